@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/PatternBitmap.h"
+#include "geometry/Types.h"
+
+namespace korvalen {
+
+// The one set of variables that describes the block diagram. Every operation of the
+// program reads and writes the single instance `Diagram` in place; nothing else carries
+// diagram data between the construction, the painting and the windows.
+struct DiagramState {
+    // Block size in pixels; fixed after the main window is created.
+    std::int32_t BlockHeight = 0;
+    std::int32_t BlockWidth = 0;
+    std::int32_t BlockDepth = 0;
+
+    // Settings.
+    std::int32_t SlopeAngle = 0;  // degrees 0..90
+    char SlopeDirection = '\0';   // 'L' or 'R'
+    std::int32_t DipAngle = 0;    // degrees 0..90
+    char DipDirection = '\0';     // 'L' or 'R'
+    std::int32_t TrueThickness = 0;
+    double OutcropWidth = 0.0;
+
+    // Block frame and faces.
+    TPoint FrontTopLeft;
+    TPoint FrontTopRight;
+    FacePolygon SurfacePlane{};
+    FacePolygon BasePlane{};
+
+    // The bed.
+    LineSeg LowerContact;
+    LineSeg UpperContact;
+    FacePolygon BedTop{};
+    FacePolygon BedFront{};
+    FacePolygon BedSide{};
+
+    // Scratch segments of the ground-surface clipping.
+    LineSeg WorkLineA;
+    LineSeg WorkLineB;
+
+    // Interaction flags.
+    std::uint8_t SetTarget = 0;    // 0: slider sets the slope, 1: the dip
+    std::uint8_t EntryTarget = 0;  // 1: dialog edits the thickness, 2: the outcrop width
+    bool DiagramDrawn = false;
+    bool OverBedTop = false;
+    bool OverBedFront = false;
+
+    // The bed's fill pattern, loaded once at start-up.
+    PatternBitmap HatchBitmap;
+};
+
+extern DiagramState Diagram;
+
+// Sets the defaults of the main window's creation: slope 0, dip 90, both directions "R",
+// thickness 50, block 500 x 450 with depth 200, slider setting the slope, diagram stale.
+void SetDiagramDefaults();
+
+// A point moved back by the block's oblique depth: (X + BlockDepth, Y - BlockDepth div 2).
+TPoint MovedBack(TPoint point);
+
+}  // namespace korvalen

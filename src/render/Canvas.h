@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "geometry/PatternBitmap.h"
+#include "geometry/Types.h"
+#include "render/Colors.h"
+
+namespace korvalen {
+
+enum class PenMode { pmCopy, pmNotXor };
+enum class PenStyle { psSolid, psDot };
+enum class BrushStyle { bsSolid, bsClear };
+
+// What the canvas's font is built from. Escapement turns the text in tenths of a degree,
+// counter-clockwise as seen on the screen, about the top-left corner of the unturned text.
+struct FontDescription {
+    QString Family;
+    int PointSize = 8;
+    bool Bold = false;
+    int Escapement = 0;
+    TColor Color = clBlack;
+};
+
+// The drawing surface: a 24-bit RGB raster with a pen, a brush and a font, drawing exactly
+// pixel for pixel so that a figure drawn twice in pmNotXor restores the picture.
+//
+// Lines cover their start pixel and not their end pixel; the same ends in the same
+// direction always give the same pixels; a dotted pen's pattern restarts at MoveTo.
+// Polygons are filled by the even-odd rule, then outlined segment by segment as LineTo
+// would draw them, closing from the last point to the first. Coordinates may lie anywhere
+// in the 32-bit range; everything is clipped to the surface. Every drawing operation calls
+// the change callback once.
+class Canvas {
+public:
+    Canvas();
+    Canvas(int width, int height);
+
+    // Re-creates the surface at a new size (white); a 0 x 0 surface draws nothing.
+    void Resize(int width, int height);
+    int Width() const;
+    int Height() const;
+    const QImage& Image() const;
+
+    // Called after every drawing operation (not after MoveTo or a change of pen or brush).
+    void SetChangeCallback(std::function<void()> callback);
+
+    // Pen.
+    void SetPenColor(TColor color);
+    void SetPenStyle(PenStyle style);
+    void SetPenMode(PenMode mode);
+    TColor PenColor() const;
+    PenStyle PenStyleValue() const;
+    PenMode PenModeValue() const;
+
+    // Brush. Selecting the pattern sets the colour to white and the style to solid; a later
+    // change of colour or style drops the pattern; setting a colour while the style is clear
+    // makes it solid; setting the clear style makes the colour white. The pattern is tiled
+    // from the surface's origin.
+    void SetBrushColor(TColor color);
+    void SetBrushStyle(BrushStyle style);
+    void SetBrushPattern(const PatternBitmap* pattern);
+    TColor BrushColor() const;
+    BrushStyle BrushStyleValue() const;
+    const PatternBitmap* BrushPattern() const;
+
+    // Font. Changing the size rebuilds the font unturned (escapement 0); changing the
+    // colour keeps the turn.
+    const FontDescription& Font() const;
+    void SetFont(const FontDescription& font);
+    void SetFontSize(int pointSize);
+    void SetFontColor(TColor color);
+
+    void MoveTo(std::int32_t x, std::int32_t y);
+    void LineTo(std::int32_t x, std::int32_t y);
+    TPoint PenPos() const;
+    void Polygon(std::span<const TPoint> points);
+    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // Text in the current font with its top-left corner at (x, y); with a clear brush the
+    // background stays untouched. The pen mode does not apply.
+    void TextOut(std::int32_t x, std::int32_t y, const QString& text);
+
+    TColor Pixel(std::int32_t x, std::int32_t y) const;  // clWhite outside the surface
+    void SetPixel(std::int32_t x, std::int32_t y, TColor color);
+
+private:
+    struct Impl;
+    // Implementation detail chosen by the rasteriser; see Canvas.cpp.
+    QImage image_;
+    TColor penColor_ = clBlack;
+    PenStyle penStyle_ = PenStyle::psSolid;
+    PenMode penMode_ = PenMode::pmCopy;
+    TColor brushColor_ = clWhite;
+    BrushStyle brushStyle_ = BrushStyle::bsSolid;
+    const PatternBitmap* brushPattern_ = nullptr;
+    FontDescription font_;
+    TPoint penPos_;
+    std::function<void()> onChange_;
+};
+
+}  // namespace korvalen
