@@ -1,1 +1,190 @@
-// placeholder: implementation pending
+#include "render/DiagramPainter.h"
+
+#include <array>
+#include <span>
+
+#include "geometry/BedConstruction.h"
+#include "geometry/BlockFrame.h"
+#include "geometry/DiagramState.h"
+#include "geometry/Numeric.h"
+#include "render/DiagramTexts.h"
+
+namespace korvalen {
+
+namespace {
+
+// A face is drawn as the closed outline through entries 0 to 4; entry 5 takes no part.
+std::span<const TPoint> FaceOutline(const FacePolygon& face) {
+    return std::span<const TPoint>(face.data(), 5);
+}
+
+void MoveTo(Canvas& canvas, TPoint p) {
+    canvas.MoveTo(p.X, p.Y);
+}
+void LineTo(Canvas& canvas, TPoint p) {
+    canvas.LineTo(p.X, p.Y);
+}
+
+// The slope towards the left from which the bed's top face is left out.
+constexpr std::int32_t kTopFaceHiddenFromSlope = 27;
+
+}  // namespace
+
+DiagramPainter::DiagramPainter(Canvas& canvas, DiagramControls& controls)
+    : canvas_(canvas), controls_(controls) {}
+
+void DiagramPainter::FormPaint() {
+    if (!Diagram.DiagramDrawn) {
+        FullPaint();
+    }
+    // Re-selecting may run a group's click handler, which can repaint (nested) at once.
+    controls_.SetRadioGroup2ItemIndex(Diagram.SetTarget);
+    const char direction = Diagram.SetTarget == 1 ? Diagram.DipDirection : Diagram.SlopeDirection;
+    controls_.SetRadioGroup1ItemIndex(direction == 'L' ? 0 : 1);
+    controls_.SetRadioGroup1Caption(DirectionGroupCaption(Diagram.SetTarget));
+}
+
+void DiagramPainter::FullPaint() {
+    const int width = controls_.ImageWidth();
+    const int height = controls_.ImageHeight();
+    // A resized image control gets a new surface of its size, so the whole diagram shows.
+    if (canvas_.Width() != width || canvas_.Height() != height) {
+        canvas_.Resize(width, height);
+    }
+
+    canvas_.SetPenMode(PenMode::pmCopy);
+    canvas_.SetBrushStyle(BrushStyle::bsSolid);
+    canvas_.SetBrushColor(clWhite);
+    canvas_.SetPenColor(clGreen);
+    canvas_.Rectangle(0, 0, width - 1, height - 1);
+    bedOnPicture_ = false;
+    canvas_.SetPenColor(clBlack);
+
+    controls_.SetLabel3Caption(ThicknessLabelText(QString::number(Diagram.TrueThickness)));
+    controls_.SetLabel2Caption(OutcropWidthLabelText(Diagram.OutcropWidth));
+
+    PlaceBlockFrame(width, height);
+
+    canvas_.SetPenMode(PenMode::pmNotXor);
+    PlaceLowerContactStart();
+    DrawSideLines();
+    ComputeBed();
+
+    canvas_.SetPenColor(clBlack);
+    DrawGroundSurface();
+    MoveTo(canvas_, Diagram.BasePlane[0]);
+    LineTo(canvas_, Diagram.BasePlane[1]);
+    LineTo(canvas_, Diagram.BasePlane[2]);
+
+    Diagram.DiagramDrawn = true;
+    PlotBed(clRed);
+}
+
+void DiagramPainter::DrawVertLineConnectingcornersOfPlane(std::int32_t Corner) {
+    const auto index = static_cast<std::size_t>(Corner - 1);
+    MoveTo(canvas_, Diagram.SurfacePlane[index]);
+    LineTo(canvas_, Diagram.BasePlane[index]);
+}
+
+void DiagramPainter::DrawSideLines() {
+    DrawVertLineConnectingcornersOfPlane(1);
+    DrawVertLineConnectingcornersOfPlane(2);
+    DrawVertLineConnectingcornersOfPlane(3);
+    canvas_.SetPenStyle(PenStyle::psDot);
+    MoveTo(canvas_, Diagram.BasePlane[2]);
+    LineTo(canvas_, Diagram.BasePlane[3]);
+    LineTo(canvas_, Diagram.BasePlane[0]);
+    DrawVertLineConnectingcornersOfPlane(4);
+    canvas_.SetPenStyle(PenStyle::psSolid);
+}
+
+void DiagramPainter::PlotBed(TColor Color) {
+    canvas_.SetBrushPattern(&Diagram.HatchBitmap);
+    canvas_.SetPenColor(Color);
+
+    const bool erasing = bedOnPicture_;
+    if (!erasing) {
+        topFaceOnPicture_ =
+            !(Diagram.SlopeDirection == 'L' && Diagram.SlopeAngle >= kTopFaceHiddenFromSlope);
+    }
+    if (topFaceOnPicture_) {
+        canvas_.Polygon(FaceOutline(Diagram.BedTop));
+    }
+    bedOnPicture_ = !erasing;
+
+    const FacePolygon& top = Diagram.BedTop;
+    const FacePolygon& front = Diagram.BedFront;
+    const FacePolygon& side = Diagram.BedSide;
+    MoveTo(canvas_, top[1]);
+    LineTo(canvas_, top[2]);
+    canvas_.Polygon(FaceOutline(front));
+    MoveTo(canvas_, front[2]);
+    LineTo(canvas_, front[3]);
+    if (front[5].X != 0) {
+        MoveTo(canvas_, front[3]);
+        LineTo(canvas_, front[4]);
+    }
+    canvas_.Polygon(FaceOutline(side));
+    MoveTo(canvas_, side[0]);
+    LineTo(canvas_, side[3]);
+    MoveTo(canvas_, side[1]);
+    LineTo(canvas_, side[2]);
+    if (side[3].Y == Diagram.BasePlane[1].Y) {
+        MoveTo(canvas_, side[2]);
+        LineTo(canvas_, side[3]);
+    }
+
+    // The upper contact's trace across the hidden back face.
+    canvas_.SetPenColor(clRed);
+    canvas_.SetPenStyle(PenStyle::psDot);
+    MoveTo(canvas_, top[2]);
+    canvas_.LineTo(SatAdd(front[2].X, Diagram.BlockDepth),
+                   SatSub(front[2].Y, Div2(Diagram.BlockDepth)));
+    canvas_.SetPenStyle(PenStyle::psSolid);
+}
+
+void DiagramPainter::DrawMovingVerticals() {
+    // The verticals on the side towards which the ground descends move with the slope; the
+    // hidden back-left one is dotted.
+    if (Diagram.SlopeDirection == 'R') {
+        DrawVertLineConnectingcornersOfPlane(2);
+        DrawVertLineConnectingcornersOfPlane(3);
+    } else {
+        DrawVertLineConnectingcornersOfPlane(1);
+        canvas_.SetPenStyle(PenStyle::psDot);
+        DrawVertLineConnectingcornersOfPlane(4);
+        canvas_.SetPenStyle(PenStyle::psSolid);
+    }
+}
+
+void DiagramPainter::DrawGroundSurface() {
+    canvas_.SetPenColor(clBlack);
+    canvas_.SetBrushColor(clPaleGreen);
+    canvas_.Polygon(FaceOutline(Diagram.SurfacePlane));
+}
+
+void DiagramPainter::ChangeSlope(std::int32_t NewSlope) {
+    const bool bedFollows = Diagram.SlopeAngle <= Diagram.DipAngle;
+
+    canvas_.SetPenColor(clBlack);
+    DrawMovingVerticals();
+    DrawGroundSurface();
+    if (bedFollows) {
+        PlotBed(clRed);
+    }
+    canvas_.SetPenColor(clBlack);
+    BuildPlane(0, Diagram.SurfacePlane, Diagram.SlopeDirection, static_cast<double>(NewSlope));
+    DrawMovingVerticals();
+    if (bedFollows) {
+        ComputeBed();
+        PlotBed(clRed);
+    }
+    DrawGroundSurface();
+}
+
+void DiagramPainter::ComputeBed() {
+    korvalen::ComputeBed();
+    controls_.SetLabel2Caption(OutcropWidthLabelText(Diagram.OutcropWidth));
+}
+
+}  // namespace korvalen

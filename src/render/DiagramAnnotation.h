@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "render/Canvas.h"
+#include "render/DiagramControls.h"
+
+namespace korvalen {
+
+// Draws Text with the top-left corner of its unturned position at (X, Y), turned by Angle
+// degrees counter-clockwise as seen on the screen, in the canvas's font. The canvas keeps
+// the turned font until its size is changed.
+void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::int32_t Y,
+                     std::int32_t Angle);
+
+// The labels shown while a mouse button is held on the drawing: the outcrop width across the
+// outcrop, the true thickness across the bed's front section, and the contacts continued up
+// to the level of the block's top corners. Lines are dotted and drawn in the exclusive-or
+// mode with the pen colour the last drawing left; texts are blue on a clear background.
+class DiagramAnnotation {
+  public:
+    DiagramAnnotation(Canvas& canvas, DiagramControls& controls);
+
+    // Labels the outcrop width and the true thickness of a bed dipping at Dip degrees and
+    // shows the measured length of the thickness line in status panel 2.
+    void labelDiagram(std::int32_t Dip);
+
+    // The parts of the contacts between their starts and the ground surface. Leaves the pen
+    // dotted until the release.
+    void DrawContactContinuations();
+
+  private:
+    Canvas& canvas_;
+    DiagramControls& controls_;
+};
+
+}  // namespace korvalen

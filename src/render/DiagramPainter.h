@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "render/Canvas.h"
+#include "render/Colors.h"
+#include "render/DiagramControls.h"
+
+namespace korvalen {
+
+// Paints the block diagram from the diagram state onto the drawing surface. Apart from the
+// white frame of the full paint, every figure is drawn in pmNotXor, so drawing a figure a
+// second time with the same points removes it: the slider's changes erase the moving
+// figures from their stored faces, recompute the faces, and draw them again.
+class DiagramPainter {
+  public:
+    DiagramPainter(Canvas& canvas, DiagramControls& controls);
+
+    // The main window's paint: the full paint while the diagram is stale, then on every
+    // call the re-selection of the radio groups (which may nest a further paint).
+    void FormPaint();
+
+    // Draws the vertical edge of the block at Corner (1 to 4) with the current pen.
+    void DrawVertLineConnectingcornersOfPlane(std::int32_t Corner);
+    // The block's verticals and its hidden bottom edges.
+    void DrawSideLines();
+    // The bed's three faces, hatched and outlined in Color, in the current pen mode.
+    void PlotBed(TColor Color);
+    // Moves the ground surface (and, while the dip is not less than the slope, the bed) to
+    // NewSlope, which the caller has already stored in SlopeAngle.
+    void ChangeSlope(std::int32_t NewSlope);
+    // Rebuilds the bed and shows the measured outcrop width on the outcrop-width line.
+    void ComputeBed();
+
+    Canvas& Surface() { return canvas_; }
+
+  private:
+    void FullPaint();
+    void DrawMovingVerticals();
+    void DrawGroundSurface();
+
+    Canvas& canvas_;
+    DiagramControls& controls_;
+
+    // With the slope towards the left at 27 degrees or more the bed's top face is not drawn.
+    // Whether it is drawn is decided when a bed is drawn and remembered, so that the erase
+    // of that bed (drawn from the same faces) draws the top face exactly when the drawing
+    // did, even when the slope crossed 27 degrees in between. Drawings and erases of the bed
+    // strictly alternate after a full paint, which starts with no bed on the picture.
+    bool bedOnPicture_ = false;
+    bool topFaceOnPicture_ = false;
+};
+
+}  // namespace korvalen

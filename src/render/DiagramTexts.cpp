@@ -1,0 +1,44 @@
+#include "render/DiagramTexts.h"
+
+#include "geometry/NumberText.h"
+
+namespace korvalen {
+
+QString DegreeText(std::int32_t degrees) {
+    return QString::number(degrees) + QChar(0x00B0);
+}
+
+QString SlopeLabelText(std::int32_t slope) {
+    return QStringLiteral("Slope : ") + DegreeText(slope);
+}
+
+QString DipLabelText(std::int32_t dip) {
+    return QStringLiteral("Dip : ") + DegreeText(dip);
+}
+
+QString SlopeStatusText(std::int32_t slope) {
+    return QStringLiteral("Ground Slope - ") + DegreeText(slope);
+}
+
+QString DipStatusText(std::int32_t dip) {
+    return QStringLiteral("Dip of bed - ") + DegreeText(dip);
+}
+
+QString ThicknessLabelText(const QString& value) {
+    return QStringLiteral("True Thickness   : ") + value;
+}
+
+QString OutcropWidthLabelText(double width) {
+    return QStringLiteral("Width of Outcrop : ") + QString::fromStdString(FormatTwoDecimals(width));
+}
+
+QString DirectionGroupCaption(std::uint8_t setTarget) {
+    return setTarget == 1 ? QStringLiteral("Set Dip Direction")
+                          : QStringLiteral("Set Slope Direction");
+}
+
+QString PointerStatusText(std::int32_t x, std::int32_t y) {
+    return QStringLiteral("X:%1  Y:%2").arg(x).arg(y);
+}
+
+}  // namespace korvalen
