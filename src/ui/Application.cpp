@@ -1,0 +1,49 @@
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "render/LookAlikeFonts.h"
+#include "ui/AboutBox.h"
+#include "ui/InputDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/TermsWindow.h"
+
+namespace korvalen {
+
+TForm1* Form1 = nullptr;
+Tinputdlg* inputdlg = nullptr;
+TAboutBox* AboutBox = nullptr;
+TForm2* Form2 = nullptr;
+
+ApplicationWindows::ApplicationWindows() = default;
+
+ApplicationWindows::~ApplicationWindows() {
+    Form1 = nullptr;
+    inputdlg = nullptr;
+    AboutBox = nullptr;
+    Form2 = nullptr;
+}
+
+void InitialiseApplication(QApplication& application) {
+    // The name only: a display name would be appended to every window's caption.
+    QApplication::setApplicationName(QStringLiteral("Korvalen"));
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/korvalen.png")));
+    RegisterLookAlikeFonts();
+}
+
+std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
+    auto windows = std::make_unique<ApplicationWindows>();
+    windows->MainWindow = std::make_unique<TForm1>();
+    Form1 = windows->MainWindow.get();
+    windows->InputDialog = std::make_unique<Tinputdlg>(*Form1);
+    inputdlg = windows->InputDialog.get();
+    windows->AboutBox = std::make_unique<TAboutBox>();
+    AboutBox = windows->AboutBox.get();
+    windows->TermsWindow = std::make_unique<TForm2>();
+    Form2 = windows->TermsWindow.get();
+    Form1->ConnectWindows(inputdlg, AboutBox, Form2);
+    return windows;
+}
+
+}  // namespace korvalen

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace korvalen {
+
+class TForm1;
+class Tinputdlg;
+class TAboutBox;
+class TForm2;
+
+// The program's four windows, created hidden at start-up in this order and kept until the
+// program ends: the main window, the value entry dialog, the About box, the terms window.
+struct ApplicationWindows {
+    std::unique_ptr<TForm1> MainWindow;
+    std::unique_ptr<Tinputdlg> InputDialog;
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TForm2> TermsWindow;
+
+    ApplicationWindows();
+    ~ApplicationWindows();
+    ApplicationWindows(const ApplicationWindows&) = delete;
+    ApplicationWindows& operator=(const ApplicationWindows&) = delete;
+};
+
+// Module-level references to the windows, valid while their ApplicationWindows lives.
+extern TForm1* Form1;
+extern Tinputdlg* inputdlg;
+extern TAboutBox* AboutBox;
+extern TForm2* Form2;
+
+// Sets the application title "Korvalen" (the caption of every message box), its icon and
+// the fonts the windows ask for by name.
+void InitialiseApplication(QApplication& application);
+
+// Creates the four windows, hidden, main window first, and sets the references above.
+std::unique_ptr<ApplicationWindows> CreateApplicationWindows();
+
+}  // namespace korvalen

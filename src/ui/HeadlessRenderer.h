@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "ui/RenderOptions.h"
+
+namespace korvalen {
+
+class TForm1;
+
+// Drives the real main window, on whatever platform Qt runs (offscreen for the renderer),
+// as a user would: choose what the slider sets, the direction, drag the slider, type the
+// thickness or the outcrop width in the entry dialog, optionally press on the drawing.
+// Between actions the pending repaints run as the event loop would run them.
+class HeadlessRenderer {
+  public:
+    explicit HeadlessRenderer(TForm1& window) : window_(window) {}
+
+    // Shows the window with a drawing of the requested size and applies every setting.
+    void Apply(const RenderOptions& options);
+
+    // The diagram state and the window's texts as one JSON object.
+    QString StateJson() const;
+
+  private:
+    void Settle();
+    void ChooseSetTarget(int item);
+    void ChooseDirection(char direction);
+    void DragSlider(int position);
+    void EnterValue(bool outcropWidth, const QString& text);
+    void PressAt(int x, int y);
+
+    TForm1& window_;
+};
+
+}  // namespace korvalen

@@ -1,0 +1,471 @@
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "geometry/BedConstruction.h"
+#include "geometry/DiagramState.h"
+#include "geometry/Primitives.h"
+#include "render/BmpFile.h"
+#include "render/DiagramTexts.h"
+#include "render/HatchPattern.h"
+#include "ui/AboutBox.h"
+#include "ui/ErrorBox.h"
+#include "ui/TermsWindow.h"
+
+namespace korvalen {
+
+namespace {
+
+constexpr int kStatusBarHeight = 28;
+constexpr std::array<int, 3> kStatusPanelWidths = {200, 200, 50};
+constexpr int kPanel1Width = 213;
+constexpr int kSetGroupHeight = 63;
+constexpr int kDirectionGroupHeight = 65;
+constexpr int kValuePanelHeight = 83;
+constexpr int kValueLineHeight = 18;
+constexpr int kTrackBarWidth = 48;
+const QColor kPurple(128, 0, 128);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+QFont TahomaBold(int pixelHeight) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelHeight);
+    font.setBold(true);
+    return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), painter_(canvas_, *this), annotation_(canvas_, *this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Korvalen"));
+    resize(725, 668);
+    BuildControls();
+    BuildMenu();
+    canvas_.SetChangeCallback([this] { ScheduleIdleRepaint(); });
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectWindows(Tinputdlg* inputDialog, TAboutBox* aboutBox, TForm2* termsWindow) {
+    inputDialog_ = inputDialog;
+    aboutBox_ = aboutBox;
+    termsWindow_ = termsWindow;
+}
+
+void TForm1::BuildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+    StatusBar1->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
+        auto* panel = new QLabel(StatusBar1);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFixedWidth(kStatusPanelWidths[i]);
+        StatusBar1->addWidget(panel);
+        statusPanels_[i] = panel;
+    }
+    setStatusBar(StatusBar1);
+
+    Panel1 = new DockedPanel(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+
+    RadioGroup2 =
+        new RadioGroup(QStringLiteral("Set"),
+                       {QStringLiteral("Ground Slope"), QStringLiteral("Dip of bed")}, Panel1);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup1 =
+        new RadioGroup(QStringLiteral("Slope Direction"),
+                       {QStringLiteral("Left (West)"), QStringLiteral("Right(East)")}, Panel1);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+
+    TrackBar1 = new TrackBar(Panel1);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(0, 90);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(2);
+    TrackBar1->setTickPosition(QSlider::TicksRight);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setValue(1);  // the load position, before the handler is attached
+
+    Panel2 = new DockedPanel(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setLineWidth(1);
+    Label2 = new ClickableLabel(QStringLiteral(" Width of outcrop"), Panel2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(TahomaBold(15));
+    SetTextColor(Label2, kBlue);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->setToolTip(QStringLiteral("Click to change outcrop width"));
+    Label3 = new ClickableLabel(QStringLiteral(" True Thickness"), Panel2);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(TahomaBold(15));
+    SetTextColor(Label3, kRed);
+    Label3->setCursor(Qt::PointingHandCursor);
+    Label3->setToolTip(QStringLiteral("Click to change TT"));
+    Panel2->SetLayoutFunction([this] { ArrangePanel2(); });
+
+    Label1 = new QLabel(QStringLiteral("Slope"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(TahomaBold(16));
+    SetTextColor(Label1, kPurple);
+    Label5 = new QLabel(QStringLiteral("Dip"), Panel1);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(TahomaBold(16));
+    SetTextColor(Label5, kPurple);
+    Label5->setEnabled(false);
+    Panel1->SetLayoutFunction([this] { ArrangePanel1(); });
+    Panel1->setFixedWidth(kPanel1Width);
+
+    Image1 = new ImageControl(central);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->SetImage(&canvas_.Image());
+    Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Image1->setMinimumSize(0, 0);
+
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(Image1, 1);
+
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    // No filter, no default extension, no overwrite prompt; our own dialog so that it looks
+    // and behaves the same everywhere.
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, true);
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog, true);
+
+    // Handlers are attached once the controls hold their load settings.
+    RadioGroup2->SetOnClick([this] { RadioGroup2Click(); });
+    RadioGroup1->SetOnClick([this] { RadioGroup1Click(); });
+    TrackBar1->SetOnChange([this] { TrackBar1Change(); });
+    Label2->SetOnClick([this] { Label2Click(); });
+    Label3->SetOnClick([this] { Label3Click(); });
+    Image1->OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+    Image1->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
+    Image1->OnClick = [this] { Image1Click(); };
+    Image1->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
+    Image1->OnResize = [this] { ImageResized(); };
+}
+
+void TForm1::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    File1 = bar->addAction(QStringLiteral("Save as BMP"));
+    File1->setObjectName(QStringLiteral("File1"));
+    ermsExplained1 = bar->addAction(QStringLiteral("Terms Explained"));
+    ermsExplained1->setObjectName(QStringLiteral("ermsExplained1"));
+    About1 = bar->addAction(QStringLiteral("About"));
+    About1->setObjectName(QStringLiteral("About1"));
+    Exit1 = bar->addAction(QStringLiteral("Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    connect(File1, &QAction::triggered, this, [this] { File1Click(); });
+    connect(ermsExplained1, &QAction::triggered, this, [this] { ermsExplained1Click(); });
+    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+}
+
+void TForm1::ArrangePanel1() {
+    const QRect inner = Panel1->contentsRect();
+    int top = inner.top();
+    int bottom = inner.bottom() + 1;
+    RadioGroup2->setGeometry(inner.left(), top, inner.width(), kSetGroupHeight);
+    top += kSetGroupHeight;
+    RadioGroup1->setGeometry(inner.left(), top, inner.width(), kDirectionGroupHeight);
+    top += kDirectionGroupHeight;
+    Panel2->setGeometry(inner.left(), bottom - kValuePanelHeight, inner.width(), kValuePanelHeight);
+    bottom -= kValuePanelHeight;
+    TrackBar1->setGeometry(inner.right() + 1 - kTrackBarWidth, top, kTrackBarWidth,
+                           std::max(0, bottom - top));
+    Label1->adjustSize();
+    Label1->move(28, 235);
+    Label5->adjustSize();
+    Label5->move(46, 275);
+}
+
+void TForm1::ArrangePanel2() {
+    const QRect inner = Panel2->contentsRect();
+    const int bottom = inner.bottom() + 1;
+    Label2->setGeometry(inner.left(), bottom - kValueLineHeight, inner.width(), kValueLineHeight);
+    Label3->setGeometry(inner.left(), bottom - 2 * kValueLineHeight, inner.width(),
+                        kValueLineHeight);
+}
+
+// ---- Painting and repaint scheduling -------------------------------------------------
+
+void TForm1::ScheduleIdleRepaint() {
+    Image1->update();
+    if (idleRepaintPending_) {
+        return;
+    }
+    idleRepaintPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        idleRepaintPending_ = false;
+        FormPaint();
+    });
+}
+
+void TForm1::RepaintNow() {
+    FormPaint();
+    Image1->update();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        ScheduleIdleRepaint();
+    }
+}
+
+void TForm1::ImageResized() {
+    // A resized image control gets a whole new diagram at its new size.
+    if (shown_ && (Image1->width() != canvas_.Width() || Image1->height() != canvas_.Height())) {
+        Diagram.DiagramDrawn = false;
+        ScheduleIdleRepaint();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    // Closing the main window ends the program, whatever other windows are open.
+    QCoreApplication::quit();
+}
+
+void TForm1::FormPaint() {
+    painter_.FormPaint();
+}
+
+// ---- DiagramControls -------------------------------------------------------------------
+
+int TForm1::ImageWidth() const {
+    return Image1->width();
+}
+int TForm1::ImageHeight() const {
+    return Image1->height();
+}
+void TForm1::SetLabel2Caption(const QString& text) {
+    Label2->setText(text);
+}
+void TForm1::SetLabel3Caption(const QString& text) {
+    Label3->setText(text);
+}
+void TForm1::SetRadioGroup2ItemIndex(int index) {
+    RadioGroup2->SetItemIndex(index);
+}
+void TForm1::SetRadioGroup1ItemIndex(int index) {
+    RadioGroup1->SetItemIndex(index);
+}
+void TForm1::SetRadioGroup1Caption(const QString& text) {
+    RadioGroup1->setTitle(text);
+}
+
+void TForm1::SetStatusPanelText(int panel, const QString& text) {
+    if (panel >= 0 && panel < static_cast<int>(statusPanels_.size())) {
+        statusPanels_[static_cast<std::size_t>(panel)]->setText(text);
+    }
+}
+
+QString TForm1::StatusPanelText(int panel) const {
+    if (panel >= 0 && panel < static_cast<int>(statusPanels_.size())) {
+        return statusPanels_[static_cast<std::size_t>(panel)]->text();
+    }
+    return {};
+}
+
+// ---- Handlers ----------------------------------------------------------------------------
+
+void TForm1::FormCreate() {
+    SetDiagramDefaults();
+    SetStatusPanelText(0, SlopeStatusText(Diagram.SlopeAngle));
+    Label1->setText(SlopeLabelText(Diagram.SlopeAngle));
+    Label5->setText(DipLabelText(Diagram.DipAngle));
+    SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
+    LoadHatchBitmap();
+    ArrangePanel1();
+}
+
+void TForm1::TrackBar1Change() {
+    const int position = TrackBar1->Position();
+    if (position < 0) {
+        return;
+    }
+    if (Diagram.SetTarget == 0) {
+        Diagram.SlopeAngle = position;
+        ChangeSlope(Diagram.SlopeAngle);
+        SetStatusPanelText(0, SlopeStatusText(Diagram.SlopeAngle));
+        Label1->setText(SlopeLabelText(Diagram.SlopeAngle));
+        Label1->adjustSize();
+    } else {
+        PlotBed(clRed);
+        Diagram.DipAngle = TrackBar1->Position();
+        painter_.ComputeBed();
+        PlotBed(clRed);
+        Label5->setText(DipLabelText(Diagram.DipAngle));
+        Label5->adjustSize();
+        SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
+    }
+}
+
+void TForm1::RadioGroup2Click() {
+    Diagram.SetTarget = static_cast<std::uint8_t>(RadioGroup2->ItemIndex());
+    if (Diagram.SetTarget == 1) {
+        TrackBar1->SetPosition(Diagram.DipAngle);
+        RadioGroup1->setTitle(DirectionGroupCaption(1));
+        Label5->setEnabled(true);
+        Label1->setEnabled(false);
+    } else {
+        TrackBar1->SetPosition(Diagram.SlopeAngle);
+        RadioGroup1->setTitle(DirectionGroupCaption(0));
+        Label5->setEnabled(false);
+        Label1->setEnabled(true);
+    }
+    TrackBar1Change();
+}
+
+void TForm1::RadioGroup1Click() {
+    const char direction = RadioGroup1->ItemIndex() == 0 ? 'L' : 'R';
+    if (Diagram.SetTarget == 0) {
+        Diagram.SlopeDirection = direction;
+    }
+    if (Diagram.SetTarget == 1) {
+        Diagram.DipDirection = direction;
+    }
+    Diagram.DiagramDrawn = false;
+    RepaintNow();
+}
+
+void TForm1::Image1MouseMove(int X, int Y) {
+    SetStatusPanelText(0, PointerStatusText(X, Y));
+    Diagram.OverBedTop = PointInFace(Diagram.BedTop, static_cast<float>(X), static_cast<float>(Y));
+    Diagram.OverBedFront =
+        PointInFace(Diagram.BedFront, static_cast<float>(X), static_cast<float>(Y));
+    if (Diagram.OverBedTop || Diagram.OverBedFront) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void TForm1::Image1MouseDown(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
+    if (Diagram.OverBedTop || Diagram.OverBedFront) {
+        labelDiagram(Diagram.DipAngle);
+    }
+    annotation_.DrawContactContinuations();
+}
+
+void TForm1::Image1Click() {
+    SaveDrawing(QStringLiteral("prglogo.bmp"));
+}
+
+void TForm1::Image1MouseUp(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
+    Diagram.DiagramDrawn = false;
+    TrackBar1Change();
+    canvas_.SetPenStyle(PenStyle::psSolid);
+}
+
+void TForm1::Label2Click() {
+    Diagram.EntryTarget = 2;
+    if (inputDialog_ != nullptr) {
+        inputDialog_->ShowModal();
+    }
+}
+
+void TForm1::Label3Click() {
+    Diagram.EntryTarget = 1;
+    if (inputDialog_ != nullptr) {
+        inputDialog_->ShowModal();
+    }
+}
+
+bool TForm1::SaveDrawing(const QString& path) {
+    if (const auto error = WriteBmpFile(canvas_.Image(), path)) {
+        ShowErrorBox(this, *error);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::File1Click() {
+    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = SaveDialog1->selectedFiles().constFirst();
+    // The dialog proposes the name chosen last time.
+    SaveDialog1->selectFile(path);
+    if (!SaveDrawing(path)) {
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvalen"),
+                    QStringLiteral("Drawing saved as ") + path, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TForm1::ermsExplained1Click() {
+    if (termsWindow_ != nullptr) {
+        termsWindow_->ShowWindow();
+    }
+}
+
+void TForm1::About1Click() {
+    if (aboutBox_ != nullptr) {
+        aboutBox_->ShowWindow();
+    }
+}
+
+void TForm1::Exit1Click() {
+    close();
+}
+
+// ---- Drawing methods -----------------------------------------------------------------
+
+void TForm1::CalculateTopBedPoly() {
+    korvalen::CalculateTopBedPoly();
+}
+void TForm1::CalculateFrontBedPoly(std::int32_t Dip) {
+    korvalen::CalculateFrontBedPoly(Dip);
+}
+void TForm1::CalculateSideBedPoly() {
+    korvalen::CalculateSideBedPoly();
+}
+void TForm1::PlotBed(TColor Color) {
+    painter_.PlotBed(Color);
+}
+void TForm1::ChangeSlope(std::int32_t NewSlope) {
+    painter_.ChangeSlope(NewSlope);
+}
+void TForm1::DrawSideLines() {
+    painter_.DrawSideLines();
+}
+void TForm1::DrawVertLineConnectingcornersOfPlane(std::int32_t Corner) {
+    painter_.DrawVertLineConnectingcornersOfPlane(Corner);
+}
+void TForm1::labelDiagram(std::int32_t Dip) {
+    annotation_.labelDiagram(Dip);
+}
+
+}  // namespace korvalen

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+
+#include "render/Canvas.h"
+#include "render/DiagramAnnotation.h"
+#include "render/DiagramControls.h"
+#include "render/DiagramPainter.h"
+#include "ui/ClickableLabel.h"
+#include "ui/DockedPanel.h"
+#include "ui/ImageControl.h"
+#include "ui/InputDialog.h"
+#include "ui/RadioGroup.h"
+#include "ui/TrackBar.h"
+
+class QAction;
+
+namespace korvalen {
+
+class Tinputdlg;
+class TForm2;
+class TAboutBox;
+
+// The main window: the control column on the left, the drawing filling the rest, a status
+// bar and four menu commands. Its handlers turn the user's actions into changes of the
+// diagram state and redraw either in place (slider) or the whole diagram.
+class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHost {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The other windows the handlers reach (created at start-up, owned elsewhere).
+    void ConnectWindows(Tinputdlg* inputDialog, TAboutBox* aboutBox, TForm2* termsWindow);
+
+    // Controls.
+    QStatusBar* StatusBar1 = nullptr;
+    ImageControl* Image1 = nullptr;
+    DockedPanel* Panel1 = nullptr;
+    TrackBar* TrackBar1 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    RadioGroup* RadioGroup2 = nullptr;
+    DockedPanel* Panel2 = nullptr;
+    ClickableLabel* Label2 = nullptr;
+    ClickableLabel* Label3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QAction* File1 = nullptr;
+    QAction* ermsExplained1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* About1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+
+    // Handlers.
+    void FormCreate();
+    void FormPaint();
+    void TrackBar1Change();
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void Image1MouseMove(int X, int Y);
+    void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
+    void Image1Click();
+    void Image1MouseUp(Qt::MouseButton Button, int X, int Y);
+    void Label2Click();
+    void Label3Click();
+    void File1Click();
+    void ermsExplained1Click();
+    void About1Click();
+    void Exit1Click();
+
+    // Drawing methods, run on this window's drawing surface.
+    void CalculateTopBedPoly();
+    void CalculateFrontBedPoly(std::int32_t Dip);
+    void CalculateSideBedPoly();
+    void PlotBed(TColor Color);
+    void ChangeSlope(std::int32_t NewSlope);
+    void DrawSideLines();
+    void DrawVertLineConnectingcornersOfPlane(std::int32_t Corner);
+    void labelDiagram(std::int32_t Dip);
+
+    Canvas& Surface() { return canvas_; }
+    QString StatusPanelText(int panel) const;
+
+    // Runs the repaints that drawings have scheduled, as the idle event loop would.
+    bool RepaintPending() const { return idleRepaintPending_; }
+
+    // DiagramControls.
+    int ImageWidth() const override;
+    int ImageHeight() const override;
+    void SetLabel2Caption(const QString& text) override;
+    void SetLabel3Caption(const QString& text) override;
+    void SetRadioGroup2ItemIndex(int index) override;
+    void SetRadioGroup1ItemIndex(int index) override;
+    void SetRadioGroup1Caption(const QString& text) override;
+    void SetStatusPanelText(int panel, const QString& text) override;
+
+    // InputDialogHost.
+    void RepaintNow() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenu();
+    void ArrangePanel1();
+    void ArrangePanel2();
+    void ScheduleIdleRepaint();
+    void ImageResized();
+    bool SaveDrawing(const QString& path);
+
+    Canvas canvas_;
+    DiagramPainter painter_;
+    DiagramAnnotation annotation_;
+    std::array<QLabel*, 3> statusPanels_{};
+    Tinputdlg* inputDialog_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+    TForm2* termsWindow_ = nullptr;
+    bool idleRepaintPending_ = false;
+    bool shown_ = false;
+};
+
+}  // namespace korvalen

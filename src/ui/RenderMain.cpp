@@ -1,0 +1,74 @@
+// korvalen-render: draws the diagram for the given settings without a display, through the
+// program's own main window, and writes the drawing and/or the diagram state.
+#include <QApplication>
+#include <QLocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "render/BmpFile.h"
+#include "ui/Application.h"
+#include "ui/HeadlessRenderer.h"
+#include "ui/MainWindow.h"
+#include "ui/RenderOptions.h"
+#include "ui/ValueConversion.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "korvalen-render: %s\n", message.c_str());
+    return 2;
+}
+
+std::optional<QString> WriteDrawing(const QImage& image, const QString& path) {
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        if (image.isNull()) {
+            return QStringLiteral("Cannot write \"%1\": a PNG needs a drawing of at least 1x1")
+                .arg(path);
+        }
+        if (!image.save(path, "PNG")) {
+            return QStringLiteral("Cannot write \"%1\"").arg(path);
+        }
+        return std::nullopt;
+    }
+    return korvalen::WriteBmpFile(image, path);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = korvalen::ParseRenderOptions(args);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        return Fail(*error);
+    }
+    const auto& options = std::get<korvalen::RenderOptions>(parsed);
+    if (options.OutcropWidth) {
+        const auto width = korvalen::ParseFloat(*options.OutcropWidth, '.');
+        if (!width || !korvalen::ThicknessFromOutcropWidth(*width, options.Dip, options.Slope)) {
+            return Fail("--outcrop-width " + *options.OutcropWidth +
+                        " gives a true thickness beyond the 32-bit range");
+        }
+    }
+
+    // No display: Qt's offscreen platform, and "." as the decimal separator for typed values.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    korvalen::InitialiseApplication(application);
+    const auto windows = korvalen::CreateApplicationWindows();
+
+    korvalen::HeadlessRenderer renderer(*korvalen::Form1);
+    renderer.Apply(options);
+
+    if (options.OutFile) {
+        if (const auto error = WriteDrawing(korvalen::Form1->Surface().Image(),
+                                            QString::fromStdString(*options.OutFile))) {
+            return Fail(error->toStdString());
+        }
+    }
+    if (options.Json) {
+        std::printf("%s\n", renderer.StateJson().toUtf8().constData());
+    }
+    return 0;
+}
