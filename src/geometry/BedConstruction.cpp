@@ -1,1 +1,213 @@
-// placeholder: implementation pending
+#include "geometry/BedConstruction.h"
+
+#include "geometry/DiagramState.h"
+#include "geometry/Numeric.h"
+#include "geometry/Primitives.h"
+
+namespace korvalen {
+
+namespace {
+
+LineSeg SegmentOf(TPoint from, TPoint to) {
+    return {from.X, from.Y, to.X, to.Y};
+}
+
+TPoint EndOf(const LineSeg& Seg) {
+    return {Seg.X2, Seg.Y2};
+}
+
+// The front face's edges, each from its first point to its second.
+LineSeg BottomEdge() {
+    return SegmentOf(Diagram.BasePlane[0], Diagram.BasePlane[1]);
+}
+LineSeg RightEdge() {
+    return SegmentOf(Diagram.BasePlane[1], Diagram.SurfacePlane[1]);
+}
+LineSeg LeftEdge() {
+    return SegmentOf(Diagram.BasePlane[0], Diagram.SurfacePlane[0]);
+}
+
+// Both contacts were clamped to the same end of the ground surface's front edge: they meet
+// the ground only outside the block, so the whole bed lies above the ground there and has
+// no section on the block's faces. A horizontal bed is excluded; its outcrop is the whole
+// ground surface.
+bool BedClearOfGround() {
+    const DiagramState& d = Diagram;
+    if (d.DipAngle == 0 || d.BedTop[0] != d.BedTop[3]) {
+        return false;
+    }
+    return d.BedTop[0] == d.SurfacePlane[1] || d.BedTop[0] == d.SurfacePlane[0];
+}
+
+}  // namespace
+
+void PlaceLowerContactStart() {
+    DiagramState& d = Diagram;
+    const std::int32_t offset = RoundToInt(static_cast<Extended>(d.BlockWidth) / 7.0L);
+    d.LowerContact.X1 = d.DipDirection == 'L' ? SatSub(d.FrontTopRight.X, offset)
+                                              : SatAdd(d.FrontTopLeft.X, offset);
+    d.LowerContact.Y1 = d.FrontTopLeft.Y;
+}
+
+void ComputeBed() {
+    DiagramState& d = Diagram;
+    PlaceLowerContactStart();
+    SetContactEnd(d.DipAngle, d.LowerContact);
+    // The upper contact lies TrueThickness away at right angles, towards the dip direction
+    // and upwards. Saturating sums keep thicknesses near the 32-bit limits in range.
+    const TPoint offset = PolarToOffset(SatSub(d.DipAngle, 90), d.TrueThickness);
+    d.UpperContact.X1 = d.DipDirection == 'R' ? SatAdd(d.LowerContact.X1, offset.X)
+                                              : SatSub(d.LowerContact.X1, offset.X);
+    d.UpperContact.Y1 = SatAdd(d.LowerContact.Y1, offset.Y);
+    SetContactEnd(d.DipAngle, d.UpperContact);
+    // The front face is built from BedTop, the side face from BedFront.
+    CalculateTopBedPoly();
+    CalculateFrontBedPoly(d.DipAngle);
+    CalculateSideBedPoly();
+    d.OutcropWidth = Distance(d.BedTop[0].X, d.BedTop[0].Y, d.BedTop[3].X, d.BedTop[3].Y);
+}
+
+void CalculateTopBedPoly() {
+    DiagramState& d = Diagram;
+    const FacePolygon& surface = d.SurfacePlane;
+    const LineSeg frontEdge = SegmentOf(surface[0], surface[1]);
+
+    // Where each contact meets the ground surface's front edge (its unbounded line).
+    // Meeting points at or beyond the edge's right end are held at that end.
+    d.BedTop[0] = IntersectLines(d.LowerContact, frontEdge);
+    if (d.BedTop[0].X >= surface[1].X) {
+        d.BedTop[0] = surface[1];
+    }
+    d.BedTop[3] = IntersectLines(d.UpperContact, frontEdge);
+    d.BedTop[2] = MovedBack(d.BedTop[3]);
+    if (d.BedTop[3].X >= surface[1].X) {
+        d.BedTop[3] = surface[1];
+        d.BedTop[2] = surface[2];
+    }
+    // Likewise at the left end (a gentle dip to the left on level ground, or a dip to the
+    // right gentler than a ground slope to the right): without this hold the outcrop would
+    // reach thousands of pixels outside the block.
+    if (d.BedTop[0].X <= surface[0].X) {
+        d.BedTop[0] = surface[0];
+    }
+    if (d.BedTop[3].X <= surface[0].X) {
+        d.BedTop[3] = surface[0];
+        d.BedTop[2] = surface[3];
+    }
+    // The back end of the lower contact's outcrop follows the final front end.
+    d.BedTop[1] = MovedBack(d.BedTop[0]);
+    d.BedTop[4] = d.BedTop[0];
+
+    if (d.DipAngle == 0) {
+        // A horizontal bed crops out over the whole ground surface.
+        d.BedTop[0] = surface[0];
+        d.BedTop[1] = surface[3];
+        d.BedTop[2] = surface[2];
+        d.BedTop[3] = surface[1];
+        d.BedTop[4] = d.BedTop[0];
+    }
+}
+
+void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
+    // The section follows from the contacts and BedTop alone; the dip argument is kept
+    // for the callers' convenience only.
+    DiagramState& d = Diagram;
+    const FacePolygon& surface = d.SurfacePlane;
+    const FacePolygon& base = d.BasePlane;
+    FacePolygon& front = d.BedFront;
+
+    front[5] = {0, 0};
+    front[0] = d.BedTop[0];
+    front[1] = d.BedTop[3];
+
+    // Lower end of the lower contact's trace: through the bottom edge, or through a side
+    // edge when its meeting point with the bottom edge's line lies strictly beyond one.
+    const LineSeg lowerTrace = SegmentOf(front[0], EndOf(d.LowerContact));
+    TPoint lowerEnd = IntersectLines(lowerTrace, BottomEdge());
+    if (lowerEnd.X > base[1].X) {
+        lowerEnd = IntersectLines(lowerTrace, RightEdge());
+    } else if (lowerEnd.X < base[0].X) {
+        lowerEnd = IntersectLines(lowerTrace, LeftEdge());
+    }
+    front[3] = lowerEnd.X > 0 ? lowerEnd : surface[1];
+
+    // Lower end of the upper contact's trace. When the upper contact was held at the right
+    // end of the ground surface, the trace is the zero-length segment at that corner; the
+    // intersections below then return the corner itself.
+    TPoint upperEnd;
+    if (front[1].X >= surface[1].X) {
+        const LineSeg cornerTrace = SegmentOf(front[1], surface[1]);
+        upperEnd = IntersectLines(cornerTrace, BottomEdge());
+        if (upperEnd.X >= base[1].X) {
+            upperEnd = IntersectLines(cornerTrace, RightEdge());
+        } else if (upperEnd.X <= surface[0].X) {
+            upperEnd = IntersectLines(cornerTrace, LeftEdge());
+        }
+    } else if (front[1].X <= surface[0].X) {
+        // Held at the left end: the upper contact lies above the ground across the face,
+        // and its trace ends at that corner.
+        upperEnd = surface[0];
+    } else {
+        const LineSeg upperTrace = SegmentOf(front[1], EndOf(d.UpperContact));
+        upperEnd = IntersectLines(upperTrace, BottomEdge());
+        if (upperEnd.X >= base[1].X) {
+            upperEnd = IntersectLines(upperTrace, RightEdge());
+        } else if (upperEnd.X <= surface[0].X) {
+            upperEnd = IntersectLines(upperTrace, LeftEdge());
+        }
+    }
+    front[2] = upperEnd;
+    front[4] = front[0];
+
+    // The section covers the bottom-right corner when the upper contact leaves through the
+    // right edge and the lower one further left; the corner becomes a fifth point.
+    if (surface[1].X <= front[2].X && surface[1].X > front[3].X) {
+        front[4] = front[3];
+        front[3] = base[1];
+        front[5] = front[0];
+    }
+    // The mirror case at the bottom-left corner.
+    if (surface[0].X >= front[2].X && surface[0].X < front[3].X) {
+        front[4] = front[3];
+        front[3] = base[0];
+        front[5] = front[0];
+    }
+
+    if (BedClearOfGround()) {
+        // The bed lies above the ground across the block: no section, only the corner.
+        const TPoint corner = d.BedTop[0];
+        for (std::size_t i = 0; i < 5; ++i) {
+            front[i] = corner;
+        }
+        front[5] = {0, 0};
+    }
+}
+
+void CalculateSideBedPoly() {
+    DiagramState& d = Diagram;
+    FacePolygon& side = d.BedSide;
+    for (std::size_t i = 0; i < 5; ++i) {
+        side[i] = {0, 0};
+    }
+    // A bed dipping to the left does not reach the right side face.
+    if (d.DipDirection == 'L') {
+        return;
+    }
+    // The upper contact leaves the front face through the bottom edge short of the right
+    // edge, so the bed does not reach the side face either.
+    const TPoint upperEnd = d.BedFront[2];
+    if (upperEnd.X < d.SurfacePlane[1].X && upperEnd.Y >= d.BasePlane[1].Y) {
+        return;
+    }
+    if (BedClearOfGround()) {
+        return;
+    }
+    // The part of the section on the right edge runs straight back across the side face.
+    side[0] = upperEnd;
+    side[1] = MovedBack(side[0]);
+    side[3] = d.BedFront[3];
+    side[2] = MovedBack(side[3]);
+    side[4] = side[0];
+}
+
+}  // namespace korvalen
