@@ -1,1 +1,182 @@
-// placeholder: implementation pending
+#include "ui/InputDialog.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <optional>
+#include <string>
+
+#include "geometry/DiagramState.h"
+#include "geometry/NumberText.h"
+#include "ui/ErrorBox.h"
+#include "ui/ThicknessFromWidth.h"
+#include "ui/ValueConversion.h"
+
+namespace korvalen {
+
+namespace {
+
+constexpr int DialogWidth = 313;
+
+QFont TahomaPixels(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// The decimal separator of the user's regional settings. The conversion works on single
+// bytes, so a locale whose separator is not one ASCII character falls back to ".".
+char LocaleDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.front().unicode() < 128) {
+        return static_cast<char>(point.front().unicode());
+    }
+    return '.';
+}
+
+}  // namespace
+
+TOKBottomDlg::TOKBottomDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("OKBottomDlg"));
+    setWindowTitle(QStringLiteral("Dialog"));
+    setFixedSize(DialogWidth, 214);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(79, 180, 75, 25);
+    OKBtn->setDefault(true);
+
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(159, 180, 75, 25);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::Box);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 297, 161);
+    Bevel1->lower();  // a bevel is drawn beneath the controls
+
+    setTabOrder(OKBtn, CancelBtn);
+    // Esc rejects through QDialog itself; the Cancel button does the same.
+    connect(OKBtn, &QPushButton::clicked, this, &TOKBottomDlg::OkPressed);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TOKBottomDlg::OkPressed() {
+    // The result is OK before the handler runs, and the dialog closes even when the
+    // handler stops early on a refused value.
+    setResult(QDialog::Accepted);
+    OKBtnClick();
+    done(QDialog::Accepted);
+}
+
+Tinputdlg::Tinputdlg(InputDialogHost& host, QWidget* parent) : TOKBottomDlg(parent), host_(host) {
+    setObjectName(QStringLiteral("inputdlg"));
+    setFixedSize(DialogWidth, 132);
+    Bevel1->setGeometry(8, 8, 297, 73);
+    OKBtn->move(62, 96);
+    CancelBtn->move(174, 97);
+
+    Label1 = new QLabel(QStringLiteral("True Thickness"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(TahomaPixels(16, true));
+    Label1->move(24, 33);
+    Label1->adjustSize();
+
+    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFont(TahomaPixels(16, false));
+    Edit1->setGeometry(167, 31, 121, 27);
+
+    setWindowModality(Qt::ApplicationModal);
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, Edit1);
+    // At the first opening the focus is on OK; later openings keep the control that had
+    // it when the dialog was last closed.
+    OKBtn->setFocus();
+}
+
+int Tinputdlg::ShowModal() {
+    return exec();
+}
+
+void Tinputdlg::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        // Centred on the screen at every opening, whatever window opened it.
+        if (const QScreen* const target = screen(); target != nullptr) {
+            const QRect available = target->availableGeometry();
+            move(available.center() - QPoint(width() / 2, height() / 2));
+        }
+        FormShow();
+    }
+    TOKBottomDlg::showEvent(event);
+}
+
+void Tinputdlg::FormShow() {
+    if (Diagram.EntryTarget == 1) {
+        Label1->setText(QStringLiteral("True Thickness"));
+        Edit1->setText(QString::number(Diagram.TrueThickness));
+    } else {
+        Label1->setText(QStringLiteral("Width of Outcrop"));
+        Edit1->setText(QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth)));
+    }
+    Label1->adjustSize();
+}
+
+void Tinputdlg::OKBtnClick() {
+    const QString trimmed =
+        QString::fromStdString(TrimControlAndSpaces(Edit1->text().toStdString()));
+    const bool stored =
+        Diagram.EntryTarget == 1 ? EnterTrueThickness(trimmed) : EnterOutcropWidth(trimmed);
+    if (!stored) {
+        return;
+    }
+    Diagram.DiagramDrawn = false;
+    host_.RepaintNow();
+}
+
+bool Tinputdlg::EnterTrueThickness(const QString& text) {
+    const std::optional<std::int32_t> thickness = ParseInteger(text.toStdString());
+    if (!thickness) {
+        ShowErrorBox(this, QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return false;
+    }
+    Diagram.TrueThickness = *thickness;
+    host_.SetLabel3Caption(QStringLiteral("True Thickness   : ") + text);
+    return true;
+}
+
+bool Tinputdlg::EnterOutcropWidth(const QString& text) {
+    const std::optional<double> width = ParseFloat(text.toStdString(), LocaleDecimalSeparator());
+    if (!width) {
+        ShowErrorBox(this, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        return false;
+    }
+    // The thickness is derived before anything is stored, so that a width whose thickness
+    // does not fit a 32-bit integer is refused with the state untouched.
+    const std::optional<std::int32_t> thickness =
+        ThicknessFromOutcropWidth(*width, Diagram.DipAngle, Diagram.SlopeAngle);
+    if (!thickness) {
+        ShowErrorBox(this, QStringLiteral("'%1' is not a valid outcrop width: the true thickness "
+                                          "derived from it does not fit a 32-bit integer")
+                               .arg(text));
+        return false;
+    }
+    Diagram.OutcropWidth = *width;
+    host_.SetLabel2Caption(QStringLiteral("Width of Outcrop : ") +
+                           QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth)));
+    Diagram.TrueThickness = *thickness;
+    return true;
+}
+
+}  // namespace korvalen
