@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalAnswer.h"
+#include "VisibleText.h"
 #include "geometry/DiagramState.h"
 #include "ui/ErrorBox.h"
 #include "ui/InputDialog.h"
@@ -26,6 +27,7 @@ void PrintTo(const QString& text, std::ostream* os) {
 namespace korvalen {
 namespace {
 
+using testing_support::VisibleText;
 using testing_support::WhenModal;
 
 // Records what the dialog asks of the main window, and the state at the repaint.
@@ -196,7 +198,8 @@ struct AcceptedCase {
 };
 
 void PrintTo(const AcceptedCase& c, std::ostream* os) {
-    *os << "target " << int{c.target} << " '" << c.typed << "' in " << c.locale;
+    *os << "target " << int{c.target} << " '" << VisibleText(c.typed) << "' in " << c.locale
+        << " dip " << c.dip << " slope " << c.slope;
 }
 
 class AcceptedEntry : public InputDialogTest, public testing::WithParamInterface<AcceptedCase> {};
@@ -249,7 +252,7 @@ struct RefusedCase {
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << "target " << int{c.target} << " '" << c.typed << "' in " << c.locale;
+    *os << "target " << int{c.target} << " '" << VisibleText(c.typed) << "' in " << c.locale;
 }
 
 class RefusedEntry : public InputDialogTest, public testing::WithParamInterface<RefusedCase> {};
@@ -379,6 +382,10 @@ TEST(ErrorBox, AppendsAFullStopAndShowsPlainText) {
 }  // namespace korvalen
 
 int main(int argc, char** argv) {
+    // Headless also when the test list is read at build time.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

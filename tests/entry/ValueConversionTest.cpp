@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "VisibleText.h"
 #include "ui/ThicknessFromWidth.h"
 #include "ui/ValueConversion.h"
 
@@ -30,8 +31,10 @@ struct IntegerCase {
     std::optional<std::int32_t> expected;
 };
 
+using testing_support::VisibleText;
+
 void PrintTo(const IntegerCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
+    *os << '"' << VisibleText(c.text) << '"';
 }
 
 class ParseIntegerTable : public testing::TestWithParam<IntegerCase> {};
@@ -79,7 +82,7 @@ struct FloatCase {
 };
 
 void PrintTo(const FloatCase& c, std::ostream* os) {
-    *os << '"' << c.text << "\" with '" << c.separator << '\'';
+    *os << '"' << VisibleText(c.text) << "\" with '" << c.separator << '\'';
 }
 
 class ParseFloatTable : public testing::TestWithParam<FloatCase> {};
