@@ -131,21 +131,17 @@ void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
     }
     front[3] = lowerEnd.X > 0 ? lowerEnd : surface[1];
 
-    // Lower end of the upper contact's trace. When the upper contact was held at the right
-    // end of the ground surface, the trace is the zero-length segment at that corner; the
-    // intersections below then return the corner itself.
+    // Lower end of the upper contact's trace. When the upper contact was held at an end of
+    // the ground surface's front edge (or lies along the whole surface, dip 0), it lies
+    // above the ground across the face and its trace ends at that corner. Intersecting the
+    // zero-length segment at the right-hand corner with the face's edges gives that corner
+    // too, except at the slope where the ground surface ends exactly on the bottom-right
+    // corner: the right edge then has no length either, the two point-lines coincide and
+    // their "intersection" lies at X 0. The corner is therefore taken directly.
     TPoint upperEnd;
     if (front[1].X >= surface[1].X) {
-        const LineSeg cornerTrace = SegmentOf(front[1], surface[1]);
-        upperEnd = IntersectLines(cornerTrace, BottomEdge());
-        if (upperEnd.X >= base[1].X) {
-            upperEnd = IntersectLines(cornerTrace, RightEdge());
-        } else if (upperEnd.X <= surface[0].X) {
-            upperEnd = IntersectLines(cornerTrace, LeftEdge());
-        }
+        upperEnd = surface[1];
     } else if (front[1].X <= surface[0].X) {
-        // Held at the left end: the upper contact lies above the ground across the face,
-        // and its trace ends at that corner.
         upperEnd = surface[0];
     } else {
         const LineSeg upperTrace = SegmentOf(front[1], EndOf(d.UpperContact));

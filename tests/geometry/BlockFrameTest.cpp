@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "DiagramFixture.h"
+#include "geometry/BlockFrame.h"
+#include "geometry/DiagramState.h"
+
+namespace korvalen {
+namespace {
+
+// --- Frame step ---------------------------------------------------------------------
+
+struct FrameCase {
+    std::int32_t Width;
+    std::int32_t Height;
+    TPoint TopLeft;
+};
+
+class FrameStepTest : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameStepTest, CentresTheBlockAndBuildsTheBase) {
+    const FrameCase& c = GetParam();
+    for (const char direction : {'R', 'L'}) {
+        BuildDiagram({.SlopeDirection = direction}, c.Width, c.Height);
+        const TPoint tl = c.TopLeft;
+        EXPECT_EQ(Diagram.FrontTopLeft, tl);
+        EXPECT_EQ(Diagram.FrontTopRight, (TPoint{tl.X + 500, tl.Y}));
+        const FacePolygon base{{{tl.X, tl.Y + 450},
+                                {tl.X + 500, tl.Y + 450},
+                                {tl.X + 700, tl.Y + 350},
+                                {tl.X + 200, tl.Y + 350},
+                                {tl.X, tl.Y + 450},
+                                {0, 0}}};
+        EXPECT_EQ(Diagram.BasePlane, base) << direction;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageSizes, FrameStepTest,
+                         ::testing::Values(FrameCase{800, 640, {50, 180}},
+                                           FrameCase{801, 641, {50, 181}},
+                                           FrameCase{1024, 700, {162, 240}}));
+
+TEST(FrameStepZeroSizeTest, TinyImagesPutTheBlockOffTheSurface) {
+    BuildDiagram({}, 0, 0);
+    EXPECT_EQ(Diagram.FrontTopLeft, (TPoint{-350, -460}));
+    BuildDiagram({}, 1, 1);
+    EXPECT_EQ(Diagram.FrontTopLeft, (TPoint{-350, -459}));
+}
+
+// --- Ground surface -----------------------------------------------------------------
+
+struct SurfaceCase {
+    std::int32_t Slope;
+    char Direction;
+    std::array<TPoint, 5> Corners;
+};
+
+class SurfacePlaneTest : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(SurfacePlaneTest, ClipsTheFrontEdgeToTheFrontFace) {
+    const SurfaceCase& c = GetParam();
+    const FacePolygon expected{
+        {c.Corners[0], c.Corners[1], c.Corners[2], c.Corners[3], c.Corners[4], {0, 0}}};
+
+    BuildDiagram({.Slope = c.Slope, .SlopeDirection = c.Direction});
+    EXPECT_EQ(Diagram.SurfacePlane, expected) << "frame step";
+
+    // A change of slope after a full paint rebuilds only the ground surface.
+    BuildDiagram({.Slope = 0, .SlopeDirection = c.Direction});
+    Diagram.SlopeAngle = c.Slope;
+    BuildPlane(0, Diagram.SurfacePlane, c.Direction, static_cast<double>(c.Slope));
+    EXPECT_EQ(Diagram.SurfacePlane, expected) << "slope change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slopes800x640, SurfacePlaneTest,
+    ::testing::Values(
+        SurfaceCase{0, 'R', {{{50, 180}, {550, 180}, {750, 80}, {250, 80}, {50, 180}}}},
+        SurfaceCase{0, 'L', {{{50, 180}, {550, 180}, {750, 80}, {250, 80}, {50, 180}}}},
+        SurfaceCase{1, 'R', {{{50, 180}, {550, 189}, {750, 89}, {250, 80}, {50, 180}}}},
+        SurfaceCase{1, 'L', {{{50, 189}, {550, 180}, {750, 80}, {250, 89}, {50, 189}}}},
+        SurfaceCase{20, 'R', {{{50, 180}, {550, 362}, {750, 262}, {250, 80}, {50, 180}}}},
+        SurfaceCase{20, 'L', {{{50, 362}, {550, 180}, {750, 80}, {250, 262}, {50, 362}}}},
+        SurfaceCase{41, 'R', {{{50, 180}, {550, 615}, {750, 515}, {250, 80}, {50, 180}}}},
+        SurfaceCase{41, 'L', {{{50, 615}, {550, 180}, {750, 80}, {250, 515}, {50, 615}}}},
+        SurfaceCase{42, 'R', {{{50, 180}, {550, 630}, {750, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{42, 'L', {{{50, 630}, {550, 180}, {750, 80}, {250, 530}, {50, 630}}}},
+        SurfaceCase{45, 'R', {{{50, 180}, {500, 630}, {700, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{45, 'L', {{{100, 630}, {550, 180}, {750, 80}, {300, 530}, {100, 630}}}},
+        SurfaceCase{60, 'R', {{{50, 180}, {310, 630}, {510, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{60, 'L', {{{290, 630}, {550, 180}, {750, 80}, {490, 530}, {290, 630}}}},
+        SurfaceCase{89, 'R', {{{50, 180}, {58, 630}, {258, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{89, 'L', {{{542, 630}, {550, 180}, {750, 80}, {742, 530}, {542, 630}}}},
+        // A vertical slope: the front edge runs straight down the up-slope side.
+        SurfaceCase{90, 'R', {{{50, 180}, {50, 630}, {250, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{90, 'L', {{{550, 630}, {550, 180}, {750, 80}, {750, 530}, {550, 630}}}}));
+
+TEST(SurfacePlaneVerticalTest, VerticalFrontEdgeLiesOnTheBlockEdge) {
+    for (const std::int32_t width : {800, 1024, 3840}) {
+        BuildDiagram({.Slope = 90, .SlopeDirection = 'R'}, width, 2160);
+        EXPECT_EQ(Diagram.SurfacePlane[0], Diagram.FrontTopLeft);
+        EXPECT_EQ(Diagram.SurfacePlane[1], Diagram.BasePlane[0]);
+        BuildDiagram({.Slope = 90, .SlopeDirection = 'L'}, width, 2160);
+        EXPECT_EQ(Diagram.SurfacePlane[1], Diagram.FrontTopRight);
+        EXPECT_EQ(Diagram.SurfacePlane[0], Diagram.BasePlane[1]);
+    }
+}
+
+}  // namespace
+}  // namespace korvalen

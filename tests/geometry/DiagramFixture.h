@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+
+#include "geometry/BedConstruction.h"
+#include "geometry/BlockFrame.h"
+#include "geometry/DiagramState.h"
+#include "geometry/Types.h"
+
+namespace korvalen {
+
+inline std::ostream& operator<<(std::ostream& out, const TPoint& p) {
+    return out << '(' << p.X << ", " << p.Y << ')';
+}
+
+inline std::ostream& operator<<(std::ostream& out, const LineSeg& s) {
+    return out << '(' << s.X1 << ", " << s.Y1 << ")-(" << s.X2 << ", " << s.Y2 << ')';
+}
+
+// The settings of one diagram; the rest keeps the start-up defaults.
+struct Setting {
+    std::int32_t Slope = 0;
+    char SlopeDirection = 'R';
+    std::int32_t Dip = 90;
+    char DipDirection = 'R';
+    std::int32_t Thickness = 50;
+};
+
+// Resets the diagram to the start-up state with the given settings and builds the block
+// in an 800 x 640 image and the bed in it, as a full paint does.
+inline void BuildDiagram(const Setting& setting, std::int32_t width = 800,
+                         std::int32_t height = 640) {
+    Diagram = DiagramState{};
+    SetDiagramDefaults();
+    Diagram.SlopeAngle = setting.Slope;
+    Diagram.SlopeDirection = setting.SlopeDirection;
+    Diagram.DipAngle = setting.Dip;
+    Diagram.DipDirection = setting.DipDirection;
+    Diagram.TrueThickness = setting.Thickness;
+    PlaceBlockFrame(width, height);
+    ComputeBed();
+}
+
+}  // namespace korvalen

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "DiagramFixture.h"
+#include "geometry/DiagramState.h"
+#include "geometry/Primitives.h"
+
+namespace korvalen {
+namespace {
+
+constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
+
+// --- SegmentAngle -------------------------------------------------------------------
+
+struct AngleCase {
+    LineSeg Seg;
+    std::int32_t Degrees;
+};
+
+class SegmentAngleTest : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(SegmentAngleTest, GivesInclinationInWholeDegrees) {
+    EXPECT_EQ(SegmentAngle(GetParam().Seg), GetParam().Degrees) << GetParam().Seg;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inclinations, SegmentAngleTest,
+    ::testing::Values(AngleCase{{0, 0, 10, 0}, 0}, AngleCase{{0, 0, 0, 10}, 90},
+                      AngleCase{{0, 0, 10, -10}, 45}, AngleCase{{0, 0, 10, 10}, 135},
+                      AngleCase{{0, 0, -10, 10}, 45}, AngleCase{{0, 0, -10, -10}, 135},
+                      AngleCase{{0, 0, 1000, 1}, 180}, AngleCase{{0, 0, 1000, -1}, 0},
+                      AngleCase{{5, 5, 5, 5}, 0}, AngleCase{{50, 180, 550, 362}, 160},
+                      // Ends at opposite 32-bit limits must not wrap around.
+                      AngleCase{{Min32, Min32, Max32, Max32}, 135},
+                      AngleCase{{Max32, Min32, Min32, Max32}, 45}));
+
+// --- LineEquation -------------------------------------------------------------------
+
+TEST(LineEquationTest, NudgesHorizontalStartDown) {
+    const LineCoefficients line = LineEquation(0, 0, 10, 0);
+    EXPECT_EQ(line.M, -0.01);
+    EXPECT_EQ(line.C, 0.1);
+}
+
+TEST(LineEquationTest, ZeroLengthSegmentFallsAtFortyFiveDegrees) {
+    const LineCoefficients line = LineEquation(3, 3, 3, 3);
+    EXPECT_EQ(line.M, 1.0);
+    EXPECT_EQ(line.C, 0.0);
+}
+
+// --- IntersectLines -----------------------------------------------------------------
+
+struct IntersectCase {
+    LineSeg A;
+    LineSeg B;
+    TPoint Expected;
+};
+
+class IntersectLinesTest : public ::testing::TestWithParam<IntersectCase> {};
+
+TEST_P(IntersectLinesTest, MeetsInWholePixels) {
+    EXPECT_EQ(IntersectLines(GetParam().A, GetParam().B), GetParam().Expected)
+        << GetParam().A << " with " << GetParam().B;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, IntersectLinesTest,
+    ::testing::Values(IntersectCase{{0, 0, 10, 10}, {0, 10, 10, 0}, {5, 5}},
+                      IntersectCase{{0, 0, 10, 0}, {5, -5, 5, 5}, {5, 0}},
+                      IntersectCase{{50, 180, 520, 351}, {550, 630, 550, 0}, {550, 362}},
+                      // Exactly parallel: the substitute divisor 0.01.
+                      IntersectCase{{0, 0, 10, 10}, {0, 5, 10, 15}, {500, 500}},
+                      // Identical lines meet at X 0.
+                      IntersectCase{{0, 5, 10, 15}, {0, 5, 10, 15}, {0, 5}},
+                      // Two horizontal lines are nudged independently.
+                      IntersectCase{{50, 180, 550, 180}, {121, 180, 571, 180}, {760, 180}},
+                      // Nearly parallel steep lines meet beyond the 32-bit range: saturated.
+                      IntersectCase{
+                          {0, 0, 1, 2000000000}, {10, 0, 11, 2000000000}, {Min32, Min32}}));
+
+TEST(IntersectLinesTest, ExtremeCoordinatesStayFinite) {
+    const LineSeg extremes[] = {{Min32, Min32, Max32, Max32}, {Max32, Max32, Max32, Max32},
+                                {Min32, 0, Max32, 0},         {0, Min32, 0, Max32},
+                                {Min32, Max32, Min32, Max32}, {0, 0, 0, 0}};
+    for (const LineSeg& a : extremes) {
+        for (const LineSeg& b : extremes) {
+            const TPoint p = IntersectLines(a, b);  // must not trap under the sanitizers
+            (void)p;
+        }
+    }
+}
+
+// --- SetContactEnd ------------------------------------------------------------------
+
+struct ContactCase {
+    std::int32_t Angle;
+    char Direction;
+    TPoint End;
+};
+
+class SetContactEndTest : public ::testing::TestWithParam<ContactCase> {
+  protected:
+    void SetUp() override {
+        Diagram = DiagramState{};
+        SetDiagramDefaults();
+        Diagram.DipDirection = GetParam().Direction;
+    }
+};
+
+TEST_P(SetContactEndTest, PlacesEndBlockHeightAway) {
+    LineSeg seg{121, 180, 0, 0};
+    SetContactEnd(GetParam().Angle, seg);
+    EXPECT_EQ(seg, (LineSeg{121, 180, GetParam().End.X, GetParam().End.Y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, SetContactEndTest,
+    ::testing::Values(ContactCase{0, 'R', {571, 180}}, ContactCase{30, 'R', {511, 405}},
+                      ContactCase{45, 'R', {439, 498}}, ContactCase{89, 'R', {129, 630}},
+                      ContactCase{90, 'R', {121, 630}}, ContactCase{45, 'L', {-197, 498}}));
+
+TEST(SetContactEndLimitsTest, SaturatesAtTheRangeLimits) {
+    Diagram = DiagramState{};
+    SetDiagramDefaults();
+    LineSeg seg{Max32 - 10, Max32 - 10, 0, 0};
+    SetContactEnd(45, seg);
+    EXPECT_EQ(seg, (LineSeg{Max32 - 10, Max32 - 10, Max32, Max32}));
+}
+
+// --- PolarToOffset ------------------------------------------------------------------
+
+struct PolarCase {
+    std::int32_t Angle;
+    std::int32_t Length;
+    TPoint Offset;
+};
+
+class PolarToOffsetTest : public ::testing::TestWithParam<PolarCase> {};
+
+TEST_P(PolarToOffsetTest, RoundsBothComponents) {
+    EXPECT_EQ(PolarToOffset(GetParam().Angle, GetParam().Length), GetParam().Offset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, PolarToOffsetTest,
+                         ::testing::Values(PolarCase{0, 50, {50, 0}}, PolarCase{-1, 50, {50, -1}},
+                                           PolarCase{-30, 50, {43, -25}},
+                                           PolarCase{-45, 50, {35, -35}},
+                                           PolarCase{-90, 50, {0, -50}},
+                                           // The most negative length saturates upwards.
+                                           PolarCase{-90, Min32, {0, Max32}},
+                                           PolarCase{0, Min32, {Min32, 0}}));
+
+// --- MidPoint -----------------------------------------------------------------------
+
+struct MidCase {
+    TPoint P1;
+    TPoint P2;
+    TPoint Mid;
+};
+
+class MidPointTest : public ::testing::TestWithParam<MidCase> {};
+
+TEST_P(MidPointTest, RoundsHalvesToEven) {
+    EXPECT_EQ(MidPoint(GetParam().P1, GetParam().P2), GetParam().Mid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, MidPointTest,
+    ::testing::Values(MidCase{{0, 0}, {3, 5}, {2, 2}}, MidCase{{1, 1}, {2, 2}, {2, 2}},
+                      MidCase{{2, 2}, {3, 3}, {2, 2}}, MidCase{{-3, 0}, {0, 0}, {-2, 0}},
+                      MidCase{{-1, -1}, {0, 0}, {0, 0}},
+                      // Sums beyond 32 bits do not wrap.
+                      MidCase{{Max32, Min32}, {Max32, Min32}, {Max32, Min32}}));
+
+// --- Distance and DegToRad ----------------------------------------------------------
+
+TEST(DistanceTest, MeasuresStraightLineLength) {
+    EXPECT_EQ(Distance(121, 180, 171, 180), 50.0);
+    EXPECT_EQ(Distance(0, 0, 3, 4), 5.0);
+    EXPECT_EQ(Distance(3, 4, 0, 0), 5.0);
+    EXPECT_EQ(Distance(7, 7, 7, 7), 0.0);
+}
+
+TEST(DegToRadTest, StoresRadiansAsDouble) {
+    EXPECT_EQ(DegToRad(180.0), 3.141592653589793);
+    EXPECT_EQ(DegToRad(0.0), 0.0);
+}
+
+// --- PointInFace --------------------------------------------------------------------
+
+struct HitCase {
+    float X;
+    float Y;
+    bool Inside;
+};
+
+class PointInFaceTest : public ::testing::TestWithParam<HitCase> {};
+
+TEST_P(PointInFaceTest, CountsCrossingsOverAllSixEntries) {
+    const FacePolygon square{{{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 0}}};
+    EXPECT_EQ(PointInFace(square, GetParam().X, GetParam().Y), GetParam().Inside)
+        << GetParam().X << ", " << GetParam().Y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Square, PointInFaceTest,
+                         ::testing::Values(HitCase{10, 15, true}, HitCase{15, 10, true},
+                                           HitCase{10, 10, true}, HitCase{19, 19, true},
+                                           HitCase{20, 15, false}, HitCase{15, 20, false},
+                                           HitCase{10, 20, false}, HitCase{20, 10, false},
+                                           HitCase{0, 0, false}, HitCase{5, 5, false},
+                                           HitCase{9, 15, false}));
+
+TEST(PointInFaceEmptyTest, AllZeroFaceContainsNothing) {
+    const FacePolygon empty{};
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+        for (const float y : {-1.0f, 0.0f, 1.0f}) {
+            EXPECT_FALSE(PointInFace(empty, x, y));
+        }
+    }
+}
+
+TEST(PointInFaceExtremeTest, EdgesSpanningTheWholeRangeDoNotOverflow) {
+    const FacePolygon huge{
+        {{Min32, Min32}, {Max32, Min32}, {Max32, Max32}, {Min32, Max32}, {Min32, Min32}, {}}};
+    EXPECT_TRUE(PointInFace(huge, 0.0f, 0.0f));
+    EXPECT_FALSE(PointInFace(huge, 0.0f, 3.0e9f));
+}
+
+}  // namespace
+}  // namespace korvalen
