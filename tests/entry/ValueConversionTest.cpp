@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -137,7 +138,7 @@ struct DerivationCase {
 };
 
 void PrintTo(const DerivationCase& c, std::ostream* os) {
-    *os << "width " << c.width << " dip " << c.dip << " slope " << c.slope;
+    *os << "width " << std::setprecision(17) << c.width << " dip " << c.dip << " slope " << c.slope;
 }
 
 class ThicknessTable : public testing::TestWithParam<DerivationCase> {};
