@@ -129,6 +129,8 @@ void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
     } else if (lowerEnd.X < base[0].X) {
         lowerEnd = IntersectLines(lowerTrace, LeftEdge());
     }
+    // An end at or left of the image's first column (only possible when the block reaches
+    // past the image's left border) is replaced by the ground surface's right end.
     front[3] = lowerEnd.X > 0 ? lowerEnd : surface[1];
 
     // Lower end of the upper contact's trace. When the upper contact was held at an end of
