@@ -1,1 +1,92 @@
-// placeholder: implementation pending
+#include "ui/TermsWindow.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "render/EmbeddedResources.h"
+#include "ui/RtfReader.h"
+
+// The compiled-in resources live in a static library, whose registration the linker drops
+// unless something refers to it; registering twice is harmless.
+static void RegisterEmbeddedResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace korvalen {
+
+namespace {
+
+constexpr int kClientWidth = 729;
+constexpr int kClientHeight = 383;
+constexpr int kEditMargin = 3;
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Explanation of Terms"));
+    // A secondary window: it never keeps the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(false);
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kEditMargin, kEditMargin, kEditMargin, kEditMargin);
+    layout->setSpacing(0);
+    layout->addWidget(RichEdit1);
+    setFocusProxy(RichEdit1);
+
+    resize(kClientWidth, kClientHeight);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    }
+}
+
+void TForm2::ShowWindow() {
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::FormShow() {
+    // The document is compiled in; should it ever be missing the window shows an empty page.
+    RegisterEmbeddedResources();
+    const auto document = FindEmbeddedResource(QStringLiteral("RES2"), QStringLiteral("DATA"));
+    LoadRtf(*RichEdit1->document(), document ? QByteArrayView(*document) : QByteArrayView());
+    RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    // Only the window's own change from hidden to visible reloads; the window system showing
+    // it again (as when it is restored from the task bar) keeps the user's edits.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+    QWidget::showEvent(event);
+}
+
+}  // namespace korvalen
