@@ -37,7 +37,7 @@ struct FontDescription {
 // in the 32-bit range; everything is clipped to the surface. Every drawing operation calls
 // the change callback once.
 class Canvas {
-public:
+  public:
     Canvas();
     Canvas(int width, int height);
 
@@ -79,19 +79,27 @@ public:
     void MoveTo(std::int32_t x, std::int32_t y);
     void LineTo(std::int32_t x, std::int32_t y);
     TPoint PenPos() const;
+    // The brush covers the pixels whose centres (x + 0.5, y + 0.5) lie inside by the even-odd
+    // rule, a centre exactly on a crossing counting as right of it; then the pen draws the
+    // outline, its dotted pattern starting at the first point. The current position stays.
     void Polygon(std::span<const TPoint> points);
+    // The corners are put in order first. The pen outlines columns x1 and x2 - 1 and rows y1
+    // and y2 - 1 (each pixel once, clockwise from (x1, y1)); the brush fills what lies strictly
+    // inside that outline. The current position stays.
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Text in the current font with its top-left corner at (x, y); with a clear brush the
-    // background stays untouched. The pen mode does not apply.
+    // background stays untouched, with a solid one the text's box takes the brush colour.
+    // The pen mode does not apply. Needs a QGuiApplication (fonts).
     void TextOut(std::int32_t x, std::int32_t y, const QString& text);
 
     TColor Pixel(std::int32_t x, std::int32_t y) const;  // clWhite outside the surface
     void SetPixel(std::int32_t x, std::int32_t y, TColor color);
 
-private:
-    struct Impl;
-    // Implementation detail chosen by the rasteriser; see Canvas.cpp.
-    QImage image_;
+  private:
+    QFont BuildFont() const;
+    void Changed();
+
+    QImage image_;  // Format_RGB32, every pixel 0xffRRGGBB
     TColor penColor_ = clBlack;
     PenStyle penStyle_ = PenStyle::psSolid;
     PenMode penMode_ = PenMode::pmCopy;
@@ -100,6 +108,7 @@ private:
     const PatternBitmap* brushPattern_ = nullptr;
     FontDescription font_;
     TPoint penPos_;
+    std::uint64_t dotPhase_ = 0;  // covered pixels since the last MoveTo, for the dotted pen
     std::function<void()> onChange_;
 };
 
