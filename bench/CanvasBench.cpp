@@ -19,7 +19,8 @@ namespace korvalen {
 namespace {
 
 void SurfaceSizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Args({800, 640})->Args({1920, 1080})->Args({3840, 2160});
+    // Wall-clock time: the toolkit's painter may spread a fill over several threads.
+    benchmark->Args({800, 640})->Args({1920, 1080})->Args({3840, 2160})->UseRealTime();
 }
 
 // A leaning four-sided face over most of the surface, like the ground surface of a large

@@ -200,6 +200,34 @@ std::uint64_t StrokeLine(const Raster& raster, std::int64_t x0, std::int64_t y0,
     return (phase + covered % kDotPeriod) % kDotPeriod;
 }
 
+// The span loops work in blocks of eight pixels, which the compiler turns into vector
+// instructions; the rest is done one by one.
+constexpr std::ptrdiff_t kBlock = 8;
+
+void ApplyToSpan(std::uint32_t* __restrict pixel, std::ptrdiff_t count, std::uint32_t keep,
+                 std::uint32_t flip) {
+    for (; count >= kBlock; count -= kBlock, pixel += kBlock) {
+        for (std::ptrdiff_t k = 0; k < kBlock; ++k) {
+            pixel[k] = (pixel[k] & keep) ^ flip;
+        }
+    }
+    for (; count > 0; --count, ++pixel) {
+        *pixel = (*pixel & keep) ^ flip;
+    }
+}
+
+void ApplyToSpan(std::uint32_t* __restrict pixel, std::ptrdiff_t count, std::uint32_t keep,
+                 const std::uint32_t* __restrict flip) {
+    for (; count >= kBlock; count -= kBlock, pixel += kBlock, flip += kBlock) {
+        for (std::ptrdiff_t k = 0; k < kBlock; ++k) {
+            pixel[k] = (pixel[k] & keep) ^ flip[k];
+        }
+    }
+    for (; count > 0; --count, ++pixel, ++flip) {
+        *pixel = (*pixel & keep) ^ *flip;
+    }
+}
+
 // The brush applied along the rows of a fill. A pattern is tiled from the surface's origin:
 // pixel (x, y) takes pattern pixel (x mod width, y mod height). For speed the flip values of
 // every pattern row are laid out once per figure over the columns the figure can reach.
@@ -236,20 +264,15 @@ class BrushFill {
         if (from >= to) {
             return;
         }
-        std::uint32_t* const row = raster.Row(y);
-        const std::uint32_t keep = solid_.Keep;
+        std::uint32_t* const pixels = raster.Row(y) + from;
+        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(to - from);
         if (!patterned_) {
-            const std::uint32_t flip = solid_.Flip;
-            for (std::int64_t x = from; x < to; ++x) {
-                row[x] = (row[x] & keep) ^ flip;
-            }
+            ApplyToSpan(pixels, count, solid_.Keep, solid_.Flip);
             return;
         }
-        const std::uint32_t* const flips =
-            flips_.data() + static_cast<std::size_t>(y % patternHeight_) * span_;
-        for (std::int64_t x = from; x < to; ++x) {
-            row[x] = (row[x] & keep) ^ flips[x - fromX_];
-        }
+        ApplyToSpan(pixels, count, solid_.Keep,
+                    flips_.data() + static_cast<std::size_t>(y % patternHeight_) * span_ +
+                        static_cast<std::size_t>(from - fromX_));
     }
 
   private:
