@@ -9,6 +9,12 @@
 
 #include "ui/RtfReader.h"
 
+// Fontconfig keeps memory it never frees while Qt looks faces up for the layout; that is the
+// font library's own business, not the reader's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Text documents need fonts, and fonts need a GUI application; no display is used.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
