@@ -285,27 +285,34 @@ class BrushFill {
     std::vector<std::uint32_t> flips_;
 };
 
-// One non-horizontal polygon edge while the scanline passes it. The fill covers pixel x of
-// row y when the centre (x + 0.5, y + 0.5) is inside by the even-odd rule. The row's centre
-// line crosses the edge from (xa, ya) to (xb, yb), ya < yb, for rows ya <= y < yb, at
-//     c = xa + (2 (y - ya) + 1) (xb - xa) / (2 (yb - ya)),
-// and a pixel counts this crossing when c <= x + 0.5, that is from column
-//     e = ceil(c - 0.5) = xa + floor(((2 (y - ya) + 1) (xb - xa) + D - 1) / (2 D)),  D = yb - ya.
-// The numerator grows by 2 (xb - xa) per row; the edge keeps quotient and remainder.
+// One non-horizontal polygon edge while the scanline passes it.
+//
+// Coordinates name pixels, as they do for lines: the point (x, y) is the centre of pixel
+// (x, y), so a figure's outline runs through the pixels that sit on its edges. The fill
+// covers pixel (x, y) when the point (x, y) is inside by the even-odd rule; a point exactly
+// on an edge counts as inside on the figure's left and top edges and outside on its right
+// and bottom edges, so figures that share an edge never both cover a pixel, and a
+// rectangle's fill leaves out its right column and bottom row.
+//
+// Row y crosses the edge from (xa, ya) to (xb, yb), ya < yb, for ya <= y < yb, at
+//     c = xa + (y - ya) (xb - xa) / D,  D = yb - ya,
+// and a pixel counts this crossing when c <= x, that is from column
+//     e = ceil(c) = xa + floor(((y - ya) (xb - xa) + D - 1) / D).
+// The numerator grows by xb - xa per row; the edge keeps quotient and remainder.
 struct ScanEdge {
     std::int64_t FirstRow = 0;  // first surface row crossed
     std::int64_t EndRow = 0;    // one past the last
     std::int64_t Column = 0;    // e of the current row
-    std::int64_t Rest = 0;      // remainder, [0, TwoD)
-    std::int64_t TwoD = 0;
+    std::int64_t Rest = 0;      // remainder, [0, D)
+    std::int64_t D = 0;
     std::int64_t StepColumn = 0;
-    std::int64_t StepRest = 0;  // [0, TwoD)
+    std::int64_t StepRest = 0;  // [0, D)
 
     void NextRow() {
         Column += StepColumn;
         Rest += StepRest;
-        if (Rest >= TwoD) {
-            Rest -= TwoD;
+        if (Rest >= D) {
+            Rest -= D;
             ++Column;
         }
     }
@@ -318,7 +325,7 @@ std::vector<ScanEdge> ScanEdgesOf(std::span<const TPoint> points, std::int64_t h
         const TPoint& p = points[i];
         const TPoint& q = points[(i + 1) % points.size()];
         if (p.Y == q.Y) {
-            continue;  // a horizontal edge crosses no centre line
+            continue;  // a horizontal edge crosses no row
         }
         const TPoint& top = p.Y < q.Y ? p : q;
         const TPoint& bottom = p.Y < q.Y ? q : p;
@@ -332,14 +339,13 @@ std::vector<ScanEdge> ScanEdgesOf(std::span<const TPoint> points, std::int64_t h
         if (edge.FirstRow >= edge.EndRow) {
             continue;
         }
-        const std::int64_t d = yb - ya;
-        edge.TwoD = 2 * d;
-        const Int128 numerator = (Int128{2} * (edge.FirstRow - ya) + 1) * run + d - 1;
-        const Int128 quotient = FloorDiv(numerator, Int128{edge.TwoD});
+        edge.D = yb - ya;
+        const Int128 numerator = Int128{edge.FirstRow - ya} * run + edge.D - 1;
+        const Int128 quotient = FloorDiv(numerator, Int128{edge.D});
         edge.Column = xa + static_cast<std::int64_t>(quotient);
-        edge.Rest = static_cast<std::int64_t>(numerator - quotient * edge.TwoD);
-        edge.StepColumn = FloorDiv64(run, d);
-        edge.StepRest = 2 * run - edge.StepColumn * edge.TwoD;
+        edge.Rest = static_cast<std::int64_t>(numerator - quotient * edge.D);
+        edge.StepColumn = FloorDiv64(run, edge.D);
+        edge.StepRest = run - edge.StepColumn * edge.D;
         edges.push_back(edge);
     }
     return edges;

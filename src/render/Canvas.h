@@ -79,9 +79,10 @@ class Canvas {
     void MoveTo(std::int32_t x, std::int32_t y);
     void LineTo(std::int32_t x, std::int32_t y);
     TPoint PenPos() const;
-    // The brush covers the pixels whose centres (x + 0.5, y + 0.5) lie inside by the even-odd
-    // rule, a centre exactly on a crossing counting as right of it; then the pen draws the
-    // outline, its dotted pattern starting at the first point. The current position stays.
+    // Points name pixel centres, as for lines. The brush covers pixel (x, y) when the point
+    // (x, y) lies inside by the even-odd rule, points on left and top edges counting as
+    // inside and on right and bottom edges as outside; then the pen draws the outline, its
+    // dotted pattern starting at the first point. The current position stays.
     void Polygon(std::span<const TPoint> points);
     // The corners are put in order first. The pen outlines columns x1 and x2 - 1 and rows y1
     // and y2 - 1 (each pixel once, clockwise from (x1, y1)); the brush fills what lies strictly

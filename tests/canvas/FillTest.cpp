@@ -31,14 +31,30 @@ Canvas FillOnlyCanvas(int width, int height) {
     return canvas;
 }
 
-TEST(PolygonFill, CoversThePixelsWhoseCentresAreInside) {
-    Canvas canvas = FillOnlyCanvas(30, 30);
-    const TPoint square[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
-    canvas.Polygon(square);
+TEST(PolygonFill, CoversInsidePointsWithLeftAndTopEdgesButNotRightAndBottom) {
+    Canvas square = FillOnlyCanvas(30, 30);
+    const TPoint corners[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    square.Polygon(corners);
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 30; ++x) {
             const bool inside = x >= 10 && x < 20 && y >= 10 && y < 20;
-            ASSERT_EQ(canvas.Pixel(x, y), inside ? clBlack : clWhite) << x << "," << y;
+            ASSERT_EQ(square.Pixel(x, y), inside ? clBlack : clWhite) << x << "," << y;
+        }
+    }
+    // The slanted edge x + y = 30 is a right edge of this triangle and a left edge of the
+    // other one.
+    Canvas lower = FillOnlyCanvas(30, 30);
+    const TPoint upperLeft[] = {{10, 10}, {20, 10}, {10, 20}};
+    lower.Polygon(upperLeft);
+    Canvas upper = FillOnlyCanvas(30, 30);
+    const TPoint lowerRight[] = {{20, 10}, {20, 20}, {10, 20}};
+    upper.Polygon(lowerRight);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const bool inUpperLeft = x >= 10 && y >= 10 && x + y < 30;
+            const bool inLowerRight = x < 20 && y < 20 && x + y >= 30;
+            ASSERT_EQ(lower.Pixel(x, y), inUpperLeft ? clBlack : clWhite) << x << "," << y;
+            ASSERT_EQ(upper.Pixel(x, y), inLowerRight ? clBlack : clWhite) << x << "," << y;
         }
     }
 }
@@ -108,9 +124,9 @@ TEST(PolygonFill, EvenOddLeavesTwiceEnclosedAreasOpen) {
     EXPECT_EQ(bowTie.Pixel(10, 17), clWhite);
 }
 
-// A triangle reaching far outside the surface fills exactly the pixels whose centres lie
-// inside it (centres lying exactly on an edge are left to the tie rule and not checked).
-TEST(PolygonFill, HugeTriangleFillsTheCentresInside) {
+// A triangle reaching far outside the surface fills exactly the pixels whose points lie
+// inside it (points lying exactly on an edge are left to the tie rule and not checked).
+TEST(PolygonFill, HugeTriangleFillsThePointsInside) {
     // Two far corners on a line crossing the surface (y about x / 2 + 10) and one far above.
     const std::array<TPoint, 3> triangle = {TPoint{kMin32, -1073741814}, TPoint{kMax32, 1073741833},
                                             TPoint{17, kMin32}};
@@ -119,14 +135,14 @@ TEST(PolygonFill, HugeTriangleFillsTheCentresInside) {
     int filled = 0;
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 64; ++x) {
-            // Twice the cross product of each edge with the centre (x + 0.5, y + 0.5).
+            // The cross product of each edge with the point (x, y).
             int positive = 0;
             int negative = 0;
             for (std::size_t i = 0; i < 3; ++i) {
                 const TPoint a = triangle[i];
                 const TPoint b = triangle[(i + 1) % 3];
-                const Wide cross = (Wide{b.X} - a.X) * (Wide{2} * y + 1 - Wide{2} * a.Y) -
-                                   (Wide{b.Y} - a.Y) * (Wide{2} * x + 1 - Wide{2} * a.X);
+                const Wide cross =
+                    (Wide{b.X} - a.X) * (Wide{y} - a.Y) - (Wide{b.Y} - a.Y) * (Wide{x} - a.X);
                 positive += cross > 0 ? 1 : 0;
                 negative += cross < 0 ? 1 : 0;
             }
