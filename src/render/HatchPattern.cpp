@@ -9,12 +9,6 @@
 #include "geometry/DiagramState.h"
 #include "render/EmbeddedResources.h"
 
-// The compiled-in resources sit in a static library, whose resource registration the linker
-// drops unless something refers to it; this reference keeps it. (Must be outside any
-// namespace.)
-static void KeepEmbeddedResources() {
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace korvalen {
 
@@ -125,8 +119,6 @@ void RecolorPattern(PatternBitmap& Bitmap, TColor OtherColor, TColor WhiteColor)
 }
 
 bool LoadHatchBitmap() {
-    static const bool registered = (KeepEmbeddedResources(), true);
-    (void)registered;
     Diagram.HatchBitmap = PatternBitmap{};
     const std::optional<QByteArray> file =
         FindEmbeddedResource(QStringLiteral("RES1"), QStringLiteral("Bitmap1"));

@@ -8,7 +8,6 @@ namespace korvalen {
 // A framed panel whose children are placed by a layout function, run on every resize:
 // the way docked controls take their places (top, bottom, left, right, then the rest).
 class DockedPanel : public QFrame {
-    Q_OBJECT
   public:
     explicit DockedPanel(QWidget* parent = nullptr) : QFrame(parent) {}
     void SetLayoutFunction(std::function<void()> arrange) { arrange_ = std::move(arrange); }

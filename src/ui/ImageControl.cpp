@@ -29,6 +29,7 @@ void ImageControl::paintEvent(QPaintEvent* /*event*/) {
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
     clickPending_ = event->button() == Qt::LeftButton;
+    buttonDown_ = true;
     if (OnMouseDown) {
         const QPointF p = event->position();
         OnMouseDown(event->button(), Floor(p.x()), Floor(p.y()));
@@ -36,8 +37,13 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click: a press, but its release is no click.
+    // The second press of a double click: a press, but its release is no click. Where the
+    // platform has already delivered that press on its own, it is not reported twice.
     clickPending_ = false;
+    if (buttonDown_) {
+        return;
+    }
+    buttonDown_ = true;
     if (OnMouseDown) {
         const QPointF p = event->position();
         OnMouseDown(event->button(), Floor(p.x()), Floor(p.y()));
@@ -60,6 +66,7 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
         OnClick();
     }
     clickPending_ = false;
+    buttonDown_ = false;
     if (OnMouseUp) {
         OnMouseUp(event->button(), x, y);
     }

@@ -35,6 +35,7 @@ class ImageControl : public QWidget {
   private:
     const QImage* image_ = nullptr;
     bool clickPending_ = false;  // a left press that a release may complete into a click
+    bool buttonDown_ = false;    // a press has been reported and not yet released
 };
 
 }  // namespace korvalen

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -17,6 +19,7 @@
 #include "render/HatchPattern.h"
 #include "ui/AboutBox.h"
 #include "ui/ErrorBox.h"
+#include "ui/InputDialog.h"
 #include "ui/TermsWindow.h"
 
 namespace korvalen {
@@ -159,6 +162,9 @@ void TForm1::BuildControls() {
     // and behaves the same everywhere.
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, true);
     SaveDialog1->setOption(QFileDialog::DontUseNativeDialog, true);
+    // No initial folder of our own: the dialog opens in the working directory, not in
+    // whatever folder the toolkit remembers from another program.
+    SaveDialog1->setDirectory(QDir::currentPath());
 
     // Handlers are attached once the controls hold their load settings.
     RadioGroup2->SetOnClick([this] { RadioGroup2Click(); });
@@ -411,10 +417,15 @@ bool TForm1::SaveDrawing(const QString& path) {
 }
 
 void TForm1::File1Click() {
-    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
+    // The name as the dialog confirmed it; asking the dialog afterwards may give its folder.
+    QString path;
+    const auto connection = connect(SaveDialog1, &QFileDialog::fileSelected, this,
+                                    [&path](const QString& file) { path = file; });
+    const int result = SaveDialog1->exec();
+    disconnect(connection);
+    if (result != QDialog::Accepted || path.isEmpty()) {
         return;
     }
-    const QString path = SaveDialog1->selectedFiles().constFirst();
     // The dialog proposes the name chosen last time.
     SaveDialog1->selectFile(path);
     if (!SaveDrawing(path)) {

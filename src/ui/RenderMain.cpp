@@ -11,9 +11,18 @@
 #include "ui/HeadlessRenderer.h"
 #include "ui/MainWindow.h"
 #include "ui/RenderOptions.h"
+#include "ui/ThicknessFromWidth.h"
 #include "ui/ValueConversion.h"
 
 namespace {
+
+// The renderer's standard error carries its own messages only: the toolkit's notes about
+// the display-less platform are dropped; its critical messages still show.
+void QuietMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "korvalen-render: %s\n", message.toLocal8Bit().constData());
+    }
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "korvalen-render: %s\n", message.c_str());
@@ -53,6 +62,7 @@ int main(int argc, char* argv[]) {
 
     // No display: Qt's offscreen platform, and "." as the decimal separator for typed values.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietMessages);
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale::c());
     korvalen::InitialiseApplication(application);

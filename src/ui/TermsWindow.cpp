@@ -12,11 +12,6 @@
 #include "render/EmbeddedResources.h"
 #include "ui/RtfReader.h"
 
-// The compiled-in resources live in a static library, whose registration the linker drops
-// unless something refers to it; registering twice is harmless.
-static void RegisterEmbeddedResources() {
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace korvalen {
 
@@ -74,7 +69,6 @@ void TForm2::ShowWindow() {
 
 void TForm2::FormShow() {
     // The document is compiled in; should it ever be missing the window shows an empty page.
-    RegisterEmbeddedResources();
     const auto document = FindEmbeddedResource(QStringLiteral("RES2"), QStringLiteral("DATA"));
     LoadRtf(*RichEdit1->document(), document ? QByteArrayView(*document) : QByteArrayView());
     RichEdit1->moveCursor(QTextCursor::Start);

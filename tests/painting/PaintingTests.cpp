@@ -1,0 +1,292 @@
+#include <QGuiApplication>
+#include <cmath>
+
+#include "PaintingFixture.h"
+#include "geometry/BedConstruction.h"
+#include "geometry/Primitives.h"
+#include "render/Colors.h"
+
+namespace korvalen::testing {
+namespace {
+
+constexpr TColor kCyan = RGB(0, 255, 255);
+constexpr TColor kHatchOverGreen = RGB(203, 220, 203);
+constexpr TColor kBlackOverGreen = RGB(23, 0, 23);
+
+bool IsHatchLine(int x, int y) {
+    const int px = x % 8;
+    const int py = y % 8;
+    return py == 3 || py == 7 || (py < 3 && px == 2) || (py > 3 && px == 7);
+}
+
+TEST_F(PaintingTest, DefaultFullPaintDrawsFrameBlockAndBed) {
+    FullPaint();
+    // Frame: outline along columns 0 and W - 2 and rows 0 and H - 2; the last column and row
+    // are untouched.
+    EXPECT_EQ(At(0, 300), clGreen);
+    EXPECT_EQ(At(798, 300), clGreen);
+    EXPECT_EQ(At(400, 0), clGreen);
+    EXPECT_EQ(At(400, 638), clGreen);
+    EXPECT_EQ(At(799, 300), clWhite);
+    EXPECT_EQ(At(400, 639), clWhite);
+    EXPECT_EQ(At(20, 20), clWhite);
+
+    // Ground surface: pale green inside, away from the bed.
+    EXPECT_EQ(At(600, 120), clPaleGreen);
+    // Visible bottom edges and the solid verticals at x 50, 550 and 750.
+    EXPECT_EQ(At(300, 630), clBlack);
+    EXPECT_EQ(At(50, 400), clBlack);
+    EXPECT_EQ(At(550, 400), clBlack);
+    EXPECT_EQ(At(750, 300), clBlack);
+
+    // The bed's contact traces show red on the front face ...
+    EXPECT_EQ(At(121, 400), clRed);
+    EXPECT_EQ(At(171, 401), clRed);
+    // ... while along the block's edges the two red lines cancel and the black edge shows
+    // (chosen where the hatch pattern is white).
+    EXPECT_EQ(At(150, 630), clBlack);
+    EXPECT_EQ(At(150, 180) & 0xE0E0E0, 0u);
+    EXPECT_EQ(At(340, 80) & 0xE0E0E0, 0u);
+
+    // The dotted red back contact from (371, 80) to (371, 530): dots on white, no other colour.
+    int red = 0;
+    int white = 0;
+    for (int y = 200; y < 530; ++y) {
+        const TColor c = At(371, y);
+        red += c == clRed ? 1 : 0;
+        white += c == clWhite ? 1 : 0;
+    }
+    EXPECT_EQ(red + white, 330);
+    EXPECT_GT(red, 100);
+    EXPECT_GT(white, 100);
+
+    // No side section with the bed dipping steeply: the right side face stays white.
+    EXPECT_EQ(At(650, 400), clWhite);
+    EXPECT_EQ(controls.label3, QStringLiteral("True Thickness   : 50"));
+    EXPECT_EQ(controls.label2, QStringLiteral("Width of Outcrop : 50.00"));
+    EXPECT_EQ(controls.radioGroup2, 0);
+    EXPECT_EQ(controls.radioGroup1, 1);
+    EXPECT_EQ(controls.radioGroup1Caption, QStringLiteral("Set Slope Direction"));
+}
+
+TEST_F(PaintingTest, HatchTilesFromTheOriginAndCombinesByExclusiveOr) {
+    FullPaint();
+    // Inside the front section (white underneath) the hatch shows its own pixels ...
+    for (int y = 300; y < 316; ++y) {
+        for (int x = 130; x < 162; ++x) {
+            EXPECT_EQ(At(x, y), IsHatchLine(x, y) ? clHatchGrey : clWhite) << x << "," << y;
+        }
+    }
+    // ... and over the ground surface's pale green the grey lines show (203, 220, 203).
+    int hatched = 0;
+    for (int x = 200; x < 300; ++x) {
+        const int y = 120;
+        const TColor expected = IsHatchLine(x, y) ? kHatchOverGreen : clPaleGreen;
+        // The top face spans (121, 180), (321, 80), (371, 80), (171, 180).
+        const bool insideTop = x > 121 + (180 - y) * 2 + 3 && x < 171 + (180 - y) * 2 - 3;
+        // Column 250 carries the dotted hidden back-left vertical.
+        if (insideTop && x != 250) {
+            EXPECT_EQ(At(x, y), expected) << x;
+            hatched += expected == kHatchOverGreen ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hatched, 0);
+}
+
+TEST_F(PaintingTest, BlackLineOverGroundSurfaceShowsDarkPurple) {
+    FullPaint();
+    // The ground surface's black outline drawn over its own pale green fill.
+    bool found = false;
+    for (int x = 400; x < 700 && !found; ++x) {
+        found = At(x, 80) == kBlackOverGreen;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(PaintingTest, PlotBedTwiceRestoresEveryPixel) {
+    for (const int dip : {90, 60, 47, 45, 1, 0}) {
+        Diagram.DipAngle = dip;
+        FullPaint();
+        const QImage before = Picture();
+        painter.PlotBed(clRed);
+        painter.PlotBed(clRed);
+        EXPECT_EQ(DifferingPixels(before, Picture()), 0) << "dip " << dip;
+    }
+}
+
+class SlopeRoundTrip : public PaintingTest, public ::testing::WithParamInterface<char> {};
+
+TEST_P(SlopeRoundTrip, DraggingTheSlopeUpAndBackEqualsAFreshPaint) {
+    Diagram.SlopeDirection = GetParam();
+    FullPaint();
+    const QImage fresh = Picture();
+    for (int slope = 1; slope <= 10; ++slope) {
+        MoveSlopeTo(slope);
+    }
+    EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0) << "at 10 degrees";
+    for (int slope = 9; slope >= 0; --slope) {
+        MoveSlopeTo(slope);
+    }
+    EXPECT_EQ(DifferingPixels(Picture(), fresh), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, SlopeRoundTrip, ::testing::Values('L', 'R'));
+
+TEST_F(PaintingTest, SlopePastTheDipLeavesTheBedAsDrawnAtTheDip) {
+    Diagram.DipAngle = 30;
+    Diagram.SlopeAngle = 20;
+    FullPaint();
+    for (int slope = 21; slope <= 30; ++slope) {
+        MoveSlopeTo(slope);
+    }
+    const FacePolygon bedAtDip = Diagram.BedTop;
+    for (int slope = 31; slope <= 40; ++slope) {
+        MoveSlopeTo(slope);
+        EXPECT_EQ(Diagram.BedTop, bedAtDip) << slope;
+    }
+    for (int slope = 39; slope >= 25; --slope) {
+        MoveSlopeTo(slope);
+    }
+    EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0);
+}
+
+TEST_F(PaintingTest, DipStepsKeepThePictureEqualToAFreshPaint) {
+    FullPaint();
+    for (const int dip : {89, 60, 47, 45, 30, 1, 0, 10, 90}) {
+        MoveDipTo(dip);
+        EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0) << "dip " << dip;
+    }
+}
+
+TEST_F(PaintingTest, SlopeLeftFrom27DegreesDrawsNoTopFace) {
+    Diagram.SlopeDirection = 'L';
+    Diagram.SlopeAngle = 30;
+    FullPaint();
+    // No hatch on the ground surface outside the front section (which, with so flat a
+    // surface, reaches over part of it) ...
+    const TPoint left = Diagram.SurfacePlane[0];
+    const TPoint right = Diagram.SurfacePlane[1];
+    const auto frontEdgeY = [&](int x) {
+        return left.Y + double(right.Y - left.Y) * (x - left.X) / (right.X - left.X);
+    };
+    const auto nearFrontSection = [](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (PointInFace(Diagram.BedFront, float(x + dx), float(y + dy))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    int hatchOnGreen = 0;
+    for (int y = 0; y < 640; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (At(x, y) == kHatchOverGreen && !nearFrontSection(x, y)) {
+                ++hatchOnGreen;
+            }
+        }
+    }
+    EXPECT_EQ(hatchOnGreen, 0);
+    // ... and the front section's top edge lies once over the black front edge: cyan.
+    const int from = Diagram.BedFront[0].X;
+    const int to = Diagram.BedFront[1].X;
+    int cyanColumns = 0;
+    for (int x = from + 2; x < to - 2; ++x) {
+        bool cyan = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            cyan = cyan || At(x, static_cast<int>(frontEdgeY(x)) + dy) == kCyan;
+        }
+        cyanColumns += cyan ? 1 : 0;
+    }
+    // Where the section's fill also covers the edge, the colour is not pure cyan.
+    EXPECT_GT(cyanColumns, (to - from) / 4);
+}
+
+TEST_F(PaintingTest, SlopeAcross27DegreesToTheLeftKeepsErasesMatched) {
+    Diagram.SlopeDirection = 'L';
+    Diagram.DipAngle = 80;
+    FullPaint();
+    for (int slope = 1; slope <= 35; ++slope) {
+        MoveSlopeTo(slope);
+    }
+    EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0) << "up to 35";
+    for (int slope = 34; slope >= 20; --slope) {
+        MoveSlopeTo(slope);
+    }
+    EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0) << "back to 20";
+}
+
+TEST_F(PaintingTest, BedDippingLeftHasNoSideSection) {
+    Diagram.DipDirection = 'L';
+    Diagram.DipAngle = 45;
+    FullPaint();
+    for (int y = 300; y < 520; ++y) {
+        EXPECT_EQ(At(650, y), clWhite) << y;
+    }
+}
+
+TEST_F(PaintingTest, BedClosedAroundABottomCornerShowsTheBlockEdges) {
+    Diagram.DipAngle = 47;  // the bed's front section takes in the bottom-right corner
+    FullPaint();
+    ASSERT_NE(Diagram.BedFront[5].X, 0);
+    // Along the bottom edge and the right edge inside the section, the red lines cancel.
+    EXPECT_EQ(At(545, 630) & 0xE0E0E0, 0u);
+    EXPECT_EQ(At(550, 600) & 0xE0E0E0, 0u);
+}
+
+TEST_F(PaintingTest, DirectionGroupCaptionFollowsWhatTheSliderSets) {
+    Diagram.SetTarget = 1;
+    Diagram.DipDirection = 'L';
+    FullPaint();
+    EXPECT_EQ(controls.radioGroup1Caption, QStringLiteral("Set Dip Direction"));
+    EXPECT_EQ(controls.radioGroup1, 0);
+    Diagram.SetTarget = 0;
+    painter.FormPaint();
+    EXPECT_EQ(controls.radioGroup1Caption, QStringLiteral("Set Slope Direction"));
+    EXPECT_EQ(controls.radioGroup1, 1);
+}
+
+TEST_F(PaintingTest, PaintWhileDrawnChangesNothing) {
+    FullPaint();
+    const QImage before = Picture();
+    int changes = 0;
+    canvas.SetChangeCallback([&changes] { ++changes; });
+    painter.FormPaint();
+    painter.FormPaint();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(DifferingPixels(before, Picture()), 0);
+}
+
+TEST_F(PaintingTest, ResizedImageGetsAWholeDiagramAtItsNewSize) {
+    FullPaint();
+    controls.width = 1024;
+    controls.height = 700;
+    FullPaint();
+    EXPECT_EQ(canvas.Width(), 1024);
+    EXPECT_EQ(canvas.Height(), 700);
+    EXPECT_EQ(Diagram.FrontTopLeft, (TPoint{162, 240}));
+    EXPECT_EQ(At(1022, 300), clGreen);
+}
+
+TEST_F(PaintingTest, TinyAndEmptySurfacesPaintWithoutFailing) {
+    for (const auto& [w, h] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 2}}) {
+        controls.width = w;
+        controls.height = h;
+        FullPaint();
+        EXPECT_EQ(canvas.Width(), w);
+        MoveSlopeTo(45);
+        MoveSlopeTo(0);
+    }
+}
+
+}  // namespace
+}  // namespace korvalen::testing
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    korvalen::RegisterLookAlikeFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <ostream>
+
+#include "geometry/DiagramState.h"
+#include "render/Canvas.h"
+#include "render/DiagramControls.h"
+#include "render/DiagramPainter.h"
+
+// Shows QStrings readably in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace korvalen::testing {
+
+// Records what painting writes to the window's controls. Selecting an item runs nothing
+// here: the nesting of click handlers belongs to the window and is tested there.
+class FakeControls : public DiagramControls {
+  public:
+    int width = 800;
+    int height = 640;
+    QString label2;
+    QString label3;
+    int radioGroup2 = -1;
+    int radioGroup1 = -1;
+    QString radioGroup1Caption;
+    QString panels[3];
+
+    int ImageWidth() const override { return width; }
+    int ImageHeight() const override { return height; }
+    void SetLabel2Caption(const QString& text) override { label2 = text; }
+    void SetLabel3Caption(const QString& text) override { label3 = text; }
+    void SetRadioGroup2ItemIndex(int index) override { radioGroup2 = index; }
+    void SetRadioGroup1ItemIndex(int index) override { radioGroup1 = index; }
+    void SetRadioGroup1Caption(const QString& text) override { radioGroup1Caption = text; }
+    void SetStatusPanelText(int panel, const QString& text) override { panels[panel] = text; }
+};
+
+// Counts the pixels where two pictures differ.
+inline int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// The picture a fresh full paint gives for the current settings on a surface of the given
+// size; the diagram state is left as it was.
+inline QImage FreshFullPaint(int width, int height) {
+    const DiagramState saved = Diagram;
+    FakeControls controls;
+    controls.width = width;
+    controls.height = height;
+    Canvas canvas;
+    DiagramPainter painter(canvas, controls);
+    Diagram.DiagramDrawn = false;
+    painter.FormPaint();
+    QImage result = canvas.Image().copy();
+    Diagram = saved;
+    return result;
+}
+
+}  // namespace korvalen::testing

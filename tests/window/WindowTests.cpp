@@ -1,0 +1,296 @@
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
+#include <string>
+
+#include "WindowFixture.h"
+#include "ui/AboutBox.h"
+#include "ui/TermsWindow.h"
+
+namespace korvalen::testing {
+namespace {
+
+const QString kDegree = QString(QChar(0x00B0));
+
+// Types a full path into the save dialog's name box and confirms it, as a user would.
+void ChooseFile(QFileDialog* dialog, const QString& path) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+TEST_F(WindowTest, StartsWithGroundSlopeRightAndTheWholeDiagram) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Korvalen"));
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 0);
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(form->RadioGroup1->title(), QStringLiteral("Set Slope Direction"));
+    EXPECT_EQ(form->TrackBar1->Position(), 0);
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("Slope : 0") + kDegree);
+    EXPECT_TRUE(form->Label1->isEnabled());
+    EXPECT_EQ(form->Label5->text(), QStringLiteral("Dip : 90") + kDegree);
+    EXPECT_FALSE(form->Label5->isEnabled());
+    EXPECT_EQ(form->StatusPanelText(0), QStringLiteral("Ground Slope - 0") + kDegree);
+    EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Dip of bed - 90") + kDegree);
+    EXPECT_TRUE(form->StatusPanelText(2).isEmpty());
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("True Thickness   : 50"));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("Width of Outcrop : 50.00"));
+    EXPECT_TRUE(Diagram.DiagramDrawn);
+    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+}
+
+TEST_F(WindowTest, SliderDragAndKeysMoveTheSlopeInPlace) {
+    form->TrackBar1->DragTo(20);
+    Settle();
+    EXPECT_EQ(Diagram.SlopeAngle, 20);
+    EXPECT_EQ(form->StatusPanelText(0), QStringLiteral("Ground Slope - 20") + kDegree);
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("Slope : 20") + kDegree);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("Width of Outcrop : 53.14"));
+    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+
+    form->TrackBar1->setFocus();
+    QTest::keyClick(form->TrackBar1, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(Diagram.SlopeAngle, 21);
+    QTest::keyClick(form->TrackBar1, Qt::Key_PageUp);
+    Settle();
+    EXPECT_EQ(Diagram.SlopeAngle, 19);
+    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+}
+
+TEST_F(WindowTest, SliderReleasedWhereItWasLeavesThePictureUnchanged) {
+    const QImage before = Picture();
+    form->TrackBar1->DragTo(0);
+    Settle();
+    EXPECT_EQ(DifferingPixels(Picture(), before), 0);
+}
+
+TEST_F(WindowTest, ChoosingDipOfBedMovesTheSliderAndKeepsThePicture) {
+    const QImage before = Picture();
+    form->RadioGroup2->ClickItem(1);
+    Settle();
+    EXPECT_EQ(Diagram.SetTarget, 1);
+    EXPECT_EQ(form->TrackBar1->Position(), 90);
+    EXPECT_EQ(form->RadioGroup1->title(), QStringLiteral("Set Dip Direction"));
+    EXPECT_TRUE(form->Label5->isEnabled());
+    EXPECT_FALSE(form->Label1->isEnabled());
+    EXPECT_EQ(DifferingPixels(Picture(), before), 0);
+
+    form->TrackBar1->DragTo(45);
+    Settle();
+    EXPECT_EQ(Diagram.DipAngle, 45);
+    EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Dip of bed - 45") + kDegree);
+    EXPECT_EQ(form->Label5->text(), QStringLiteral("Dip : 45") + kDegree);
+    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+}
+
+TEST_F(WindowTest, ChoosingTheSelectedItemChangesNothing) {
+    const QImage before = Picture();
+    form->RadioGroup2->ClickItem(0);
+    form->RadioGroup1->ClickItem(1);
+    EXPECT_FALSE(form->RepaintPending());
+    Settle();
+    EXPECT_EQ(DifferingPixels(Picture(), before), 0);
+    EXPECT_EQ(Diagram.SlopeDirection, 'R');
+}
+
+TEST_F(WindowTest, DirectionChangeRepaintsTheWholeDiagram) {
+    form->RadioGroup2->ClickItem(1);
+    Settle();
+    form->RadioGroup1->ClickItem(0);
+    EXPECT_EQ(Diagram.DipDirection, 'L');
+    EXPECT_EQ(Diagram.SlopeDirection, 'R');
+    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+    EXPECT_EQ(Diagram.BedTop[0], (TPoint{479, 180}));
+
+    // Back to the slope: the direction group shows the slope's direction again, repainting
+    // the whole diagram with the state unchanged.
+    form->RadioGroup2->ClickItem(0);
+    Settle();
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(Diagram.DipDirection, 'L');
+    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+}
+
+TEST_F(WindowTest, PointerOverTheBedShowsTheHandAndTheCoordinates) {
+    QTest::mouseMove(form->Image1, QPoint(150, 400));
+    EXPECT_EQ(form->StatusPanelText(0), QStringLiteral("X:150  Y:400"));
+    EXPECT_TRUE(Diagram.OverBedFront);
+    EXPECT_EQ(form->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(form->Image1, QPoint(250, 120));
+    EXPECT_TRUE(Diagram.OverBedTop);
+    EXPECT_EQ(form->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(form->Image1, QPoint(600, 400));
+    EXPECT_FALSE(Diagram.OverBedTop || Diagram.OverBedFront);
+    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Dip of bed - 90") + kDegree);
+}
+
+TEST_F(WindowTest, LeftClickWritesTheDrawingAndADoubleClickWritesItOnce) {
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(600, 400));
+    Settle();
+    QImage saved(QStringLiteral("prglogo.bmp"), "BMP");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(800, 640));
+
+    int clicks = 0;
+    const auto original = form->Image1->OnClick;
+    form->Image1->OnClick = [&clicks, original] {
+        ++clicks;
+        original();
+    };
+    // A double click: press, release, then a second press that arrives as the double click.
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(600, 400));
+    QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, QPoint(600, 400));
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(600, 400));
+    Settle();
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(form->Image1, Qt::RightButton, {}, QPoint(600, 400));
+    Settle();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, ClickThatCannotWriteReportsAndStillEndsTheAnnotation) {
+    QDir().mkdir(QStringLiteral("prglogo.bmp"));  // a folder in the way of the file
+    QString message;
+    QString caption;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        caption = box->windowTitle();
+        message = box->text();
+        box->close();
+    });
+    QTest::mouseMove(form->Image1, QPoint(150, 400));
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(150, 400));
+    Settle();
+    EXPECT_EQ(caption, QStringLiteral("Korvalen"));
+    EXPECT_TRUE(message.contains(QStringLiteral("prglogo.bmp"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QLatin1Char('.')));
+    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+}
+
+struct SaveCase {
+    const char* name;
+    bool expectBmp;
+};
+
+class SaveAsBmp : public WindowTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveAsBmp, WritesABmpUnderExactlyTheChosenName) {
+    const QString path = workDir.filePath(QString::fromLatin1(GetParam().name));
+    QString confirmation;
+    // The handlers live in the test's scope: a handler set up from inside another one must not
+    // refer to that one's captures, which are gone once it has run.
+    const auto confirm = [&confirmation](QMessageBox* box) {
+        confirmation = box->text();
+        box->close();
+    };
+    WhenModal<QFileDialog>([&path, confirm](QFileDialog* dialog) {
+        WhenModal<QMessageBox>(confirm);
+        ChooseFile(dialog, path);
+    });
+    form->File1->trigger();
+    Settle();
+    EXPECT_EQ(confirmation, QStringLiteral("Drawing saved as ") + path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("BM"));
+    file.close();
+    QImageReader reader(path, "BMP");
+    EXPECT_EQ(reader.read().size(), QSize(800, 640));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsBmp,
+                         ::testing::Values(SaveCase{"diagram.bmp", true}, SaveCase{"diagram", true},
+                                           SaveCase{"diagram.png", true}),
+                         [](const auto& param_info) {
+                             std::string name = param_info.param.name;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+TEST_F(WindowTest, CancelledSaveWritesAndShowsNothing) {
+    bool secondModal = false;
+    const auto unexpected = [&secondModal](QMessageBox* box) {
+        secondModal = true;
+        box->close();
+    };
+    WhenModal<QFileDialog>([unexpected](QFileDialog* dialog) {
+        WhenModal<QMessageBox>(unexpected);
+        dialog->reject();
+    });
+    form->File1->trigger();
+    Settle();
+    QTest::qWait(50);
+    EXPECT_FALSE(secondModal);
+    EXPECT_TRUE(QDir(workDir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(WindowTest, FailedSaveShowsTheErrorAndNoConfirmation) {
+    // A path below a plain file: no file can be created there, even by the superuser.
+    QFile plain(workDir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = workDir.filePath(QStringLiteral("plain/diagram.bmp"));
+    QString message;
+    QString caption;
+    int boxes = 0;
+    const auto report = [&boxes, &caption, &message](QMessageBox* box) {
+        ++boxes;
+        caption = box->windowTitle();
+        message = box->text();
+        box->close();
+    };
+    WhenModal<QFileDialog>([&path, report](QFileDialog* dialog) {
+        WhenModal<QMessageBox>(report);
+        ChooseFile(dialog, path);
+    });
+    form->File1->trigger();
+    Settle();
+    QTest::qWait(50);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(caption, QStringLiteral("Korvalen"));
+    EXPECT_TRUE(message.contains(QStringLiteral("diagram.bmp"))) << message.toStdString();
+    EXPECT_FALSE(message.startsWith(QStringLiteral("Drawing saved")));
+}
+
+TEST_F(WindowTest, TypedThicknessRepaintsTheWholeDiagram) {
+    WhenModal<Tinputdlg>([](Tinputdlg* dialog) {
+        dialog->Edit1->setText(QStringLiteral(" 75 "));
+        dialog->OKBtn->click();
+    });
+    QTest::mouseClick(form->Label3, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Diagram.TrueThickness, 75);
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("True Thickness   : 75"));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("Width of Outcrop : 75.00"));
+    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+}
+
+TEST_F(WindowTest, ResizedWindowShowsAWholeDiagramAtTheNewSize) {
+    form->Image1->setFixedSize(1024, 700);
+    Settle();
+    EXPECT_EQ(form->Surface().Width(), 1024);
+    EXPECT_EQ(Diagram.FrontTopLeft, (TPoint{162, 240}));
+    EXPECT_EQ(DifferingPixels(Picture(), FreshFullPaint(1024, 700)), 0);
+}
+
+TEST_F(WindowTest, TermsAndAboutOpenBesideTheMainWindow) {
+    form->ermsExplained1->trigger();
+    form->About1->trigger();
+    Settle();
+    EXPECT_TRUE(windows->TermsWindow->isVisible());
+    EXPECT_TRUE(windows->AboutBox->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    form->TrackBar1->DragTo(10);
+    Settle();
+    EXPECT_EQ(Diagram.SlopeAngle, 10);
+}
+
+}  // namespace
+}  // namespace korvalen::testing
