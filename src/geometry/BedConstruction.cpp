@@ -129,9 +129,13 @@ void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
     } else if (lowerEnd.X < base[0].X) {
         lowerEnd = IntersectLines(lowerTrace, LeftEdge());
     }
-    // An end at or left of the image's first column (only possible when the block reaches
-    // past the image's left border) is replaced by the ground surface's right end.
-    front[3] = lowerEnd.X > 0 ? lowerEnd : surface[1];
+    // An end far left of the front face is no point of the face and is replaced by the ground
+    // surface's right end. The limit is taken relative to the block (half its depth left of
+    // the face), not to the image's first column: with the usual frame, where the face starts
+    // at X 50, both give the same faces, but in a narrow image, where the block starts left of
+    // the image, a test against column 0 would throw away every real lower end.
+    const std::int32_t farLeft = SatSub(base[0].X, Div2(d.BlockDepth));
+    front[3] = lowerEnd.X > farLeft ? lowerEnd : surface[1];
 
     // Lower end of the upper contact's trace. When the upper contact was held at an end of
     // the ground surface's front edge (or lies along the whole surface, dip 0), it lies

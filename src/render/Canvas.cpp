@@ -204,6 +204,16 @@ std::uint64_t StrokeLine(const Raster& raster, std::int64_t x0, std::int64_t y0,
 // instructions; the rest is done one by one.
 constexpr std::ptrdiff_t kBlock = 8;
 
+// The span loops are built twice on x86-64, for AVX2 and for the baseline, and the loader
+// picks the one the processor runs; elsewhere they are built once.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__)
+#define KORVALEN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define KORVALEN_WIDE_VECTORS
+#endif
+
+KORVALEN_WIDE_VECTORS
 void ApplyToSpan(std::uint32_t* __restrict pixel, std::ptrdiff_t count, std::uint32_t keep,
                  std::uint32_t flip) {
     for (; count >= kBlock; count -= kBlock, pixel += kBlock) {
@@ -216,6 +226,7 @@ void ApplyToSpan(std::uint32_t* __restrict pixel, std::ptrdiff_t count, std::uin
     }
 }
 
+KORVALEN_WIDE_VECTORS
 void ApplyToSpan(std::uint32_t* __restrict pixel, std::ptrdiff_t count, std::uint32_t keep,
                  const std::uint32_t* __restrict flip) {
     for (; count >= kBlock; count -= kBlock, pixel += kBlock, flip += kBlock) {

@@ -120,7 +120,9 @@ void DiagramPainter::PlotBed(TColor Color) {
     canvas_.Polygon(FaceOutline(front));
     MoveTo(canvas_, front[2]);
     LineTo(canvas_, front[3]);
-    if (front[5].X != 0) {
+    // Entry 5 holds the closing repeat exactly when a bottom corner was taken in; testing
+    // the whole point (not only its X) keeps this right when the face starts at column 0.
+    if (front[5] != TPoint{}) {
         MoveTo(canvas_, front[3]);
         LineTo(canvas_, front[4]);
     }

@@ -34,6 +34,8 @@ constexpr int kDirectionGroupHeight = 65;
 constexpr int kValuePanelHeight = 83;
 constexpr int kValueLineHeight = 18;
 constexpr int kTrackBarWidth = 48;
+constexpr int kMinimumImageWidth = 720;
+constexpr int kMinimumImageHeight = 480;
 const QColor kPurple(128, 0, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -146,7 +148,9 @@ void TForm1::BuildControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetImage(&canvas_.Image());
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    Image1->setMinimumSize(0, 0);
+    // Room for the whole block (700 x 460 pixels with its receding faces) and a margin, so
+    // that a small window never cuts the diagram.
+    Image1->setMinimumSize(kMinimumImageWidth, kMinimumImageHeight);
 
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

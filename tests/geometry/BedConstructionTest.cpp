@@ -288,3 +288,29 @@ TEST(BedExtremeThicknessTest, ThicknessAtTheRangeLimitsSaturates) {
 
 }  // namespace
 }  // namespace korvalen
+
+namespace korvalen {
+namespace {
+
+// The block drawn in a narrower image is the same figure moved left: the bed's faces must
+// move with it, also when the block starts left of the image's first column.
+TEST(NarrowImageTest, FacesMoveWithTheBlock) {
+    for (const Setting setting :
+         {Setting{}, Setting{0, 'R', 60, 'R', 50}, Setting{0, 'R', 47, 'L', 50},
+          Setting{20, 'R', 45, 'R', 50}, Setting{30, 'L', 80, 'R', 50}}) {
+        BuildDiagram(setting, 800, 640);
+        const DiagramState wide = Diagram;
+        BuildDiagram(setting, 500, 640);
+        const std::int32_t shift = wide.FrontTopLeft.X - Diagram.FrontTopLeft.X;
+        ASSERT_EQ(shift, 150);
+        ASSERT_LT(Diagram.FrontTopLeft.X, 0);
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(Diagram.BedFront[i].X + shift, wide.BedFront[i].X) << "entry " << i;
+            EXPECT_EQ(Diagram.BedFront[i].Y, wide.BedFront[i].Y) << "entry " << i;
+        }
+        EXPECT_EQ(Diagram.OutcropWidth, wide.OutcropWidth);
+    }
+}
+
+}  // namespace
+}  // namespace korvalen
