@@ -157,7 +157,13 @@ bool Tinputdlg::EnterTrueThickness(const QString& text) {
 }
 
 bool Tinputdlg::EnterOutcropWidth(const QString& text) {
-    const std::optional<double> width = ParseFloat(text.toStdString(), LocaleDecimalSeparator());
+    // The dialog itself shows the width with "." whatever the regional settings, so "." is
+    // read as well as the user's own separator: pressing OK on the shown value never fails.
+    const std::string typed = text.toStdString();
+    std::optional<double> width = ParseFloat(typed, LocaleDecimalSeparator());
+    if (!width && LocaleDecimalSeparator() != '.') {
+        width = ParseFloat(typed, '.');
+    }
     if (!width) {
         ShowErrorBox(this, QStringLiteral("'%1' is not a valid floating point value").arg(text));
         return false;

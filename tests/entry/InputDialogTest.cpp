@@ -239,8 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{2, "C", 90, 0, "2.5", 2, 2.5, "Width of Outcrop : 2.50"},
         AcceptedCase{2, "C", 90, 0, "3.5", 4, 3.5, "Width of Outcrop : 3.50"},
         AcceptedCase{2, "C", 45, 45, "1e6", 0, 1e6, "Width of Outcrop : 1000000.00"},
-        // The separator of the regional settings, and only that one.
+        // The separator of the regional settings; "." too, the separator the dialog shows the
+        // width with, so that OK on the shown value works under any settings.
         AcceptedCase{2, "de_DE", 90, 0, "2,5", 2, 2.5, "Width of Outcrop : 2.50"},
+        AcceptedCase{2, "de_DE", 90, 0, "57.74", 58, 57.74, "Width of Outcrop : 57.74"},
         AcceptedCase{2, "en_US", 90, 0, "117.047", 117, 117.047, "Width of Outcrop : 117.05"}));
 
 // One refused entry and the message it gets.
@@ -291,7 +293,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{2, "C", "nan", "'nan' is not a valid floating point value."},
         RefusedCase{2, "C", "1e400", "'1e400' is not a valid floating point value."},
         RefusedCase{2, "C", "2,5", "'2,5' is not a valid floating point value."},
-        RefusedCase{2, "de_DE", "2.5", "'2.5' is not a valid floating point value."},
         RefusedCase{2, "de_DE", "1.000,5", "'1.000,5' is not a valid floating point value."},
         // The typed width converts, but the thickness derived from it does not fit.
         RefusedCase{2, "C", "3e9",
