@@ -10,7 +10,7 @@ CXX=clang++ CC=clang "$here/tools/build.sh" "$dir" -DKORVALEN_BUILD_TESTS=OFF \
     -DKORVALEN_BUILD_FUZZERS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export QT_QPA_PLATFORM=offscreen
 for fuzzer in "$dir"/fuzz/fuzz_*; do
-    [ -x "$fuzzer" ] || continue
+    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
     name=$(basename "$fuzzer")
     corpus="$dir/corpus/$name"
     mkdir -p "$corpus"
