@@ -1,5 +1,7 @@
 #include "ui/RtfReader.h"
 
+#include "ui/HexDigit.h"
+
 #include <QChar>
 #include <QColor>
 #include <QFont>
@@ -72,19 +74,6 @@ bool IsAsciiLetter(unsigned char c) {
 
 bool IsDigit(unsigned char c) {
     return c >= '0' && c <= '9';
-}
-
-std::optional<int> HexValue(unsigned char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
 }
 
 // Characters that may go into the document's text. Control characters, the characters the
@@ -463,7 +452,7 @@ class RtfParser {
             if (AtEnd()) {
                 return std::nullopt;
             }
-            const std::optional<int> nibble = HexValue(Peek());
+            const std::optional<int> nibble = HexDigitValue(Peek());
             if (!nibble) {
                 return std::nullopt;
             }

@@ -1,5 +1,7 @@
 #include "ui/ValueConversion.h"
 
+#include "ui/HexDigit.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -12,20 +14,6 @@ namespace {
 
 bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// Value of a hexadecimal digit, or -1.
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 bool IsTrimmed(char c) {
@@ -49,11 +37,11 @@ std::optional<std::uint32_t> HexPattern(std::string_view digits) {
     }
     std::uint64_t value = 0;
     for (const char c : digits) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0) {
+        const std::optional<int> digit = HexDigitValue(static_cast<unsigned char>(c));
+        if (!digit) {
             return std::nullopt;
         }
-        value = value * 16 + static_cast<std::uint64_t>(digit);
+        value = value * 16 + static_cast<std::uint64_t>(*digit);
         if (value > 0xFFFFFFFFu) {
             return std::nullopt;
         }

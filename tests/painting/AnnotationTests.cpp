@@ -93,6 +93,12 @@ TEST_F(AnnotationTest, DefaultsPressedOnTheTopFace) {
         changedOnLine += before.pixel(x, 130) != canvas.Image().pixel(x, 130) ? 1 : 0;
     }
     EXPECT_GT(changedOnLine, 5);
+    // The dotted true-thickness line along row 405 from 171 to 121.
+    int changedOnThickness = 0;
+    for (int x = 122; x <= 171; ++x) {
+        changedOnThickness += before.pixel(x, 405) != canvas.Image().pixel(x, 405) ? 1 : 0;
+    }
+    EXPECT_GT(changedOnThickness, 5);
     const BluePixels blue = CountBlue(canvas, {{{234, 130}, 0}, {{134, 405}, 0}});
     EXPECT_EQ(blue.outside, 0);
     EXPECT_GT(blue.perLabel[0], 20);
