@@ -254,11 +254,15 @@ class BrushFill {
         patternHeight_ = pattern->Height;
         span_ = static_cast<std::size_t>(toX_ - fromX_);
         flips_.resize(span_ * static_cast<std::size_t>(patternHeight_));
+        // The first pattern row is laid out column by column, stepping the pattern column
+        // along (no division per pixel); the other rows follow the same columns.
+        const int firstColumn = static_cast<int>(fromX_ % pattern->Width);
         for (int py = 0; py < patternHeight_; ++py) {
             std::uint32_t* const out = flips_.data() + static_cast<std::size_t>(py) * span_;
-            for (std::int64_t x = fromX_; x < toX_; ++x) {
-                const int px = static_cast<int>(x % pattern->Width);
-                out[x - fromX_] = OpFor(mode, pattern->At(px, py)).Flip;
+            int px = firstColumn;
+            for (std::size_t i = 0; i < span_; ++i) {
+                out[i] = OpFor(mode, pattern->At(px, py)).Flip;
+                px = px + 1 == pattern->Width ? 0 : px + 1;
             }
         }
     }
