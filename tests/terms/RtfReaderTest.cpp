@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "DocumentInspection.h"
+#include "DocumentReading.h"
 #include "ui/RtfReader.h"
 
 namespace korvalen {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "DocumentInspection.h"
+#include "DocumentReading.h"
 #include "ui/TermsWindow.h"
 
 namespace korvalen {
