@@ -3,15 +3,14 @@
 #include <qdrawutil.h>
 #include <QColor>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <algorithm>
+
+#include "ui/WindowPlacement.h"
 
 namespace korvalen {
 
@@ -132,20 +131,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
 
     setFixedSize(kClientWidth, kClientHeight);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
-    }
+    CentreOnScreen(*this);
 }
 
 void TAboutBox::ShowWindow() {
-    if (isMinimized()) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    }
-    show();
-    raise();
-    activateWindow();
+    BringForward(*this);
 }
 
 void TAboutBox::OKButtonClick() {

@@ -42,7 +42,6 @@ std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
     AboutBox = windows->AboutBox.get();
     windows->TermsWindow = std::make_unique<TForm2>();
     Form2 = windows->TermsWindow.get();
-    Form1->ConnectWindows(inputdlg, AboutBox, Form2);
     return windows;
 }
 

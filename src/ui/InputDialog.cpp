@@ -2,12 +2,10 @@
 
 #include <QFont>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <optional>
 #include <string>
@@ -17,6 +15,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/ThicknessFromWidth.h"
 #include "ui/ValueConversion.h"
+#include "ui/WindowPlacement.h"
 
 namespace korvalen {
 
@@ -113,10 +112,7 @@ int Tinputdlg::ShowModal() {
 void Tinputdlg::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         // Centred on the screen at every opening, whatever window opened it.
-        if (const QScreen* const target = screen(); target != nullptr) {
-            const QRect available = target->availableGeometry();
-            move(available.center() - QPoint(width() / 2, height() / 2));
-        }
+        CentreOnScreen(*this);
         FormShow();
     }
     TOKBottomDlg::showEvent(event);

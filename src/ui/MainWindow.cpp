@@ -18,6 +18,7 @@
 #include "render/DiagramTexts.h"
 #include "render/HatchPattern.h"
 #include "ui/AboutBox.h"
+#include "ui/Application.h"
 #include "ui/ErrorBox.h"
 #include "ui/InputDialog.h"
 #include "ui/TermsWindow.h"
@@ -67,12 +68,6 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::ConnectWindows(Tinputdlg* inputDialog, TAboutBox* aboutBox, TForm2* termsWindow) {
-    inputDialog_ = inputDialog;
-    aboutBox_ = aboutBox;
-    termsWindow_ = termsWindow;
-}
 
 void TForm1::BuildControls() {
     auto* central = new QWidget(this);
@@ -398,17 +393,19 @@ void TForm1::Image1MouseUp(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
     canvas_.SetPenStyle(PenStyle::psSolid);
 }
 
+// The dialog, the About box and the terms window are reached through the program's window
+// references, set at start-up.
 void TForm1::Label2Click() {
     Diagram.EntryTarget = 2;
-    if (inputDialog_ != nullptr) {
-        inputDialog_->ShowModal();
+    if (inputdlg != nullptr) {
+        inputdlg->ShowModal();
     }
 }
 
 void TForm1::Label3Click() {
     Diagram.EntryTarget = 1;
-    if (inputDialog_ != nullptr) {
-        inputDialog_->ShowModal();
+    if (inputdlg != nullptr) {
+        inputdlg->ShowModal();
     }
 }
 
@@ -441,14 +438,14 @@ void TForm1::File1Click() {
 }
 
 void TForm1::ermsExplained1Click() {
-    if (termsWindow_ != nullptr) {
-        termsWindow_->ShowWindow();
+    if (Form2 != nullptr) {
+        Form2->ShowWindow();
     }
 }
 
 void TForm1::About1Click() {
-    if (aboutBox_ != nullptr) {
-        aboutBox_->ShowWindow();
+    if (AboutBox != nullptr) {
+        AboutBox->ShowWindow();
     }
 }
 

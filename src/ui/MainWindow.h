@@ -21,10 +21,6 @@ class QAction;
 
 namespace korvalen {
 
-class Tinputdlg;
-class TForm2;
-class TAboutBox;
-
 // The main window: the control column on the left, the drawing filling the rest, a status
 // bar and four menu commands. Its handlers turn the user's actions into changes of the
 // diagram state and redraw either in place (slider) or the whole diagram.
@@ -33,9 +29,6 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
   public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
-
-    // The other windows the handlers reach (created at start-up, owned elsewhere).
-    void ConnectWindows(Tinputdlg* inputDialog, TAboutBox* aboutBox, TForm2* termsWindow);
 
     // Controls.
     QStatusBar* StatusBar1 = nullptr;
@@ -118,9 +111,6 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     DiagramPainter painter_;
     DiagramAnnotation annotation_;
     std::array<QLabel*, 3> statusPanels_{};
-    Tinputdlg* inputDialog_ = nullptr;
-    TAboutBox* aboutBox_ = nullptr;
-    TForm2* termsWindow_ = nullptr;
     bool idleRepaintPending_ = false;
     bool shown_ = false;
 };

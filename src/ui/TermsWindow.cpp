@@ -1,17 +1,14 @@
 #include "ui/TermsWindow.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "render/EmbeddedResources.h"
 #include "ui/RtfReader.h"
-
+#include "ui/WindowPlacement.h"
 
 namespace korvalen {
 
@@ -51,20 +48,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFocusProxy(RichEdit1);
 
     resize(kClientWidth, kClientHeight);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
-    }
+    CentreOnScreen(*this);
 }
 
 void TForm2::ShowWindow() {
-    if (isMinimized()) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    }
-    show();
-    raise();
-    activateWindow();
+    BringForward(*this);
 }
 
 void TForm2::FormShow() {
