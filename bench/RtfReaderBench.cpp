@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QTextDocument>
 
-#include "ui/RtfReader.h"
+#include "richtext/RtfReader.h"
 
 namespace korvalen {
 namespace {

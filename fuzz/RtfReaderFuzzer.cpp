@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ui/RtfReader.h"
+#include "richtext/RtfReader.h"
 
 // Fontconfig keeps memory it never frees while Qt looks faces up for the layout; that is the
 // font library's own business, not the reader's.

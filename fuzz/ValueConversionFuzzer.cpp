@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/ValueConversion.h"
+#include "teaching/ValueConversion.h"
 
 namespace {
 

@@ -56,9 +56,13 @@ inline constexpr std::int32_t SatSub(std::int32_t a, std::int64_t b) {
 }
 
 // Integer halving that truncates toward zero.
-inline constexpr std::int32_t Div2(std::int32_t value) { return value / 2; }
+inline constexpr std::int32_t Div2(std::int32_t value) {
+    return value / 2;
+}
 
 // Rounds an extended value to IEEE double precision.
-inline double StoreDouble(Extended value) { return static_cast<double>(value); }
+inline double StoreDouble(Extended value) {
+    return static_cast<double>(value);
+}
 
 }  // namespace korvalen

@@ -9,7 +9,6 @@
 #include "geometry/DiagramState.h"
 #include "render/EmbeddedResources.h"
 
-
 namespace korvalen {
 
 namespace {

@@ -11,11 +11,6 @@
 
 namespace korvalen {
 
-TForm1* Form1 = nullptr;
-Tinputdlg* inputdlg = nullptr;
-TAboutBox* AboutBox = nullptr;
-TForm2* Form2 = nullptr;
-
 ApplicationWindows::ApplicationWindows() = default;
 
 ApplicationWindows::~ApplicationWindows() {

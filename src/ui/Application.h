@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ui/WindowReferences.h"
+
 class QApplication;
 
 namespace korvalen {
@@ -25,17 +27,12 @@ struct ApplicationWindows {
     ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 };
 
-// Module-level references to the windows, valid while their ApplicationWindows lives.
-extern TForm1* Form1;
-extern Tinputdlg* inputdlg;
-extern TAboutBox* AboutBox;
-extern TForm2* Form2;
-
 // Sets the application title "Korvalen" (the caption of every message box), its icon and
 // the fonts the windows ask for by name.
 void InitialiseApplication(QApplication& application);
 
-// Creates the four windows, hidden, main window first, and sets the references above.
+// Creates the four windows, hidden, main window first, and sets the window references,
+// which stay valid while the returned ApplicationWindows lives.
 std::unique_ptr<ApplicationWindows> CreateApplicationWindows();
 
 }  // namespace korvalen

@@ -12,9 +12,9 @@
 
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
+#include "teaching/ThicknessFromWidth.h"
+#include "teaching/ValueConversion.h"
 #include "ui/ErrorBox.h"
-#include "ui/ThicknessFromWidth.h"
-#include "ui/ValueConversion.h"
 #include "ui/WindowPlacement.h"
 
 namespace korvalen {

@@ -18,10 +18,10 @@
 #include "render/DiagramTexts.h"
 #include "render/HatchPattern.h"
 #include "ui/AboutBox.h"
-#include "ui/Application.h"
 #include "ui/ErrorBox.h"
 #include "ui/InputDialog.h"
 #include "ui/TermsWindow.h"
+#include "ui/WindowReferences.h"
 
 namespace korvalen {
 

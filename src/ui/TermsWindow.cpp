@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "render/EmbeddedResources.h"
-#include "ui/RtfReader.h"
+#include "richtext/RtfReader.h"
 #include "ui/WindowPlacement.h"
 
 namespace korvalen {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "VisibleText.h"
-#include "ui/ThicknessFromWidth.h"
-#include "ui/ValueConversion.h"
+#include "teaching/ThicknessFromWidth.h"
+#include "teaching/ValueConversion.h"
 
 namespace korvalen {
 namespace {

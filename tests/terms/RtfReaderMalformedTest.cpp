@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DocumentReading.h"
-#include "ui/RtfReader.h"
+#include "richtext/RtfReader.h"
 
 namespace korvalen {
 namespace {

@@ -1,6 +1,6 @@
-#include "ui/ValueConversion.h"
+#include "teaching/ValueConversion.h"
 
-#include "ui/HexDigit.h"
+#include "geometry/HexDigit.h"
 
 #include <algorithm>
 #include <charconv>

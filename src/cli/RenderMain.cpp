@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "render/BmpFile.h"
+#include "cli/HeadlessRenderer.h"
+#include "cli/RenderOptions.h"
+#include "render/DrawingFile.h"
+#include "teaching/ThicknessFromWidth.h"
+#include "teaching/ValueConversion.h"
 #include "ui/Application.h"
-#include "ui/HeadlessRenderer.h"
 #include "ui/MainWindow.h"
-#include "ui/RenderOptions.h"
-#include "ui/ThicknessFromWidth.h"
-#include "ui/ValueConversion.h"
 
 namespace {
 
@@ -27,20 +27,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& /*context*/, const 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "korvalen-render: %s\n", message.c_str());
     return 2;
-}
-
-std::optional<QString> WriteDrawing(const QImage& image, const QString& path) {
-    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        if (image.isNull()) {
-            return QStringLiteral("Cannot write \"%1\": a PNG needs a drawing of at least 1x1")
-                .arg(path);
-        }
-        if (!image.save(path, "PNG")) {
-            return QStringLiteral("Cannot write \"%1\"").arg(path);
-        }
-        return std::nullopt;
-    }
-    return korvalen::WriteBmpFile(image, path);
 }
 
 }  // namespace
@@ -72,8 +58,8 @@ int main(int argc, char* argv[]) {
     renderer.Apply(options);
 
     if (options.OutFile) {
-        if (const auto error = WriteDrawing(korvalen::Form1->Surface().Image(),
-                                            QString::fromStdString(*options.OutFile))) {
+        if (const auto error = korvalen::WriteDrawingFile(
+                korvalen::Form1->Surface().Image(), QString::fromStdString(*options.OutFile))) {
             return Fail(error->toStdString());
         }
     }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui/RenderOptions.h"
+#include "cli/RenderOptions.h"
 
 namespace korvalen {
 

@@ -1,4 +1,4 @@
-#include "ui/ThicknessFromWidth.h"
+#include "teaching/ThicknessFromWidth.h"
 
 #include <cmath>
 #include <limits>

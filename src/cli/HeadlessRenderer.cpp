@@ -1,4 +1,4 @@
-#include "ui/HeadlessRenderer.h"
+#include "cli/HeadlessRenderer.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/RenderOptions.h"
+#include "cli/RenderOptions.h"
 
 #include <charconv>
 #include <cmath>

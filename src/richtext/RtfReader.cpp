@@ -1,6 +1,6 @@
-#include "ui/RtfReader.h"
+#include "richtext/RtfReader.h"
 
-#include "ui/HexDigit.h"
+#include "geometry/HexDigit.h"
 
 #include <QChar>
 #include <QColor>

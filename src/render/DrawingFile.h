@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace korvalen {
+
+// Writes the drawing to `path`: as PNG when the name ends in ".png" (any case), otherwise as
+// a 24-bit BMP, whatever the name. Returns nothing on success, otherwise one line that names
+// the file and the reason.
+std::optional<QString> WriteDrawingFile(const QImage& image, const QString& path);
+
+}  // namespace korvalen
