@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Korvalen need.
+# Installs the Debian packages that building, running and testing Korvalen need;
+# with --package also those that making and checking its Debian package need.
 # Runs apt-get only for packages that are missing; uses sudo when not run as root.
 set -euo pipefail
 
@@ -10,6 +11,10 @@ packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xauth fonts-wine fonts-liberation2 fonts-dejavu-core
 )
+# Making and checking the Debian package (tools/package.sh, tools/check-package.sh).
+if [ "${1:-}" = "--package" ]; then
+    packages+=(dpkg-dev file lintian desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
