@@ -14,10 +14,10 @@ if [ $# -ge 1 ]; then
     deb=$1
 else
     debs=("$here"/korvalen_*.deb)
-    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || {
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
         echo "check-package.sh: expected one korvalen_*.deb in $here; run tools/package.sh" >&2
         exit 1
-    }
+    fi
     deb=${debs[0]}
 fi
 "$here/tools/install-deps.sh" --package

@@ -21,10 +21,10 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 rm -f "$dir"/korvalen_*.deb
 (cd "$dir" && cpack -G DEB)
 debs=("$dir"/korvalen_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || {
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     echo "package.sh: expected one package in $dir" >&2
     exit 1
-}
+fi
 rm -f "$here"/korvalen_*.deb
 cp "${debs[0]}" "$here/"
 echo "package.sh: $here/$(basename "${debs[0]}")"
