@@ -11,9 +11,10 @@ packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xauth fonts-wine fonts-liberation2 fonts-dejavu-core
 )
-# Making and checking the Debian package (tools/package.sh, tools/check-package.sh).
+# Making and checking the Debian package (tools/package.sh, tools/check-package.sh) and
+# rendering the icon's PNGs (tools/make-icons.sh).
 if [ "${1:-}" = "--package" ]; then
-    packages+=(dpkg-dev file lintian desktop-file-utils appstream)
+    packages+=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin)
 fi
 
 missing=()
