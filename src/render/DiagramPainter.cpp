@@ -166,21 +166,18 @@ void DiagramPainter::DrawGroundSurface() {
 }
 
 void DiagramPainter::ChangeSlope(std::int32_t NewSlope) {
-    const bool bedFollows = Diagram.SlopeAngle <= Diagram.DipAngle;
-
+    // Erase the moving figures as they were drawn, move the ground surface, rebuild the bed
+    // for the new slope (whatever the dip: the bed always belongs to the ground it is drawn
+    // in) and draw them again.
     canvas_.SetPenColor(clBlack);
     DrawMovingVerticals();
     DrawGroundSurface();
-    if (bedFollows) {
-        PlotBed(clRed);
-    }
+    PlotBed(clRed);
     canvas_.SetPenColor(clBlack);
     BuildPlane(0, Diagram.SurfacePlane, Diagram.SlopeDirection, static_cast<double>(NewSlope));
     DrawMovingVerticals();
-    if (bedFollows) {
-        ComputeBed();
-        PlotBed(clRed);
-    }
+    ComputeBed();
+    PlotBed(clRed);
     DrawGroundSurface();
 }
 

@@ -26,8 +26,8 @@ class DiagramPainter {
     void DrawSideLines();
     // The bed's three faces, hatched and outlined in Color, in the current pen mode.
     void PlotBed(TColor Color);
-    // Moves the ground surface (and, while the dip is not less than the slope, the bed) to
-    // NewSlope, which the caller has already stored in SlopeAngle.
+    // Moves the ground surface to NewSlope, which the caller has already stored in
+    // SlopeAngle, and rebuilds and redraws the bed in it.
     void ChangeSlope(std::int32_t NewSlope);
     // Rebuilds the bed and shows the measured outcrop width on the outcrop-width line.
     void ComputeBed();

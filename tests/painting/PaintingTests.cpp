@@ -3,6 +3,7 @@
 
 #include "PaintingFixture.h"
 #include "geometry/BedConstruction.h"
+#include "geometry/BlockFrame.h"
 #include "geometry/Primitives.h"
 #include "render/Colors.h"
 
@@ -132,23 +133,52 @@ TEST_P(SlopeRoundTrip, DraggingTheSlopeUpAndBackEqualsAFreshPaint) {
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, SlopeRoundTrip, ::testing::Values('L', 'R'));
 
-TEST_F(PaintingTest, SlopePastTheDipLeavesTheBedAsDrawnAtTheDip) {
+struct Directions {
+    const char* name;
+    char slope;
+    char dip;
+};
+
+void PrintTo(const Directions& directions, std::ostream* out) {
+    *out << directions.name;
+}
+
+class SlopePastTheDip : public PaintingTest, public ::testing::WithParamInterface<Directions> {};
+
+// Dragging the slope past the dip, one degree at a time and back: the bed is rebuilt at every
+// step, so the picture, the stored faces and the outcrop-width line always belong to the
+// ground drawn.
+TEST_P(SlopePastTheDip, RebuildsTheBedAtEveryStep) {
+    Diagram.SlopeDirection = GetParam().slope;
+    Diagram.DipDirection = GetParam().dip;
     Diagram.DipAngle = 30;
     Diagram.SlopeAngle = 20;
     FullPaint();
-    for (int slope = 21; slope <= 30; ++slope) {
+    const auto expectFresh = [this](int slope) {
+        const FreshPaint fresh = FreshFullPaintWithTexts(controls.width, controls.height);
+        EXPECT_EQ(DifferingPixels(Picture(), fresh.picture), 0) << "slope " << slope;
+        EXPECT_EQ(controls.label2, fresh.label2) << "slope " << slope;
+    };
+    for (int slope = 21; slope <= 40; ++slope) {
         MoveSlopeTo(slope);
+        expectFresh(slope);
     }
-    const FacePolygon bedAtDip = Diagram.BedTop;
-    for (int slope = 31; slope <= 40; ++slope) {
+    const FacePolygon movedFront = Diagram.BedFront;
+    BuildPlane(0, Diagram.SurfacePlane, Diagram.SlopeDirection, 40.0);
+    korvalen::ComputeBed();
+    EXPECT_EQ(Diagram.BedFront, movedFront);
+    for (int slope = 39; slope >= 20; --slope) {
         MoveSlopeTo(slope);
-        EXPECT_EQ(Diagram.BedTop, bedAtDip) << slope;
+        expectFresh(slope);
     }
-    for (int slope = 39; slope >= 25; --slope) {
-        MoveSlopeTo(slope);
-    }
-    EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(DirectionPairs, SlopePastTheDip,
+                         ::testing::Values(Directions{"SameRight", 'R', 'R'},
+                                           Directions{"SameLeft", 'L', 'L'},
+                                           Directions{"SlopeRightDipLeft", 'R', 'L'},
+                                           Directions{"SlopeLeftDipRight", 'L', 'R'}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PaintingTest, DipStepsKeepThePictureEqualToAFreshPaint) {
     FullPaint();
