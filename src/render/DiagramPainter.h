@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "geometry/BlockEdges.h"
 #include "render/Canvas.h"
 #include "render/Colors.h"
 #include "render/DiagramControls.h"
@@ -22,7 +24,8 @@ class DiagramPainter {
 
     // Draws the vertical edge of the block at Corner (1 to 4) with the current pen.
     void DrawVertLineConnectingcornersOfPlane(std::int32_t Corner);
-    // The block's verticals and its hidden bottom edges.
+    // The block's verticals and its hidden bottom edges, as far as the ground surface leaves
+    // them.
     void DrawSideLines();
     // The bed's three faces, hatched and outlined in Color, in the current pen mode.
     void PlotBed(TColor Color);
@@ -36,7 +39,8 @@ class DiagramPainter {
 
   private:
     void FullPaint();
-    void DrawMovingVerticals();
+    void DrawEdges(const std::vector<BlockEdge>& edges);
+    void MoveBlockEdges();
     void DrawGroundSurface();
 
     Canvas& canvas_;
@@ -49,6 +53,9 @@ class DiagramPainter {
     // strictly alternate after a full paint, which starts with no bed on the picture.
     bool bedOnPicture_ = false;
     bool topFaceOnPicture_ = false;
+    // The block's edges as the picture shows them, so that a change of slope erases exactly
+    // those that no longer belong to the block.
+    std::vector<BlockEdge> edgesOnPicture_;
 };
 
 }  // namespace korvalen
