@@ -188,7 +188,8 @@ void CalculateSideBedPoly() {
     for (std::size_t i = 0; i < 5; ++i) {
         side[i] = {0, 0};
     }
-    // A bed dipping to the left does not reach the right side face.
+    // Going down its dip from the ground, a bed dipping to the left does not reach the right
+    // side face.
     if (d.DipDirection == 'L') {
         return;
     }

@@ -142,8 +142,8 @@ const char* CheckBed() {
     // placed so that it crosses the ground.
     const bool clearOfGround =
         d.DipAngle > 0 && top[0] == top[3] && (top[0] == surface[0] || top[0] == surface[1]);
-    const bool parallel = d.DipAngle == d.SlopeAngle &&
-                          (d.DipDirection == d.SlopeDirection || d.DipAngle == 90);
+    const bool parallel =
+        d.DipAngle == d.SlopeAngle && (d.DipDirection == d.SlopeDirection || d.DipAngle == 90);
     if (clearOfGround && !parallel) {
         return "bed not parallel to the ground misses the block";
     }
