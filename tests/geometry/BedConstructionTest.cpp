@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "DiagramFixture.h"
@@ -30,6 +31,10 @@ struct BedCase {
     std::optional<FacePolygon> Side = std::nullopt;
     std::optional<std::string> Width = std::nullopt;  // the outcrop width, two-decimal text
 };
+
+void PrintTo(const BedCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class BedConstructionTest : public ::testing::TestWithParam<BedCase> {};
 
