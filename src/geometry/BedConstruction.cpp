@@ -1,5 +1,6 @@
 #include "geometry/BedConstruction.h"
 
+#include "geometry/BedThroughGround.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
@@ -8,15 +9,12 @@ namespace korvalen {
 
 namespace {
 
-LineSeg SegmentOf(TPoint from, TPoint to) {
-    return {from.X, from.Y, to.X, to.Y};
-}
-
 TPoint EndOf(const LineSeg& Seg) {
     return {Seg.X2, Seg.Y2};
 }
 
-// The front face's edges, each from its first point to its second.
+}  // namespace
+
 LineSeg BottomEdge() {
     return SegmentOf(Diagram.BasePlane[0], Diagram.BasePlane[1]);
 }
@@ -27,10 +25,6 @@ LineSeg LeftEdge() {
     return SegmentOf(Diagram.BasePlane[0], Diagram.SurfacePlane[0]);
 }
 
-// Both contacts were clamped to the same end of the ground surface's front edge: they meet
-// the ground only outside the block, so the whole bed lies above the ground there and has
-// no section on the block's faces. A horizontal bed is excluded; its outcrop is the whole
-// ground surface.
 bool BedClearOfGround() {
     const DiagramState& d = Diagram;
     if (d.DipAngle == 0 || d.BedTop[0] != d.BedTop[3]) {
@@ -38,8 +32,6 @@ bool BedClearOfGround() {
     }
     return d.BedTop[0] == d.SurfacePlane[1] || d.BedTop[0] == d.SurfacePlane[0];
 }
-
-}  // namespace
 
 void PlaceLowerContactStart() {
     DiagramState& d = Diagram;
@@ -64,6 +56,10 @@ void ComputeBed() {
     CalculateTopBedPoly();
     CalculateFrontBedPoly(d.DipAngle);
     CalculateSideBedPoly();
+    // A bed placed so that it misses the block is shown where it crosses the ground instead.
+    if (BedMissesBlock()) {
+        PlaceBedThroughGroundMiddle();
+    }
     d.OutcropWidth = Distance(d.BedTop[0].X, d.BedTop[0].Y, d.BedTop[3].X, d.BedTop[3].Y);
 }
 
@@ -176,7 +172,8 @@ void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
     }
 
     if (BedClearOfGround()) {
-        // The bed lies above the ground across the block: no section, only the corner.
+        // The bed lies above the ground across the block: no section, only the corner. Only a
+        // bed parallel to the ground is left so; ComputeBed places any other one again.
         const TPoint corner = d.BedTop[0];
         for (std::size_t i = 0; i < 5; ++i) {
             front[i] = corner;
@@ -191,7 +188,8 @@ void CalculateSideBedPoly() {
     for (std::size_t i = 0; i < 5; ++i) {
         side[i] = {0, 0};
     }
-    // A bed dipping to the left does not reach the right side face.
+    // Going down its dip from the ground, a bed dipping to the left does not reach the right
+    // side face.
     if (d.DipDirection == 'L') {
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "geometry/Types.h"
+
 namespace korvalen {
 
 // Places the start of LowerContact on the line of the front face's top edge, one seventh
@@ -16,5 +18,17 @@ void ComputeBed();
 void CalculateTopBedPoly();
 void CalculateFrontBedPoly(std::int32_t Dip);
 void CalculateSideBedPoly();
+
+// The front face's edges, each from its first point to its second: the bottom edge from the
+// bottom-left corner, the right and left edges from their bottom corners up to the ground
+// surface's front edge.
+LineSeg BottomEdge();
+LineSeg RightEdge();
+LineSeg LeftEdge();
+
+// Both contacts were held at the same end of the ground surface's front edge: they meet the
+// ground only outside the block, so the whole bed lies above the ground there. A horizontal
+// bed is excluded; its outcrop is the whole ground surface.
+bool BedClearOfGround();
 
 }  // namespace korvalen

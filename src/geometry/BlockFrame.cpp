@@ -10,10 +10,6 @@ namespace korvalen {
 
 namespace {
 
-LineSeg SegmentOf(TPoint from, TPoint to) {
-    return {from.X, from.Y, to.X, to.Y};
-}
-
 // The ground surface descends to the right: its front edge starts at the front face's
 // top-left corner and is cut off at the right edge of the front face, or at the bottom
 // edge when it reaches that first.

@@ -67,6 +67,10 @@ LineCoefficients LineEquation(double X1, double Y1, double X2, double Y2) {
     return line;
 }
 
+LineSeg SegmentOf(TPoint From, TPoint To) {
+    return {From.X, From.Y, To.X, To.Y};
+}
+
 TPoint IntersectLines(const LineSeg& SegA, const LineSeg& SegB) {
     const LineCoefficients a = LineEquation(SegA.X1, SegA.Y1, SegA.X2, SegA.Y2);
     const LineCoefficients b = LineEquation(SegB.X1, SegB.Y1, SegB.X2, SegB.Y2);

@@ -26,6 +26,9 @@ struct LineCoefficients {
 };
 LineCoefficients LineEquation(double X1, double Y1, double X2, double Y2);
 
+// The segment from one point to another.
+LineSeg SegmentOf(TPoint From, TPoint To);
+
 // Intersection of the unbounded lines through SegA and SegB, in whole pixels (saturated
 // to the 32-bit range when the lines are parallel or nearly so).
 TPoint IntersectLines(const LineSeg& SegA, const LineSeg& SegB);

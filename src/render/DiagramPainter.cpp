@@ -1,9 +1,11 @@
 #include "render/DiagramPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
 #include "geometry/BedConstruction.h"
+#include "geometry/BlockEdges.h"
 #include "geometry/BlockFrame.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
@@ -67,14 +69,16 @@ void DiagramPainter::FullPaint() {
 
     canvas_.SetPenMode(PenMode::pmNotXor);
     PlaceLowerContactStart();
-    DrawSideLines();
+    const BlockOutline block = BuildBlockOutline();
+    DrawEdges(block.SideLines);
     ComputeBed();
 
     canvas_.SetPenColor(clBlack);
     DrawGroundSurface();
-    MoveTo(canvas_, Diagram.BasePlane[0]);
-    LineTo(canvas_, Diagram.BasePlane[1]);
-    LineTo(canvas_, Diagram.BasePlane[2]);
+    DrawEdges(block.BottomEdges);
+    edgesOnPicture_ = block.SideLines;
+    edgesOnPicture_.insert(edgesOnPicture_.end(), block.BottomEdges.begin(),
+                           block.BottomEdges.end());
 
     Diagram.DiagramDrawn = true;
     PlotBed(clRed);
@@ -87,15 +91,40 @@ void DiagramPainter::DrawVertLineConnectingcornersOfPlane(std::int32_t Corner) {
 }
 
 void DiagramPainter::DrawSideLines() {
-    DrawVertLineConnectingcornersOfPlane(1);
-    DrawVertLineConnectingcornersOfPlane(2);
-    DrawVertLineConnectingcornersOfPlane(3);
-    canvas_.SetPenStyle(PenStyle::psDot);
-    MoveTo(canvas_, Diagram.BasePlane[2]);
-    LineTo(canvas_, Diagram.BasePlane[3]);
-    LineTo(canvas_, Diagram.BasePlane[0]);
-    DrawVertLineConnectingcornersOfPlane(4);
-    canvas_.SetPenStyle(PenStyle::psSolid);
+    DrawEdges(BuildBlockOutline().SideLines);
+}
+
+void DiagramPainter::DrawEdges(const std::vector<BlockEdge>& edges) {
+    for (const BlockEdge& edge : edges) {
+        canvas_.SetPenStyle(edge.Hidden ? PenStyle::psDot : PenStyle::psSolid);
+        MoveTo(canvas_, edge.Points.front());
+        for (std::size_t i = 1; i < edge.Points.size(); ++i) {
+            LineTo(canvas_, edge.Points[i]);
+        }
+        canvas_.SetPenStyle(PenStyle::psSolid);
+    }
+}
+
+void DiagramPainter::MoveBlockEdges() {
+    // Which edges the block has, and where, depends on the ground surface. Edges that stay as
+    // they are keep their pixels; the others are drawn once more where they were (erasing
+    // them) and once where they are now.
+    const BlockOutline block = BuildBlockOutline();
+    std::vector<BlockEdge> now = block.SideLines;
+    now.insert(now.end(), block.BottomEdges.begin(), block.BottomEdges.end());
+    std::vector<BlockEdge> appearing = now;
+    std::vector<BlockEdge> vanishing;
+    for (const BlockEdge& edge : edgesOnPicture_) {
+        const auto same = std::find(appearing.begin(), appearing.end(), edge);
+        if (same != appearing.end()) {
+            appearing.erase(same);
+        } else {
+            vanishing.push_back(edge);
+        }
+    }
+    DrawEdges(vanishing);
+    DrawEdges(appearing);
+    edgesOnPicture_ = std::move(now);
 }
 
 void DiagramPainter::PlotBed(TColor Color) {
@@ -145,20 +174,6 @@ void DiagramPainter::PlotBed(TColor Color) {
     canvas_.SetPenStyle(PenStyle::psSolid);
 }
 
-void DiagramPainter::DrawMovingVerticals() {
-    // The verticals on the side towards which the ground descends move with the slope; the
-    // hidden back-left one is dotted.
-    if (Diagram.SlopeDirection == 'R') {
-        DrawVertLineConnectingcornersOfPlane(2);
-        DrawVertLineConnectingcornersOfPlane(3);
-    } else {
-        DrawVertLineConnectingcornersOfPlane(1);
-        canvas_.SetPenStyle(PenStyle::psDot);
-        DrawVertLineConnectingcornersOfPlane(4);
-        canvas_.SetPenStyle(PenStyle::psSolid);
-    }
-}
-
 void DiagramPainter::DrawGroundSurface() {
     canvas_.SetPenColor(clBlack);
     canvas_.SetBrushColor(clPaleGreen);
@@ -166,21 +181,17 @@ void DiagramPainter::DrawGroundSurface() {
 }
 
 void DiagramPainter::ChangeSlope(std::int32_t NewSlope) {
-    const bool bedFollows = Diagram.SlopeAngle <= Diagram.DipAngle;
-
-    canvas_.SetPenColor(clBlack);
-    DrawMovingVerticals();
+    // Erase the moving figures as they were drawn, move the ground surface, rebuild the bed
+    // for the new slope (whatever the dip: the bed always belongs to the ground it is drawn
+    // in) and draw them again. The block's edges that the ground surface cuts or leaves
+    // follow it.
     DrawGroundSurface();
-    if (bedFollows) {
-        PlotBed(clRed);
-    }
+    PlotBed(clRed);
     canvas_.SetPenColor(clBlack);
     BuildPlane(0, Diagram.SurfacePlane, Diagram.SlopeDirection, static_cast<double>(NewSlope));
-    DrawMovingVerticals();
-    if (bedFollows) {
-        ComputeBed();
-        PlotBed(clRed);
-    }
+    MoveBlockEdges();
+    ComputeBed();
+    PlotBed(clRed);
     DrawGroundSurface();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "geometry/BlockEdges.h"
 #include "render/Canvas.h"
 #include "render/Colors.h"
 #include "render/DiagramControls.h"
@@ -22,12 +24,13 @@ class DiagramPainter {
 
     // Draws the vertical edge of the block at Corner (1 to 4) with the current pen.
     void DrawVertLineConnectingcornersOfPlane(std::int32_t Corner);
-    // The block's verticals and its hidden bottom edges.
+    // The block's verticals and its hidden bottom edges, as far as the ground surface leaves
+    // them.
     void DrawSideLines();
     // The bed's three faces, hatched and outlined in Color, in the current pen mode.
     void PlotBed(TColor Color);
-    // Moves the ground surface (and, while the dip is not less than the slope, the bed) to
-    // NewSlope, which the caller has already stored in SlopeAngle.
+    // Moves the ground surface to NewSlope, which the caller has already stored in
+    // SlopeAngle, and rebuilds and redraws the bed in it.
     void ChangeSlope(std::int32_t NewSlope);
     // Rebuilds the bed and shows the measured outcrop width on the outcrop-width line.
     void ComputeBed();
@@ -36,7 +39,8 @@ class DiagramPainter {
 
   private:
     void FullPaint();
-    void DrawMovingVerticals();
+    void DrawEdges(const std::vector<BlockEdge>& edges);
+    void MoveBlockEdges();
     void DrawGroundSurface();
 
     Canvas& canvas_;
@@ -49,6 +53,9 @@ class DiagramPainter {
     // strictly alternate after a full paint, which starts with no bed on the picture.
     bool bedOnPicture_ = false;
     bool topFaceOnPicture_ = false;
+    // The block's edges as the picture shows them, so that a change of slope erases exactly
+    // those that no longer belong to the block.
+    std::vector<BlockEdge> edgesOnPicture_;
 };
 
 }  // namespace korvalen

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "DiagramFixture.h"
 #include "geometry/BedConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
+#include "geometry/Primitives.h"
 
 namespace korvalen {
 namespace {
@@ -28,6 +31,10 @@ struct BedCase {
     std::optional<FacePolygon> Side = std::nullopt;
     std::optional<std::string> Width = std::nullopt;  // the outcrop width, two-decimal text
 };
+
+void PrintTo(const BedCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class BedConstructionTest : public ::testing::TestWithParam<BedCase> {};
 
@@ -217,10 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
                 .Top3 = TPoint{50, 180}}),
     CaseName);
 
-// Both contacts held at the same end of the ground surface: the bed lies above the ground
-// across the whole block and has no section.
+// A bed parallel to the ground (dip equal to slope in the same direction, or vertical on
+// vertical ground) meets it nowhere: both contacts are held at the same end of the ground
+// surface's front edge, the bed lies above the ground across the whole block and has no
+// section.
 INSTANTIATE_TEST_SUITE_P(
-    BedAboveGround, BedConstructionTest,
+    BedParallelToGround, BedConstructionTest,
     ::testing::Values(
         BedCase{.Name = "Slope45Dip45BothRight",
                 .Settings = {.Slope = 45, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
@@ -228,34 +237,153 @@ INSTANTIATE_TEST_SUITE_P(
                 .Front = Face({500, 630}, {500, 630}, {500, 630}, {500, 630}, {500, 630}),
                 .Side = NoFace,
                 .Width = "0.00"},
-        BedCase{.Name = "Slope20Dip10BothLeft",
-                .Settings = {.Slope = 20, .SlopeDirection = 'L', .Dip = 10, .DipDirection = 'L'},
-                .Top = Face({550, 180}, {750, 80}, {750, 80}, {550, 180}, {550, 180}),
-                .Front = Face({550, 180}, {550, 180}, {550, 180}, {550, 180}, {550, 180}),
-                .Side = NoFace,
-                .Width = "0.00"},
-        BedCase{.Name = "Slope20Dip10BothRight",
-                .Settings = {.Slope = 20, .SlopeDirection = 'R', .Dip = 10, .DipDirection = 'R'},
-                .Top = Face({50, 180}, {250, 80}, {250, 80}, {50, 180}, {50, 180}),
-                .Front = Face({50, 180}, {50, 180}, {50, 180}, {50, 180}, {50, 180}),
-                .Side = NoFace,
-                .Width = "0.00"},
-        BedCase{.Name = "Slope30Dip20BothRight",
-                .Settings = {.Slope = 30, .SlopeDirection = 'R', .Dip = 20, .DipDirection = 'R'},
-                .Front = Face({50, 180}, {50, 180}, {50, 180}, {50, 180}, {50, 180}),
-                .Side = NoFace,
-                .Width = "0.00"},
-        BedCase{.Name = "Slope90RightDip45Right",
-                .Settings = {.Slope = 90, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
-                .Front = Face({50, 180}, {50, 180}, {50, 180}, {50, 180}, {50, 180}),
-                .Side = NoFace,
-                .Width = "0.00"},
         BedCase{.Name = "Slope90LeftDip90Left",
                 .Settings = {.Slope = 90, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'L'},
                 .Front = Face({550, 630}, {550, 630}, {550, 630}, {550, 630}, {550, 630}),
                 .Side = NoFace,
+                .Width = "0.00"},
+        BedCase{.Name = "Slope90RightDip90Left",
+                .Settings = {.Slope = 90, .SlopeDirection = 'R', .Dip = 90, .DipDirection = 'L'},
+                .Front = Face({50, 180}, {50, 180}, {50, 180}, {50, 180}, {50, 180}),
+                .Side = NoFace,
                 .Width = "0.00"}),
     CaseName);
+
+// A bed that the first construction put above the ground across the whole block, although it
+// is not parallel to the ground, is placed again with its lower contact through the middle of
+// the ground surface's front edge. With the dip gentler than the slope in the same direction
+// it runs up the dip into the block and leaves it through the side edge on that side (the
+// right one, and so onto the right side face, for a bed dipping to the left); on vertical
+// ground it shows only as its outcrop.
+INSTANTIATE_TEST_SUITE_P(
+    BedThroughGroundMiddle, BedConstructionTest,
+    ::testing::Values(
+        BedCase{.Name = "Slope60Dip30BothRight",
+                .Settings = {.Slope = 60, .SlopeDirection = 'R', .Dip = 30, .DipDirection = 'R'},
+                .Lower = LineSeg{550, 619, -210, 180},
+                .Upper = LineSeg{575, 576, -185, 137},
+                .Top = Face({180, 405}, {380, 305}, {330, 219}, {130, 319}, {180, 405}),
+                .Front = Face({180, 405}, {130, 319}, {50, 273}, {50, 330}, {180, 405}),
+                .Side = NoFace,
+                .Width = "99.48"},
+        BedCase{.Name = "Slope45Dip20BothLeftReachesTheSideFace",
+                .Settings = {.Slope = 45, .SlopeDirection = 'L', .Dip = 20, .DipDirection = 'L'},
+                .Top = Face({325, 405}, {525, 305}, {609, 221}, {409, 321}, {325, 405}),
+                .Front = Face({325, 405}, {409, 321}, {550, 270}, {550, 323}, {325, 405}),
+                .Side = Face({550, 270}, {750, 170}, {750, 223}, {550, 323}, {550, 270}),
+                .Width = "118.79"},
+        BedCase{.Name = "Slope20Dip10BothLeftUpperContactHeldAtTheTop",
+                .Settings = {.Slope = 20, .SlopeDirection = 'L', .Dip = 10, .DipDirection = 'L'},
+                .Top = Face({300, 271}, {500, 171}, {750, 80}, {550, 180}, {300, 271}),
+                .Front = Face({300, 271}, {550, 180}, {550, 180}, {550, 227}, {300, 271}),
+                .Side = Face({550, 180}, {750, 80}, {750, 127}, {550, 227}, {550, 180}),
+                .Width = "266.05"},
+        BedCase{.Name = "Slope20Dip10BothRightUpperContactHeldAtTheTop",
+                .Settings = {.Slope = 20, .SlopeDirection = 'R', .Dip = 10, .DipDirection = 'R'},
+                .Top = Face({300, 271}, {500, 171}, {250, 80}, {50, 180}, {300, 271}),
+                .Front = Face({300, 271}, {50, 180}, {50, 180}, {50, 227}, {300, 271}),
+                .Side = NoFace,
+                .Width = "266.05"},
+        BedCase{.Name = "Slope30Dip20BothRight",
+                .Settings = {.Slope = 30, .SlopeDirection = 'R', .Dip = 20, .DipDirection = 'R'},
+                .Front = Face({300, 324}, {50, 180}, {50, 180}, {50, 233}, {300, 324}),
+                .Side = NoFace,
+                .Width = "288.51"},
+        BedCase{.Name = "Slope70LeftDip90RightGoesDownTheDip",
+                .Settings = {.Slope = 70, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'R'},
+                .Lower = LineSeg{468, 180, 468, 855},
+                .Top = Face({468, 405}, {668, 305}, {718, 168}, {518, 268}, {468, 405}),
+                .Front = Face({468, 405}, {518, 268}, {518, 630}, {468, 630}, {468, 405}),
+                .Side = NoFace,
+                .Width = "145.84"},
+        BedCase{.Name = "Slope90Dip45BothRightOnlyOutcrops",
+                .Settings = {.Slope = 90, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
+                .Top = Face({50, 405}, {250, 305}, {250, 235}, {50, 335}, {50, 405}),
+                .Front = Face({50, 405}, {50, 335}, {50, 335}, {50, 405}, {50, 405}),
+                .Side = NoFace,
+                .Width = "70.00"}),
+    CaseName);
+
+// Settings whose bed used to be shown nowhere: the re-placed bed crosses the ground at the
+// middle of its front edge, has a section of some area, and its outcrop width follows the
+// relation the program teaches, to within the whole-pixel placing of the contacts (about a
+// pixel each, magnified by 1 / sin of the angle between bed and ground).
+struct MissedBed {
+    const char* Name;
+    Setting Settings;
+};
+
+void PrintTo(const MissedBed& missed, std::ostream* out) {
+    *out << missed.Name;
+}
+
+double TwiceArea(const FacePolygon& face) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const TPoint a = face[i];
+        const TPoint b = face[(i + 1) % 5];
+        sum += static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
+    }
+    return std::fabs(sum);
+}
+
+// Distance of a point from the unbounded line through a contact.
+double FromLine(TPoint p, const LineSeg& line) {
+    const double dx = line.X2 - line.X1;
+    const double dy = line.Y2 - line.Y1;
+    return std::fabs(dx * (p.Y - line.Y1) - dy * (p.X - line.X1)) / std::hypot(dx, dy);
+}
+
+class MissedBedTest : public ::testing::TestWithParam<MissedBed> {};
+
+TEST_P(MissedBedTest, CrossesTheGroundAtItsMiddleWithTheTaughtWidth) {
+    const Setting& s = GetParam().Settings;
+    BuildDiagram(s);
+    const DiagramState& d = Diagram;
+    EXPECT_EQ(d.BedTop[0], MidPoint(d.SurfacePlane[0], d.SurfacePlane[1]));
+    EXPECT_GT(TwiceArea(d.BedFront), 100.0);
+    EXPECT_GT(TwiceArea(d.BedTop), 100.0);
+    const double between = s.SlopeDirection == s.DipDirection ? s.Dip - s.Slope : s.Dip + s.Slope;
+    const double sine = std::fabs(std::sin(between * std::acos(-1.0) / 180.0));
+    EXPECT_NEAR(d.OutcropWidth, s.Thickness / sine, 2.0 / sine);
+
+    // The section is bounded by the two contacts, entries 0 and 3 on the lower one and 1 and
+    // 2 on the upper one, so that the annotation's thickness line, drawn at right angles from
+    // the middle of the upper contact's trace, ends on the lower contact.
+    EXPECT_LE(FromLine(d.BedFront[0], d.LowerContact), 1.0);
+    EXPECT_LE(FromLine(d.BedFront[3], d.LowerContact), 1.0);
+    EXPECT_LE(FromLine(d.BedFront[1], d.UpperContact), 1.0);
+    EXPECT_LE(FromLine(d.BedFront[2], d.UpperContact), 1.0);
+    const TPoint middle = MidPoint(d.BedFront[1], d.BedFront[2]);
+    const double across = (s.Dip + 90) * std::acos(-1.0) / 180.0;
+    const double toward = s.DipDirection == 'R' ? 1.0 : -1.0;
+    const double footX = middle.X + toward * std::cos(across) * s.Thickness;
+    const double footY = middle.Y + std::sin(across) * s.Thickness;
+    const LineSeg lower = d.LowerContact;
+    EXPECT_LE(std::fabs((lower.X2 - lower.X1) * (footY - lower.Y1) -
+                        (lower.Y2 - lower.Y1) * (footX - lower.X1)) /
+                  std::hypot(lower.X2 - lower.X1, lower.Y2 - lower.Y1),
+              1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UsedToShowNothing, MissedBedTest,
+    ::testing::Values(
+        MissedBed{"Slope40Dip30BothRight",
+                  {.Slope = 40, .SlopeDirection = 'R', .Dip = 30, .DipDirection = 'R'}},
+        MissedBed{"Slope60Dip30BothRight",
+                  {.Slope = 60, .SlopeDirection = 'R', .Dip = 30, .DipDirection = 'R'}},
+        MissedBed{"Slope45Dip20BothLeft",
+                  {.Slope = 45, .SlopeDirection = 'L', .Dip = 20, .DipDirection = 'L'}},
+        MissedBed{"Slope70LeftDip90Right",
+                  {.Slope = 70, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'R'}},
+        MissedBed{"Slope60Dip30BothRightThickness100",
+                  {.Slope = 60,
+                   .SlopeDirection = 'R',
+                   .Dip = 30,
+                   .DipDirection = 'R',
+                   .Thickness = 100}}),
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST(FrontBedPolyTest, ArgumentDoesNotChangeTheSection) {
     for (const std::int32_t dip : {0, 1, 45, 47, 90}) {

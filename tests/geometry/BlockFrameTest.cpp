@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "DiagramFixture.h"
 #include "geometry/BlockFrame.h"
@@ -16,6 +17,10 @@ struct FrameCase {
     std::int32_t Height;
     TPoint TopLeft;
 };
+
+void PrintTo(const FrameCase& c, std::ostream* out) {
+    *out << c.Width << 'x' << c.Height;
+}
 
 class FrameStepTest : public ::testing::TestWithParam<FrameCase> {};
 
@@ -55,6 +60,10 @@ struct SurfaceCase {
     char Direction;
     std::array<TPoint, 5> Corners;
 };
+
+void PrintTo(const SurfaceCase& c, std::ostream* out) {
+    *out << "Slope" << c.Slope << (c.Direction == 'L' ? "Left" : "Right");
+}
 
 class SurfacePlaneTest : public ::testing::TestWithParam<SurfaceCase> {};
 

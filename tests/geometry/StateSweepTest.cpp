@@ -25,6 +25,10 @@ struct ImageSize {
     std::int32_t Height;
 };
 
+void PrintTo(const ImageSize& size, std::ostream* out) {
+    *out << size.Width << 'x' << size.Height;
+}
+
 bool IsZero(TPoint p) {
     return p.X == 0 && p.Y == 0;
 }
@@ -124,8 +128,11 @@ const char* CheckBed() {
     const bool sideEmpty = IsZero(side[0]) && IsZero(side[1]) && IsZero(side[2]) &&
                            IsZero(side[3]) && IsZero(side[4]) && IsZero(side[5]);
     if (!sideEmpty) {
-        if (d.DipDirection != 'R') {
-            return "a bed dipping left reaches the right side face";
+        // A bed dipping left reaches the right side face only where it runs up its dip out
+        // of the block through the right edge.
+        if (d.DipDirection != 'R' &&
+            (front[2].X != d.FrontTopRight.X || front[3].X != d.FrontTopRight.X)) {
+            return "a bed dipping left reaches the right side face off the right edge";
         }
         if (side[1] != MovedBack(side[0]) || side[2] != MovedBack(side[3])) {
             return "side section's back corners are not its front corners moved back";
@@ -135,8 +142,15 @@ const char* CheckBed() {
         }
     }
 
+    // Only a bed parallel to the ground lies above it across the whole block; any other is
+    // placed so that it crosses the ground.
     const bool clearOfGround =
         d.DipAngle > 0 && top[0] == top[3] && (top[0] == surface[0] || top[0] == surface[1]);
+    const bool parallel =
+        d.DipAngle == d.SlopeAngle && (d.DipDirection == d.SlopeDirection || d.DipAngle == 90);
+    if (clearOfGround && !parallel) {
+        return "bed not parallel to the ground misses the block";
+    }
     if (clearOfGround) {
         for (std::size_t i = 0; i < 5; ++i) {
             if (front[i] != top[0]) {

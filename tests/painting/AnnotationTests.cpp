@@ -161,6 +161,27 @@ TEST_P(FlatBedLabel, ThicknessLabelIsTurnedAQuarter) {
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, FlatBedLabel, ::testing::Values('L', 'R'));
 
+// A bed placed through the middle of the ground (the dip gentler than the slope): pressing on
+// its section labels it, and the thickness line measures the true thickness across it.
+TEST_F(AnnotationTest, BedPlacedThroughTheGroundIsLabelled) {
+    Diagram.SlopeAngle = 60;
+    Diagram.DipAngle = 30;
+    FullPaint();
+    ASSERT_EQ(controls.label2, QStringLiteral("Width of Outcrop : 99.48"));
+    const QImage before = Picture();
+    Diagram.OverBedFront = true;
+    Press();
+    EXPECT_NEAR(controls.panels[2].toDouble(), 50.0, 1.0) << controls.panels[2].toStdString();
+    EXPECT_GT(DifferingPixels(before, canvas.Image()), 100);
+    int blue = 0;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            blue += canvas.Pixel(x, y) == clBlue ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 40);
+}
+
 TEST_F(AnnotationTest, PressAwayFromTheBedDrawsOnlyTheContactContinuations) {
     Diagram.DipAngle = 45;
     FullPaint();

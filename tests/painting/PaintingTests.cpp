@@ -1,8 +1,13 @@
 #include <QGuiApplication>
+#include <QPointF>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "PaintingFixture.h"
 #include "geometry/BedConstruction.h"
+#include "geometry/BlockFrame.h"
 #include "geometry/Primitives.h"
 #include "render/Colors.h"
 
@@ -132,23 +137,52 @@ TEST_P(SlopeRoundTrip, DraggingTheSlopeUpAndBackEqualsAFreshPaint) {
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, SlopeRoundTrip, ::testing::Values('L', 'R'));
 
-TEST_F(PaintingTest, SlopePastTheDipLeavesTheBedAsDrawnAtTheDip) {
+struct Directions {
+    const char* name;
+    char slope;
+    char dip;
+};
+
+void PrintTo(const Directions& directions, std::ostream* out) {
+    *out << directions.name;
+}
+
+class SlopePastTheDip : public PaintingTest, public ::testing::WithParamInterface<Directions> {};
+
+// Dragging the slope past the dip, one degree at a time and back: the bed is rebuilt at every
+// step, so the picture, the stored faces and the outcrop-width line always belong to the
+// ground drawn.
+TEST_P(SlopePastTheDip, RebuildsTheBedAtEveryStep) {
+    Diagram.SlopeDirection = GetParam().slope;
+    Diagram.DipDirection = GetParam().dip;
     Diagram.DipAngle = 30;
     Diagram.SlopeAngle = 20;
     FullPaint();
-    for (int slope = 21; slope <= 30; ++slope) {
+    const auto expectFresh = [this](int slope) {
+        const FreshPaint fresh = FreshFullPaintWithTexts(controls.width, controls.height);
+        EXPECT_EQ(DifferingPixels(Picture(), fresh.picture), 0) << "slope " << slope;
+        EXPECT_EQ(controls.label2, fresh.label2) << "slope " << slope;
+    };
+    for (int slope = 21; slope <= 40; ++slope) {
         MoveSlopeTo(slope);
+        expectFresh(slope);
     }
-    const FacePolygon bedAtDip = Diagram.BedTop;
-    for (int slope = 31; slope <= 40; ++slope) {
+    const FacePolygon movedFront = Diagram.BedFront;
+    BuildPlane(0, Diagram.SurfacePlane, Diagram.SlopeDirection, 40.0);
+    korvalen::ComputeBed();
+    EXPECT_EQ(Diagram.BedFront, movedFront);
+    for (int slope = 39; slope >= 20; --slope) {
         MoveSlopeTo(slope);
-        EXPECT_EQ(Diagram.BedTop, bedAtDip) << slope;
+        expectFresh(slope);
     }
-    for (int slope = 39; slope >= 25; --slope) {
-        MoveSlopeTo(slope);
-    }
-    EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(DirectionPairs, SlopePastTheDip,
+                         ::testing::Values(Directions{"SameRight", 'R', 'R'},
+                                           Directions{"SameLeft", 'L', 'L'},
+                                           Directions{"SlopeRightDipLeft", 'R', 'L'},
+                                           Directions{"SlopeLeftDipRight", 'L', 'R'}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PaintingTest, DipStepsKeepThePictureEqualToAFreshPaint) {
     FullPaint();
@@ -216,6 +250,113 @@ TEST_F(PaintingTest, SlopeAcross27DegreesToTheLeftKeepsErasesMatched) {
     }
     EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0) << "back to 20";
 }
+
+// The block that the ground surface leaves: the front face's part on or below the ground
+// surface's front edge, carried back by the depth offset. Being convex, it is the convex hull
+// of those front corners and the same corners moved back.
+std::vector<QPointF> BlockHull() {
+    const FacePolygon& s = Diagram.SurfacePlane;
+    const FacePolygon& b = Diagram.BasePlane;
+    std::vector<TPoint> front = {s[0], s[1]};
+    for (const TPoint corner : {b[0], b[1]}) {
+        // The block lies on the clockwise side of the front edge, seen on the screen.
+        const std::int64_t side = std::int64_t{s[1].X - s[0].X} * (corner.Y - s[0].Y) -
+                                  std::int64_t{s[1].Y - s[0].Y} * (corner.X - s[0].X);
+        if (side >= 0) {
+            front.push_back(corner);
+        }
+    }
+    std::vector<QPointF> points;
+    for (const TPoint p : front) {
+        const TPoint back = MovedBack(p);
+        points.emplace_back(p.X, p.Y);
+        points.emplace_back(back.X, back.Y);
+    }
+    std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& c) {
+        return a.x() < c.x() || (a.x() == c.x() && a.y() < c.y());
+    });
+    const auto turn = [](const QPointF& o, const QPointF& a, const QPointF& c) {
+        return (a.x() - o.x()) * (c.y() - o.y()) - (a.y() - o.y()) * (c.x() - o.x());
+    };
+    std::vector<QPointF> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const QPointF& p : points) {
+            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) {
+                hull.pop_back();
+            }
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(points.begin(), points.end());
+    }
+    return hull;
+}
+
+// Whether (x, y) lies in the convex polygon or within `margin` pixels of it.
+bool InOrNear(const std::vector<QPointF>& hull, double x, double y, double margin) {
+    const QPointF p(x, y);
+    bool inside = hull.size() >= 3;
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const QPointF a = hull[i];
+        const QPointF c = hull[(i + 1) % hull.size()];
+        const QPointF edge = c - a;
+        const double cross = edge.x() * (p.y() - a.y()) - edge.y() * (p.x() - a.x());
+        inside = inside && cross >= 0;
+        const double length2 = QPointF::dotProduct(edge, edge);
+        const double t =
+            length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, edge) / length2, 0.0, 1.0) : 0.0;
+        const QPointF d = p - (a + t * edge);
+        nearest = std::min(nearest, std::hypot(d.x(), d.y()));
+    }
+    return inside || nearest <= margin;
+}
+
+struct SteepSlope {
+    const char* name;
+    int slope;
+    char direction;
+};
+
+void PrintTo(const SteepSlope& steep, std::ostream* out) {
+    *out << steep.name;
+}
+
+class SteepSlopePaint : public PaintingTest, public ::testing::WithParamInterface<SteepSlope> {};
+
+// Where the ground surface has cut the block away, nothing of the block is drawn: every pixel
+// outside what is left of the block (and off the frame) stays white, the bed included.
+TEST_P(SteepSlopePaint, DrawsNothingWhereTheGroundCutTheBlockAway) {
+    Diagram.SlopeAngle = GetParam().slope;
+    Diagram.SlopeDirection = GetParam().direction;
+    FullPaint();
+    const std::vector<QPointF> hull = BlockHull();
+    int outside = 0;
+    int black = 0;
+    for (int y = 2; y < controls.height - 2; ++y) {
+        for (int x = 2; x < controls.width - 2; ++x) {
+            const TColor colour = At(x, y);
+            black += colour == clBlack ? 1 : 0;
+            if (colour != clWhite && !InOrNear(hull, x, y, 1.5)) {
+                ADD_FAILURE_AT(__FILE__, __LINE__)
+                    << "pixel " << x << "," << y << " is " << std::hex << colour << std::dec;
+                if (++outside == 5) {
+                    return;
+                }
+            }
+        }
+    }
+    // The block's edges are drawn where the block is.
+    EXPECT_GT(black, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CutBlocks, SteepSlopePaint,
+    ::testing::Values(SteepSlope{"Slope60Right", 60, 'R'}, SteepSlope{"Slope60Left", 60, 'L'},
+                      SteepSlope{"Slope70Right", 70, 'R'}, SteepSlope{"Slope70Left", 70, 'L'},
+                      SteepSlope{"Slope90Right", 90, 'R'}, SteepSlope{"Slope90Left", 90, 'L'}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PaintingTest, BedDippingLeftHasNoSideSection) {
     Diagram.DipDirection = 'L';

@@ -55,9 +55,15 @@ inline int DifferingPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
-// The picture a fresh full paint gives for the current settings on a surface of the given
-// size; the diagram state is left as it was.
-inline QImage FreshFullPaint(int width, int height) {
+// What a fresh full paint of the current settings shows on a surface of the given size: the
+// picture and the two value lines it writes. The diagram state is left as it was.
+struct FreshPaint {
+    QImage picture;
+    QString label2;
+    QString label3;
+};
+
+inline FreshPaint FreshFullPaintWithTexts(int width, int height) {
     const DiagramState saved = Diagram;
     FakeControls controls;
     controls.width = width;
@@ -66,9 +72,15 @@ inline QImage FreshFullPaint(int width, int height) {
     DiagramPainter painter(canvas, controls);
     Diagram.DiagramDrawn = false;
     painter.FormPaint();
-    QImage result = canvas.Image().copy();
+    FreshPaint result{canvas.Image().copy(), controls.label2, controls.label3};
     Diagram = saved;
     return result;
+}
+
+// The picture a fresh full paint gives for the current settings on a surface of the given
+// size; the diagram state is left as it was.
+inline QImage FreshFullPaint(int width, int height) {
+    return FreshFullPaintWithTexts(width, height).picture;
 }
 
 }  // namespace korvalen::testing
