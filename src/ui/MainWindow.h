@@ -22,7 +22,7 @@ class QAction;
 namespace korvalen {
 
 // The main window: the control column on the left, the drawing filling the rest, a status
-// bar and four menu commands. Its handlers turn the user's actions into changes of the
+// bar and the menu commands. Its handlers turn the user's actions into changes of the
 // diagram state and redraw either in place (slider) or the whole diagram.
 class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHost {
     Q_OBJECT
