@@ -57,6 +57,7 @@ TForm1::TForm1(QWidget* parent)
     resize(725, 668);
     BuildControls();
     BuildMenu();
+    SetUpAccess();
     canvas_.SetChangeCallback([this] { ScheduleIdleRepaint(); });
     FormCreate();
 }
@@ -237,6 +238,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormPaint() {
     painter_.FormPaint();
+    DescribeDrawing();
 }
 
 // ---- DiagramControls -------------------------------------------------------------------
@@ -247,11 +249,14 @@ int TForm1::ImageWidth() const {
 int TForm1::ImageHeight() const {
     return Image1->height();
 }
+// A screen reader reads each value line by its text, numbers included.
 void TForm1::SetLabel2Caption(const QString& text) {
     Label2->setText(text);
+    Label2->setAccessibleName(text.trimmed());
 }
 void TForm1::SetLabel3Caption(const QString& text) {
     Label3->setText(text);
+    Label3->setAccessibleName(text.trimmed());
 }
 void TForm1::SetRadioGroup2ItemIndex(int index) {
     RadioGroup2->SetItemIndex(index);
@@ -308,6 +313,7 @@ void TForm1::TrackBar1Change() {
         Label5->adjustSize();
         SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
     }
+    DescribeDrawing();
 }
 
 void TForm1::RadioGroup2Click() {
@@ -323,6 +329,7 @@ void TForm1::RadioGroup2Click() {
         Label5->setEnabled(false);
         Label1->setEnabled(true);
     }
+    DescribeSlider();
     TrackBar1Change();
 }
 
