@@ -41,4 +41,20 @@ QString PointerStatusText(std::int32_t x, std::int32_t y) {
     return QStringLiteral("X:%1  Y:%2").arg(x).arg(y);
 }
 
+namespace {
+
+QString CompassText(char direction) {
+    return direction == 'L' ? QStringLiteral("to the west") : QStringLiteral("to the east");
+}
+
+}  // namespace
+
+QString DrawingSummaryText(const DiagramState& state) {
+    return QStringLiteral("Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6")
+        .arg(DegreeText(state.SlopeAngle), CompassText(state.SlopeDirection),
+             DegreeText(state.DipAngle), CompassText(state.DipDirection),
+             QString::number(state.TrueThickness),
+             QString::fromStdString(FormatTwoDecimals(state.OutcropWidth)));
+}
+
 }  // namespace korvalen

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "geometry/DiagramState.h"
+
 // The captions and status texts that show the diagram's values.
 namespace korvalen {
 
@@ -16,5 +18,9 @@ QString OutcropWidthLabelText(double width);       // "Width of Outcrop : 50.00"
 QString DirectionGroupCaption(
     std::uint8_t setTarget);  // "Set Slope Direction" / "Set Dip Direction"
 QString PointerStatusText(std::int32_t x, std::int32_t y);  // "X:120  Y:45"
+
+// The settings and the measured width in one line, for screen readers and printed copies:
+// "Ground slope 20° to the east, dip 50° to the east, true thickness 50, outcrop width 99.02".
+QString DrawingSummaryText(const DiagramState& state);
 
 }  // namespace korvalen

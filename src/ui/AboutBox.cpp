@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "render/LookAlikeFonts.h"
 #include "ui/WindowPlacement.h"
 
 namespace korvalen {
@@ -43,10 +44,7 @@ class BevelPanel : public QFrame {
 };
 
 QFont SansSerif(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    return LookAlikeFont(QStringLiteral("MS Sans Serif"), pixelSize, bold);
 }
 
 struct LabelStyle {
@@ -98,12 +96,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(kPanelGeometry);
 
-    // The product title "Korvalen" is split over two lines at its syllables, "Kor" over
-    // "valen", each centred on the panel.
-    ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Kor"), {95, 7},
+    // The product title "Korvalen" stands whole on the first line, centred on the panel; the
+    // second title line is left empty.
+    ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Korvalen"), {95, 7},
                             {13, false, "fuchsia", false});
-    Label7 = MakeLabel(Panel1, "Label7", QStringLiteral("valen"), {33, 24},
-                       {13, false, "fuchsia", false});
+    Label7 = MakeLabel(Panel1, "Label7", QString(), {33, 24}, {13, false, "fuchsia", false});
+    Label7->hide();
     Version = MakeLabel(Panel1, "Version", QStringLiteral("Version 1.1 September 2011"), {103, 43},
                         {0, false, nullptr, false});
     Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Developer"), {126, 66},

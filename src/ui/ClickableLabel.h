@@ -5,7 +5,9 @@
 
 namespace korvalen {
 
-// A label that runs a click handler when the left button is pressed and released on it.
+// A label that runs a click handler when the left button is pressed and released on it, or
+// when Enter or Space is pressed while it has the keyboard focus. It takes the focus by Tab
+// or a click and shows it with the style's focus frame.
 class ClickableLabel : public QLabel {
     Q_OBJECT
   public:
@@ -15,6 +17,8 @@ class ClickableLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool pressed_ = false;

@@ -1,5 +1,6 @@
 #include "ui/InputDialog.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -7,13 +8,16 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWindow>
 #include <optional>
 #include <string>
 
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
+#include "render/LookAlikeFonts.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
+#include "ui/DialogFrame.h"
 #include "ui/ErrorBox.h"
 #include "ui/WindowPlacement.h"
 
@@ -24,10 +28,7 @@ namespace {
 constexpr int DialogWidth = 313;
 
 QFont TahomaPixels(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    return LookAlikeFont(QStringLiteral("Tahoma"), pixelSize, bold);
 }
 
 // The decimal separator of the user's regional settings. The conversion works on single
@@ -42,9 +43,7 @@ char LocaleDecimalSeparator() {
 
 }  // namespace
 
-TOKBottomDlg::TOKBottomDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent, kFixedDialogFrame) {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(QStringLiteral("Dialog"));
     setFixedSize(DialogWidth, 214);
@@ -106,6 +105,14 @@ Tinputdlg::Tinputdlg(InputDialogHost& host, QWidget* parent) : TOKBottomDlg(pare
 }
 
 int Tinputdlg::ShowModal() {
+    // The dialog belongs to the window it was opened from, so that the desktop keeps the two
+    // together (raised, hidden and restored as one) instead of treating the dialog as a
+    // window of its own that could vanish behind the window it blocks.
+    QWidget* opener = QApplication::activeWindow();
+    if (parentWidget() == nullptr && opener != nullptr && opener != this) {
+        winId();  // the native window, which carries the link
+        windowHandle()->setTransientParent(opener->windowHandle());
+    }
     return exec();
 }
 

@@ -3,24 +3,18 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QHBoxLayout>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "geometry/BedConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Primitives.h"
-#include "render/BmpFile.h"
 #include "render/DiagramTexts.h"
 #include "render/HatchPattern.h"
-#include "ui/AboutBox.h"
-#include "ui/ErrorBox.h"
+#include "render/LookAlikeFonts.h"
 #include "ui/InputDialog.h"
-#include "ui/TermsWindow.h"
 #include "ui/WindowReferences.h"
 
 namespace korvalen {
@@ -42,15 +36,15 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
 QFont TahomaBold(int pixelHeight) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelHeight);
-    font.setBold(true);
-    return font;
+    return LookAlikeFont(QStringLiteral("Tahoma"), pixelHeight, true);
 }
 
+// The colour of an enabled label's text. The disabled group keeps the style's grey, so that
+// a label whose quantity the slider does not set shows greyed.
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Active, QPalette::WindowText, color);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
     widget->setPalette(palette);
 }
 
@@ -63,6 +57,7 @@ TForm1::TForm1(QWidget* parent)
     resize(725, 668);
     BuildControls();
     BuildMenu();
+    SetUpAccess();
     canvas_.SetChangeCallback([this] { ScheduleIdleRepaint(); });
     FormCreate();
 }
@@ -84,6 +79,14 @@ void TForm1::BuildControls() {
         StatusBar1->addWidget(panel);
         statusPanels_[i] = panel;
     }
+    // The last panel shows a length with as many digits as it has: it keeps its width as the
+    // least and grows with its text instead of cutting it.
+    QLabel* lengthPanel = statusPanels_.back();
+    lengthPanel->setMinimumWidth(kStatusPanelWidths.back());
+    lengthPanel->setMaximumWidth(QWIDGETSIZE_MAX);
+    lengthPanel->setToolTip(
+        QStringLiteral("Length of the thickness line: the distance between the bed's contacts, "
+                       "measured at right angles to them"));
     setStatusBar(StatusBar1);
 
     Panel1 = new DockedPanel(central);
@@ -153,18 +156,6 @@ void TForm1::BuildControls() {
     layout->addWidget(Panel1);
     layout->addWidget(Image1, 1);
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    // No filter, no default extension, no overwrite prompt; our own dialog so that it looks
-    // and behaves the same everywhere.
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, true);
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog, true);
-    // No initial folder of our own: the dialog opens in the working directory, not in
-    // whatever folder the toolkit remembers from another program.
-    SaveDialog1->setDirectory(QDir::currentPath());
-
     // Handlers are attached once the controls hold their load settings.
     RadioGroup2->SetOnClick([this] { RadioGroup2Click(); });
     RadioGroup1->SetOnClick([this] { RadioGroup1Click(); });
@@ -176,22 +167,6 @@ void TForm1::BuildControls() {
     Image1->OnClick = [this] { Image1Click(); };
     Image1->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
     Image1->OnResize = [this] { ImageResized(); };
-}
-
-void TForm1::BuildMenu() {
-    QMenuBar* bar = menuBar();
-    File1 = bar->addAction(QStringLiteral("Save as BMP"));
-    File1->setObjectName(QStringLiteral("File1"));
-    ermsExplained1 = bar->addAction(QStringLiteral("Terms Explained"));
-    ermsExplained1->setObjectName(QStringLiteral("ermsExplained1"));
-    About1 = bar->addAction(QStringLiteral("About"));
-    About1->setObjectName(QStringLiteral("About1"));
-    Exit1 = bar->addAction(QStringLiteral("Exit"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    connect(File1, &QAction::triggered, this, [this] { File1Click(); });
-    connect(ermsExplained1, &QAction::triggered, this, [this] { ermsExplained1Click(); });
-    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
-    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
 
 void TForm1::ArrangePanel1() {
@@ -263,6 +238,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormPaint() {
     painter_.FormPaint();
+    DescribeDrawing();
 }
 
 // ---- DiagramControls -------------------------------------------------------------------
@@ -273,11 +249,14 @@ int TForm1::ImageWidth() const {
 int TForm1::ImageHeight() const {
     return Image1->height();
 }
+// A screen reader reads each value line by its text, numbers included.
 void TForm1::SetLabel2Caption(const QString& text) {
     Label2->setText(text);
+    Label2->setAccessibleName(text.trimmed());
 }
 void TForm1::SetLabel3Caption(const QString& text) {
     Label3->setText(text);
+    Label3->setAccessibleName(text.trimmed());
 }
 void TForm1::SetRadioGroup2ItemIndex(int index) {
     RadioGroup2->SetItemIndex(index);
@@ -334,6 +313,7 @@ void TForm1::TrackBar1Change() {
         Label5->adjustSize();
         SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
     }
+    DescribeDrawing();
 }
 
 void TForm1::RadioGroup2Click() {
@@ -349,6 +329,7 @@ void TForm1::RadioGroup2Click() {
         Label5->setEnabled(false);
         Label1->setEnabled(true);
     }
+    DescribeSlider();
     TrackBar1Change();
 }
 
@@ -407,50 +388,6 @@ void TForm1::Label3Click() {
     if (inputdlg != nullptr) {
         inputdlg->ShowModal();
     }
-}
-
-bool TForm1::SaveDrawing(const QString& path) {
-    if (const auto error = WriteBmpFile(canvas_.Image(), path)) {
-        ShowErrorBox(this, *error);
-        return false;
-    }
-    return true;
-}
-
-void TForm1::File1Click() {
-    // The name as the dialog confirmed it; asking the dialog afterwards may give its folder.
-    QString path;
-    const auto connection = connect(SaveDialog1, &QFileDialog::fileSelected, this,
-                                    [&path](const QString& file) { path = file; });
-    const int result = SaveDialog1->exec();
-    disconnect(connection);
-    if (result != QDialog::Accepted || path.isEmpty()) {
-        return;
-    }
-    // The dialog proposes the name chosen last time.
-    SaveDialog1->selectFile(path);
-    if (!SaveDrawing(path)) {
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvalen"),
-                    QStringLiteral("Drawing saved as ") + path, QMessageBox::Ok, this);
-    box.exec();
-}
-
-void TForm1::ermsExplained1Click() {
-    if (Form2 != nullptr) {
-        Form2->ShowWindow();
-    }
-}
-
-void TForm1::About1Click() {
-    if (AboutBox != nullptr) {
-        AboutBox->ShowWindow();
-    }
-}
-
-void TForm1::Exit1Click() {
-    close();
 }
 
 // ---- Drawing methods -----------------------------------------------------------------

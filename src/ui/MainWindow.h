@@ -22,7 +22,7 @@ class QAction;
 namespace korvalen {
 
 // The main window: the control column on the left, the drawing filling the rest, a status
-// bar and four menu commands. Its handlers turn the user's actions into changes of the
+// bar and the menu commands. Its handlers turn the user's actions into changes of the
 // diagram state and redraw either in place (slider) or the whole diagram.
 class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHost {
     Q_OBJECT
@@ -46,6 +46,8 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     QAction* ermsExplained1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* CopyPicture1 = nullptr;
+    QAction* Print1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
 
     // Handlers.
@@ -64,6 +66,8 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void ermsExplained1Click();
     void About1Click();
     void Exit1Click();
+    void CopyPicture1Click();  // the drawing onto the clipboard
+    void Print1Click();        // the drawing and its settings, through the print dialog
 
     // Drawing methods, run on this window's drawing surface.
     void CalculateTopBedPoly();
@@ -101,6 +105,11 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
   private:
     void BuildControls();
     void BuildMenu();
+    // Tab order and the names and descriptions that screen readers give.
+    void SetUpAccess();
+    void DescribeSlider();
+    // The drawing's description: the settings and the measured width, kept up to date.
+    void DescribeDrawing();
     void ArrangePanel1();
     void ArrangePanel2();
     void ScheduleIdleRepaint();

@@ -16,6 +16,8 @@
 #include "ModalAnswer.h"
 #include "VisibleText.h"
 #include "geometry/DiagramState.h"
+#include "render/LookAlikeFonts.h"
+#include "support/TextInk.h"
 #include "ui/ErrorBox.h"
 #include "ui/InputDialog.h"
 
@@ -127,9 +129,12 @@ TEST_F(InputDialogTest, LayoutCaptionsAndFonts) {
     EXPECT_FALSE(dialog.CancelBtn->isDefault());
     EXPECT_EQ(dialog.Label1->pos(), QPoint(24, 33));
     EXPECT_EQ(dialog.Label1->text(), "True Thickness");
-    EXPECT_EQ(dialog.Label1->font().family(), "Tahoma");
+    // Bold in a face that has a bold of its own, so that the label shows bold.
     EXPECT_EQ(dialog.Label1->font().pixelSize(), 16);
     EXPECT_TRUE(dialog.Label1->font().bold());
+    EXPECT_TRUE(HasRealBold(dialog.Label1->font()));
+    EXPECT_GT(testing_support::BoldInkRatio(dialog.Label1->font(), dialog.Label1->text()),
+              testing_support::kVisiblyBold);
     EXPECT_EQ(dialog.Edit1->geometry(), QRect(167, 31, 121, 27));
     EXPECT_EQ(dialog.Edit1->text(), "Edit1");
     EXPECT_EQ(dialog.Edit1->font().family(), "Tahoma");
@@ -388,6 +393,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    korvalen::RegisterLookAlikeFonts();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

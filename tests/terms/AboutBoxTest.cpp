@@ -10,6 +10,8 @@
 #include <QtTest/QTest>
 #include "QtPrinters.h"
 
+#include "render/LookAlikeFonts.h"
+#include "support/TextInk.h"
 #include "ui/AboutBox.h"
 
 namespace korvalen {
@@ -36,9 +38,10 @@ TEST(AboutBoxTest, FrameHoldsThePanelAndTheDefaultOkButton) {
 
 TEST(AboutBoxTest, TextsNameTheProgramItsVersionAndItsMakers) {
     TAboutBox box;
-    EXPECT_EQ(box.ProductName->text() + box.Label7->text(), "Korvalen");
-    EXPECT_FALSE(box.ProductName->text().isEmpty());
-    EXPECT_FALSE(box.Label7->text().isEmpty());
+    // The name stands whole on the first title line; the second stays empty.
+    EXPECT_EQ(box.ProductName->text(), "Korvalen");
+    EXPECT_TRUE(box.Label7->text().isEmpty());
+    EXPECT_TRUE(box.Label7->isHidden());
     EXPECT_EQ(box.Version->text(), "Version 1.1 September 2011");
     EXPECT_EQ(box.Label2->text(), "Developer");
     EXPECT_EQ(box.Label6->text(), "Email");
@@ -74,9 +77,17 @@ TEST_P(AboutLabelTest, SitsOnThePanelInItsFontAndColour) {
     const QLabel* label = box.*(c.label);
     EXPECT_EQ(label->parentWidget(), box.Panel1);
     EXPECT_EQ(label->pos(), c.position);
-    EXPECT_EQ(label->font().family(), "MS Sans Serif");
     EXPECT_EQ(label->font().pixelSize(), c.pixelSize);
     EXPECT_EQ(label->font().bold(), c.bold);
+    if (c.bold) {
+        // The look-alike face has no bold of its own: a real bold face stands in, so that the
+        // text shows bold.
+        EXPECT_TRUE(HasRealBold(label->font())) << label->font().family().toStdString();
+        EXPECT_GT(testing_support::BoldInkRatio(label->font(), label->text()),
+                  testing_support::kVisiblyBold);
+    } else {
+        EXPECT_EQ(label->font().family(), "MS Sans Serif");
+    }
     const QColor expected = c.color != nullptr ? QColor(QString::fromLatin1(c.color))
                                                : box.palette().color(QPalette::WindowText);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), expected);

@@ -10,6 +10,7 @@
 
 #include "WindowFixture.h"
 #include "ui/AboutBox.h"
+#include "ui/DrawingSaveDialog.h"
 #include "ui/TermsWindow.h"
 
 namespace korvalen::testing {
@@ -173,15 +174,25 @@ TEST_F(WindowTest, ClickThatCannotWriteReportsAndStillEndsTheAnnotation) {
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
 }
 
+// One choice in the save dialog and the file it gives.
 struct SaveCase {
     const char* name;
-    bool expectBmp;
+    const char* typed;    // the name typed into the dialog
+    bool pngType;         // the file type chosen: PNG instead of the preset BMP
+    const char* written;  // the file written
+    const char* format;   // "bmp" or "png", by content
 };
 
-class SaveAsBmp : public WindowTest, public ::testing::WithParamInterface<SaveCase> {};
+void PrintTo(const SaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-TEST_P(SaveAsBmp, WritesABmpUnderExactlyTheChosenName) {
-    const QString path = workDir.filePath(QString::fromLatin1(GetParam().name));
+class SaveAs : public WindowTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveAs, WritesTheDrawingUnderTheNameWithTheTypesExtension) {
+    const SaveCase& c = GetParam();
+    const QString typed = workDir.filePath(QString::fromLatin1(c.typed));
+    const QString written = workDir.filePath(QString::fromLatin1(c.written));
     QString confirmation;
     // The handlers live in the test's scope: a handler set up from inside another one must not
     // refer to that one's captures, which are gone once it has run.
@@ -189,29 +200,97 @@ TEST_P(SaveAsBmp, WritesABmpUnderExactlyTheChosenName) {
         confirmation = box->text();
         box->close();
     };
-    WhenModal<QFileDialog>([&path, confirm](QFileDialog* dialog) {
+    WhenModal<QFileDialog>([&typed, confirm, png = c.pngType](QFileDialog* dialog) {
+        if (png) {
+            dialog->selectNameFilter(DrawingSaveDialog::PngFilter());
+        }
         WhenModal<QMessageBox>(confirm);
-        ChooseFile(dialog, path);
+        ChooseFile(dialog, typed);
     });
     form->File1->trigger();
     Settle();
-    EXPECT_EQ(confirmation, QStringLiteral("Drawing saved as ") + path);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.read(2), QByteArray("BM"));
-    file.close();
-    QImageReader reader(path, "BMP");
-    EXPECT_EQ(reader.read().size(), QSize(800, 640));
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bmp")));
+    EXPECT_EQ(confirmation, QStringLiteral("Drawing saved as ") + written);
+    QImageReader reader(written);
+    EXPECT_EQ(reader.format(), QByteArray(c.format));
+    EXPECT_EQ(DifferingPixels(reader.read(), Picture()), 0);
+    EXPECT_EQ(QDir(workDir.path()).entryList(QDir::Files),
+              QStringList{QString::fromLatin1(c.written)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, SaveAsBmp,
-                         ::testing::Values(SaveCase{"diagram.bmp", true}, SaveCase{"diagram", true},
-                                           SaveCase{"diagram.png", true}),
-                         [](const auto& param_info) {
-                             std::string name = param_info.param.name;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveAs,
+    ::testing::Values(
+        SaveCase{"BmpName", "diagram.bmp", false, "diagram.bmp", "bmp"},
+        SaveCase{"NoExtensionGetsBmp", "diagram", false, "diagram.bmp", "bmp"},
+        SaveCase{"NoExtensionOfPngTypeGetsPng", "diagram", true, "diagram.png", "png"},
+        SaveCase{"PngNameWritesPng", "diagram.png", false, "diagram.png", "png"},
+        SaveCase{"OtherExtensionKeptWritesBmp", "diagram.img", false, "diagram.img", "bmp"}),
+    [](const ::testing::TestParamInfo<SaveCase>& param) { return std::string(param.param.name); });
+
+// The answer to the question before an existing file is replaced.
+struct OverwriteCase {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool replaced;
+};
+
+void PrintTo(const OverwriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SavingOverAFile : public WindowTest, public ::testing::WithParamInterface<OverwriteCase> {};
+
+TEST_P(SavingOverAFile, AsksFirstAndReplacesOnlyOnYes) {
+    const OverwriteCase& c = GetParam();
+    const QString path = workDir.filePath(QStringLiteral("old.bmp"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+
+    QString question;
+    QString confirmation;
+    const auto confirm = [&confirmation](QMessageBox* box) {
+        confirmation = box->text();
+        box->close();
+    };
+    // After a No the save dialog stays open for another name: the user then cancels it.
+    const auto cancel = [](QFileDialog* dialog) { dialog->reject(); };
+    const auto answer = [&question, confirm, cancel, &c](QMessageBox* box) {
+        question = box->text();
+        if (c.replaced) {
+            WhenModal<QMessageBox>(confirm);
+        } else {
+            WhenModal<QFileDialog>(cancel);
+        }
+        box->button(c.answer)->click();
+    };
+    // The name typed without its extension: the one added is what makes it an existing file.
+    const QString typed = workDir.filePath(QStringLiteral("old"));
+    WhenModal<QFileDialog>([&typed, answer](QFileDialog* dialog) {
+        WhenModal<QMessageBox>(answer);
+        ChooseFile(dialog, typed);
+    });
+    form->File1->trigger();
+    Settle();
+
+    EXPECT_TRUE(question.contains(QStringLiteral("old.bmp"))) << question.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    if (c.replaced) {
+        EXPECT_EQ(file.read(2), QByteArray("BM"));
+        EXPECT_EQ(confirmation, QStringLiteral("Drawing saved as ") + path);
+    } else {
+        EXPECT_EQ(file.readAll(), QByteArray("old contents"));
+        EXPECT_TRUE(confirmation.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SavingOverAFile,
+                         ::testing::Values(OverwriteCase{"No", QMessageBox::No, false},
+                                           OverwriteCase{"Yes", QMessageBox::Yes, true}),
+                         [](const ::testing::TestParamInfo<OverwriteCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 TEST_F(WindowTest, CancelledSaveWritesAndShowsNothing) {

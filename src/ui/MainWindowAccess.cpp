@@ -1,0 +1,46 @@
+// Keyboard reach and the texts that screen readers give for the main window's controls.
+#include <QLabel>
+
+#include "geometry/DiagramState.h"
+#include "render/DiagramTexts.h"
+#include "ui/MainWindow.h"
+
+namespace korvalen {
+
+void TForm1::SetUpAccess() {
+    // Tab runs from the slider through the two groups to the value lines, top to bottom.
+    setTabOrder(TrackBar1, Label3);
+    setTabOrder(Label3, Label2);
+
+    TrackBar1->setAccessibleName(QStringLiteral("Angle"));
+    RadioGroup2->setAccessibleName(QStringLiteral("Set"));
+    RadioGroup2->setAccessibleDescription(
+        QStringLiteral("What the slider sets: the ground slope or the dip of the bed"));
+    RadioGroup1->setAccessibleName(QStringLiteral("Direction"));
+    RadioGroup1->setAccessibleDescription(QStringLiteral(
+        "The direction of what the slider sets: to the left (west) or to the right (east)"));
+    Label3->setAccessibleDescription(
+        QStringLiteral("Press Enter or Space to type the true thickness"));
+    Label2->setAccessibleDescription(
+        QStringLiteral("Press Enter or Space to type the width of the outcrop, from which the "
+                       "true thickness is worked out"));
+    Image1->setAccessibleName(QStringLiteral("Block diagram"));
+    statusPanels_.back()->setAccessibleName(QStringLiteral("Length of the thickness line"));
+    DescribeSlider();
+    DescribeDrawing();
+}
+
+void TForm1::DescribeSlider() {
+    TrackBar1->setAccessibleDescription(
+        Diagram.SetTarget == 1 ? QStringLiteral("Sets the dip of the bed, 0 to 90 degrees")
+                               : QStringLiteral("Sets the ground slope, 0 to 90 degrees"));
+}
+
+void TForm1::DescribeDrawing() {
+    const QString summary = DrawingSummaryText(Diagram);
+    if (Image1->accessibleDescription() != summary) {
+        Image1->setAccessibleDescription(summary);
+    }
+}
+
+}  // namespace korvalen

@@ -1,0 +1,124 @@
+// The main window's menu bar and its commands.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "geometry/DiagramState.h"
+#include "render/DiagramTexts.h"
+#include "render/DrawingFile.h"
+#include "ui/AboutBox.h"
+#include "ui/DrawingPrint.h"
+#include "ui/DrawingSaveDialog.h"
+#include "ui/ErrorBox.h"
+#include "ui/MainWindow.h"
+#include "ui/TermsWindow.h"
+#include "ui/WindowReferences.h"
+
+namespace korvalen {
+
+namespace {
+
+QAction* AddCommand(QMenuBar* bar, const char* objectName, const QString& text,
+                    const QKeySequence& shortcut) {
+    QAction* action = bar->addAction(text);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+void TForm1::BuildMenu() {
+    // The four commands first, as they have always stood; the menu texts carry mnemonics
+    // (Alt+letter) and the commands their shortcuts.
+    QMenuBar* bar = menuBar();
+    File1 = AddCommand(bar, "File1", QStringLiteral("&Save as BMP"),
+                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    ermsExplained1 = AddCommand(bar, "ermsExplained1", QStringLiteral("&Terms Explained"),
+                                QKeySequence(Qt::Key_F1));
+    About1 = AddCommand(bar, "About1", QStringLiteral("&About"), {});
+    Exit1 = AddCommand(bar, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Then the picture's own commands.
+    CopyPicture1 = AddCommand(bar, "CopyPicture1", QStringLiteral("&Copy Picture"),
+                              QKeySequence(Qt::CTRL | Qt::Key_C));
+    Print1 =
+        AddCommand(bar, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(File1, &QAction::triggered, this, [this] { File1Click(); });
+    connect(ermsExplained1, &QAction::triggered, this, [this] { ermsExplained1Click(); });
+    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    connect(CopyPicture1, &QAction::triggered, this, [this] { CopyPicture1Click(); });
+    connect(Print1, &QAction::triggered, this, [this] { Print1Click(); });
+
+    auto* dialog = new DrawingSaveDialog(this);
+    dialog->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1 = dialog;
+}
+
+bool TForm1::SaveDrawing(const QString& path) {
+    if (const auto error = WriteDrawingFile(canvas_.Image(), path)) {
+        ShowErrorBox(this, *error);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::File1Click() {
+    // The name as the dialog confirmed it, with the extension it added; asking the dialog
+    // afterwards may give its folder.
+    QString path;
+    const auto connection = connect(SaveDialog1, &QFileDialog::fileSelected, this,
+                                    [&path](const QString& file) { path = file; });
+    const int result = SaveDialog1->exec();
+    disconnect(connection);
+    if (result != QDialog::Accepted || path.isEmpty()) {
+        return;
+    }
+    // The dialog proposes the name chosen last time.
+    SaveDialog1->selectFile(path);
+    if (!SaveDrawing(path)) {
+        return;
+    }
+    ShowMessageBox(this, QStringLiteral("Drawing saved as ") + path);
+}
+
+void TForm1::ermsExplained1Click() {
+    if (Form2 != nullptr) {
+        Form2->ShowWindow();
+    }
+}
+
+void TForm1::About1Click() {
+    if (AboutBox != nullptr) {
+        AboutBox->ShowWindow();
+    }
+}
+
+void TForm1::Exit1Click() {
+    close();
+}
+
+void TForm1::CopyPicture1Click() {
+    QGuiApplication::clipboard()->setImage(canvas_.Image());
+}
+
+void TForm1::Print1Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Korvalen"));
+    if (canvas_.Width() > canvas_.Height()) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (const auto error = PrintDrawing(printer, canvas_.Image(), DrawingSummaryText(Diagram))) {
+        ShowErrorBox(this, *error);
+    }
+}
+
+}  // namespace korvalen

@@ -1,0 +1,149 @@
+// How the main window's labels and status panels look, and the frame of its value dialog.
+#include <QStatusBar>
+#include <QWindow>
+#include <ostream>
+#include <string>
+
+#include "WindowFixture.h"
+#include "render/LookAlikeFonts.h"
+#include "support/TextInk.h"
+
+namespace korvalen::testing {
+namespace {
+
+const QColor kPurple(128, 0, 128);
+
+// Whether any pixel of the picture is the colour exactly (the full-ink middle of a stroke).
+bool HasColour(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFFu) == (colour.rgb() & 0xFFFFFFu)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether the picture has ink of a purple tint at all: red and blue well above green.
+bool HasPurpleTint(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() - c.green() > 30 && c.blue() - c.green() > 30) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// One choice in "Set", and the angle label it enables.
+struct SetChoiceCase {
+    const char* name;
+    int item;
+    bool slopeEnabled;
+};
+
+void PrintTo(const SetChoiceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SetChoice : public WindowTest, public ::testing::WithParamInterface<SetChoiceCase> {};
+
+TEST_P(SetChoice, EnablesItsAngleLabelAndGreysTheOther) {
+    const SetChoiceCase& c = GetParam();
+    // From the other choice, so that the choice under test is a change.
+    form->RadioGroup2->ClickItem(1 - c.item);
+    Settle();
+    form->RadioGroup2->ClickItem(c.item);
+    Settle();
+    QLabel* enabled = c.slopeEnabled ? form->Label1 : form->Label5;
+    QLabel* greyed = c.slopeEnabled ? form->Label5 : form->Label1;
+    EXPECT_TRUE(enabled->isEnabled());
+    EXPECT_FALSE(greyed->isEnabled());
+    const QImage enabledPicture = enabled->grab().toImage();
+    const QImage greyedPicture = greyed->grab().toImage();
+    EXPECT_TRUE(HasColour(enabledPicture, kPurple));
+    EXPECT_FALSE(HasPurpleTint(greyedPicture));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, SetChoice,
+                         ::testing::Values(SetChoiceCase{"GroundSlope", 0, true},
+                                           SetChoiceCase{"DipOfBed", 1, false}),
+                         [](const ::testing::TestParamInfo<SetChoiceCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST_F(WindowTest, AtStartTheDipLabelIsGreyed) {
+    EXPECT_FALSE(form->Label5->isEnabled());
+    EXPECT_FALSE(HasPurpleTint(form->Label5->grab().toImage()));
+    EXPECT_TRUE(HasColour(form->Label1->grab().toImage(), kPurple));
+}
+
+// A label of the main window that asks for a bold face.
+struct BoldLabelCase {
+    const char* name;
+    QLabel* (*label)(TForm1&);
+};
+
+void PrintTo(const BoldLabelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoldLabel : public WindowTest, public ::testing::WithParamInterface<BoldLabelCase> {};
+
+TEST_P(BoldLabel, RendersVisiblyBold) {
+    const QLabel* label = GetParam().label(*form);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_TRUE(HasRealBold(label->font())) << label->font().family().toStdString();
+    EXPECT_GT(testing_support::BoldInkRatio(label->font(), label->text()),
+              testing_support::kVisiblyBold);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, BoldLabel,
+    ::testing::Values(BoldLabelCase{"Slope", [](TForm1& f) -> QLabel* { return f.Label1; }},
+                      BoldLabelCase{"Dip", [](TForm1& f) -> QLabel* { return f.Label5; }},
+                      BoldLabelCase{"TrueThickness", [](TForm1& f) -> QLabel* { return f.Label3; }},
+                      BoldLabelCase{"OutcropWidth", [](TForm1& f) -> QLabel* { return f.Label2; }}),
+    [](const ::testing::TestParamInfo<BoldLabelCase>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST_F(WindowTest, LengthPanelShowsItsWholeNumberAndSaysWhatItIs) {
+    form->RadioGroup2->ClickItem(1);
+    form->TrackBar1->DragTo(47);
+    Settle();
+    // Into the middle of the bed's outcrop, and hold the button there.
+    const TPoint a = Diagram.BedTop[0];
+    const TPoint b = Diagram.BedTop[2];
+    const QPoint middle((a.X + b.X) / 2, (a.Y + b.Y) / 2);
+    QTest::mouseMove(form->Image1, middle);
+    ASSERT_TRUE(Diagram.OverBedTop);
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, middle);
+    Settle();
+    auto* panel = form->StatusBar1->findChildren<QLabel*>().back();
+    ASSERT_EQ(panel->text(), form->StatusPanelText(2));
+    EXPECT_GT(panel->text().size(), 6) << panel->text().toStdString();
+    EXPECT_GE(panel->width(), panel->sizeHint().width());
+    EXPECT_GE(panel->width(), 50);
+    EXPECT_TRUE(panel->toolTip().contains(QStringLiteral("thickness line")));
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, middle);
+    Settle();
+}
+
+TEST_F(WindowTest, ValueDialogBelongsToTheMainWindow) {
+    const QWindow* owner = nullptr;
+    WhenModal<Tinputdlg>([&owner](Tinputdlg* dialog) {
+        owner = dialog->windowHandle()->transientParent();
+        dialog->reject();
+    });
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::mouseClick(form->Label3, Qt::LeftButton);
+    EXPECT_EQ(owner, form->windowHandle());
+}
+
+}  // namespace
+}  // namespace korvalen::testing
