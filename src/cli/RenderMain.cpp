@@ -40,7 +40,9 @@ int main(int argc, char* argv[]) {
     const auto& options = std::get<korvalen::RenderOptions>(parsed);
     if (options.OutcropWidth) {
         const auto width = korvalen::ParseFloat(*options.OutcropWidth, '.');
-        if (!width || !korvalen::ThicknessFromOutcropWidth(*width, options.Dip, options.Slope)) {
+        const korvalen::teaching::Setting angles{options.Slope, options.SlopeDirection, options.Dip,
+                                                 options.DipDirection};
+        if (!width || !korvalen::ThicknessFromOutcropWidth(*width, angles)) {
             return Fail("--outcrop-width " + *options.OutcropWidth +
                         " gives a true thickness beyond the 32-bit range");
         }
