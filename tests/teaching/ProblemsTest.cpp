@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "TeachingPrinters.h"
+#include "teaching/Problems.h"
+
+namespace korvalen::teaching {
+namespace {
+
+TEST(PortableRandom, FollowsTheStandardEngineAndStaysInRange) {
+    // The standard fixes mt19937's first output for seed 5489: 3499211612.
+    PortableRandom full(5489);
+    EXPECT_EQ(full.Between(INT32_MIN, INT32_MAX), 3499211612 - 2147483648);
+    PortableRandom small(11);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        const int value = small.Between(-2, 3);
+        EXPECT_GE(value, -2);
+        EXPECT_LE(value, 3);
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+TEST(ProblemGenerator, SameSeedSameProblemsAnotherSeedOthers) {
+    const ProblemOptions options{Difficulty::Mixed, true, {}};
+    EXPECT_EQ(GenerateProblems(7, 30, options), GenerateProblems(7, 30, options));
+    EXPECT_NE(GenerateProblems(7, 30, options), GenerateProblems(8, 30, options));
+    // One generator gives the same sequence as a list made at once.
+    ProblemGenerator generator(7, options);
+    const std::vector<Problem> listed = GenerateProblems(7, 3, options);
+    for (const Problem& p : listed) {
+        EXPECT_EQ(generator.Next(), p);
+    }
+}
+
+// The draws are fixed by the documented algorithm, so these hold on every platform.
+TEST(ProblemGenerator, FirstProblemsOfASeedArePinned) {
+    const std::vector<Problem> problems = GenerateProblems(1, 3);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].Settings, (Setting{5, 'R', 64, 'R', 50}));
+    EXPECT_EQ(problems[1].Settings, (Setting{40, 'R', 68, 'L', 73}));
+    EXPECT_EQ(problems[2].Settings, (Setting{18, 'R', 59, 'R', 63}));
+    for (const Problem& p : problems) {
+        EXPECT_EQ(p.Find, Unknown::TrueThickness);
+    }
+    EXPECT_EQ(problems[0].Given, 58.33);
+    EXPECT_EQ(problems[2].Given, 96.03);
+}
+
+struct DifficultyCase {
+    const char* name;
+    Difficulty level;
+    std::set<RelationKind> relations;
+};
+
+void PrintTo(const DifficultyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Difficulties : public testing::TestWithParam<DifficultyCase> {};
+
+TEST_P(Difficulties, OrdinaryProblemsFitHaveFiniteAnswersAndTheRelationAsked) {
+    const DifficultyCase& c = GetParam();
+    std::set<RelationKind> seen;
+    std::set<Unknown> asked;
+    for (const Problem& p : GenerateProblems(3, 60, {c.level, false, {}})) {
+        SCOPED_TRACE(testing::PrintToString(p));
+        seen.insert(p.Relation);
+        asked.insert(p.Find);
+        const Explanation e = Explain(p.Settings);
+        EXPECT_EQ(p.Relation, e.Relation);
+        EXPECT_TRUE(p.SpecialCases.empty());
+        EXPECT_TRUE(e.SpecialCases.empty());
+        ASSERT_TRUE(p.Answer.has_value());
+        if (p.Find == Unknown::OutcropWidth) {
+            EXPECT_EQ(p.Given, p.Settings.Thickness);
+            EXPECT_EQ(p.Answer, e.TheoreticalWidth);
+        } else {
+            EXPECT_EQ(p.Given, std::round(*e.TheoreticalWidth * 100) / 100);
+            EXPECT_NEAR(*p.Answer, p.Settings.Thickness, 0.01);
+        }
+    }
+    EXPECT_EQ(seen, c.relations);
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Difficulties,
+    testing::Values(
+        DifficultyCase{"LevelGround", Difficulty::LevelGround, {RelationKind::Level}},
+        DifficultyCase{"SameDirection", Difficulty::SameDirection, {RelationKind::Same}},
+        DifficultyCase{
+            "OppositeDirections", Difficulty::OppositeDirections, {RelationKind::Opposite}},
+        DifficultyCase{"Mixed",
+                       Difficulty::Mixed,
+                       {RelationKind::Level, RelationKind::Same, RelationKind::Opposite}}),
+    [](const testing::TestParamInfo<DifficultyCase>& param) { return param.param.name; });
+
+TEST(ProblemGenerator, SpecialCasesComeOnlyWhenAskedForAndParallelBedsAskTheWidth) {
+    std::set<SpecialCase> seen;
+    int special = 0;
+    const std::vector<Problem> problems = GenerateProblems(5, 200, {Difficulty::Mixed, true, {}});
+    for (const Problem& p : problems) {
+        SCOPED_TRACE(testing::PrintToString(p));
+        EXPECT_EQ(p.SpecialCases, Explain(p.Settings).SpecialCases);
+        special += p.SpecialCases.empty() ? 0 : 1;
+        seen.insert(p.SpecialCases.begin(), p.SpecialCases.end());
+        if (!p.Answer) {
+            EXPECT_EQ(p.Find, Unknown::OutcropWidth);
+            EXPECT_TRUE(Explain(p.Settings).Has(SpecialCase::Parallel));
+        }
+    }
+    // About one in four is special.
+    EXPECT_GT(special, 25);
+    EXPECT_LT(special, 80);
+    EXPECT_EQ(seen, (std::set<SpecialCase>{SpecialCase::Parallel, SpecialCase::BeyondBlock,
+                                           SpecialCase::Vertical, SpecialCase::Horizontal,
+                                           SpecialCase::Cliff}));
+}
+
+}  // namespace
+}  // namespace korvalen::teaching
