@@ -25,8 +25,10 @@ struct WidthPlot {
     std::vector<PlotPoint> Measured;
     // The dip of the setting and its measured width.
     PlotPoint Current;
-    // Top of the width axis: a round number above every measured width and twice the
-    // thickness, so the curve is cut off where it leaves what the block can show.
+    // Top of the width axis: a round number above 1.2 times every measured width (that of
+    // dip 0, the horizontal bed drawn over the whole ground surface, only while it is the
+    // current dip) and twice the thickness, so the curve is cut off where it leaves what the
+    // block can show.
     double WidthLimit = 0.0;
 };
 

@@ -19,6 +19,7 @@
 #include "render/HatchPattern.h"
 #include "ui/AboutBox.h"
 #include "ui/ErrorBox.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/InputDialog.h"
 #include "ui/TermsWindow.h"
 #include "ui/WindowReferences.h"
@@ -192,6 +193,11 @@ void TForm1::BuildMenu() {
     connect(ermsExplained1, &QAction::triggered, this, [this] { ermsExplained1Click(); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    // Beside the four commands: the explanation of the current setting.
+    Explain1 = bar->addAction(QStringLiteral("Explain"));
+    Explain1->setObjectName(QStringLiteral("Explain1"));
+    Explain1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(Explain1, &QAction::triggered, this, [this] { Explain1Click(); });
 }
 
 void TForm1::ArrangePanel1() {
@@ -237,6 +243,7 @@ void TForm1::ScheduleIdleRepaint() {
 void TForm1::RepaintNow() {
     FormPaint();
     Image1->update();
+    emit DiagramChanged();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -334,6 +341,7 @@ void TForm1::TrackBar1Change() {
         Label5->adjustSize();
         SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
     }
+    emit DiagramChanged();
 }
 
 void TForm1::RadioGroup2Click() {
@@ -451,6 +459,12 @@ void TForm1::About1Click() {
 
 void TForm1::Exit1Click() {
     close();
+}
+
+void TForm1::Explain1Click() {
+    if (ExplanationForm != nullptr) {
+        ExplanationForm->ShowWindow();
+    }
 }
 
 // ---- Drawing methods -----------------------------------------------------------------

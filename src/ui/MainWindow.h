@@ -46,6 +46,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     QAction* ermsExplained1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* Explain1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
 
     // Handlers.
@@ -64,6 +65,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void ermsExplained1Click();
     void About1Click();
     void Exit1Click();
+    void Explain1Click();
 
     // Drawing methods, run on this window's drawing surface.
     void CalculateTopBedPoly();
@@ -93,6 +95,11 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
 
     // InputDialogHost.
     void RepaintNow() override;
+
+  signals:
+    // The setting may have changed: after every slider step, choice of direction and typed
+    // value.
+    void DiagramChanged();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -50,10 +50,10 @@ TEST(WidthPlot, CurveIsSplitWhereTheBedIsParallelAndCutAtTheAxisTop) {
             EXPECT_LE(branch[i].Width, plot.WidthLimit) << branch[i].Dip;
         }
     }
-    // The axis reaches above every measured width, to a round number.
+    // The axis reaches above every measured width past dip 0, to a round number.
     double largest = 0;
     for (const PlotPoint& p : plot.Measured) {
-        largest = std::max(largest, p.Width);
+        largest = std::max(largest, p.Dip > 0 ? p.Width : 0.0);
     }
     EXPECT_GE(plot.WidthLimit, 1.2 * largest);
     EXPECT_EQ(plot.WidthLimit, RoundUpForAxis(plot.WidthLimit));
@@ -75,6 +75,16 @@ TEST(WidthPlot, LevelGroundStartsAfterTheHorizontalBed) {
     // The horizontal bed is drawn over the whole ground surface, 500 pixels.
     EXPECT_EQ(plot.Measured[0].Width, 500.0);
     EXPECT_EQ(plot.WidthLimit, 600.0);
+}
+
+// The whole ground surface that a horizontal bed is drawn over sets the axis only while the
+// bed is horizontal: otherwise the widths of the relation would be squeezed to the bottom.
+TEST(WidthPlot, HorizontalBedSetsTheAxisOnlyWhileCurrent) {
+    const WidthPlot dipping = PlotWidthAgainstDip({20, 'R', 45, 'L', 50}, {});
+    EXPECT_GT(dipping.Measured[0].Width, 500.0);
+    EXPECT_EQ(dipping.WidthLimit, 150.0);
+    const WidthPlot horizontal = PlotWidthAgainstDip({20, 'R', 0, 'L', 50}, {});
+    EXPECT_GE(horizontal.WidthLimit, 1.2 * horizontal.Measured[0].Width);
 }
 
 TEST(WidthPlot, AxisTopIsARoundNumber) {
