@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/ExplanationJson.h"
 #include "cli/HeadlessRenderer.h"
 #include "cli/RenderOptions.h"
 #include "render/DrawingFile.h"
+#include "teaching/Explanation.h"
+#include "teaching/Setting.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 #include "ui/Application.h"
@@ -67,6 +70,11 @@ int main(int argc, char* argv[]) {
     }
     if (options.Json) {
         std::printf("%s\n", renderer.StateJson().toUtf8().constData());
+    }
+    if (options.Explain) {
+        const auto explanation = korvalen::teaching::Explain(korvalen::teaching::CurrentSetting(),
+                                                             {options.Width, options.Height});
+        std::printf("%s\n", korvalen::ExplanationJson(explanation).c_str());
     }
     return 0;
 }
