@@ -95,8 +95,9 @@ TEST(Measurement, ReachesPastTheBlockWhereAContactMeetsTheGroundOutside) {
     const Measurement gentle = MeasureOutcrop({0, 'R', 1, 'R', 50}, {});
     EXPECT_TRUE(gentle.ReachesPastBlock);
     EXPECT_EQ(gentle.Width, 424.0);
-    // Dip gentler than a slope the same way: the contacts meet the ground left of the block.
-    EXPECT_TRUE(MeasureOutcrop({30, 'R', 20, 'R', 50}, {}).ReachesPastBlock);
+    // Slope and dip opposite ways, the dip gentle: the upper contact meets the ground's line
+    // left of the block.
+    EXPECT_TRUE(MeasureOutcrop({20, 'L', 2, 'R', 50}, {}).ReachesPastBlock);
 }
 
 }  // namespace

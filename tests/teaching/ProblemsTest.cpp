@@ -39,16 +39,18 @@ TEST(ProblemGenerator, SameSeedSameProblemsAnotherSeedOthers) {
 
 // The draws are fixed by the documented algorithm, so these hold on every platform.
 TEST(ProblemGenerator, FirstProblemsOfASeedArePinned) {
-    const std::vector<Problem> problems = GenerateProblems(1, 3);
-    ASSERT_EQ(problems.size(), 3u);
-    EXPECT_EQ(problems[0].Settings, (Setting{5, 'R', 64, 'R', 50}));
-    EXPECT_EQ(problems[1].Settings, (Setting{40, 'R', 68, 'L', 73}));
-    EXPECT_EQ(problems[2].Settings, (Setting{18, 'R', 59, 'R', 63}));
-    for (const Problem& p : problems) {
-        EXPECT_EQ(p.Find, Unknown::TrueThickness);
-    }
-    EXPECT_EQ(problems[0].Given, 58.33);
-    EXPECT_EQ(problems[2].Given, 96.03);
+    const std::vector<Problem> level = GenerateProblems(1, 2, {Difficulty::LevelGround, false, {}});
+    EXPECT_EQ(level[0].Settings, (Setting{0, 'R', 77, 'R', 78}));
+    EXPECT_EQ(level[1].Settings, (Setting{0, 'R', 55, 'R', 60}));
+    const std::vector<Problem> opposite =
+        GenerateProblems(1, 2, {Difficulty::OppositeDirections, false, {}});
+    EXPECT_EQ(opposite[0].Settings, (Setting{28, 'R', 77, 'L', 78}));
+    EXPECT_EQ(opposite[1].Settings, (Setting{16, 'R', 55, 'L', 60}));
+    EXPECT_EQ(level[0].Find, Unknown::TrueThickness);
+    EXPECT_EQ(level[0].Given, 80.05);
+    EXPECT_EQ(level[1].Find, Unknown::OutcropWidth);
+    EXPECT_EQ(level[1].Given, 60.0);
+    EXPECT_EQ(opposite[0].Given, 80.75);
 }
 
 struct DifficultyCase {

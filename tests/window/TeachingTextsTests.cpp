@@ -18,10 +18,17 @@ TEST(TeachingTexts, FormulasCarryTheSettingsNumbers) {
     EXPECT_EQ(RelationFormulaText(gentle), Utf8("Same direction: t = w · |sin(δ − α)|"));
     EXPECT_EQ(TheoreticalWidthText(gentle),
               Utf8("w = t / |sin(δ − α)| = 50 / |sin(10° − 40°)| = 100.00"));
-    EXPECT_EQ(MapWidthText(gentle), Utf8("Map width h = w · cos α = 0.00 · cos 40° = 0.00"));
-    EXPECT_EQ(SpecialCaseTexts(gentle),
-              QStringList{Utf8("The outcrop reaches past the block: the width shown (0.00) is "
-                               "only the part on the block; the full width is 100.00.")});
+
+    const teaching::Explanation beyond = Explain({0, 'R', 3, 'R', 50});
+    const QString shown = NumberText(beyond.MeasuredWidth);
+    EXPECT_EQ(MapWidthText(beyond), Utf8("Map width h = w · cos α = %1 · cos 0° = %1").arg(shown));
+    EXPECT_EQ(
+        MeasuredWidthText(beyond),
+        Utf8("Measured on the diagram: %1 (the part on the block; full width 955.37)").arg(shown));
+    EXPECT_EQ(SpecialCaseTexts(beyond),
+              QStringList{Utf8("The outcrop reaches past the block: the width shown (%1) is "
+                               "only the part on the block; the full width is 955.37.")
+                              .arg(shown)});
 
     const teaching::Explanation negative = Explain({0, 'R', 45, 'R', -50});
     EXPECT_EQ(TheoreticalWidthText(negative), Utf8("w = |t| / sin δ = 50 / sin 45° = 70.71"));
