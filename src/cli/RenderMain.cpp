@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/ExplanationJson.h"
 #include "cli/HeadlessRenderer.h"
 #include "cli/RenderOptions.h"
 #include "render/DrawingFile.h"
+#include "teaching/Explanation.h"
+#include "teaching/Setting.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 #include "ui/Application.h"
@@ -40,7 +43,9 @@ int main(int argc, char* argv[]) {
     const auto& options = std::get<korvalen::RenderOptions>(parsed);
     if (options.OutcropWidth) {
         const auto width = korvalen::ParseFloat(*options.OutcropWidth, '.');
-        if (!width || !korvalen::ThicknessFromOutcropWidth(*width, options.Dip, options.Slope)) {
+        const korvalen::teaching::Setting angles{options.Slope, options.SlopeDirection, options.Dip,
+                                                 options.DipDirection};
+        if (!width || !korvalen::ThicknessFromOutcropWidth(*width, angles)) {
             return Fail("--outcrop-width " + *options.OutcropWidth +
                         " gives a true thickness beyond the 32-bit range");
         }
@@ -65,6 +70,11 @@ int main(int argc, char* argv[]) {
     }
     if (options.Json) {
         std::printf("%s\n", renderer.StateJson().toUtf8().constData());
+    }
+    if (options.Explain) {
+        const auto explanation = korvalen::teaching::Explain(korvalen::teaching::CurrentSetting(),
+                                                             {options.Width, options.Height});
+        std::printf("%s\n", korvalen::ExplanationJson(explanation).c_str());
     }
     return 0;
 }

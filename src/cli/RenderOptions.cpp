@@ -102,6 +102,10 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             options.Json = true;
             continue;
         }
+        if (option == "--explain") {
+            options.Explain = true;
+            continue;
+        }
         static const std::vector<std::string> withValue = {
             "--size",      "--slope",         "--slope-dir", "--dip",   "--dip-dir",
             "--thickness", "--outcrop-width", "--steps",     "--press", "--out"};
@@ -171,6 +175,9 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     }
     if (thicknessGiven && options.OutcropWidth) {
         return "give either --thickness or --outcrop-width, not both";
+    }
+    if (options.Json && options.Explain) {
+        return "give either --json or --explain, not both: each prints one JSON object";
     }
     return options;
 }

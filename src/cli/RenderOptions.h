@@ -11,7 +11,7 @@ namespace korvalen {
 // What the headless renderer is asked to draw, read from its command line:
 //   korvalen-render [--size WxH] [--slope N] [--slope-dir L|R] [--dip N] [--dip-dir L|R]
 //                   [--thickness N | --outcrop-width X] [--steps LIST] [--press X,Y]
-//                   [--out FILE] [--json]
+//                   [--out FILE] [--json | --explain]
 struct RenderOptions {
     struct SliderStep {
         bool SetsDip = false;  // "dip:N" (true) or "slope:N" (false)
@@ -30,6 +30,7 @@ struct RenderOptions {
     std::optional<std::pair<std::int32_t, std::int32_t>> Press;
     std::optional<std::string> OutFile;
     bool Json = false;
+    bool Explain = false;  // the explanation of the final setting as JSON
 };
 
 inline constexpr std::int32_t kMaxRenderSize = 16384;

@@ -50,6 +50,8 @@ struct DiagramState {
 
     // The bed's fill pattern, loaded once at start-up.
     PatternBitmap HatchBitmap;
+
+    friend bool operator==(const DiagramState&, const DiagramState&) = default;
 };
 
 extern DiagramState Diagram;

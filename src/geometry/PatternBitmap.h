@@ -21,6 +21,8 @@ struct PatternBitmap {
         Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
                static_cast<std::size_t>(x)] = colour;
     }
+
+    friend bool operator==(const PatternBitmap&, const PatternBitmap&) = default;
 };
 
 }  // namespace korvalen

@@ -3,13 +3,18 @@
 #include <cstdint>
 #include <optional>
 
+#include "teaching/Setting.h"
+
 namespace korvalen {
 
-// True thickness of a bed from the width of its outcrop: Width * sin(|DegToRad(Dip - Slope)|),
-// the angle difference taken in integers, the product formed in extended precision and
-// rounded to the nearest integer with ties to even. The same whatever the two directions.
+// True thickness of a bed from the width of its outcrop: Width * sin(angle), where the angle
+// is |dip - slope| when ground and bed are inclined the same way, dip + slope when they are
+// inclined opposite ways, and the dip on level ground (see teaching::RelationAngle). The
+// product is formed in extended precision and rounded to the nearest integer with ties to
+// even. Angles and directions come from Angles; its thickness is not used.
 // Gives nothing when the width is not finite or the rounded thickness lies outside the
 // signed 32-bit range; the caller then refuses the typed width.
-std::optional<std::int32_t> ThicknessFromOutcropWidth(double Width, int Dip, int Slope);
+std::optional<std::int32_t> ThicknessFromOutcropWidth(double Width,
+                                                      const teaching::Setting& Angles);
 
 }  // namespace korvalen

@@ -4,7 +4,9 @@
 #include <QIcon>
 
 #include "render/LookAlikeFonts.h"
+#include "teaching/Setting.h"
 #include "ui/AboutBox.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/InputDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/TermsWindow.h"
@@ -14,6 +16,7 @@ namespace korvalen {
 ApplicationWindows::ApplicationWindows() = default;
 
 ApplicationWindows::~ApplicationWindows() {
+    ExplanationForm = nullptr;
     Form1 = nullptr;
     inputdlg = nullptr;
     AboutBox = nullptr;
@@ -37,6 +40,13 @@ std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
     AboutBox = windows->AboutBox.get();
     windows->TermsWindow = std::make_unique<TForm2>();
     Form2 = windows->TermsWindow.get();
+    TForm1* const main = Form1;
+    windows->Explanation = std::make_unique<ExplanationWindow>([main] {
+        return ExplanationWindow::Source{teaching::CurrentSetting(),
+                                         {main->ImageWidth(), main->ImageHeight()}};
+    });
+    ExplanationForm = windows->Explanation.get();
+    QObject::connect(main, &TForm1::DiagramChanged, ExplanationForm, &ExplanationWindow::Refresh);
     return windows;
 }
 

@@ -12,14 +12,17 @@ class TForm1;
 class Tinputdlg;
 class TAboutBox;
 class TForm2;
+class ExplanationWindow;
 
-// The program's four windows, created hidden at start-up in this order and kept until the
-// program ends: the main window, the value entry dialog, the About box, the terms window.
+// The program's windows, created hidden at start-up in this order and kept until the program
+// ends: the main window, the value entry dialog, the About box, the terms window, the
+// explanation window.
 struct ApplicationWindows {
     std::unique_ptr<TForm1> MainWindow;
     std::unique_ptr<Tinputdlg> InputDialog;
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TForm2> TermsWindow;
+    std::unique_ptr<ExplanationWindow> Explanation;
 
     ApplicationWindows();
     ~ApplicationWindows();
@@ -31,8 +34,9 @@ struct ApplicationWindows {
 // the fonts the windows ask for by name.
 void InitialiseApplication(QApplication& application);
 
-// Creates the four windows, hidden, main window first, and sets the window references,
-// which stay valid while the returned ApplicationWindows lives.
+// Creates the windows, hidden, main window first, and sets the window references, which
+// stay valid while the returned ApplicationWindows lives. The explanation window follows
+// every change of the main window's diagram.
 std::unique_ptr<ApplicationWindows> CreateApplicationWindows();
 
 }  // namespace korvalen

@@ -15,6 +15,7 @@
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
 #include "render/LookAlikeFonts.h"
+#include "teaching/Setting.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 #include "ui/DialogFrame.h"
@@ -174,7 +175,7 @@ bool Tinputdlg::EnterOutcropWidth(const QString& text) {
     // The thickness is derived before anything is stored, so that a width whose thickness
     // does not fit a 32-bit integer is refused with the state untouched.
     const std::optional<std::int32_t> thickness =
-        ThicknessFromOutcropWidth(*width, Diagram.DipAngle, Diagram.SlopeAngle);
+        ThicknessFromOutcropWidth(*width, teaching::CurrentSetting());
     if (!thickness) {
         ShowErrorBox(this, QStringLiteral("'%1' is not a valid outcrop width: the true thickness "
                                           "derived from it does not fit a 32-bit integer")

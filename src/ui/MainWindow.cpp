@@ -212,6 +212,7 @@ void TForm1::ScheduleIdleRepaint() {
 void TForm1::RepaintNow() {
     FormPaint();
     Image1->update();
+    emit DiagramChanged();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -314,6 +315,7 @@ void TForm1::TrackBar1Change() {
         SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
     }
     DescribeDrawing();
+    emit DiagramChanged();
 }
 
 void TForm1::RadioGroup2Click() {

@@ -48,6 +48,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     QAction* About1 = nullptr;
     QAction* CopyPicture1 = nullptr;
     QAction* Print1 = nullptr;
+    QAction* Explain1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
 
     // Handlers.
@@ -68,6 +69,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void Exit1Click();
     void CopyPicture1Click();  // the drawing onto the clipboard
     void Print1Click();        // the drawing and its settings, through the print dialog
+    void Explain1Click();
 
     // Drawing methods, run on this window's drawing surface.
     void CalculateTopBedPoly();
@@ -97,6 +99,11 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
 
     // InputDialogHost.
     void RepaintNow() override;
+
+  signals:
+    // The setting may have changed: after every slider step, choice of direction and typed
+    // value.
+    void DiagramChanged();
 
   protected:
     void showEvent(QShowEvent* event) override;

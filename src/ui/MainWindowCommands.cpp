@@ -14,6 +14,7 @@
 #include "ui/DrawingPrint.h"
 #include "ui/DrawingSaveDialog.h"
 #include "ui/ErrorBox.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/TermsWindow.h"
 #include "ui/WindowReferences.h"
@@ -53,6 +54,10 @@ void TForm1::BuildMenu() {
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(CopyPicture1, &QAction::triggered, this, [this] { CopyPicture1Click(); });
     connect(Print1, &QAction::triggered, this, [this] { Print1Click(); });
+    // The explanation of the current setting.
+    Explain1 =
+        AddCommand(bar, "Explain1", QStringLiteral("&Explain"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(Explain1, &QAction::triggered, this, [this] { Explain1Click(); });
 
     auto* dialog = new DrawingSaveDialog(this);
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
@@ -100,6 +105,12 @@ void TForm1::About1Click() {
 
 void TForm1::Exit1Click() {
     close();
+}
+
+void TForm1::Explain1Click() {
+    if (ExplanationForm != nullptr) {
+        ExplanationForm->ShowWindow();
+    }
 }
 
 void TForm1::CopyPicture1Click() {

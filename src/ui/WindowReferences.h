@@ -6,6 +6,7 @@ class TForm1;
 class Tinputdlg;
 class TAboutBox;
 class TForm2;
+class ExplanationWindow;
 
 // Module-level references to the program's windows. The start-up creates the windows and
 // sets these; the windows reach each other through them without knowing who owns them.
@@ -14,5 +15,6 @@ extern TForm1* Form1;
 extern Tinputdlg* inputdlg;
 extern TAboutBox* AboutBox;
 extern TForm2* Form2;
+extern ExplanationWindow* ExplanationForm;
 
 }  // namespace korvalen

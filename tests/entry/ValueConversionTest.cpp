@@ -135,42 +135,54 @@ struct DerivationCase {
     int dip;
     int slope;
     std::optional<std::int32_t> expected;
+    // Inclined the same way unless a case says otherwise.
+    char slopeDirection = 'R';
+    char dipDirection = 'R';
 };
 
 void PrintTo(const DerivationCase& c, std::ostream* os) {
-    *os << "width " << std::setprecision(17) << c.width << " dip " << c.dip << " slope " << c.slope;
+    *os << "width " << std::setprecision(17) << c.width << " dip " << c.dip << c.dipDirection
+        << " slope " << c.slope << c.slopeDirection;
 }
 
 class ThicknessTable : public testing::TestWithParam<DerivationCase> {};
 
 TEST_P(ThicknessTable, RoundsHalvesToEvenAndRefusesWhatDoesNotFit) {
     const DerivationCase& c = GetParam();
-    EXPECT_EQ(ThicknessFromOutcropWidth(c.width, c.dip, c.slope), c.expected);
+    const teaching::Setting angles{c.slope, c.slopeDirection, c.dip, c.dipDirection};
+    EXPECT_EQ(ThicknessFromOutcropWidth(c.width, angles), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, ThicknessTable,
-    testing::Values(DerivationCase{80.0, 90, 0, 80}, DerivationCase{80.0, 60, 30, 40},
-                    // A dip below the slope gives the same as the reversed difference.
-                    DerivationCase{80.0, 30, 60, 40}, DerivationCase{57.74, 20, 80, 50},
-                    DerivationCase{57.74, 80, 20, 50},
-                    // Exact halves go to the even integer.
-                    DerivationCase{2.5, 90, 0, 2}, DerivationCase{3.5, 90, 0, 4},
-                    DerivationCase{-2.5, 90, 0, -2}, DerivationCase{0.5, 90, 0, 0},
-                    // Equal angles give nothing of the width.
-                    DerivationCase{80.0, 45, 45, 0}, DerivationCase{1e300, 30, 30, 0},
-                    DerivationCase{-1e300, 0, 0, 0},
-                    // The 32-bit limits: the rounded thickness must fit.
-                    DerivationCase{2147483647.0, 90, 0, 2147483647},
-                    DerivationCase{2147483647.49, 90, 0, 2147483647},
-                    DerivationCase{2147483647.5, 90, 0, std::nullopt},
-                    DerivationCase{-2147483648.0, 90, 0, -2147483647 - 1},
-                    DerivationCase{-2147483648.5, 90, 0, -2147483647 - 1},
-                    DerivationCase{-2147483649.0, 90, 0, std::nullopt},
-                    DerivationCase{3e9, 90, 0, std::nullopt},
-                    DerivationCase{1e300, 60, 30, std::nullopt},
-                    DerivationCase{std::numeric_limits<double>::infinity(), 90, 0, std::nullopt},
-                    DerivationCase{std::numeric_limits<double>::quiet_NaN(), 90, 0, std::nullopt}));
+    testing::Values(
+        DerivationCase{80.0, 90, 0, 80}, DerivationCase{80.0, 60, 30, 40},
+        // A dip below the slope gives the same as the reversed difference.
+        DerivationCase{80.0, 30, 60, 40}, DerivationCase{57.74, 20, 80, 50},
+        DerivationCase{57.74, 80, 20, 50}, DerivationCase{80.0, 60, 30, 40, 'L', 'L'},
+        // Inclined opposite ways: width * sin(dip + slope).
+        DerivationCase{120.0, 45, 20, 109, 'L', 'R'}, DerivationCase{120.0, 45, 20, 109, 'R', 'L'},
+        DerivationCase{80.0, 60, 30, 80, 'R', 'L'}, DerivationCase{80.0, 30, 60, 80, 'L', 'R'},
+        // On level ground the directions do not matter.
+        DerivationCase{80.0, 30, 0, 40, 'R', 'L'}, DerivationCase{80.0, 30, 0, 40, 'L', 'L'},
+        // A vertical bed in a vertical cliff is parallel to it either way.
+        DerivationCase{1e300, 90, 90, 0, 'L', 'R'},
+        // Exact halves go to the even integer.
+        DerivationCase{2.5, 90, 0, 2}, DerivationCase{3.5, 90, 0, 4},
+        DerivationCase{-2.5, 90, 0, -2}, DerivationCase{0.5, 90, 0, 0},
+        // Equal angles give nothing of the width.
+        DerivationCase{80.0, 45, 45, 0}, DerivationCase{1e300, 30, 30, 0},
+        DerivationCase{-1e300, 0, 0, 0},
+        // The 32-bit limits: the rounded thickness must fit.
+        DerivationCase{2147483647.0, 90, 0, 2147483647},
+        DerivationCase{2147483647.49, 90, 0, 2147483647},
+        DerivationCase{2147483647.5, 90, 0, std::nullopt},
+        DerivationCase{-2147483648.0, 90, 0, -2147483647 - 1},
+        DerivationCase{-2147483648.5, 90, 0, -2147483647 - 1},
+        DerivationCase{-2147483649.0, 90, 0, std::nullopt},
+        DerivationCase{3e9, 90, 0, std::nullopt}, DerivationCase{1e300, 60, 30, std::nullopt},
+        DerivationCase{std::numeric_limits<double>::infinity(), 90, 0, std::nullopt},
+        DerivationCase{std::numeric_limits<double>::quiet_NaN(), 90, 0, std::nullopt}));
 
 }  // namespace
 }  // namespace korvalen

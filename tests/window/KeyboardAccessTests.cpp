@@ -113,8 +113,8 @@ TEST_F(KeyboardTest, TheFourCommandsStayFirstInTheMenuBar) {
     for (const QAction* action : form->menuBar()->actions()) {
         names << action->objectName();
     }
-    EXPECT_EQ(names, QStringList(
-                         {"File1", "ermsExplained1", "About1", "Exit1", "CopyPicture1", "Print1"}));
+    EXPECT_EQ(names, QStringList({"File1", "ermsExplained1", "About1", "Exit1", "CopyPicture1",
+                                  "Print1", "Explain1"}));
 }
 
 TEST_F(KeyboardTest, ShortcutsOpenTheirWindows) {

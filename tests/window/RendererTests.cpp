@@ -4,8 +4,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,91 @@ TEST(Renderer, OutcropWidthDerivesTheThickness) {
               4);
 }
 
+// One setting given to the renderer with --explain, and what it must print.
+struct ExplainCall {
+    const char* name;
+    std::vector<const char*> arguments;
+    const char* relation;
+    bool widthDefined;
+    bool verticalThicknessDefined;
+    std::vector<const char*> specialCases;
+};
+
+void PrintTo(const ExplainCall& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RendererExplains : public ::testing::TestWithParam<ExplainCall> {};
+
+TEST_P(RendererExplains, PrintsTheExplanationOfTheFinalSetting) {
+    const ExplainCall& c = GetParam();
+    QStringList arguments{QStringLiteral("--explain")};
+    for (const char* argument : c.arguments) {
+        arguments << QString::fromUtf8(argument);
+    }
+    const RenderResult result = Render(arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject explained = QJsonDocument::fromJson(result.out).object();
+    EXPECT_EQ(explained.keys(),
+              (QStringList{"FullWidth", "MapWidth", "MeasuredWidth", "Relation", "SpecialCases",
+                           "TheoreticalWidth", "TrueThickness", "VerticalThickness"}));
+    EXPECT_EQ(explained["Relation"].toString(), QString::fromUtf8(c.relation));
+    EXPECT_EQ(explained["TheoreticalWidth"].isDouble(), c.widthDefined);
+    EXPECT_EQ(explained["FullWidth"], explained["TheoreticalWidth"]);
+    EXPECT_EQ(explained["VerticalThickness"].isDouble(), c.verticalThicknessDefined);
+    QJsonArray keys;
+    for (const char* key : c.specialCases) {
+        keys.append(QString::fromUtf8(key));
+    }
+    EXPECT_EQ(explained["SpecialCases"].toArray(), keys);
+
+    // The measured width is the one the window shows for the same arguments.
+    arguments[0] = QStringLiteral("--json");
+    const QJsonObject state = QJsonDocument::fromJson(Render(arguments).out).object();
+    EXPECT_EQ(explained["MeasuredWidth"].toDouble(), state["OutcropWidth"].toDouble());
+    EXPECT_EQ(explained["TrueThickness"].toInt(), state["TrueThickness"].toInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, RendererExplains,
+    ::testing::Values(
+        ExplainCall{"StartUp", {}, "level", true, false, {"vertical"}},
+        ExplainCall{"SameWay", {"--slope", "20", "--dip", "45"}, "same", true, true, {}},
+        ExplainCall{"OppositeWithTypedWidth",
+                    {"--slope", "20", "--slope-dir", "L", "--dip", "45", "--outcrop-width", "120"},
+                    "opposite",
+                    true,
+                    true,
+                    {}},
+        ExplainCall{"StepsGiveTheFinalSetting",
+                    {"--slope", "30", "--dip", "60", "--steps", "dip:30"},
+                    "same",
+                    false,
+                    true,
+                    {"parallel"}},
+        ExplainCall{"HorizontalBedWithoutThickness",
+                    {"--slope", "10", "--dip", "0", "--thickness", "0"},
+                    "same",
+                    true,
+                    true,
+                    {"horizontal", "thickness-not-positive"}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(Renderer, ExplainsWithNumbersOfTheRelation) {
+    const RenderResult result =
+        Render({QStringLiteral("--explain"), QStringLiteral("--slope"), QStringLiteral("20"),
+                QStringLiteral("--dip"), QStringLiteral("45")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject explained = QJsonDocument::fromJson(result.out).object();
+    EXPECT_NEAR(explained["TheoreticalWidth"].toDouble(), 50 / std::sin(25 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(explained["MeasuredWidth"].toDouble(), 117.047, 0.001);
+    EXPECT_NEAR(explained["VerticalThickness"].toDouble(), 50 / std::cos(45 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(explained["MapWidth"].toDouble(),
+                explained["MeasuredWidth"].toDouble() * std::cos(20 * M_PI / 180), 1e-9);
+    // Numbers are plain JSON numbers with "." as separator.
+    EXPECT_TRUE(result.out.contains("\"MeasuredWidth\": 117.04"));
+}
+
 struct RefusedCall {
     const char* name;
     std::vector<const char*> arguments;  // "@" stands for a fresh temporary folder
@@ -109,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"ThicknessAndWidth", {"--thickness", "1", "--outcrop-width", "2"}},
         RefusedCall{"WidthBeyond32Bits", {"--outcrop-width", "1e300", "--out", "@/out.bmp"}},
         RefusedCall{"MissingValue", {"--out"}},
+        RefusedCall{"JsonAndExplain", {"--json", "--explain", "--out", "@/out.bmp"}},
         RefusedCall{"UnwritableOutput", {"--out", "@/missing/out.bmp", "--json"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "teaching/Setting.h"
+
+// What the whole-pixel construction measures for a setting. The construction works on the
+// one diagram state; these functions run it on that state and put the state back exactly
+// before they return, so a window's diagram is never disturbed.
+namespace korvalen::teaching {
+
+struct Measurement {
+    // The outcrop width as the diagram measures and shows it.
+    double Width = 0.0;
+    // A contact meets the ground surface's front edge outside the block, so the outcrop
+    // shown is only the part on the block.
+    bool ReachesPastBlock = false;
+};
+
+// The construction of a full paint, from the start-up state with Setting applied, in an
+// image of the given size.
+Measurement MeasureOutcrop(const Setting& s, ImageSize image);
+
+inline constexpr int kDipCount = 91;
+
+// MeasureOutcrop at every whole dip from 0 to 90 degrees (the entry's index), the rest of
+// the setting as given.
+std::array<Measurement, kDipCount> MeasureOverDips(const Setting& s, ImageSize image);
+
+}  // namespace korvalen::teaching

@@ -1,0 +1,171 @@
+#include "teaching/Problems.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "geometry/Numeric.h"
+
+namespace korvalen::teaching {
+
+namespace {
+
+constexpr int kAttempts = 1000;
+
+// Special cases a problem of each relation can be built around.
+std::span<const SpecialCase> CasesFor(RelationKind relation) {
+    static constexpr std::array level{SpecialCase::Parallel, SpecialCase::Vertical,
+                                      SpecialCase::BeyondBlock};
+    static constexpr std::array same{SpecialCase::Parallel, SpecialCase::Vertical,
+                                     SpecialCase::Horizontal, SpecialCase::Cliff,
+                                     SpecialCase::BeyondBlock};
+    static constexpr std::array opposite{SpecialCase::Vertical, SpecialCase::Horizontal,
+                                         SpecialCase::Cliff, SpecialCase::BeyondBlock};
+    switch (relation) {
+        case RelationKind::Level:
+            return level;
+        case RelationKind::Same:
+            return same;
+        case RelationKind::Opposite:
+            break;
+    }
+    return opposite;
+}
+
+// Settings that fit on the block, used when no drawn candidate was kept.
+Setting Fallback(RelationKind relation) {
+    switch (relation) {
+        case RelationKind::Level:
+            return {0, 'R', 45, 'R', 50};
+        case RelationKind::Same:
+            return {20, 'R', 60, 'R', 50};
+        case RelationKind::Opposite:
+            break;
+    }
+    return {20, 'L', 45, 'R', 50};
+}
+
+Setting Forced(Setting s, SpecialCase c) {
+    switch (c) {
+        case SpecialCase::Parallel:
+            s.Dip = s.Slope;
+            break;
+        case SpecialCase::Vertical:
+            s.Dip = 90;
+            break;
+        case SpecialCase::Horizontal:
+            s.Dip = 0;
+            break;
+        case SpecialCase::Cliff:
+            s.Slope = 90;
+            break;
+        case SpecialCase::BeyondBlock:
+        case SpecialCase::ThicknessNotPositive:
+            break;
+    }
+    return s;
+}
+
+double TwoDecimals(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
+}  // namespace
+
+ProblemGenerator::ProblemGenerator(std::uint32_t Seed, ProblemOptions Options)
+    : random_(Seed), options_(Options) {}
+
+RelationKind ProblemGenerator::DrawRelation() {
+    switch (options_.Level) {
+        case Difficulty::LevelGround:
+            return RelationKind::Level;
+        case Difficulty::SameDirection:
+            return RelationKind::Same;
+        case Difficulty::OppositeDirections:
+            return RelationKind::Opposite;
+        case Difficulty::Mixed:
+            break;
+    }
+    constexpr std::array kinds{RelationKind::Level, RelationKind::Same, RelationKind::Opposite};
+    return kinds[static_cast<std::size_t>(random_.Between(0, 2))];
+}
+
+Setting ProblemGenerator::DrawSetting(RelationKind relation, bool wide) {
+    Setting s;
+    s.SlopeDirection = random_.Between(0, 1) == 0 ? 'L' : 'R';
+    s.Slope = relation == RelationKind::Level ? 0 : random_.Between(5, wide ? 60 : 40);
+    const char other = s.SlopeDirection == 'L' ? 'R' : 'L';
+    switch (relation) {
+        case RelationKind::Same:
+            s.DipDirection = s.SlopeDirection;
+            break;
+        case RelationKind::Opposite:
+            s.DipDirection = other;
+            break;
+        case RelationKind::Level:
+            s.DipDirection = random_.Between(0, 1) == 0 ? 'L' : 'R';
+            break;
+    }
+    s.Dip = wide ? random_.Between(0, 90) : random_.Between(5, 85);
+    s.Thickness = random_.Between(20, 80);
+    return s;
+}
+
+Setting ProblemGenerator::OrdinarySetting(RelationKind relation) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const Setting s = DrawSetting(relation, false);
+        if (Explain(s, options_.Image).SpecialCases.empty()) {
+            return s;
+        }
+    }
+    return Fallback(relation);
+}
+
+Setting ProblemGenerator::SpecialSetting(RelationKind relation) {
+    const std::span<const SpecialCase> cases = CasesFor(relation);
+    const SpecialCase wanted =
+        cases[static_cast<std::size_t>(random_.Between(0, static_cast<int>(cases.size()) - 1))];
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const Setting s = Forced(DrawSetting(relation, true), wanted);
+        if (Explain(s, options_.Image).Has(wanted)) {
+            return s;
+        }
+    }
+    return Fallback(relation);
+}
+
+Problem ProblemGenerator::MakeProblem(const Setting& s) {
+    const Explanation e = Explain(s, options_.Image);
+    Problem p;
+    p.Settings = s;
+    p.Relation = e.Relation;
+    p.SpecialCases = e.SpecialCases;
+    const bool askWidth = !e.TheoreticalWidth || random_.Between(0, 1) == 0;
+    if (askWidth) {
+        p.Find = Unknown::OutcropWidth;
+        p.Given = s.Thickness;
+        p.Answer = e.TheoreticalWidth;
+    } else {
+        p.Find = Unknown::TrueThickness;
+        p.Given = TwoDecimals(*e.TheoreticalWidth);
+        p.Answer = StoreDouble(static_cast<Extended>(p.Given) * SinDegrees(e.Angle));
+    }
+    return p;
+}
+
+Problem ProblemGenerator::Next() {
+    const RelationKind relation = DrawRelation();
+    const bool special = options_.SpecialCases && random_.Between(0, 3) == 0;
+    return MakeProblem(special ? SpecialSetting(relation) : OrdinarySetting(relation));
+}
+
+std::vector<Problem> GenerateProblems(std::uint32_t Seed, int Count, ProblemOptions Options) {
+    ProblemGenerator generator(Seed, Options);
+    std::vector<Problem> problems;
+    for (int i = 0; i < Count; ++i) {
+        problems.push_back(generator.Next());
+    }
+    return problems;
+}
+
+}  // namespace korvalen::teaching

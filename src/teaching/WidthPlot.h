@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "teaching/Setting.h"
+
+namespace korvalen::teaching {
+
+struct PlotPoint {
+    double Dip = 0.0;    // degrees
+    double Width = 0.0;  // pixels
+    friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
+};
+
+// Outcrop width against dip, 0 to 90 degrees, for one slope, pair of directions and
+// thickness.
+struct WidthPlot {
+    // The relation's width, sampled every quarter degree, in branches that end where the
+    // bed becomes parallel to the ground (the width grows without bound there). Each branch
+    // keeps one point beyond WidthLimit on each side where it leaves the axis, so that the
+    // curve runs off the top instead of stopping short of it.
+    std::vector<std::vector<PlotPoint>> Curve;
+    // What the whole-pixel construction measures at each whole degree, dip 0 to 90.
+    std::vector<PlotPoint> Measured;
+    // The dip of the setting and its measured width.
+    PlotPoint Current;
+    // Top of the width axis: a round number above 1.2 times every measured width (that of
+    // dip 0, the horizontal bed drawn over the whole ground surface, only while it is the
+    // current dip) and twice the thickness, so the curve is cut off where it leaves what the
+    // block can show.
+    double WidthLimit = 0.0;
+};
+
+inline constexpr double kCurveStep = 0.25;  // degrees between samples of the curve
+
+WidthPlot PlotWidthAgainstDip(const Setting& s, ImageSize image = {});
+
+// The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6 and 8 times a power of ten that is at least
+// Value (> 0): a round top for an axis.
+double RoundUpForAxis(double Value);
+
+}  // namespace korvalen::teaching

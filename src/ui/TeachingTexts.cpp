@@ -1,0 +1,286 @@
+#include "ui/TeachingTexts.h"
+
+#include <cmath>
+
+#include "geometry/NumberText.h"
+
+namespace korvalen {
+
+namespace {
+
+using teaching::Explanation;
+using teaching::RelationKind;
+using teaching::SpecialCase;
+
+const QString kMinus = QStringLiteral("\u2212");
+
+QString Degrees(std::int64_t value) {
+    return QString::number(value) + QStringLiteral("\u00B0");
+}
+
+QString Towards(char direction) {
+    return direction == 'L' ? QStringLiteral("towards the left (west)")
+                            : QStringLiteral("towards the right (east)");
+}
+
+// "20° towards the right (east)", "0° (level ground)".
+QString SlopeValue(const teaching::Setting& s) {
+    if (s.Slope == 0) {
+        return QStringLiteral("0\u00B0 (level ground)");
+    }
+    return QStringLiteral("%1 %2").arg(Degrees(s.Slope), Towards(s.SlopeDirection));
+}
+
+// "45° towards the left (west)", "0° (horizontal bed)".
+QString DipValue(const teaching::Setting& s) {
+    if (s.Dip == 0) {
+        return QStringLiteral("0\u00B0 (horizontal bed)");
+    }
+    return QStringLiteral("%1 %2").arg(Degrees(s.Dip), Towards(s.DipDirection));
+}
+
+// The thickness as the formulas use it: t, or |t| where t is negative.
+QString ThicknessSymbol(const Explanation& e) {
+    return e.Settings.Thickness < 0 ? QStringLiteral("|t|") : QStringLiteral("t");
+}
+
+// "sin(δ − α)", "|sin(δ − α)|", "sin(δ + α)" or "sin δ".
+QString SineSymbol(const Explanation& e) {
+    switch (e.Relation) {
+        case RelationKind::Same:
+            return e.AbsoluteSine ? QStringLiteral("|sin(\u03B4 \u2212 \u03B1)|")
+                                  : QStringLiteral("sin(\u03B4 \u2212 \u03B1)");
+        case RelationKind::Opposite:
+            return QStringLiteral("sin(\u03B4 + \u03B1)");
+        case RelationKind::Level:
+            break;
+    }
+    return QStringLiteral("sin \u03B4");
+}
+
+// The sine with the setting's angles put in: "sin(50° − 20°)", "sin 60°".
+QString SineNumbers(const Explanation& e) {
+    const QString dip = Degrees(e.Settings.Dip);
+    const QString slope = Degrees(e.Settings.Slope);
+    switch (e.Relation) {
+        case RelationKind::Same:
+            return (e.AbsoluteSine ? QStringLiteral("|sin(%1 \u2212 %2)|")
+                                   : QStringLiteral("sin(%1 \u2212 %2)"))
+                .arg(dip, slope);
+        case RelationKind::Opposite:
+            return QStringLiteral("sin(%1 + %2)").arg(dip, slope);
+        case RelationKind::Level:
+            break;
+    }
+    return QStringLiteral("sin ") + dip;
+}
+
+QString SpecialCaseText(const Explanation& e, SpecialCase c) {
+    switch (c) {
+        case SpecialCase::Parallel:
+            return QStringLiteral(
+                "The bed is parallel to the ground surface: its outcrop has no finite width, and "
+                "the block shows only what lies inside it.");
+        case SpecialCase::BeyondBlock:
+            return QStringLiteral(
+                       "The outcrop reaches past the block: the width shown (%1) is only the part "
+                       "on the block; the full width is %2.")
+                .arg(NumberText(e.MeasuredWidth),
+                     e.FullWidth ? NumberText(*e.FullWidth) : QStringLiteral("not finite"));
+        case SpecialCase::Vertical:
+            return QStringLiteral(
+                "A vertical bed: w = t / cos \u03B1 (both forms of the relation agree), and it "
+                "has no vertical thickness.");
+        case SpecialCase::Horizontal:
+            return QStringLiteral(
+                "A horizontal bed: its vertical thickness equals its true thickness. On sloping "
+                "ground w = t / sin \u03B1; the diagram draws the bed over the whole ground "
+                "surface.");
+        case SpecialCase::Cliff:
+            return QStringLiteral(
+                "A ground slope of 90\u00B0: the ground is a vertical cliff, w = t / cos "
+                "\u03B4 and the map width is 0.");
+        case SpecialCase::ThicknessNotPositive:
+            break;
+    }
+    if (e.Settings.Thickness == 0) {
+        return QStringLiteral(
+            "A thickness of 0: the two contacts coincide, the bed is drawn as a single line and "
+            "its outcrop has no width.");
+    }
+    return QStringLiteral(
+               "A negative thickness: the upper contact is drawn on the other side of the lower "
+               "one, as a bed %1 thick; the numbers use that size.")
+        .arg(e.ThicknessUsed);
+}
+
+}  // namespace
+
+QString NumberText(double value) {
+    QString text = QString::fromStdString(FormatTwoDecimals(value));
+    if (text.startsWith(QLatin1Char('-'))) {
+        text.replace(0, 1, kMinus);
+    }
+    return text;
+}
+
+QString ExplanationWindowTitle() {
+    return QStringLiteral("Explanation");
+}
+
+QString SlopeSettingText(const teaching::Setting& s) {
+    return QStringLiteral("Ground slope \u03B1 = %1").arg(SlopeValue(s));
+}
+
+QString DipSettingText(const teaching::Setting& s) {
+    return QStringLiteral("Dip \u03B4 = %1").arg(DipValue(s));
+}
+
+QString ThicknessSettingText(const teaching::Setting& s) {
+    return QStringLiteral("True thickness t = %1").arg(s.Thickness);
+}
+
+QString RelationKindText(RelationKind kind) {
+    switch (kind) {
+        case RelationKind::Same:
+            return QStringLiteral("Slope and dip point the same way");
+        case RelationKind::Opposite:
+            return QStringLiteral("Slope and dip point opposite ways");
+        case RelationKind::Level:
+            break;
+    }
+    return QStringLiteral("The ground is level");
+}
+
+QString RelationFormulaText(const Explanation& e) {
+    switch (e.Relation) {
+        case RelationKind::Same:
+            return QStringLiteral("Same direction: t = w \u00B7 %1").arg(SineSymbol(e));
+        case RelationKind::Opposite:
+            return QStringLiteral("Opposite directions: t = w \u00B7 %1").arg(SineSymbol(e));
+        case RelationKind::Level:
+            break;
+    }
+    return QStringLiteral("Level ground: t = w \u00B7 %1").arg(SineSymbol(e));
+}
+
+QString TheoreticalWidthText(const Explanation& e) {
+    const QString start = QStringLiteral("w = %1 / %2 = %3 / %4")
+                              .arg(ThicknessSymbol(e), SineSymbol(e))
+                              .arg(e.ThicknessUsed)
+                              .arg(SineNumbers(e));
+    if (!e.TheoreticalWidth) {
+        return start + QStringLiteral(": sin %1 = 0, no finite width").arg(Degrees(e.Angle));
+    }
+    return start + QStringLiteral(" = ") + NumberText(*e.TheoreticalWidth);
+}
+
+QString MeasuredWidthText(const Explanation& e) {
+    const QString measured =
+        QStringLiteral("Measured on the diagram: ") + NumberText(e.MeasuredWidth);
+    if (e.Has(SpecialCase::BeyondBlock) && e.FullWidth) {
+        return measured + QStringLiteral(" (the part on the block; full width %1)")
+                              .arg(NumberText(*e.FullWidth));
+    }
+    if (!e.Difference) {
+        return measured;
+    }
+    const QString sign = *e.Difference >= 0.0 ? QStringLiteral("+") : QString();
+    return measured +
+           QStringLiteral(" (whole-pixel construction: %1%2)").arg(sign, NumberText(*e.Difference));
+}
+
+QString VerticalThicknessText(const Explanation& e) {
+    if (!e.VerticalThickness) {
+        return QStringLiteral("Vertical thickness: none (the bed is vertical)");
+    }
+    return QStringLiteral("Vertical thickness v = %1 / cos \u03B4 = %2 / cos %3 = %4")
+        .arg(ThicknessSymbol(e))
+        .arg(e.ThicknessUsed)
+        .arg(Degrees(e.Settings.Dip), NumberText(*e.VerticalThickness));
+}
+
+QString MapWidthText(const Explanation& e) {
+    return QStringLiteral("Map width h = w \u00B7 cos \u03B1 = %1 \u00B7 cos %2 = %3")
+        .arg(NumberText(e.MeasuredWidth), Degrees(e.Settings.Slope), NumberText(e.MapWidth));
+}
+
+QStringList SpecialCaseTexts(const Explanation& e) {
+    QStringList texts;
+    for (const SpecialCase c : e.SpecialCases) {
+        texts << SpecialCaseText(e, c);
+    }
+    return texts;
+}
+
+QString PlotDipAxisTitle() {
+    return QStringLiteral("Dip \u03B4 (degrees)");
+}
+
+QString PlotWidthAxisTitle() {
+    return QStringLiteral("Outcrop width w (pixels)");
+}
+
+QString PlotCurveName() {
+    return QStringLiteral("Relation");
+}
+
+QString PlotMeasuredName() {
+    return QStringLiteral("Measured on the diagram");
+}
+
+QString PlotCurrentName() {
+    return QStringLiteral("Current dip");
+}
+
+QString ToleranceText() {
+    return QStringLiteral(
+        "An answer counts as right when it lies within 1 pixel or 2 % of the expected value, "
+        "whichever is larger.");
+}
+
+QString ProblemText(const teaching::Problem& p) {
+    const teaching::Setting& s = p.Settings;
+    if (p.Find == teaching::Unknown::OutcropWidth) {
+        return QStringLiteral(
+                   "Ground slope \u03B1 = %1, dip \u03B4 = %2, true thickness t = %3. Find the "
+                   "outcrop width w.")
+            .arg(SlopeValue(s), DipValue(s), QString::number(std::llround(p.Given)));
+    }
+    return QStringLiteral(
+               "Ground slope \u03B1 = %1, dip \u03B4 = %2, outcrop width w = %3. Find the true "
+               "thickness t.")
+        .arg(SlopeValue(s), DipValue(s), NumberText(p.Given));
+}
+
+QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed) {
+    using teaching::CheckNote;
+    const QString expected = check.Expected ? NumberText(*check.Expected) : QString();
+    const QString answer = check.Typed ? NumberText(*check.Typed) : QString();
+    switch (check.Note) {
+        case CheckNote::WithinTolerance:
+            return QStringLiteral("Right: %1 lies within %2 of %3.")
+                .arg(answer, NumberText(check.Tolerance), expected);
+        case CheckNote::OutsideTolerance:
+            return QStringLiteral("Wrong: %1 is %2 away from %3; an answer counts within %4.")
+                .arg(answer, NumberText(std::fabs(*check.Typed - *check.Expected)), expected,
+                     NumberText(check.Tolerance));
+        case CheckNote::Empty:
+            return QStringLiteral("Type a number as your answer.");
+        case CheckNote::NotANumber:
+            return QStringLiteral("'%1' is not a number.").arg(typed.trimmed());
+        case CheckNote::Negative:
+            return QStringLiteral("Widths and thicknesses are not negative.");
+        case CheckNote::NoFiniteValue:
+            return QStringLiteral(
+                "Wrong: the bed is parallel to the ground, so its outcrop has no finite width.");
+        case CheckNote::NoFiniteValueRight:
+            return QStringLiteral(
+                "Right: the bed is parallel to the ground, so its outcrop has no finite width.");
+        case CheckNote::HasFiniteValue:
+            break;
+    }
+    return QStringLiteral("Wrong: the answer has a finite value, %1.").arg(expected);
+}
+
+}  // namespace korvalen

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "teaching/AnswerCheck.h"
+#include "teaching/Explanation.h"
+#include "teaching/Problems.h"
+
+// Every sentence that the teaching features show: the explanation of a setting, the plot's
+// titles, problem statements and the verdicts on answers. The teaching core hands over
+// numbers only; all wording is here, in one place, so it can be translated as a whole.
+// Numbers are written with two decimals and "." whatever the regional settings.
+namespace korvalen {
+
+QString ExplanationWindowTitle();  // "Explanation"
+
+// The settings with their symbols, one line each.
+QString SlopeSettingText(const teaching::Setting& s);  // "Ground slope α = 20° towards ..."
+QString DipSettingText(const teaching::Setting& s);    // "Dip δ = 45° towards the right (east)"
+QString ThicknessSettingText(const teaching::Setting& s);  // "True thickness t = 50"
+QString RelationKindText(teaching::RelationKind kind);     // "Slope and dip point the same way"
+
+// The relation in use: "Same direction: t = w · sin(δ − α)".
+QString RelationFormulaText(const teaching::Explanation& e);
+// The relation with the numbers put in:
+// "w = t / sin(δ − α) = 50 / sin(50° − 20°) = 100.00".
+QString TheoreticalWidthText(const teaching::Explanation& e);
+// "Measured on the diagram: 99.02 (whole-pixel construction: −0.98)".
+QString MeasuredWidthText(const teaching::Explanation& e);
+// "Vertical thickness v = t / cos δ = 50 / cos 50° = 77.79".
+QString VerticalThicknessText(const teaching::Explanation& e);
+// "Map width h = w · cos α = 99.02 · cos 20° = 93.05" (of the measured width).
+QString MapWidthText(const teaching::Explanation& e);
+// One sentence for each special case of the explanation, in its order.
+QStringList SpecialCaseTexts(const teaching::Explanation& e);
+
+// The plot of outcrop width against dip.
+QString PlotDipAxisTitle();
+QString PlotWidthAxisTitle();
+QString PlotCurveName();
+QString PlotMeasuredName();
+QString PlotCurrentName();
+
+// Practice and worksheets.
+QString ToleranceText();
+QString ProblemText(const teaching::Problem& p);
+// The verdict on an answer, with the typed text for "not a number".
+QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed);
+
+// A number as the texts show it: two decimals, "−" (minus sign) for negatives.
+QString NumberText(double value);
+
+}  // namespace korvalen

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QChartView>
+#include <array>
+
+#include "teaching/WidthPlot.h"
+
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+namespace korvalen {
+
+// Outcrop width against dip, 0 to 90 degrees: the relation's curve (in up to two branches,
+// split where the bed is parallel to the ground), the widths the construction measures at
+// every whole degree as points, and the current dip marked by a point and a vertical line.
+// The width axis ends at the plot's round limit, which cuts the curve where it runs away.
+class WidthPlotView : public QChartView {
+    Q_OBJECT
+  public:
+    explicit WidthPlotView(QWidget* parent = nullptr);
+
+    void ShowPlot(const teaching::WidthPlot& plot);
+
+    // The series and axes, for those who read the data back.
+    const std::array<QLineSeries*, 2>& CurveSeries() const { return curve_; }
+    QScatterSeries* MeasuredSeries() const { return measured_; }
+    QScatterSeries* CurrentSeries() const { return current_; }
+    QLineSeries* CurrentLine() const { return currentLine_; }
+    QValueAxis* DipAxis() const { return dipAxis_; }
+    QValueAxis* WidthAxis() const { return widthAxis_; }
+
+  private:
+    std::array<QLineSeries*, 2> curve_{};
+    QScatterSeries* measured_ = nullptr;
+    QScatterSeries* current_ = nullptr;
+    QLineSeries* currentLine_ = nullptr;
+    QValueAxis* dipAxis_ = nullptr;
+    QValueAxis* widthAxis_ = nullptr;
+};
+
+}  // namespace korvalen

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TeachingPrinters.h"
+#include "geometry/BedConstruction.h"
+#include "geometry/BlockFrame.h"
+#include "geometry/DiagramState.h"
+#include "geometry/PreservedDiagram.h"
+#include "teaching/Explanation.h"
+#include "teaching/Measurement.h"
+#include "teaching/WidthPlot.h"
+
+namespace korvalen::teaching {
+namespace {
+
+// The diagram a full paint of the setting builds from the start-up state.
+DiagramState Painted(const Setting& s, ImageSize image) {
+    const PreservedDiagram keep;
+    Diagram = DiagramState{};
+    SetDiagramDefaults();
+    Diagram.SlopeAngle = s.Slope;
+    Diagram.SlopeDirection = s.SlopeDirection;
+    Diagram.DipAngle = s.Dip;
+    Diagram.DipDirection = s.DipDirection;
+    Diagram.TrueThickness = s.Thickness;
+    PlaceBlockFrame(image.Width, image.Height);
+    ComputeBed();
+    return Diagram;
+}
+
+// A window's diagram in the middle of its life: another setting built, flags and the
+// hatch set, a typed width not yet replaced.
+DiagramState WindowDiagram() {
+    DiagramState d = Painted({25, 'L', 60, 'L', 40}, {1024, 700});
+    d.DiagramDrawn = true;
+    d.SetTarget = 1;
+    d.EntryTarget = 2;
+    d.OverBedTop = true;
+    d.OutcropWidth = 123.456;
+    d.HatchBitmap = {2, 1, {0x123456, 0xabcdef}};
+    return d;
+}
+
+struct SweepCase {
+    const char* name;
+    Setting setting;  // its dip is swept from 0 to 90
+    ImageSize image;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MeasureOverDipsTable : public testing::TestWithParam<SweepCase> {};
+
+TEST_P(MeasureOverDipsTable, EveryDipMeasuresWhatItsFullPaintMeasures) {
+    const SweepCase& c = GetParam();
+    Diagram = WindowDiagram();
+
+    const auto measured = MeasureOverDips(c.setting, c.image);
+
+    EXPECT_EQ(Diagram, WindowDiagram()) << "the window's diagram was disturbed";
+    Setting atDip = c.setting;
+    for (int dip = 0; dip < kDipCount; ++dip) {
+        atDip.Dip = dip;
+        const Measurement& m = measured[static_cast<std::size_t>(dip)];
+        EXPECT_EQ(m.Width, Painted(atDip, c.image).OutcropWidth) << "dip " << dip;
+        EXPECT_EQ(m.Width, MeasureOutcrop(atDip, c.image).Width) << "dip " << dip;
+    }
+    EXPECT_EQ(Diagram, WindowDiagram());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MeasureOverDipsTable,
+    testing::Values(SweepCase{"LevelRight", {0, 'R', 0, 'R', 50}, {800, 640}},
+                    SweepCase{"SameWayLeft", {20, 'L', 0, 'L', 50}, {800, 640}},
+                    SweepCase{"OppositeThick", {35, 'R', 0, 'L', 120}, {1024, 768}},
+                    SweepCase{"CliffNarrowImage", {90, 'R', 0, 'R', 50}, {300, 200}}),
+    [](const testing::TestParamInfo<SweepCase>& param) { return param.param.name; });
+
+TEST(Measurement, ExplainAndPlotLeaveTheDiagramExactlyAsItWas) {
+    Diagram = WindowDiagram();
+    Explain({30, 'R', 30, 'R', 50});
+    PlotWidthAgainstDip({20, 'L', 45, 'R', -7}, {640, 480});
+    EXPECT_EQ(Diagram, WindowDiagram());
+}
+
+// Whether the outcrop reaches past the block is read from where the contacts meet the
+// ground surface's front edge, not from the clamped outcrop.
+TEST(Measurement, ReachesPastTheBlockWhereAContactMeetsTheGroundOutside) {
+    EXPECT_FALSE(MeasureOutcrop({0, 'R', 90, 'R', 50}, {}).ReachesPastBlock);
+    EXPECT_FALSE(MeasureOutcrop({20, 'R', 45, 'R', 50}, {}).ReachesPastBlock);
+    // Dip 1 to the right: the upper contact meets the edge's line beyond its right end.
+    const Measurement gentle = MeasureOutcrop({0, 'R', 1, 'R', 50}, {});
+    EXPECT_TRUE(gentle.ReachesPastBlock);
+    EXPECT_EQ(gentle.Width, 424.0);
+    // Slope and dip opposite ways, the dip gentle: the upper contact meets the ground's line
+    // left of the block.
+    EXPECT_TRUE(MeasureOutcrop({20, 'L', 2, 'R', 50}, {}).ReachesPastBlock);
+}
+
+}  // namespace
+}  // namespace korvalen::teaching

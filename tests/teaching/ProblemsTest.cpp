@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "TeachingPrinters.h"
+#include "teaching/Problems.h"
+
+namespace korvalen::teaching {
+namespace {
+
+TEST(PortableRandom, FollowsTheStandardEngineAndStaysInRange) {
+    // The standard fixes mt19937's first output for seed 5489: 3499211612.
+    PortableRandom full(5489);
+    EXPECT_EQ(full.Between(INT32_MIN, INT32_MAX), 3499211612 - 2147483648);
+    PortableRandom small(11);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        const int value = small.Between(-2, 3);
+        EXPECT_GE(value, -2);
+        EXPECT_LE(value, 3);
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+TEST(ProblemGenerator, SameSeedSameProblemsAnotherSeedOthers) {
+    const ProblemOptions options{Difficulty::Mixed, true, {}};
+    EXPECT_EQ(GenerateProblems(7, 30, options), GenerateProblems(7, 30, options));
+    EXPECT_NE(GenerateProblems(7, 30, options), GenerateProblems(8, 30, options));
+    // One generator gives the same sequence as a list made at once.
+    ProblemGenerator generator(7, options);
+    const std::vector<Problem> listed = GenerateProblems(7, 3, options);
+    for (const Problem& p : listed) {
+        EXPECT_EQ(generator.Next(), p);
+    }
+}
+
+// The draws are fixed by the documented algorithm, so these hold on every platform.
+TEST(ProblemGenerator, FirstProblemsOfASeedArePinned) {
+    const std::vector<Problem> level = GenerateProblems(1, 2, {Difficulty::LevelGround, false, {}});
+    EXPECT_EQ(level[0].Settings, (Setting{0, 'R', 77, 'R', 78}));
+    EXPECT_EQ(level[1].Settings, (Setting{0, 'R', 55, 'R', 60}));
+    const std::vector<Problem> opposite =
+        GenerateProblems(1, 2, {Difficulty::OppositeDirections, false, {}});
+    EXPECT_EQ(opposite[0].Settings, (Setting{28, 'R', 77, 'L', 78}));
+    EXPECT_EQ(opposite[1].Settings, (Setting{16, 'R', 55, 'L', 60}));
+    EXPECT_EQ(level[0].Find, Unknown::TrueThickness);
+    EXPECT_EQ(level[0].Given, 80.05);
+    EXPECT_EQ(level[1].Find, Unknown::OutcropWidth);
+    EXPECT_EQ(level[1].Given, 60.0);
+    EXPECT_EQ(opposite[0].Given, 80.75);
+}
+
+struct DifficultyCase {
+    const char* name;
+    Difficulty level;
+    std::set<RelationKind> relations;
+};
+
+void PrintTo(const DifficultyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Difficulties : public testing::TestWithParam<DifficultyCase> {};
+
+TEST_P(Difficulties, OrdinaryProblemsFitHaveFiniteAnswersAndTheRelationAsked) {
+    const DifficultyCase& c = GetParam();
+    std::set<RelationKind> seen;
+    std::set<Unknown> asked;
+    for (const Problem& p : GenerateProblems(3, 60, {c.level, false, {}})) {
+        SCOPED_TRACE(testing::PrintToString(p));
+        seen.insert(p.Relation);
+        asked.insert(p.Find);
+        const Explanation e = Explain(p.Settings);
+        EXPECT_EQ(p.Relation, e.Relation);
+        EXPECT_TRUE(p.SpecialCases.empty());
+        EXPECT_TRUE(e.SpecialCases.empty());
+        ASSERT_TRUE(p.Answer.has_value());
+        if (p.Find == Unknown::OutcropWidth) {
+            EXPECT_EQ(p.Given, p.Settings.Thickness);
+            EXPECT_EQ(p.Answer, e.TheoreticalWidth);
+        } else {
+            EXPECT_EQ(p.Given, std::round(*e.TheoreticalWidth * 100) / 100);
+            EXPECT_NEAR(*p.Answer, p.Settings.Thickness, 0.01);
+        }
+    }
+    EXPECT_EQ(seen, c.relations);
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Difficulties,
+    testing::Values(
+        DifficultyCase{"LevelGround", Difficulty::LevelGround, {RelationKind::Level}},
+        DifficultyCase{"SameDirection", Difficulty::SameDirection, {RelationKind::Same}},
+        DifficultyCase{
+            "OppositeDirections", Difficulty::OppositeDirections, {RelationKind::Opposite}},
+        DifficultyCase{"Mixed",
+                       Difficulty::Mixed,
+                       {RelationKind::Level, RelationKind::Same, RelationKind::Opposite}}),
+    [](const testing::TestParamInfo<DifficultyCase>& param) { return param.param.name; });
+
+TEST(ProblemGenerator, SpecialCasesComeOnlyWhenAskedForAndParallelBedsAskTheWidth) {
+    std::set<SpecialCase> seen;
+    int special = 0;
+    const std::vector<Problem> problems = GenerateProblems(5, 200, {Difficulty::Mixed, true, {}});
+    for (const Problem& p : problems) {
+        SCOPED_TRACE(testing::PrintToString(p));
+        EXPECT_EQ(p.SpecialCases, Explain(p.Settings).SpecialCases);
+        special += p.SpecialCases.empty() ? 0 : 1;
+        seen.insert(p.SpecialCases.begin(), p.SpecialCases.end());
+        if (!p.Answer) {
+            EXPECT_EQ(p.Find, Unknown::OutcropWidth);
+            EXPECT_TRUE(Explain(p.Settings).Has(SpecialCase::Parallel));
+        }
+    }
+    // About one in four is special.
+    EXPECT_GT(special, 25);
+    EXPECT_LT(special, 80);
+    EXPECT_EQ(seen, (std::set<SpecialCase>{SpecialCase::Parallel, SpecialCase::BeyondBlock,
+                                           SpecialCase::Vertical, SpecialCase::Horizontal,
+                                           SpecialCase::Cliff}));
+}
+
+}  // namespace
+}  // namespace korvalen::teaching

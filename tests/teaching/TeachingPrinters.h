@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ostream>
+
+#include "teaching/Problems.h"
+#include "teaching/Setting.h"
+
+namespace korvalen::teaching {
+
+// "slope 20R dip 45R t 50" in failure messages and case listings.
+inline void PrintTo(const Setting& s, std::ostream* os) {
+    *os << "slope " << s.Slope << s.SlopeDirection << " dip " << s.Dip << s.DipDirection << " t "
+        << s.Thickness;
+}
+
+inline void PrintTo(const Problem& p, std::ostream* os) {
+    PrintTo(p.Settings, os);
+    *os << (p.Find == Unknown::OutcropWidth ? " find width" : " find thickness") << " given "
+        << p.Given;
+}
+
+}  // namespace korvalen::teaching

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "TeachingPrinters.h"
+#include "teaching/Measurement.h"
+#include "teaching/WidthPlot.h"
+
+namespace korvalen::teaching {
+namespace {
+
+double RelationWidth(double thickness, double angleDegrees) {
+    return std::fabs(thickness / std::sin(angleDegrees * std::numbers::pi / 180.0));
+}
+
+TEST(WidthPlot, MeasuredPointsAreTheConstructionsWidthsAtEveryWholeDegree) {
+    const Setting s{20, 'R', 45, 'R', 50};
+    const WidthPlot plot = PlotWidthAgainstDip(s, {});
+    const auto measured = MeasureOverDips(s, {});
+    ASSERT_EQ(plot.Measured.size(), 91u);
+    for (std::size_t dip = 0; dip < plot.Measured.size(); ++dip) {
+        EXPECT_EQ(plot.Measured[dip], (PlotPoint{static_cast<double>(dip), measured[dip].Width}));
+    }
+    EXPECT_EQ(plot.Current, plot.Measured[45]);
+    EXPECT_NEAR(plot.Current.Width, 117.047, 0.001);
+}
+
+// Same way, slope 30: the width grows without bound at dip 30 from both sides.
+TEST(WidthPlot, CurveIsSplitWhereTheBedIsParallelAndCutAtTheAxisTop) {
+    const Setting s{30, 'L', 60, 'L', 50};
+    const WidthPlot plot = PlotWidthAgainstDip(s, {});
+    ASSERT_EQ(plot.Curve.size(), 2u);
+    EXPECT_EQ(plot.Curve[0].front().Dip, 0.0);
+    EXPECT_LT(plot.Curve[0].back().Dip, 30.0);
+    EXPECT_GT(plot.Curve[1].front().Dip, 30.0);
+    EXPECT_EQ(plot.Curve[1].back().Dip, 90.0);
+    for (const auto& branch : plot.Curve) {
+        for (std::size_t i = 0; i < branch.size(); ++i) {
+            const PlotPoint& p = branch[i];
+            EXPECT_NEAR(p.Width, RelationWidth(50, p.Dip - 30), 1e-9 * p.Width) << p.Dip;
+            if (i > 0) {
+                EXPECT_EQ(p.Dip - branch[i - 1].Dip, kCurveStep);
+            }
+        }
+        // Only the points where the curve leaves the axis lie above its top.
+        EXPECT_GT(branch.front().Width + branch.back().Width, plot.WidthLimit);
+        for (std::size_t i = 1; i + 1 < branch.size(); ++i) {
+            EXPECT_LE(branch[i].Width, plot.WidthLimit) << branch[i].Dip;
+        }
+    }
+    // The axis reaches above every measured width past dip 0, to a round number.
+    double largest = 0;
+    for (const PlotPoint& p : plot.Measured) {
+        largest = std::max(largest, p.Dip > 0 ? p.Width : 0.0);
+    }
+    EXPECT_GE(plot.WidthLimit, 1.2 * largest);
+    EXPECT_EQ(plot.WidthLimit, RoundUpForAxis(plot.WidthLimit));
+}
+
+TEST(WidthPlot, OppositeWaysHaveOneBranchOverAllDips) {
+    const WidthPlot plot = PlotWidthAgainstDip({20, 'R', 45, 'L', 50}, {});
+    ASSERT_EQ(plot.Curve.size(), 1u);
+    EXPECT_EQ(plot.Curve[0].size(), 361u);
+    EXPECT_NEAR(plot.Curve[0].back().Width, RelationWidth(50, 110), 1e-9);
+}
+
+TEST(WidthPlot, LevelGroundStartsAfterTheHorizontalBed) {
+    const WidthPlot plot = PlotWidthAgainstDip({0, 'R', 90, 'R', 50}, {});
+    ASSERT_EQ(plot.Curve.size(), 1u);
+    EXPECT_GT(plot.Curve[0].front().Dip, 0.0);
+    EXPECT_EQ(plot.Curve[0].back(), (PlotPoint{90.0, 50.0}));
+    EXPECT_EQ(plot.Current, (PlotPoint{90.0, 50.0}));
+    // The horizontal bed is drawn over the whole ground surface, 500 pixels.
+    EXPECT_EQ(plot.Measured[0].Width, 500.0);
+    EXPECT_EQ(plot.WidthLimit, 600.0);
+}
+
+// The whole ground surface that a horizontal bed is drawn over sets the axis only while the
+// bed is horizontal: otherwise the widths of the relation would be squeezed to the bottom.
+TEST(WidthPlot, HorizontalBedSetsTheAxisOnlyWhileCurrent) {
+    const WidthPlot dipping = PlotWidthAgainstDip({20, 'R', 45, 'L', 50}, {});
+    EXPECT_GT(dipping.Measured[0].Width, 500.0);
+    EXPECT_EQ(dipping.WidthLimit, 150.0);
+    const WidthPlot horizontal = PlotWidthAgainstDip({20, 'R', 0, 'L', 50}, {});
+    EXPECT_GE(horizontal.WidthLimit, 1.2 * horizontal.Measured[0].Width);
+}
+
+TEST(WidthPlot, AxisTopIsARoundNumber) {
+    EXPECT_EQ(RoundUpForAxis(1.0), 1.0);
+    EXPECT_EQ(RoundUpForAxis(1.2), 1.5);
+    EXPECT_EQ(RoundUpForAxis(2.1), 2.5);
+    EXPECT_EQ(RoundUpForAxis(7.0), 8.0);
+    EXPECT_EQ(RoundUpForAxis(8.5), 10.0);
+    EXPECT_EQ(RoundUpForAxis(601.0), 800.0);
+    EXPECT_EQ(RoundUpForAxis(3000.0), 3000.0);
+}
+
+}  // namespace
+}  // namespace korvalen::teaching

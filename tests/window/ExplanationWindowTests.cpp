@@ -1,0 +1,179 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include "SettingSteps.h"
+#include "teaching/WidthPlot.h"
+#include "ui/ExplanationWindow.h"
+#include "ui/WidthPlotView.h"
+#include "ui/WindowReferences.h"
+
+namespace korvalen::testing {
+namespace {
+
+// The number at the end of the main window's outcrop-width line.
+QString MainWindowWidth(const TForm1& form) {
+    return form.Label2->text().section(QLatin1Char(' '), -1);
+}
+
+QList<QPointF> Points(const std::vector<teaching::PlotPoint>& points) {
+    QList<QPointF> list;
+    for (const teaching::PlotPoint& p : points) {
+        list.append(QPointF(p.Dip, p.Width));
+    }
+    return list;
+}
+
+class ExplanationWindowTest : public SettingWindowTest {
+  protected:
+    ExplanationWindow& OpenWithCtrlE() {
+        QTest::keyClick(form, Qt::Key_E, Qt::ControlModifier);
+        Settle();
+        return *ExplanationForm;
+    }
+};
+
+TEST_F(ExplanationWindowTest, ExplainFollowsTheFourMenuCommandsAndOpensWithCtrlE) {
+    const QList<QAction*> actions = form->menuBar()->actions();
+    ASSERT_GE(actions.size(), 5);
+    // The menu texts as shown, without their mnemonic marks.
+    const auto shown = [](const QAction* action) { return QString(action->text()).remove('&'); };
+    EXPECT_EQ(shown(actions[0]), QStringLiteral("Save as BMP"));
+    EXPECT_EQ(shown(actions[1]), QStringLiteral("Terms Explained"));
+    EXPECT_EQ(shown(actions[2]), QStringLiteral("About"));
+    EXPECT_EQ(shown(actions[3]), QStringLiteral("Exit"));
+    EXPECT_TRUE(actions.contains(form->Explain1));
+    EXPECT_EQ(shown(form->Explain1), QStringLiteral("Explain"));
+    EXPECT_EQ(form->Explain1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    ASSERT_NE(ExplanationForm, nullptr);
+    EXPECT_FALSE(ExplanationForm->isVisible());
+    ExplanationWindow& window = OpenWithCtrlE();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowModality(), Qt::NonModal);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Explanation"));
+    // The start-up setting: level ground, a vertical bed 50 thick.
+    EXPECT_EQ(window.RelationLabel->text(), QString::fromUtf8("Level ground: t = w · sin δ"));
+    EXPECT_EQ(window.WidthLabel->text(), QString::fromUtf8("w = t / sin δ = 50 / sin 90° = 50.00"));
+    EXPECT_EQ(window.MeasuredLabel->text(),
+              QStringLiteral("Measured on the diagram: 50.00 (whole-pixel construction: +0.00)"));
+    EXPECT_EQ(window.VerticalLabel->text(),
+              QStringLiteral("Vertical thickness: none (the bed is vertical)"));
+
+    // The main window stays usable while it is open.
+    form->TrackBar1->DragTo(10);
+    Settle();
+    EXPECT_EQ(Diagram.SlopeAngle, 10);
+}
+
+TEST_F(ExplanationWindowTest, FollowsEverySliderStepWithTheMainWindowsNumbers) {
+    ExplanationWindow& window = OpenWithCtrlE();
+    SetThroughControls(20, 'R', 45, 'R');
+    EXPECT_EQ(window.Shown().Settings, (teaching::Setting{20, 'R', 45, 'R', 50}));
+    EXPECT_EQ(window.RelationLabel->text(),
+              QString::fromUtf8("Same direction: t = w · sin(δ − α)"));
+    EXPECT_EQ(window.WidthLabel->text(),
+              QString::fromUtf8("w = t / sin(δ − α) = 50 / sin(45° − 20°) = 118.31"));
+    EXPECT_EQ(MainWindowWidth(*form), QStringLiteral("117.05"));
+    EXPECT_EQ(window.MeasuredLabel->text(),
+              QString::fromUtf8("Measured on the diagram: 117.05 (whole-pixel construction: "
+                                "−1.26)"));
+
+    // One step of the dip slider with the arrow key.
+    form->TrackBar1->setFocus();
+    QTest::keyClick(form->TrackBar1, Qt::Key_Down);
+    Settle();
+    ASSERT_EQ(Diagram.DipAngle, 46);
+    EXPECT_EQ(window.Shown().Settings.Dip, 46);
+    EXPECT_EQ(window.Shown().MeasuredWidth, Diagram.OutcropWidth);
+    EXPECT_TRUE(window.MeasuredLabel->text().contains(MainWindowWidth(*form)));
+    EXPECT_EQ(window.Plot->CurrentSeries()->points(),
+              QList<QPointF>{QPointF(46.0, Diagram.OutcropWidth)});
+}
+
+TEST_F(ExplanationWindowTest, FollowsADirectionClickAndATypedValue) {
+    ExplanationWindow& window = OpenWithCtrlE();
+    SetThroughControls(20, 'R', 45, 'R');
+    form->RadioGroup1->ClickItem(0);  // the dip now points left, against the slope
+    Settle();
+    EXPECT_EQ(window.Shown().Relation, teaching::RelationKind::Opposite);
+    EXPECT_EQ(window.WidthLabel->text(),
+              QString::fromUtf8("w = t / sin(δ + α) = 50 / sin(45° + 20°) = 55.17"));
+
+    TypeOutcropWidth(QStringLiteral("120"));
+    EXPECT_EQ(window.Shown().Settings.Thickness, 109);
+    EXPECT_EQ(window.Shown().MeasuredWidth, Diagram.OutcropWidth);
+    EXPECT_TRUE(window.SettingsLabel->text().contains(QStringLiteral("True thickness t = 109")));
+}
+
+TEST_F(ExplanationWindowTest, PlotSeriesHoldTheCoresPoints) {
+    ExplanationWindow& window = OpenWithCtrlE();
+    SetThroughControls(30, 'L', 60, 'L');
+    const teaching::WidthPlot expected =
+        teaching::PlotWidthAgainstDip({30, 'L', 60, 'L', 50}, {800, 640});
+    const WidthPlotView& plot = *window.Plot;
+
+    ASSERT_EQ(expected.Curve.size(), 2u);
+    EXPECT_EQ(plot.CurveSeries()[0]->points(), Points(expected.Curve[0]));
+    EXPECT_EQ(plot.CurveSeries()[1]->points(), Points(expected.Curve[1]));
+    EXPECT_EQ(plot.MeasuredSeries()->points(), Points(expected.Measured));
+    EXPECT_EQ(plot.MeasuredSeries()->count(), 91);
+    EXPECT_EQ(plot.CurrentSeries()->points(), QList<QPointF>{QPointF(60.0, Diagram.OutcropWidth)});
+    EXPECT_EQ(plot.CurrentLine()->points(),
+              (QList<QPointF>{QPointF(60.0, 0.0), QPointF(60.0, expected.WidthLimit)}));
+    EXPECT_EQ(plot.DipAxis()->min(), 0.0);
+    EXPECT_EQ(plot.DipAxis()->max(), 90.0);
+    EXPECT_EQ(plot.WidthAxis()->max(), expected.WidthLimit);
+
+    // Opposite ways the curve has one branch; the second series empties.
+    form->RadioGroup1->ClickItem(1);
+    Settle();
+    EXPECT_EQ(plot.CurveSeries()[1]->count(), 0);
+    EXPECT_EQ(plot.CurveSeries()[0]->count(), 361);
+}
+
+TEST_F(ExplanationWindowTest, TextsAreSelectableNamedAndCopied) {
+    ExplanationWindow& window = OpenWithCtrlE();
+    SetThroughControls(45, 'R', 45, 'R');
+    EXPECT_TRUE(window.SpecialCasesLabel->isVisible());
+    EXPECT_TRUE(window.SpecialCasesLabel->text().startsWith(
+        QStringLiteral("The bed is parallel to the ground surface")));
+    EXPECT_TRUE(window.WidthLabel->text().endsWith(QStringLiteral("no finite width")));
+
+    for (QLabel* label :
+         {window.SettingsLabel, window.RelationLabel, window.WidthLabel, window.MeasuredLabel,
+          window.VerticalLabel, window.MapWidthLabel, window.SpecialCasesLabel}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->textInteractionFlags(),
+                  Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        EXPECT_FALSE(label->accessibleName().isEmpty());
+        EXPECT_TRUE(label->focusPolicy() & Qt::TabFocus);
+    }
+    EXPECT_FALSE(window.Plot->accessibleName().isEmpty());
+    EXPECT_FALSE(window.CopyButton->accessibleName().isEmpty());
+
+    window.CopyButton->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), window.AllText());
+    EXPECT_TRUE(window.AllText().contains(window.MapWidthLabel->text()));
+}
+
+TEST_F(ExplanationWindowTest, HiddenWindowCatchesUpWhenShownAgain) {
+    ExplanationWindow& window = OpenWithCtrlE();
+    window.close();
+    SetThroughControls(0, 'R', 30, 'L');
+    EXPECT_NE(window.Shown().Settings.Dip, 30);
+    form->Explain1->trigger();
+    Settle();
+    EXPECT_EQ(window.Shown().Settings, (teaching::Setting{0, 'R', 30, 'L', 50}));
+    EXPECT_EQ(window.WidthLabel->text(),
+              QString::fromUtf8("w = t / sin δ = 50 / sin 30° = 100.00"));
+}
+
+}  // namespace
+}  // namespace korvalen::testing

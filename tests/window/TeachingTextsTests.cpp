@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "teaching/Explanation.h"
+#include "ui/TeachingTexts.h"
+
+namespace korvalen {
+namespace {
+
+using teaching::Explain;
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The numbers land in the right places of each sentence, with their own symbols.
+TEST(TeachingTexts, FormulasCarryTheSettingsNumbers) {
+    const teaching::Explanation gentle = Explain({40, 'R', 10, 'R', 50});
+    EXPECT_EQ(RelationFormulaText(gentle), Utf8("Same direction: t = w · |sin(δ − α)|"));
+    EXPECT_EQ(TheoreticalWidthText(gentle),
+              Utf8("w = t / |sin(δ − α)| = 50 / |sin(10° − 40°)| = 100.00"));
+
+    const teaching::Explanation beyond = Explain({0, 'R', 3, 'R', 50});
+    const QString shown = NumberText(beyond.MeasuredWidth);
+    EXPECT_EQ(MapWidthText(beyond), Utf8("Map width h = w · cos α = %1 · cos 0° = %1").arg(shown));
+    EXPECT_EQ(
+        MeasuredWidthText(beyond),
+        Utf8("Measured on the diagram: %1 (the part on the block; full width 955.37)").arg(shown));
+    EXPECT_EQ(SpecialCaseTexts(beyond),
+              QStringList{Utf8("The outcrop reaches past the block: the width shown (%1) is "
+                               "only the part on the block; the full width is 955.37.")
+                              .arg(shown)});
+
+    const teaching::Explanation negative = Explain({0, 'R', 45, 'R', -50});
+    EXPECT_EQ(TheoreticalWidthText(negative), Utf8("w = |t| / sin δ = 50 / sin 45° = 70.71"));
+    EXPECT_EQ(VerticalThicknessText(negative),
+              Utf8("Vertical thickness v = |t| / cos δ = 50 / cos 45° = 70.71"));
+    EXPECT_EQ(MeasuredWidthText(negative),
+              Utf8("Measured on the diagram: 70.00 (whole-pixel construction: −0.71)"));
+    EXPECT_TRUE(SpecialCaseTexts(negative).front().contains(QStringLiteral("50 thick")));
+
+    const teaching::Explanation cliff = Explain({90, 'L', 90, 'R', 50});
+    EXPECT_EQ(TheoreticalWidthText(cliff),
+              Utf8("w = t / sin(δ + α) = 50 / sin(90° + 90°): sin 180° = 0, no finite width"));
+    EXPECT_EQ(SpecialCaseTexts(cliff).size(), 3);
+}
+
+TEST(TeachingTexts, ProblemsAndVerdicts) {
+    teaching::Problem p;
+    p.Settings = {20, 'L', 45, 'R', 50};
+    p.Find = teaching::Unknown::TrueThickness;
+    p.Given = 55.17;
+    p.Answer = 50.0;
+    EXPECT_EQ(ProblemText(p),
+              Utf8("Ground slope α = 20° towards the left (west), dip δ = 45° towards the right "
+                   "(east), outcrop width w = 55.17. Find the true thickness t."));
+
+    EXPECT_EQ(CheckMessage(teaching::CheckAnswer(p, "49.2"), QStringLiteral("49.2")),
+              QStringLiteral("Right: 49.20 lies within 1.00 of 50.00."));
+    EXPECT_EQ(
+        CheckMessage(teaching::CheckAnswer(p, "53"), QStringLiteral("53")),
+        QStringLiteral("Wrong: 53.00 is 3.00 away from 50.00; an answer counts within 1.00."));
+    EXPECT_EQ(CheckMessage(teaching::CheckAnswer(p, "5O"), QStringLiteral(" 5O ")),
+              QStringLiteral("'5O' is not a number."));
+    EXPECT_TRUE(ToleranceText().contains(QStringLiteral("1 pixel or 2 %")));
+}
+
+}  // namespace
+}  // namespace korvalen
