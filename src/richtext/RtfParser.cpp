@@ -10,7 +10,7 @@ Parser::Parser(QTextDocument& doc, QByteArrayView input)
 void Parser::Run() {
     builder_.Begin();
     while (!documentClosed_) {
-        const Token token = tokenizer_.Next();
+        const Token& token = tokenizer_.Next();
         if (token.kind == TokenKind::End) {
             break;
         }

@@ -29,46 +29,6 @@ bool IsUnicodeUnit(const ControlWord& word) {
 
 }  // namespace
 
-Token Tokenizer::Next() {
-    Token token;
-    while (!AtEnd()) {
-        if (!Read(token)) {
-            continue;
-        }
-        if (token.kind == TokenKind::GroupOpen || token.kind == TokenKind::GroupClose) {
-            fallbackRemaining_ = 0;
-            return token;
-        }
-        if (fallbackRemaining_ > 0) {
-            --fallbackRemaining_;
-            continue;
-        }
-        return token;
-    }
-    return Token{};
-}
-
-bool Tokenizer::Read(Token& token) {
-    const unsigned char c = Take();
-    switch (c) {
-        case '{':
-            token.kind = TokenKind::GroupOpen;
-            return true;
-        case '}':
-            token.kind = TokenKind::GroupClose;
-            return true;
-        case '\\':
-            return ReadControl(token);
-        case '\r':
-        case '\n':
-            return false;
-        default:
-            token.kind = TokenKind::Character;
-            token.character = DecodeWindows1252(c);
-            return true;
-    }
-}
-
 bool Tokenizer::ReadControl(Token& token) {
     if (AtEnd()) {
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/RtfCharacters.h"
 #include "richtext/RtfLimits.h"
 
 #include <QByteArrayView>
@@ -51,8 +52,9 @@ class Tokenizer {
   public:
     explicit Tokenizer(QByteArrayView input) : input_(input) {}
 
-    // The next token, or End once the input is used up.
-    Token Next();
+    // The next token, or End once the input is used up. The token stays valid until the next
+    // call.
+    const Token& Next();
 
     // After \uN the next `count` tokens are the fallback for readers without Unicode and are
     // dropped. A group brace ends the fallback early.
@@ -79,6 +81,48 @@ class Tokenizer {
     QByteArrayView input_;
     qsizetype pos_ = 0;
     int fallbackRemaining_ = 0;
+    Token token_;
 };
+
+// Next and Read run once per byte of markup: they stay inline.
+inline const Token& Tokenizer::Next() {
+    while (!AtEnd()) {
+        if (!Read(token_)) {
+            continue;
+        }
+        if (token_.kind == TokenKind::GroupOpen || token_.kind == TokenKind::GroupClose) {
+            fallbackRemaining_ = 0;
+            return token_;
+        }
+        if (fallbackRemaining_ > 0) {
+            --fallbackRemaining_;
+            continue;
+        }
+        return token_;
+    }
+    token_.kind = TokenKind::End;
+    return token_;
+}
+
+inline bool Tokenizer::Read(Token& token) {
+    const unsigned char c = Take();
+    switch (c) {
+        case '{':
+            token.kind = TokenKind::GroupOpen;
+            return true;
+        case '}':
+            token.kind = TokenKind::GroupClose;
+            return true;
+        case '\\':
+            return ReadControl(token);
+        case '\r':
+        case '\n':
+            return false;
+        default:
+            token.kind = TokenKind::Character;
+            token.character = DecodeWindows1252(c);
+            return true;
+    }
+}
 
 }  // namespace korvalen::rtf
