@@ -29,6 +29,10 @@ struct BedCase {
     std::optional<std::string> Width = std::nullopt;  // the outcrop width, two-decimal text
 };
 
+void PrintTo(const BedCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
 class BedConstructionTest : public ::testing::TestWithParam<BedCase> {};
 
 TEST_P(BedConstructionTest, BuildsContactsFacesAndWidth) {

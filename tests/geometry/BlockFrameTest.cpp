@@ -17,6 +17,10 @@ struct FrameCase {
     TPoint TopLeft;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* out) {
+    *out << c.Width << 'x' << c.Height << " image, front top left " << c.TopLeft;
+}
+
 class FrameStepTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameStepTest, CentresTheBlockAndBuildsTheBase) {
@@ -55,6 +59,10 @@ struct SurfaceCase {
     char Direction;
     std::array<TPoint, 5> Corners;
 };
+
+void PrintTo(const SurfaceCase& c, std::ostream* out) {
+    *out << "slope " << c.Slope << c.Direction;
+}
 
 class SurfacePlaneTest : public ::testing::TestWithParam<SurfaceCase> {};
 

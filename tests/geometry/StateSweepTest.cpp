@@ -25,6 +25,10 @@ struct ImageSize {
     std::int32_t Height;
 };
 
+void PrintTo(const ImageSize& size, std::ostream* out) {
+    *out << size.Width << 'x' << size.Height;
+}
+
 bool IsZero(TPoint p) {
     return p.X == 0 && p.Y == 0;
 }

@@ -178,6 +178,10 @@ struct SaveCase {
     bool expectBmp;
 };
 
+void PrintTo(const SaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SaveAsBmp : public WindowTest, public ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SaveAsBmp, WritesABmpUnderExactlyTheChosenName) {
