@@ -22,6 +22,10 @@ struct BrushCase {
     bool keepsPattern;
 };
 
+void PrintTo(const BrushCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BrushState : public ::testing::TestWithParam<BrushCase> {};
 
 TEST_P(BrushState, FollowsTheBrushRules) {
@@ -101,6 +105,10 @@ struct Operation {
     std::function<void(Canvas&)> run;
     int changes;
 };
+
+void PrintTo(const Operation& operation, std::ostream* out) {
+    *out << operation.name;
+}
 
 class ChangeCallback : public ::testing::TestWithParam<Operation> {};
 

@@ -67,6 +67,10 @@ struct Tiling {
     std::vector<TPoint> whole;
 };
 
+void PrintTo(const Tiling& tiling, std::ostream* out) {
+    *out << tiling.name;
+}
+
 class PolygonTiling : public ::testing::TestWithParam<Tiling> {};
 
 TEST_P(PolygonTiling, SharedEdgesNeitherOverlapNorLeaveGaps) {
@@ -254,6 +258,10 @@ struct Figure {
     std::string name;
     std::function<void(Canvas&)> draw;
 };
+
+void PrintTo(const Figure& figure, std::ostream* out) {
+    *out << figure.name;
+}
 
 const PatternBitmap& Hatch() {
     static const PatternBitmap hatch = BrickHatch();

@@ -152,6 +152,10 @@ struct Damage {
     std::function<void(QByteArray&)> apply;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 void Put32(QByteArray& file, int at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
         file[at + i] = static_cast<char>((value >> (8 * i)) & 0xffU);

@@ -20,6 +20,10 @@ struct Segment {
     std::int32_t x0, y0, x1, y1;
 };
 
+void PrintTo(const Segment& s, std::ostream* out) {
+    *out << '(' << s.x0 << ", " << s.y0 << ") to (" << s.x1 << ", " << s.y1 << ')';
+}
+
 // A white canvas on which lines are drawn in NOT XOR with a black pen: covered pixels turn
 // black, pixels covered twice turn back to white.
 Canvas XorCanvas(int width, int height, PenStyle style = PenStyle::psSolid) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <iomanip>
 #include <limits>
 #include <string>
 
@@ -14,6 +15,10 @@ struct TextCase {
     double Value;
     const char* Text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << std::setprecision(17) << c.Value << " as " << c.Text;
+}
 
 class TwoDecimalsTest : public ::testing::TestWithParam<TextCase> {};
 

@@ -20,6 +20,10 @@ struct AngleCase {
     std::int32_t Degrees;
 };
 
+void PrintTo(const AngleCase& c, std::ostream* out) {
+    *out << c.Seg << " inclined " << c.Degrees << " degrees";
+}
+
 class SegmentAngleTest : public ::testing::TestWithParam<AngleCase> {};
 
 TEST_P(SegmentAngleTest, GivesInclinationInWholeDegrees) {
@@ -58,6 +62,10 @@ struct IntersectCase {
     LineSeg B;
     TPoint Expected;
 };
+
+void PrintTo(const IntersectCase& c, std::ostream* out) {
+    *out << c.A << " meets " << c.B << " at " << c.Expected;
+}
 
 class IntersectLinesTest : public ::testing::TestWithParam<IntersectCase> {};
 
@@ -101,6 +109,10 @@ struct ContactCase {
     TPoint End;
 };
 
+void PrintTo(const ContactCase& c, std::ostream* out) {
+    *out << c.Angle << " degrees towards " << c.Direction << " ends at " << c.End;
+}
+
 class SetContactEndTest : public ::testing::TestWithParam<ContactCase> {
   protected:
     void SetUp() override {
@@ -138,6 +150,10 @@ struct PolarCase {
     TPoint Offset;
 };
 
+void PrintTo(const PolarCase& c, std::ostream* out) {
+    *out << "length " << c.Length << " at " << c.Angle << " degrees is " << c.Offset;
+}
+
 class PolarToOffsetTest : public ::testing::TestWithParam<PolarCase> {};
 
 TEST_P(PolarToOffsetTest, RoundsBothComponents) {
@@ -160,6 +176,10 @@ struct MidCase {
     TPoint P2;
     TPoint Mid;
 };
+
+void PrintTo(const MidCase& c, std::ostream* out) {
+    *out << "middle of " << c.P1 << " and " << c.P2 << " is " << c.Mid;
+}
 
 class MidPointTest : public ::testing::TestWithParam<MidCase> {};
 
@@ -196,6 +216,10 @@ struct HitCase {
     float Y;
     bool Inside;
 };
+
+void PrintTo(const HitCase& c, std::ostream* out) {
+    *out << '(' << c.X << ", " << c.Y << (c.Inside ? ") inside" : ") outside");
+}
 
 class PointInFaceTest : public ::testing::TestWithParam<HitCase> {};
 

@@ -169,6 +169,10 @@ struct RefusedCall {
     std::vector<const char*> arguments;  // "@" stands for a fresh temporary folder
 };
 
+void PrintTo(const RefusedCall& call, std::ostream* out) {
+    *out << call.name;
+}
+
 class RendererRefuses : public ::testing::TestWithParam<RefusedCall> {};
 
 TEST_P(RendererRefuses, BadArgumentsExitWithStatusTwoAndWriteNothing) {
