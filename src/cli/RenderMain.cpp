@@ -1,35 +1,44 @@
 // korvalen-render: draws the diagram for the given settings without a display, through the
-// program's own main window, and writes the drawing and/or the diagram state.
+// program's own main window, and writes the drawing and/or the diagram state; with --batch,
+// one figure for every line of a file, in one start of the program.
 #include <QApplication>
 #include <QLocale>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "cli/ExplanationJson.h"
-#include "cli/HeadlessRenderer.h"
+#include "KorvalenVersion.h"
+#include "cli/BatchRun.h"
+#include "cli/CommandText.h"
+#include "cli/FigureRender.h"
 #include "cli/RenderOptions.h"
-#include "render/DrawingFile.h"
-#include "teaching/Explanation.h"
-#include "teaching/Setting.h"
-#include "teaching/ThicknessFromWidth.h"
-#include "teaching/ValueConversion.h"
 #include "ui/Application.h"
-#include "ui/MainWindow.h"
 
 namespace {
 
 // The renderer's standard error carries its own messages only: the toolkit's notes about
-// the display-less platform are dropped; its critical messages still show.
+// the display-less platform (and the image encoders' warnings) are dropped; its critical
+// messages still show, each on one line.
 void QuietMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "korvalen-render: %s\n", message.toLocal8Bit().constData());
+        std::fprintf(stderr, "korvalen-render: %s\n",
+                     korvalen::OneLine(message.toLocal8Bit().toStdString()).c_str());
     }
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "korvalen-render: %s\n", message.c_str());
+    std::fprintf(stderr, "korvalen-render: %s\n", korvalen::OneLine(message).c_str());
     return 2;
+}
+
+// Standard output is part of the result: JSON that did not get out is a failure too.
+int FinishOutput(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        return Fail(std::string("cannot write to standard output: ") + std::strerror(errno));
+    }
+    return status;
 }
 
 }  // namespace
@@ -41,14 +50,21 @@ int main(int argc, char* argv[]) {
         return Fail(*error);
     }
     const auto& options = std::get<korvalen::RenderOptions>(parsed);
-    if (options.OutcropWidth) {
-        const auto width = korvalen::ParseFloat(*options.OutcropWidth, '.');
-        const korvalen::teaching::Setting angles{options.Slope, options.SlopeDirection, options.Dip,
-                                                 options.DipDirection};
-        if (!width || !korvalen::ThicknessFromOutcropWidth(*width, angles)) {
-            return Fail("--outcrop-width " + *options.OutcropWidth +
-                        " gives a true thickness beyond the 32-bit range");
+    if (options.ShowHelp) {
+        std::fputs(korvalen::RenderOptionsHelp().c_str(), stdout);
+        return FinishOutput(0);
+    }
+    if (options.ShowVersion) {
+        std::printf("korvalen-render %s\n", korvalen::kVersion);
+        return FinishOutput(0);
+    }
+    QByteArray batch;
+    if (options.BatchFile) {
+        auto text = korvalen::ReadBatch(*options.BatchFile);
+        if (const auto* error = std::get_if<std::string>(&text)) {
+            return Fail(*error);
         }
+        batch = std::move(std::get<QByteArray>(text));
     }
 
     // No display: Qt's offscreen platform, and "." as the decimal separator for typed values.
@@ -57,24 +73,16 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale::c());
     korvalen::InitialiseApplication(application);
-    const auto windows = korvalen::CreateApplicationWindows();
 
-    korvalen::HeadlessRenderer renderer(*korvalen::Form1);
-    renderer.Apply(options);
-
-    if (options.OutFile) {
-        if (const auto error = korvalen::WriteDrawingFile(
-                korvalen::Form1->Surface().Image(), QString::fromStdString(*options.OutFile))) {
-            return Fail(error->toStdString());
-        }
+    if (options.BatchFile) {
+        return FinishOutput(korvalen::RunBatch(batch));
     }
-    if (options.Json) {
-        std::printf("%s\n", renderer.StateJson().toUtf8().constData());
+    const korvalen::FigureResult figure = korvalen::RenderFigure(options);
+    if (figure.Error) {
+        return Fail(*figure.Error);
     }
-    if (options.Explain) {
-        const auto explanation = korvalen::teaching::Explain(korvalen::teaching::CurrentSetting(),
-                                                             {options.Width, options.Height});
-        std::printf("%s\n", korvalen::ExplanationJson(explanation).c_str());
+    if (options.Json || options.Explain) {
+        std::printf("%s\n", figure.Json.c_str());
     }
-    return 0;
+    return FinishOutput(0);
 }

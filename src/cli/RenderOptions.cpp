@@ -1,7 +1,11 @@
 #include "cli/RenderOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "teaching/ThicknessFromWidth.h"
+#include "teaching/ValueConversion.h"
 
 namespace korvalen {
 
@@ -91,95 +95,231 @@ std::optional<std::vector<RenderOptions::SliderStep>> ParseSteps(std::string_vie
     return steps;
 }
 
-}  // namespace
-
-std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<std::string>& args) {
+// The options as one table: each with the placeholder of its value (none for a flag), the
+// help line's text, and what it does to the options being read. A new option is one more row.
+struct ParseState {
     RenderOptions options;
     bool thicknessGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--json") {
-            options.Json = true;
-            continue;
-        }
-        if (option == "--explain") {
-            options.Explain = true;
-            continue;
-        }
-        static const std::vector<std::string> withValue = {
-            "--size",      "--slope",         "--slope-dir", "--dip",   "--dip-dir",
-            "--thickness", "--outcrop-width", "--steps",     "--press", "--out"};
-        bool known = false;
-        for (const auto& name : withValue) {
-            known = known || name == option;
-        }
-        if (!known) {
-            return "unknown option '" + option + "'";
-        }
-        if (i + 1 >= args.size()) {
-            return "option " + option + " needs a value";
-        }
-        const std::string& value = args[++i];
-        if (option == "--size") {
-            const auto size = ParsePair(value, 'x', 0, kMaxRenderSize);
-            if (!size) {
-                return "--size must be WxH with both from 0 to 16384, not '" + value + "'";
-            }
-            options.Width = size->first;
-            options.Height = size->second;
-        } else if (option == "--slope" || option == "--dip") {
-            const auto angle = ParseInRange(value, 0, 90);
-            if (!angle) {
-                return option + " must be a whole number of degrees from 0 to 90, not '" + value +
-                       "'";
-            }
-            (option == "--slope" ? options.Slope : options.Dip) = *angle;
-        } else if (option == "--slope-dir" || option == "--dip-dir") {
-            const auto direction = ParseDirection(value);
-            if (!direction) {
-                return option + " must be L or R, not '" + value + "'";
-            }
-            (option == "--slope-dir" ? options.SlopeDirection : options.DipDirection) = *direction;
-        } else if (option == "--thickness") {
-            const auto thickness = ParseInRange(value, INT32_MIN, INT32_MAX);
-            if (!thickness) {
-                return "--thickness must be a whole number in the 32-bit range, not '" + value +
-                       "'";
-            }
-            options.Thickness = *thickness;
-            thicknessGiven = true;
-        } else if (option == "--outcrop-width") {
-            if (!IsPlainNumber(value)) {
-                return "--outcrop-width must be a decimal number such as 117.05, not '" + value +
-                       "'";
-            }
-            options.OutcropWidth = value;
-        } else if (option == "--steps") {
-            auto steps = ParseSteps(value);
-            if (!steps) {
-                return "--steps must be a comma-separated list of slope:N and dip:N with N from 0 "
-                       "to "
-                       "90, not '" +
-                       value + "'";
-            }
-            options.Steps = std::move(*steps);
-        } else if (option == "--press") {
-            const auto press = ParsePair(value, ',', INT32_MIN, INT32_MAX);
-            if (!press) {
-                return "--press must be X,Y in whole pixels, not '" + value + "'";
-            }
-            options.Press = press;
-        } else {
-            options.OutFile = value;
+};
+
+struct OptionRule {
+    const char* name;
+    const char* value;  // shown in the help; nullptr for a flag
+    const char* help;
+    bool commandLineOnly;
+    std::optional<std::string> (*apply)(ParseState& state, const std::string& value);
+};
+
+using Outcome = std::optional<std::string>;
+
+Outcome Refuse(const std::string& what, const std::string& value) {
+    return what + ", not '" + value + "'";
+}
+
+Outcome ApplyAngle(std::int32_t& angle, const char* option, const std::string& value) {
+    const auto parsed = ParseInRange(value, 0, 90);
+    if (!parsed) {
+        return Refuse(std::string(option) + " must be a whole number of degrees from 0 to 90",
+                      value);
+    }
+    angle = *parsed;
+    return std::nullopt;
+}
+
+Outcome ApplyDirection(char& direction, const char* option, const std::string& value) {
+    const auto parsed = ParseDirection(value);
+    if (!parsed) {
+        return Refuse(std::string(option) + " must be L or R", value);
+    }
+    direction = *parsed;
+    return std::nullopt;
+}
+
+const std::vector<OptionRule>& Rules() {
+    static const std::vector<OptionRule> rules = {
+        {"--size", "WxH", "drawing size in pixels, each from 0 to 16384 (default 800x640)", false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto size = ParsePair(v, 'x', 0, kMaxRenderSize);
+             if (!size) {
+                 return Refuse("--size must be WxH with both from 0 to 16384", v);
+             }
+             s.options.Width = size->first;
+             s.options.Height = size->second;
+             return std::nullopt;
+         }},
+        {"--slope", "N", "ground slope in degrees, 0 to 90 (default 0)", false,
+         [](ParseState& s, const std::string& v) {
+             return ApplyAngle(s.options.Slope, "--slope", v);
+         }},
+        {"--slope-dir", "L|R", "ground slopes down to the left (west) or right (east) (default R)",
+         false,
+         [](ParseState& s, const std::string& v) {
+             return ApplyDirection(s.options.SlopeDirection, "--slope-dir", v);
+         }},
+        {"--dip", "N", "dip of the bed in degrees, 0 to 90 (default 90)", false,
+         [](ParseState& s, const std::string& v) { return ApplyAngle(s.options.Dip, "--dip", v); }},
+        {"--dip-dir", "L|R", "bed dips to the left (west) or right (east) (default R)", false,
+         [](ParseState& s, const std::string& v) {
+             return ApplyDirection(s.options.DipDirection, "--dip-dir", v);
+         }},
+        {"--thickness", "N", "true thickness typed in the entry dialog (default 50)", false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto thickness = ParseInRange(v, INT32_MIN, INT32_MAX);
+             if (!thickness) {
+                 return Refuse("--thickness must be a whole number in the 32-bit range", v);
+             }
+             s.options.Thickness = *thickness;
+             s.thicknessGiven = true;
+             return std::nullopt;
+         }},
+        {"--outcrop-width", "X", "outcrop width typed instead; the thickness follows from it",
+         false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             if (!IsPlainNumber(v)) {
+                 return Refuse("--outcrop-width must be a decimal number such as 117.05", v);
+             }
+             s.options.OutcropWidth = v;
+             return std::nullopt;
+         }},
+        {"--steps", "LIST", "slider moves after the settings, e.g. slope:10,dip:30", false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             auto steps = ParseSteps(v);
+             if (!steps) {
+                 return Refuse(
+                     "--steps must be a comma-separated list of slope:N and dip:N with N from 0 "
+                     "to 90",
+                     v);
+             }
+             s.options.Steps = std::move(*steps);
+             return std::nullopt;
+         }},
+        {"--press", "X,Y", "hold the mouse button at X,Y on the drawing (labels the bed)", false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto press = ParsePair(v, ',', INT32_MIN, INT32_MAX);
+             if (!press) {
+                 return Refuse("--press must be X,Y in whole pixels", v);
+             }
+             s.options.Press = press;
+             return std::nullopt;
+         }},
+        {"--out", "FILE", "write the drawing: PNG when FILE ends in .png, otherwise BMP", false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             s.options.OutFile = v;
+             return std::nullopt;
+         }},
+        {"--json", nullptr, "print the construction and the window's texts as JSON", false,
+         [](ParseState& s, const std::string&) -> Outcome {
+             s.options.Json = true;
+             return std::nullopt;
+         }},
+        {"--explain", nullptr,
+         "print the explanation of the final setting (relation, widths, special cases) as JSON",
+         false,
+         [](ParseState& s, const std::string&) -> Outcome {
+             s.options.Explain = true;
+             return std::nullopt;
+         }},
+        {"--batch", "FILE", "one figure per line of FILE (\"-\": standard input), same options",
+         true,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             s.options.BatchFile = v;
+             return std::nullopt;
+         }},
+        {"--help", nullptr, "print this help and exit", true,
+         [](ParseState& s, const std::string&) -> Outcome {
+             s.options.ShowHelp = true;
+             return std::nullopt;
+         }},
+        {"--version", nullptr, "print the version and exit", true,
+         [](ParseState& s, const std::string&) -> Outcome {
+             s.options.ShowVersion = true;
+             return std::nullopt;
+         }},
+    };
+    return rules;
+}
+
+const OptionRule* FindRule(const std::string& name) {
+    for (const OptionRule& rule : Rules()) {
+        if (name == rule.name) {
+            return &rule;
         }
     }
+    return nullptr;
+}
+
+// The checks that need every option read.
+Outcome CheckTogether(const RenderOptions& options, bool thicknessGiven, OptionSource source) {
     if (thicknessGiven && options.OutcropWidth) {
         return "give either --thickness or --outcrop-width, not both";
+    }
+    if (options.OutcropWidth) {
+        const auto width = ParseFloat(*options.OutcropWidth, '.');
+        const teaching::Setting angles{options.Slope, options.SlopeDirection, options.Dip,
+                                       options.DipDirection};
+        if (!width || !ThicknessFromOutcropWidth(*width, angles)) {
+            return "--outcrop-width " + *options.OutcropWidth +
+                   " gives a true thickness beyond the 32-bit range";
+        }
     }
     if (options.Json && options.Explain) {
         return "give either --json or --explain, not both: each prints one JSON object";
     }
-    return options;
+    if (source == OptionSource::BatchLine && !options.OutFile) {
+        return "--out is required on every line of a batch";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<std::string>& args,
+                                                            OptionSource source) {
+    ParseState state;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        const OptionRule* rule = FindRule(option);
+        if (rule == nullptr) {
+            return "unknown option '" + option + "'";
+        }
+        if (rule->commandLineOnly && source == OptionSource::BatchLine) {
+            return option + " is not allowed on a line of a batch";
+        }
+        if (rule->value != nullptr && i + 1 >= args.size()) {
+            return "option " + option + " needs a value";
+        }
+        const std::string& value = rule->value != nullptr ? args[++i] : option;
+        if (auto problem = rule->apply(state, value)) {
+            return *problem;
+        }
+        if (state.options.ShowHelp || state.options.ShowVersion) {
+            return state.options;
+        }
+    }
+    if (state.options.BatchFile && args.size() != 2) {
+        return "--batch takes no other options; give them on the lines of the batch";
+    }
+    if (auto problem = CheckTogether(state.options, state.thicknessGiven, source)) {
+        return *problem;
+    }
+    return state.options;
+}
+
+std::string RenderOptionsHelp() {
+    std::string text =
+        "Usage: korvalen-render [OPTION]...\n"
+        "       korvalen-render --batch FILE\n"
+        "Draws the block diagram without a display, as the main window would show it after "
+        "the given settings, and writes the drawing and/or the diagram state.\n";
+    for (const OptionRule& rule : Rules()) {
+        std::string left = std::string("  ") + rule.name;
+        if (rule.value != nullptr) {
+            left += std::string(" ") + rule.value;
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+        text += left + rule.help + "\n";
+    }
+    return text;
 }
 
 }  // namespace korvalen

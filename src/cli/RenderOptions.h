@@ -8,10 +8,8 @@
 
 namespace korvalen {
 
-// What the headless renderer is asked to draw, read from its command line:
-//   korvalen-render [--size WxH] [--slope N] [--slope-dir L|R] [--dip N] [--dip-dir L|R]
-//                   [--thickness N | --outcrop-width X] [--steps LIST] [--press X,Y]
-//                   [--out FILE] [--json | --explain]
+// What the headless renderer is asked to draw, read from its command line or from one line
+// of a batch (RenderOptionsHelp lists the options).
 struct RenderOptions {
     struct SliderStep {
         bool SetsDip = false;  // "dip:N" (true) or "slope:N" (false)
@@ -31,12 +29,25 @@ struct RenderOptions {
     std::optional<std::string> OutFile;
     bool Json = false;
     bool Explain = false;  // the explanation of the final setting as JSON
+
+    // Requests of the command line itself, never of a batch line.
+    bool ShowHelp = false;
+    bool ShowVersion = false;
+    std::optional<std::string> BatchFile;  // "-" for standard input
 };
 
 inline constexpr std::int32_t kMaxRenderSize = 16384;
 
+// Where the arguments come from: the program's command line, or one line of a batch, which
+// must name its output and may not ask for help, the version or another batch.
+enum class OptionSource { CommandLine, BatchLine };
+
 // Reads the arguments (without the program name). Returns the options, or one line that
-// names the problem.
-std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<std::string>& args);
+// names the problem. "--help" and "--version" end the reading where they stand.
+std::variant<RenderOptions, std::string> ParseRenderOptions(
+    const std::vector<std::string>& args, OptionSource source = OptionSource::CommandLine);
+
+// The usage lines and every option with its value and meaning, one line each.
+std::string RenderOptionsHelp();
 
 }  // namespace korvalen

@@ -1,8 +1,7 @@
 #include "render/BmpFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "render/SafeFileWriter.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -78,33 +77,7 @@ std::optional<QString> WriteBmpFile(const QImage& image, const QString& path) {
         return QStringLiteral("Cannot write file \"%1\". The picture is too large for a BMP file")
             .arg(path);
     }
-    const QByteArray data = EncodeBmp(image);
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        // A device or pipe is written as it is; moving a new file over it would replace it.
-        QFile special(path);
-        if (!special.open(QIODevice::WriteOnly)) {
-            return QStringLiteral("Cannot create file \"%1\". %2").arg(path, special.errorString());
-        }
-        if (special.write(data) != data.size() || !special.flush()) {
-            return QStringLiteral("Cannot write file \"%1\". %2").arg(path, special.errorString());
-        }
-        return std::nullopt;
-    }
-    // A file is written beside its target and moved over it once complete, so a failed
-    // write never leaves a damaged file where a good one was. Where the folder does not
-    // allow new files but the file itself is writable, it is overwritten in place.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
-    }
-    if (file.write(data) != data.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason);
-    }
-    return std::nullopt;
+    return WriteFileSafely(path, EncodeBmp(image));
 }
 
 }  // namespace korvalen

@@ -13,8 +13,9 @@ namespace korvalen {
 QByteArray EncodeBmp(const QImage& image);
 
 // Writes the image as a 24-bit BMP file to exactly `path` (no extension is added), replacing
-// an existing file. Returns nothing on success, otherwise a message naming the file and the
-// system's reason, e.g. `Cannot create file "/nonexistent/x.bmp". No such file or directory`.
+// an existing file through WriteFileSafely. Returns nothing on success, otherwise a message
+// naming the file and the system's reason, e.g.
+// `Cannot create file "/nonexistent/x.bmp". No such file or directory`.
 // A failed write leaves an existing file as it was.
 std::optional<QString> WriteBmpFile(const QImage& image, const QString& path);
 

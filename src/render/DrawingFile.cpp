@@ -1,21 +1,22 @@
 #include "render/DrawingFile.h"
 
+#include <variant>
+
 #include "render/BmpFile.h"
+#include "render/PngFile.h"
+#include "render/SafeFileWriter.h"
 
 namespace korvalen {
 
 std::optional<QString> WriteDrawingFile(const QImage& image, const QString& path) {
-    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        if (image.isNull()) {
-            return QStringLiteral("Cannot write \"%1\": a PNG needs a drawing of at least 1x1")
-                .arg(path);
-        }
-        if (!image.save(path, "PNG")) {
-            return QStringLiteral("Cannot write \"%1\"").arg(path);
-        }
-        return std::nullopt;
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        return WriteBmpFile(image, path);
     }
-    return WriteBmpFile(image, path);
+    const auto png = EncodePng(image);
+    if (const auto* reason = std::get_if<QString>(&png)) {
+        return QStringLiteral("Cannot write file \"%1\". %2").arg(path, *reason);
+    }
+    return WriteFileSafely(path, std::get<QByteArray>(png));
 }
 
 }  // namespace korvalen

@@ -5,30 +5,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "RenderProcess.h"
+
 namespace {
 
-struct RenderResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-RenderResult Render(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(KORVALEN_RENDER_PATH), arguments);
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using korvalen::testing::Render;
+using korvalen::testing::RenderResult;
 
 QJsonArray Point(int x, int y) {
     return QJsonArray{x, y};
@@ -202,7 +190,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"WidthBeyond32Bits", {"--outcrop-width", "1e300", "--out", "@/out.bmp"}},
         RefusedCall{"MissingValue", {"--out"}},
         RefusedCall{"JsonAndExplain", {"--json", "--explain", "--out", "@/out.bmp"}},
-        RefusedCall{"UnwritableOutput", {"--out", "@/missing/out.bmp", "--json"}}),
+        RefusedCall{"UnwritableOutput", {"--out", "@/missing/out.bmp", "--json"}},
+        RefusedCall{"LineBreakInAValue", {"--slope", "1\n2", "--out", "@/out.bmp"}},
+        RefusedCall{"BatchWithOtherOptions", {"--batch", "@/list", "--out", "@/out.bmp"}},
+        RefusedCall{"MissingBatch", {"--batch", "@/missing-list"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A value that breaks the line is echoed escaped, so the refusal stays one line.
+TEST(Renderer, EchoedControlCharactersAreShownEscaped) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a\nb\tc/x.bmp"));
+    const RenderResult result = Render({QStringLiteral("--out"), path});
+    EXPECT_EQ(result.exitCode, 2);
+    const QString shown = dir.filePath(QStringLiteral("a\\nb\\tc/x.bmp"));
+    EXPECT_EQ(QString::fromUtf8(result.err),
+              QStringLiteral("korvalen-render: Cannot create file \"%1\". No such file or "
+                             "directory\n")
+                  .arg(shown));
+}
 
 }  // namespace

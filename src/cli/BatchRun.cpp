@@ -1,0 +1,135 @@
+#include "cli/BatchRun.h"
+
+#include <unistd.h>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QList>
+#include <cstdio>
+
+#include "cli/CommandText.h"
+#include "cli/FigureRender.h"
+#include "cli/RenderOptions.h"
+
+namespace korvalen {
+
+namespace {
+
+// "korvalen-render: figure 40 of 200" on a terminal, rewritten in place, once the batch has
+// run long enough for a wait to be noticed.
+class BatchProgress {
+  public:
+    explicit BatchProgress(int figures) : figures_(figures), shown_(isatty(STDERR_FILENO) == 1) {
+        clock_.start();
+    }
+    ~BatchProgress() { Clear(); }
+    BatchProgress(const BatchProgress&) = delete;
+    BatchProgress& operator=(const BatchProgress&) = delete;
+
+    void Starting(int figure) {
+        if (!shown_ || clock_.elapsed() < kQuietMs || (visible_ && !Due())) {
+            return;
+        }
+        std::fprintf(stderr, "\rkorvalen-render: figure %d of %d\033[K", figure, figures_);
+        std::fflush(stderr);
+        visible_ = true;
+        lastShown_ = clock_.elapsed();
+    }
+
+    // Takes the line away before a message or at the end.
+    void Clear() {
+        if (visible_) {
+            std::fputs("\r\033[K", stderr);
+            visible_ = false;
+        }
+    }
+
+  private:
+    static constexpr qint64 kQuietMs = 500;
+    static constexpr qint64 kEveryMs = 100;
+
+    bool Due() const { return clock_.elapsed() - lastShown_ >= kEveryMs; }
+
+    int figures_;
+    bool shown_;
+    bool visible_ = false;
+    qint64 lastShown_ = 0;
+    QElapsedTimer clock_;
+};
+
+// The line's words, or none for a blank line or a comment.
+bool HasWords(const std::variant<std::vector<std::string>, std::string>& split) {
+    const auto* words = std::get_if<std::vector<std::string>>(&split);
+    return words == nullptr || !words->empty();
+}
+
+}  // namespace
+
+std::variant<QByteArray, std::string> ReadBatch(const std::string& file) {
+    QFile input;
+    bool opened = false;
+    if (file == "-") {
+        opened = input.open(stdin, QIODevice::ReadOnly);
+    } else {
+        input.setFileName(QString::fromStdString(file));
+        opened = input.open(QIODevice::ReadOnly);
+    }
+    QByteArray text;
+    if (opened) {
+        text = input.readAll();
+    }
+    if (!opened || input.error() != QFileDevice::NoError) {
+        return "cannot read the batch '" + file + "': " + input.errorString().toStdString();
+    }
+    return text;
+}
+
+int RunBatch(const QByteArray& text) {
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.pop_back();  // the end of the last line
+    }
+    int figures = 0;
+    for (const QByteArray& line : lines) {
+        figures += HasWords(SplitWords(line.toStdString())) ? 1 : 0;
+    }
+
+    BatchProgress progress(figures);
+    int status = 0;
+    int figure = 0;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const long long number = index + 1;
+        const auto split = SplitWords(lines[index].toStdString());
+        if (!HasWords(split)) {
+            continue;
+        }
+        progress.Starting(++figure);
+        std::optional<std::string> problem;
+        if (const auto* error = std::get_if<std::string>(&split)) {
+            problem = *error;
+        } else {
+            const auto parsed = ParseRenderOptions(std::get<std::vector<std::string>>(split),
+                                                   OptionSource::BatchLine);
+            if (const auto* parseError = std::get_if<std::string>(&parsed)) {
+                problem = *parseError;
+            } else {
+                const auto& options = std::get<RenderOptions>(parsed);
+                FigureResult result = RenderFigure(options);
+                problem = result.Error;
+                if (!problem && (options.Json || options.Explain)) {
+                    // The object with the line it answers to in front.
+                    std::printf("{\"line\": %lld, %s\n", number, result.Json.c_str() + 1);
+                }
+            }
+        }
+        if (problem) {
+            progress.Clear();
+            std::fprintf(stderr, "korvalen-render: line %lld: %s\n", number,
+                         OneLine(*problem).c_str());
+            status = 2;
+        }
+    }
+    std::fflush(stdout);
+    return status;
+}
+
+}  // namespace korvalen

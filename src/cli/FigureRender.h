@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/RenderOptions.h"
+
+namespace korvalen {
+
+struct FigureResult {
+    std::optional<std::string> Error;  // why the drawing could not be written
+    std::string Json;  // the diagram state, or the explanation, when the options ask for it
+};
+
+// Draws one figure as a separate start of the program would: the diagram state back at its
+// defaults and the program's windows created afresh, the settings applied as a user would
+// make them, the drawing written, the state read. Needs the running QApplication; the
+// windows are gone again when it returns.
+FigureResult RenderFigure(const RenderOptions& options);
+
+}  // namespace korvalen

@@ -1,0 +1,180 @@
+// korvalen-render --batch: many figures in one start, each as its own run would draw it;
+// --help and --version of both programs.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <string>
+
+#include "RenderProcess.h"
+
+namespace korvalen::testing {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "@" in a batch text or an argument stands for the test's folder.
+QString InFolder(const char* text, const QTemporaryDir& dir) {
+    return QString::fromUtf8(text).replace(QStringLiteral("@"), dir.path());
+}
+
+TEST(RendererBatch, FiguresFromStandardInputEqualSeparateRunsByteForByte) {
+    QTemporaryDir dir;
+    const QString batch = InFolder(
+        "# figures for worksheet 3\n"
+        "--slope 20 --dip 45 --press 215,300 --out \"@/first figure.png\" --json\n"
+        "\n"
+        "--size 300x200 --dip 30 --dip-dir L --steps dip:60,slope:10 --out '@/second.bmp'\n"
+        "  --outcrop-width 117.05 --slope 5 --slope-dir L --out @/third.png --json  # a note\n",
+        dir);
+    const RenderResult result =
+        Render({QStringLiteral("--batch"), QStringLiteral("-")}, batch.toUtf8());
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+    const QList<QByteArray> states = result.out.trimmed().split('\n');
+    ASSERT_EQ(states.size(), 2) << result.out.toStdString();
+
+    struct Separate {
+        QStringList arguments;
+        const char* batchFile;
+        const char* separateFile;
+        int line;  // the batch line, for those that print their state
+    };
+    const QList<Separate> runs = {
+        {{"--slope", "20", "--dip", "45", "--press", "215,300", "--json"},
+         "first figure.png",
+         "first.png",
+         2},
+        {{"--size", "300x200", "--dip", "30", "--dip-dir", "L", "--steps", "dip:60,slope:10"},
+         "second.bmp",
+         "second-alone.bmp",
+         0},
+        {{"--outcrop-width", "117.05", "--slope", "5", "--slope-dir", "L", "--json"},
+         "third.png",
+         "third-alone.png",
+         5},
+    };
+    int state = 0;
+    for (const Separate& run : runs) {
+        const QString alone = dir.filePath(QString::fromUtf8(run.separateFile));
+        const RenderResult single = Render(run.arguments + QStringList{"--out", alone});
+        ASSERT_EQ(single.exitCode, 0) << single.err.toStdString();
+        const QByteArray figure = ReadAll(dir.filePath(QString::fromUtf8(run.batchFile)));
+        EXPECT_FALSE(figure.isEmpty()) << run.batchFile;
+        EXPECT_EQ(figure, ReadAll(alone)) << run.batchFile;
+        if (run.line != 0) {
+            // The same state, with the batch line it answers to in front.
+            const QByteArray expected =
+                "{\"line\": " + QByteArray::number(run.line) + ", " + single.out.trimmed().mid(1);
+            EXPECT_EQ(states[state++], expected);
+        }
+    }
+}
+
+struct BadLine {
+    const char* name;
+    const char* line;
+    const char* reason;
+};
+
+void PrintTo(const BadLine& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RendererBatchBadLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(RendererBatchBadLine, FailsOnlyThatLineWithItsNumber) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(InFolder("--slope 10 --out @/one.png --json\n", dir).toUtf8());
+        file.write(InFolder(GetParam().line, dir).toUtf8() + '\n');
+        file.write(InFolder("--dip 70 --out @/three.bmp --json\n", dir).toUtf8());
+    }
+    const RenderResult result = Render({QStringLiteral("--batch"), list});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(QString::fromUtf8(result.err), QStringLiteral("korvalen-render: line 2: ") +
+                                                 InFolder(GetParam().reason, dir) +
+                                                 QLatin1Char('\n'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("list"), QStringLiteral("one.png"),
+                           QStringLiteral("three.bmp")}));
+    const QList<QByteArray> states = result.out.trimmed().split('\n');
+    ASSERT_EQ(states.size(), 2) << result.out.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(states[0]).object()[QStringLiteral("line")].toInt(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(states[1]).object()[QStringLiteral("line")].toInt(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, RendererBatchBadLine,
+    ::testing::Values(
+        BadLine{"SlopeAbove90", "--slope 91 --out @/bad.png",
+                "--slope must be a whole number of degrees from 0 to 90, not '91'"},
+        BadLine{"UnwritableFile", "--json --out @/missing/bad.png",
+                "Cannot create file \"@/missing/bad.png\". No such file or directory"},
+        BadLine{"QuoteLeftOpen", "--out \"@/bad.png", "a \" quote is not closed"},
+        BadLine{"NoOutput", "--slope 3 --json", "--out is required on every line of a batch"},
+        BadLine{"HelpOnALine", "--help --out @/bad.png",
+                "--help is not allowed on a line of a batch"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+struct InfoCall {
+    const char* name;
+    const char* program;
+    const char* argument;
+    QList<QByteArray> lines;  // lines the output must hold
+};
+
+void PrintTo(const InfoCall& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ProgramInfo : public ::testing::TestWithParam<InfoCall> {};
+
+TEST_P(ProgramInfo, PrintsAndExitsWithoutAWindow) {
+    // A platform that does not exist: reaching the toolkit's start-up would end the program.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    const RenderResult result =
+        RunProgram(QString::fromUtf8(GetParam().program), {QString::fromUtf8(GetParam().argument)},
+                   {}, environment);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+    const QList<QByteArray> lines = result.out.split('\n');
+    for (const QByteArray& expected : GetParam().lines) {
+        EXPECT_TRUE(
+            std::any_of(lines.begin(), lines.end(),
+                        [&expected](const QByteArray& line) { return line.startsWith(expected); }))
+            << "no line starts with '" << expected.toStdString() << "' in\n"
+            << result.out.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpAndVersion, ProgramInfo,
+    ::testing::Values(
+        InfoCall{"RendererVersion",
+                 KORVALEN_RENDER_PATH,
+                 "--version",
+                 {"korvalen-render " KORVALEN_VERSION_TEXT}},
+        InfoCall{"ProgramVersion", KORVALEN_PATH, "--version", {"korvalen " KORVALEN_VERSION_TEXT}},
+        InfoCall{"RendererHelp",
+                 KORVALEN_RENDER_PATH,
+                 "--help",
+                 {"Usage: korvalen-render", "  --size WxH ", "  --slope N ", "  --slope-dir L|R ",
+                  "  --dip N ", "  --dip-dir L|R ", "  --thickness N ", "  --outcrop-width X ",
+                  "  --steps LIST ", "  --press X,Y ", "  --out FILE ", "  --json ",
+                  "  --batch FILE ", "  --help ", "  --version "}},
+        InfoCall{"ProgramHelp", KORVALEN_PATH, "--help", {"Usage: korvalen", "  --version "}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+}  // namespace korvalen::testing
