@@ -26,12 +26,20 @@ QString LengthText(double length) {
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-// " TT " and the thickness right-aligned in three characters: 50 gives " TT  50".
-QString ThicknessTag(std::int32_t thickness) {
-    return QStringLiteral(" TT ") + QStringLiteral("%1").arg(thickness, 3);
-}
+// The legend of a problem: its lines at the top left, in the labels' blue.
+constexpr int kLegendLeft = 8;
+constexpr int kLegendTop = 6;
+constexpr int kLegendLineHeight = 18;
 
 }  // namespace
+
+QString OutcropWidthTag(const QString& value) {
+    return QStringLiteral("OW ") + value;
+}
+
+QString ThicknessTag(const QString& value) {
+    return QStringLiteral(" TT ") + value.rightJustified(3);
+}
 
 void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::int32_t Y,
                      std::int32_t Angle) {
@@ -45,15 +53,31 @@ DiagramAnnotation::DiagramAnnotation(Canvas& canvas, DiagramControls& controls)
     : canvas_(canvas), controls_(controls) {}
 
 void DiagramAnnotation::labelDiagram(std::int32_t Dip) {
-    const bool dipsRight = Diagram.DipDirection == 'R';
+    LabelWidth(OutcropWidthTag(QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth))));
+    const double length = LabelThickness(Dip, ThicknessTag(QString::number(Diagram.TrueThickness)));
+    controls_.SetStatusPanelText(2, LengthText(length));
+}
 
+void DiagramAnnotation::LabelProblem(std::int32_t Dip, const QString& WidthLabel,
+                                     const QString& ThicknessLabel, const QStringList& Legend) {
+    LabelWidth(WidthLabel);
+    LabelThickness(Dip, ThicknessLabel);
+    canvas_.SetFontSize(kLabelPointSize);
+    canvas_.SetBrushStyle(BrushStyle::bsClear);
+    canvas_.SetFontColor(clBlue);
+    for (qsizetype line = 0; line < Legend.size(); ++line) {
+        canvas_.TextOut(kLegendLeft, kLegendTop + static_cast<int>(line) * kLegendLineHeight,
+                        Legend[line]);
+    }
+}
+
+void DiagramAnnotation::LabelWidth(const QString& tag) {
     // The outcrop width: across the outcrop, between the middles of the two contacts' traces.
+    const bool dipsRight = Diagram.DipDirection == 'R';
     canvas_.SetPenStyle(PenStyle::psDot);
     const TPoint p1 = MidPoint(Diagram.BedTop[0], Diagram.BedTop[1]);
     const TPoint p2 = MidPoint(Diagram.BedTop[2], Diagram.BedTop[3]);
     DottedLine(canvas_, p1, p2);
-    const QString widthText =
-        QStringLiteral("OW ") + QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth));
     canvas_.SetFontSize(kLabelPointSize);
     canvas_.SetBrushStyle(BrushStyle::bsClear);
     canvas_.SetFontColor(clBlue);
@@ -63,10 +87,13 @@ void DiagramAnnotation::labelDiagram(std::int32_t Dip) {
     if (angle != 0) {
         angle -= 180;
     }
-    DrawRotatedText(canvas_, widthText, anchor.X, anchor.Y, angle);
+    DrawRotatedText(canvas_, tag, anchor.X, anchor.Y, angle);
+}
 
+double DiagramAnnotation::LabelThickness(std::int32_t Dip, const QString& tag) {
     // The true thickness: at right angles to the contacts, from the middle of the upper
     // contact's section towards the lower contact.
+    const bool dipsRight = Diagram.DipDirection == 'R';
     const std::int64_t turn = static_cast<std::int64_t>(Dip) + 90;
     const double radians =
         StoreDouble(static_cast<Extended>(dipsRight ? turn : -turn) * Pi / 180.0L);
@@ -77,19 +104,20 @@ void DiagramAnnotation::labelDiagram(std::int32_t Dip) {
         dx = Saturate(std::llabs(dx));
         dy = Saturate(std::llabs(dy));
     }
+    canvas_.SetPenStyle(PenStyle::psDot);
     const TPoint q1 = MidPoint(Diagram.BedFront[1], Diagram.BedFront[2]);
     const TPoint q2{SatAdd(q1.X, dx), SatAdd(q1.Y, dy)};
     DottedLine(canvas_, q1, q2);
-    controls_.SetStatusPanelText(2, LengthText(Distance(q1.X, q1.Y, q2.X, q2.Y)));
     canvas_.SetPenStyle(PenStyle::psSolid);
 
     std::int32_t tilt = SegmentAngle({q1.X, q1.Y, q2.X, q2.Y});
-    anchor = MidPoint(q1, q2);
+    TPoint anchor = MidPoint(q1, q2);
     anchor = dipsRight ? MidPoint(q2, anchor) : MidPoint(q1, anchor);
     if (tilt != 0 && !dipsRight) {
         tilt -= 180;
     }
-    DrawRotatedText(canvas_, ThicknessTag(Diagram.TrueThickness), anchor.X, anchor.Y, tilt);
+    DrawRotatedText(canvas_, tag, anchor.X, anchor.Y, tilt);
+    return Distance(q1.X, q1.Y, q2.X, q2.Y);
 }
 
 void DiagramAnnotation::DrawContactContinuations() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "render/Canvas.h"
@@ -14,6 +15,12 @@ namespace korvalen {
 void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::int32_t Y,
                      std::int32_t Angle);
 
+// The label of the outcrop-width line: "OW " and the value, "OW 117.05" or "OW ?".
+QString OutcropWidthTag(const QString& value);
+// The label of the true-thickness line: " TT " and the value right-aligned in three
+// characters, " TT  50" or " TT   ?".
+QString ThicknessTag(const QString& value);
+
 // The labels shown while a mouse button is held on the drawing: the outcrop width across the
 // outcrop, the true thickness across the bed's front section, and the contacts continued up
 // to the level of the block's top corners. Lines are dotted and drawn in the exclusive-or
@@ -26,11 +33,22 @@ class DiagramAnnotation {
     // shows the measured length of the thickness line in status panel 2.
     void labelDiagram(std::int32_t Dip);
 
+    // The labels of a problem set on the diagram: the outcrop-width and true-thickness lines
+    // as labelDiagram draws them, with the given labels (see OutcropWidthTag and
+    // ThicknessTag), and the Legend's lines at the top left of the drawing, where the block
+    // never reaches. Status panel 2 is left as it is.
+    void LabelProblem(std::int32_t Dip, const QString& WidthLabel, const QString& ThicknessLabel,
+                      const QStringList& Legend);
+
     // The parts of the contacts between their starts and the ground surface. Leaves the pen
     // dotted until the release.
     void DrawContactContinuations();
 
   private:
+    void LabelWidth(const QString& tag);
+    // Returns the length of the line drawn.
+    double LabelThickness(std::int32_t Dip, const QString& tag);
+
     Canvas& canvas_;
     DiagramControls& controls_;
 };

@@ -29,7 +29,11 @@ QString ThicknessLabelText(const QString& value) {
 }
 
 QString OutcropWidthLabelText(double width) {
-    return QStringLiteral("Width of Outcrop : ") + QString::fromStdString(FormatTwoDecimals(width));
+    return OutcropWidthLabelText(QString::fromStdString(FormatTwoDecimals(width)));
+}
+
+QString OutcropWidthLabelText(const QString& value) {
+    return QStringLiteral("Width of Outcrop : ") + value;
 }
 
 QString DirectionGroupCaption(std::uint8_t setTarget) {

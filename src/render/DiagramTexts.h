@@ -8,13 +8,14 @@
 // The captions and status texts that show the diagram's values.
 namespace korvalen {
 
-QString DegreeText(std::int32_t degrees);          // "21°"
-QString SlopeLabelText(std::int32_t slope);        // "Slope : 21°"
-QString DipLabelText(std::int32_t dip);            // "Dip : 45°"
-QString SlopeStatusText(std::int32_t slope);       // "Ground Slope - 21°"
-QString DipStatusText(std::int32_t dip);           // "Dip of bed - 45°"
-QString ThicknessLabelText(const QString& value);  // "True Thickness   : 50"
-QString OutcropWidthLabelText(double width);       // "Width of Outcrop : 50.00"
+QString DegreeText(std::int32_t degrees);             // "21°"
+QString SlopeLabelText(std::int32_t slope);           // "Slope : 21°"
+QString DipLabelText(std::int32_t dip);               // "Dip : 45°"
+QString SlopeStatusText(std::int32_t slope);          // "Ground Slope - 21°"
+QString DipStatusText(std::int32_t dip);              // "Dip of bed - 45°"
+QString ThicknessLabelText(const QString& value);     // "True Thickness   : 50"
+QString OutcropWidthLabelText(double width);          // "Width of Outcrop : 50.00"
+QString OutcropWidthLabelText(const QString& value);  // "Width of Outcrop : ?"
 QString DirectionGroupCaption(
     std::uint8_t setTarget);  // "Set Slope Direction" / "Set Dip Direction"
 QString PointerStatusText(std::int32_t x, std::int32_t y);  // "X:120  Y:45"

@@ -13,7 +13,7 @@ namespace {
 constexpr int kAttempts = 1000;
 
 // Special cases a problem of each relation can be built around.
-std::span<const SpecialCase> CasesFor(RelationKind relation) {
+std::span<const SpecialCase> CasesFor(RelationKind relation, bool thicknessAsked) {
     static constexpr std::array level{SpecialCase::Parallel, SpecialCase::Vertical,
                                       SpecialCase::BeyondBlock};
     static constexpr std::array same{SpecialCase::Parallel, SpecialCase::Vertical,
@@ -21,11 +21,15 @@ std::span<const SpecialCase> CasesFor(RelationKind relation) {
                                      SpecialCase::BeyondBlock};
     static constexpr std::array opposite{SpecialCase::Vertical, SpecialCase::Horizontal,
                                          SpecialCase::Cliff, SpecialCase::BeyondBlock};
+    // Without the parallel bed, which is first in each list where it can happen.
+    const auto finite = [thicknessAsked](std::span<const SpecialCase> cases) {
+        return thicknessAsked && cases.front() == SpecialCase::Parallel ? cases.subspan(1) : cases;
+    };
     switch (relation) {
         case RelationKind::Level:
-            return level;
+            return finite(level);
         case RelationKind::Same:
-            return same;
+            return finite(same);
         case RelationKind::Opposite:
             break;
     }
@@ -122,7 +126,8 @@ Setting ProblemGenerator::OrdinarySetting(RelationKind relation) {
 }
 
 Setting ProblemGenerator::SpecialSetting(RelationKind relation) {
-    const std::span<const SpecialCase> cases = CasesFor(relation);
+    const std::span<const SpecialCase> cases =
+        CasesFor(relation, options_.Find == Unknown::TrueThickness);
     const SpecialCase wanted =
         cases[static_cast<std::size_t>(random_.Between(0, static_cast<int>(cases.size()) - 1))];
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -140,7 +145,10 @@ Problem ProblemGenerator::MakeProblem(const Setting& s) {
     p.Settings = s;
     p.Relation = e.Relation;
     p.SpecialCases = e.SpecialCases;
-    const bool askWidth = !e.TheoreticalWidth || random_.Between(0, 1) == 0;
+    bool askWidth = !e.TheoreticalWidth || random_.Between(0, 1) == 0;
+    if (e.TheoreticalWidth && options_.Find) {
+        askWidth = *options_.Find == Unknown::OutcropWidth;
+    }
     if (askWidth) {
         p.Find = Unknown::OutcropWidth;
         p.Given = s.Thickness;
@@ -157,6 +165,48 @@ Problem ProblemGenerator::Next() {
     const RelationKind relation = DrawRelation();
     const bool special = options_.SpecialCases && random_.Between(0, 3) == 0;
     return MakeProblem(special ? SpecialSetting(relation) : OrdinarySetting(relation));
+}
+
+std::string_view DifficultyKey(Difficulty level) {
+    switch (level) {
+        case Difficulty::LevelGround:
+            return "level";
+        case Difficulty::SameDirection:
+            return "same";
+        case Difficulty::OppositeDirections:
+            return "opposite";
+        case Difficulty::Mixed:
+            break;
+    }
+    return "mixed";
+}
+
+std::optional<Difficulty> DifficultyFromKey(std::string_view key) {
+    for (const Difficulty level : {Difficulty::LevelGround, Difficulty::SameDirection,
+                                   Difficulty::OppositeDirections, Difficulty::Mixed}) {
+        if (key == DifficultyKey(level)) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view FindKey(std::optional<Unknown> find) {
+    if (!find) {
+        return "mixed";
+    }
+    return *find == Unknown::OutcropWidth ? "width" : "thickness";
+}
+
+std::optional<std::optional<Unknown>> FindFromKey(std::string_view key) {
+    for (const std::optional<Unknown> find :
+         {std::optional(Unknown::OutcropWidth), std::optional(Unknown::TrueThickness),
+          std::optional<Unknown>()}) {
+        if (key == FindKey(find)) {
+            return find;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Problem> GenerateProblems(std::uint32_t Seed, int Count, ProblemOptions Options) {

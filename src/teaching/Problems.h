@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "teaching/Explanation.h"
@@ -17,12 +18,21 @@ enum class Difficulty { LevelGround, SameDirection, OppositeDirections, Mixed };
 enum class Unknown { OutcropWidth, TrueThickness };
 
 struct ProblemOptions {
+    ProblemOptions() = default;
+    ProblemOptions(Difficulty level, bool specialCases, ImageSize image = {},
+                   std::optional<Unknown> find = {})
+        : Level(level), SpecialCases(specialCases), Image(image), Find(find) {}
+
     Difficulty Level = Difficulty::Mixed;
     // Also settings that need a word of their own (see SpecialCase), about one problem in
     // four, including a bed parallel to the ground, whose outcrop width has no finite value.
     bool SpecialCases = false;
     // The drawing in which the setting must fit (see Explain).
     ImageSize Image;
+    // What every problem asks for; none: the width or the thickness, with equal chances.
+    // Problems that ask for the thickness leave out the bed parallel to the ground, whose
+    // width has no finite value to start from.
+    std::optional<Unknown> Find;
 };
 
 struct Problem {
@@ -54,7 +64,9 @@ struct Problem {
 //     special case (so it fits on the block and has a finite answer); a special problem
 //     forces its case on the candidate (dip = slope, dip 90, dip 0 or slope 90) and keeps
 //     the first one that shows it. After 1000 refused candidates a fixed setting is used.
-//  4. the unknown (width or thickness, equal chances; the width for a parallel bed).
+//  4. the unknown (width or thickness, equal chances; the width for a parallel bed). The draw
+//     is made also when the options fix the unknown, so that the settings of a seed are the
+//     same whatever is asked.
 class ProblemGenerator {
   public:
     explicit ProblemGenerator(std::uint32_t Seed, ProblemOptions Options = {});
@@ -71,6 +83,14 @@ class ProblemGenerator {
     PortableRandom random_;
     ProblemOptions options_;
 };
+
+// Words for the choices, as a command line takes them: "level", "same", "opposite", "mixed";
+// "width", "thickness" for a fixed unknown and "mixed" for none.
+std::string_view DifficultyKey(Difficulty level);
+std::optional<Difficulty> DifficultyFromKey(std::string_view key);
+std::string_view FindKey(std::optional<Unknown> find);
+// Nothing for a word that names no choice; "mixed" gives an empty unknown.
+std::optional<std::optional<Unknown>> FindFromKey(std::string_view key);
 
 std::vector<Problem> GenerateProblems(std::uint32_t Seed, int Count, ProblemOptions Options = {});
 

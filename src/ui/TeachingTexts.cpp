@@ -1,5 +1,6 @@
 #include "ui/TeachingTexts.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "geometry/NumberText.h"
@@ -281,6 +282,55 @@ QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed) {
             break;
     }
     return QStringLiteral("Wrong: the answer has a finite value, %1.").arg(expected);
+}
+
+QString SolutionText(const teaching::Problem& p, const Explanation& e) {
+    if (p.Find == teaching::Unknown::OutcropWidth || !p.Answer) {
+        return TheoreticalWidthText(e);
+    }
+    return QCoreApplication::translate("TeachingTexts", "t = w \u00B7 %1 = %2 \u00B7 %3 = %4")
+        .arg(SineSymbol(e), NumberText(p.Given), SineNumbers(e), NumberText(*p.Answer));
+}
+
+QString AnswerText(const teaching::Problem& p) {
+    if (!p.Answer) {
+        return QCoreApplication::translate("TeachingTexts", "no finite width");
+    }
+    return (p.Find == teaching::Unknown::OutcropWidth
+                ? QCoreApplication::translate("TeachingTexts", "w = %1")
+                : QCoreApplication::translate("TeachingTexts", "t = %1"))
+        .arg(NumberText(*p.Answer));
+}
+
+QStringList WorkedSolutionTexts(const teaching::Problem& p, const Explanation& e) {
+    QStringList lines{RelationFormulaText(e), SolutionText(p, e),
+                      QCoreApplication::translate("TeachingTexts", "Answer: %1").arg(AnswerText(p)),
+                      MeasuredWidthText(e)};
+    lines << SpecialCaseTexts(e);
+    return lines;
+}
+
+QString DifficultyText(teaching::Difficulty level) {
+    switch (level) {
+        case teaching::Difficulty::LevelGround:
+            return QCoreApplication::translate("TeachingTexts", "Level ground only");
+        case teaching::Difficulty::SameDirection:
+            return QCoreApplication::translate("TeachingTexts", "Slope and dip the same way");
+        case teaching::Difficulty::OppositeDirections:
+            return QCoreApplication::translate("TeachingTexts", "Slope and dip opposite ways");
+        case teaching::Difficulty::Mixed:
+            break;
+    }
+    return QCoreApplication::translate("TeachingTexts", "Mixed");
+}
+
+QString FindText(std::optional<teaching::Unknown> find) {
+    if (!find) {
+        return QCoreApplication::translate("TeachingTexts", "Mixed");
+    }
+    return *find == teaching::Unknown::OutcropWidth
+               ? QCoreApplication::translate("TeachingTexts", "Find the outcrop width")
+               : QCoreApplication::translate("TeachingTexts", "Find the true thickness");
 }
 
 }  // namespace korvalen

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
@@ -47,6 +48,22 @@ QString ToleranceText();
 QString ProblemText(const teaching::Problem& p);
 // The verdict on an answer, with the typed text for "not a number".
 QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed);
+
+// The relation with the problem's numbers put in, ending in its answer:
+// "w = t / sin(δ − α) = 50 / sin(50° − 20°) = 100.00" when the width is asked for,
+// "t = w · sin(δ − α) = 100.00 · sin(50° − 20°) = 50.00" when the thickness is.
+QString SolutionText(const teaching::Problem& p, const teaching::Explanation& e);
+// "w = 100.00", "t = 50.00" or "no finite width".
+QString AnswerText(const teaching::Problem& p);
+// The worked solution of a problem, one line each: the relation in use, the numbers put into
+// it, the answer, the width measured on the diagram and the special cases in words. `e` is
+// the explanation of the problem's setting.
+QStringList WorkedSolutionTexts(const teaching::Problem& p, const teaching::Explanation& e);
+// The choices of a round or a sheet: "Level ground only", "Slope and dip the same way",
+// "Slope and dip opposite ways", "Mixed"; "Find the outcrop width", "Find the true
+// thickness", "Mixed".
+QString DifficultyText(teaching::Difficulty level);
+QString FindText(std::optional<teaching::Unknown> find);
 
 // A number as the texts show it: two decimals, "−" (minus sign) for negatives.
 QString NumberText(double value);

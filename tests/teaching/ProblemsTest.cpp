@@ -124,5 +124,68 @@ TEST(ProblemGenerator, SpecialCasesComeOnlyWhenAskedForAndParallelBedsAskTheWidt
                                            SpecialCase::Cliff}));
 }
 
+struct FindCase {
+    const char* name;
+    Unknown find;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FixedUnknown : public testing::TestWithParam<FindCase> {};
+
+// A teacher who asks only for widths or only for thicknesses gets the seed's settings all the
+// same, and every problem has an answer to find.
+TEST_P(FixedUnknown, KeepsTheSeedsSettingsAndAlwaysHasAnAnswer) {
+    const Unknown find = GetParam().find;
+    const std::vector<Problem> mixed = GenerateProblems(9, 40, {Difficulty::Mixed, false, {}});
+    const std::vector<Problem> fixed =
+        GenerateProblems(9, 40, {Difficulty::Mixed, false, {}, find});
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        SCOPED_TRACE(testing::PrintToString(fixed[i]));
+        EXPECT_EQ(fixed[i].Settings, mixed[i].Settings);
+        EXPECT_EQ(fixed[i].Find, find);
+        ASSERT_TRUE(fixed[i].Answer.has_value());
+        if (fixed[i].Find == mixed[i].Find) {
+            EXPECT_EQ(fixed[i], mixed[i]);
+        }
+    }
+    // Special cases too, but never the parallel bed when the thickness is asked for.
+    int special = 0;
+    for (const Problem& p : GenerateProblems(5, 200, {Difficulty::Mixed, true, {}, find})) {
+        SCOPED_TRACE(testing::PrintToString(p));
+        special += p.SpecialCases.empty() ? 0 : 1;
+        if (find == Unknown::TrueThickness) {
+            EXPECT_EQ(p.Find, find);
+            EXPECT_TRUE(p.Answer.has_value());
+        } else {
+            EXPECT_EQ(p.Find, Unknown::OutcropWidth);
+        }
+    }
+    EXPECT_GT(special, 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Asked, FixedUnknown,
+                         testing::Values(FindCase{"Width", Unknown::OutcropWidth},
+                                         FindCase{"Thickness", Unknown::TrueThickness}),
+                         [](const testing::TestParamInfo<FindCase>& param) {
+                             return param.param.name;
+                         });
+
+TEST(ProblemKeys, NameEveryChoiceAndReadThemBack) {
+    for (const Difficulty level : {Difficulty::LevelGround, Difficulty::SameDirection,
+                                   Difficulty::OppositeDirections, Difficulty::Mixed}) {
+        EXPECT_EQ(DifficultyFromKey(DifficultyKey(level)), level);
+    }
+    EXPECT_EQ(DifficultyKey(Difficulty::OppositeDirections), "opposite");
+    EXPECT_EQ(DifficultyFromKey("Level"), std::nullopt);
+    using Read = std::optional<std::optional<Unknown>>;
+    EXPECT_EQ(FindFromKey("width"), Read(Unknown::OutcropWidth));
+    EXPECT_EQ(FindFromKey("thickness"), Read(Unknown::TrueThickness));
+    EXPECT_EQ(FindFromKey("mixed"), Read(std::in_place));
+    EXPECT_EQ(FindFromKey(""), Read());
+}
+
 }  // namespace
 }  // namespace korvalen::teaching
