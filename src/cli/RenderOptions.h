@@ -6,26 +6,13 @@
 #include <variant>
 #include <vector>
 
+#include "ui/FigureRequest.h"
+
 namespace korvalen {
 
 // What the headless renderer is asked to draw, read from its command line or from one line
-// of a batch (RenderOptionsHelp lists the options).
-struct RenderOptions {
-    struct SliderStep {
-        bool SetsDip = false;  // "dip:N" (true) or "slope:N" (false)
-        std::int32_t Angle = 0;
-    };
-
-    std::int32_t Width = 800;
-    std::int32_t Height = 640;
-    std::int32_t Slope = 0;
-    char SlopeDirection = 'R';
-    std::int32_t Dip = 90;
-    char DipDirection = 'R';
-    std::int32_t Thickness = 50;
-    std::optional<std::string> OutcropWidth;  // as typed, "." as decimal separator
-    std::vector<SliderStep> Steps;
-    std::optional<std::pair<std::int32_t, std::int32_t>> Press;
+// of a batch (RenderOptionsHelp lists the options): the figure and what to write of it.
+struct RenderOptions : FigureRequest {
     std::optional<std::string> OutFile;
     bool Json = false;
     bool Explain = false;  // the explanation of the final setting as JSON

@@ -17,4 +17,22 @@ extern TAboutBox* AboutBox;
 extern TForm2* Form2;
 extern ExplanationWindow* ExplanationForm;
 
+// Keeps the references as they are while another set of the program's windows is created
+// and destroyed (a figure drawn by fresh windows inside the running program): the destructor
+// puts every reference back.
+class PreservedWindowReferences {
+  public:
+    PreservedWindowReferences();
+    ~PreservedWindowReferences();
+    PreservedWindowReferences(const PreservedWindowReferences&) = delete;
+    PreservedWindowReferences& operator=(const PreservedWindowReferences&) = delete;
+
+  private:
+    TForm1* form1_;
+    Tinputdlg* inputdlg_;
+    TAboutBox* aboutBox_;
+    TForm2* form2_;
+    ExplanationWindow* explanationForm_;
+};
+
 }  // namespace korvalen

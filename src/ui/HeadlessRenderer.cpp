@@ -1,4 +1,4 @@
-#include "cli/HeadlessRenderer.h"
+#include "ui/HeadlessRenderer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -131,7 +131,7 @@ void HeadlessRenderer::PressAt(int x, int y) {
     Settle();
 }
 
-void HeadlessRenderer::Apply(const RenderOptions& options) {
+void HeadlessRenderer::Apply(const FigureRequest& options) {
     window_.Image1->setFixedSize(options.Width, options.Height);
     window_.show();
     Settle();

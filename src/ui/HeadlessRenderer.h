@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "cli/RenderOptions.h"
+#include "ui/FigureRequest.h"
 
 namespace korvalen {
 
@@ -18,13 +18,15 @@ class HeadlessRenderer {
     explicit HeadlessRenderer(TForm1& window) : window_(window) {}
 
     // Shows the window with a drawing of the requested size and applies every setting.
-    void Apply(const RenderOptions& options);
+    void Apply(const FigureRequest& request);
 
     // The diagram state and the window's texts as one JSON object.
     QString StateJson() const;
 
-  private:
+    // Runs everything the event loop has pending, the idle repaints included.
     void Settle();
+
+  private:
     void ChooseSetTarget(int item);
     void ChooseDirection(char direction);
     void DragSlider(int position);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvalen {
+
+// What one figure of the main window is drawn from: the drawing's size, the settings as a
+// user makes them (slope and dip with their directions, then the thickness or an outcrop
+// width typed in the entry dialog), slider moves after them and a press on the drawing.
+struct FigureRequest {
+    struct SliderStep {
+        bool SetsDip = false;  // "dip:N" (true) or "slope:N" (false)
+        std::int32_t Angle = 0;
+    };
+
+    std::int32_t Width = 800;
+    std::int32_t Height = 640;
+    std::int32_t Slope = 0;
+    char SlopeDirection = 'R';
+    std::int32_t Dip = 90;
+    char DipDirection = 'R';
+    std::int32_t Thickness = 50;
+    std::optional<std::string> OutcropWidth;  // as typed, "." as decimal separator
+    std::vector<SliderStep> Steps;
+    std::optional<std::pair<std::int32_t, std::int32_t>> Press;
+};
+
+}  // namespace korvalen

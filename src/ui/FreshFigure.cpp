@@ -1,0 +1,31 @@
+#include "ui/FreshFigure.h"
+
+#include <QApplication>
+
+#include "geometry/DiagramState.h"
+#include "geometry/PreservedDiagram.h"
+#include "ui/Application.h"
+#include "ui/HeadlessRenderer.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowReferences.h"
+
+namespace korvalen {
+
+void WithFreshFigure(const FigureRequest& request,
+                     const std::function<void(TForm1& window, HeadlessRenderer& driver)>& use) {
+    const PreservedWindowReferences keepReferences;
+    const PreservedDiagram keepDiagram;
+    Diagram = DiagramState{};
+    {
+        const auto windows = CreateApplicationWindows();
+        // Shown as far as the toolkit is concerned, but never put on the screen.
+        windows->MainWindow->setAttribute(Qt::WA_DontShowOnScreen);
+        HeadlessRenderer driver(*windows->MainWindow);
+        driver.Apply(request);
+        use(*windows->MainWindow, driver);
+    }
+    // What the closed windows left for later goes now, so that nothing reaches the next one.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace korvalen
