@@ -1,7 +1,5 @@
 #include "cli/BatchRun.h"
 
-#include <unistd.h>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <cstdio>
@@ -9,52 +7,11 @@
 #include "cli/CommandText.h"
 #include "cli/FigureRender.h"
 #include "cli/RenderOptions.h"
+#include "cli/TerminalProgress.h"
 
 namespace korvalen {
 
 namespace {
-
-// "korvalen-render: figure 40 of 200" on a terminal, rewritten in place, once the batch has
-// run long enough for a wait to be noticed.
-class BatchProgress {
-  public:
-    explicit BatchProgress(int figures) : figures_(figures), shown_(isatty(STDERR_FILENO) == 1) {
-        clock_.start();
-    }
-    ~BatchProgress() { Clear(); }
-    BatchProgress(const BatchProgress&) = delete;
-    BatchProgress& operator=(const BatchProgress&) = delete;
-
-    void Starting(int figure) {
-        if (!shown_ || clock_.elapsed() < kQuietMs || (visible_ && !Due())) {
-            return;
-        }
-        std::fprintf(stderr, "\rkorvalen-render: figure %d of %d\033[K", figure, figures_);
-        std::fflush(stderr);
-        visible_ = true;
-        lastShown_ = clock_.elapsed();
-    }
-
-    // Takes the line away before a message or at the end.
-    void Clear() {
-        if (visible_) {
-            std::fputs("\r\033[K", stderr);
-            visible_ = false;
-        }
-    }
-
-  private:
-    static constexpr qint64 kQuietMs = 500;
-    static constexpr qint64 kEveryMs = 100;
-
-    bool Due() const { return clock_.elapsed() - lastShown_ >= kEveryMs; }
-
-    int figures_;
-    bool shown_;
-    bool visible_ = false;
-    qint64 lastShown_ = 0;
-    QElapsedTimer clock_;
-};
 
 // The line's words, or none for a blank line or a comment.
 bool HasWords(const std::variant<std::vector<std::string>, std::string>& split) {
@@ -93,7 +50,7 @@ int RunBatch(const QByteArray& text) {
         figures += HasWords(SplitWords(line.toStdString())) ? 1 : 0;
     }
 
-    BatchProgress progress(figures);
+    TerminalProgress progress("figure", figures);
     int status = 0;
     int figure = 0;
     for (qsizetype index = 0; index < lines.size(); ++index) {

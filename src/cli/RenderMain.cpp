@@ -14,7 +14,10 @@
 #include "cli/CommandText.h"
 #include "cli/FigureRender.h"
 #include "cli/RenderOptions.h"
+#include "cli/TerminalProgress.h"
+#include "render/SafeFileWriter.h"
 #include "ui/Application.h"
+#include "ui/Worksheet.h"
 
 namespace {
 
@@ -39,6 +42,24 @@ int FinishOutput(int status) {
         return Fail(std::string("cannot write to standard output: ") + std::strerror(errno));
     }
     return status;
+}
+
+// The worksheet of the options, written to their output file.
+int WriteWorksheet(const korvalen::RenderOptions& options) {
+    const korvalen::WorksheetOptions& sheet = *options.Worksheet;
+    korvalen::TerminalProgress progress("problem", sheet.Problems);
+    const auto bytes = korvalen::MakeWorksheetPdf(sheet, [&progress](int done, int total) {
+        if (done < total) {
+            progress.Starting(done + 1);
+        }
+        return true;
+    });
+    progress.Clear();
+    const QString path = QString::fromStdString(*options.OutFile);
+    if (const auto error = korvalen::WriteFileSafely(path, bytes.value_or(QByteArray()))) {
+        return Fail(error->toStdString());
+    }
+    return 0;
 }
 
 }  // namespace
@@ -76,6 +97,9 @@ int main(int argc, char* argv[]) {
 
     if (options.BatchFile) {
         return FinishOutput(korvalen::RunBatch(batch));
+    }
+    if (options.Worksheet) {
+        return FinishOutput(WriteWorksheet(options));
     }
     const korvalen::FigureResult figure = korvalen::RenderFigure(options);
     if (figure.Error) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
@@ -100,7 +101,16 @@ std::optional<std::vector<RenderOptions::SliderStep>> ParseSteps(std::string_vie
 struct ParseState {
     RenderOptions options;
     bool thicknessGiven = false;
+    WorksheetOptions sheet;
+    bool sheetAsked = false;
+    std::vector<std::string> seen;  // the options read, in their order
 };
+
+// The options a worksheet takes; the figure's own have no meaning for it.
+bool BelongsToWorksheet(const std::string& option) {
+    return option == "--worksheet" || option == "--seed" || option == "--kind" ||
+           option == "--difficulty" || option == "--out";
+}
 
 struct OptionRule {
     const char* name;
@@ -219,6 +229,48 @@ const std::vector<OptionRule>& Rules() {
              s.options.Explain = true;
              return std::nullopt;
          }},
+        {"--worksheet", "N",
+         "write a PDF worksheet of N problems (1 to 100) with its answer key to --out", true,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto count = ParseInRange(v, 1, kMaxWorksheetProblems);
+             if (!count) {
+                 return Refuse("--worksheet must be a number of problems from 1 to 100", v);
+             }
+             s.sheet.Problems = *count;
+             s.sheetAsked = true;
+             return std::nullopt;
+         }},
+        {"--seed", "S", "the worksheet's problems from seed S, 0 to 4294967295 (default 1)", true,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto seed = ParseWhole(v);
+             if (!seed || *seed < 0 || *seed > std::numeric_limits<std::uint32_t>::max()) {
+                 return Refuse("--seed must be a whole number from 0 to 4294967295", v);
+             }
+             s.sheet.Seed = static_cast<std::uint32_t>(*seed);
+             return std::nullopt;
+         }},
+        {"--kind", "K", "what the worksheet asks for: thickness, width or mixed (default mixed)",
+         true,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto find = teaching::FindFromKey(v);
+             if (!find) {
+                 return Refuse("--kind must be thickness, width or mixed", v);
+             }
+             s.sheet.Find = *find;
+             return std::nullopt;
+         }},
+        {"--difficulty", "D",
+         "the worksheet's settings: level (ground), same or opposite (directions), or mixed "
+         "(default)",
+         true,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto level = teaching::DifficultyFromKey(v);
+             if (!level) {
+                 return Refuse("--difficulty must be level, same, opposite or mixed", v);
+             }
+             s.sheet.Level = *level;
+             return std::nullopt;
+         }},
         {"--batch", "FILE", "one figure per line of FILE (\"-\": standard input), same options",
          true,
          [](ParseState& s, const std::string& v) -> Outcome {
@@ -271,6 +323,27 @@ Outcome CheckTogether(const RenderOptions& options, bool thicknessGiven, OptionS
     return std::nullopt;
 }
 
+Outcome CheckWorksheet(ParseState& state) {
+    if (!state.sheetAsked) {
+        for (const std::string& option : state.seen) {
+            if (option == "--seed" || option == "--kind" || option == "--difficulty") {
+                return option + " belongs to --worksheet";
+            }
+        }
+        return std::nullopt;
+    }
+    for (const std::string& option : state.seen) {
+        if (!BelongsToWorksheet(option)) {
+            return "--worksheet takes only --seed, --kind, --difficulty and --out, not " + option;
+        }
+    }
+    if (!state.options.OutFile) {
+        return "--worksheet needs --out FILE for the PDF";
+    }
+    state.options.Worksheet = state.sheet;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<std::string>& args,
@@ -288,6 +361,7 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         if (rule->value != nullptr && i + 1 >= args.size()) {
             return "option " + option + " needs a value";
         }
+        state.seen.push_back(option);
         const std::string& value = rule->value != nullptr ? args[++i] : option;
         if (auto problem = rule->apply(state, value)) {
             return *problem;
@@ -299,6 +373,9 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     if (state.options.BatchFile && args.size() != 2) {
         return "--batch takes no other options; give them on the lines of the batch";
     }
+    if (auto problem = CheckWorksheet(state)) {
+        return *problem;
+    }
     if (auto problem = CheckTogether(state.options, state.thicknessGiven, source)) {
         return *problem;
     }
@@ -309,6 +386,7 @@ std::string RenderOptionsHelp() {
     std::string text =
         "Usage: korvalen-render [OPTION]...\n"
         "       korvalen-render --batch FILE\n"
+        "       korvalen-render --worksheet N [--seed S] [--kind K] [--difficulty D] --out FILE\n"
         "Draws the block diagram without a display, as the main window would show it after "
         "the given settings, and writes the drawing and/or the diagram state.\n";
     for (const OptionRule& rule : Rules()) {

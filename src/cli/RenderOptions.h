@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/FigureRequest.h"
+#include "ui/Worksheet.h"
 
 namespace korvalen {
 
@@ -16,6 +17,9 @@ struct RenderOptions : FigureRequest {
     std::optional<std::string> OutFile;
     bool Json = false;
     bool Explain = false;  // the explanation of the final setting as JSON
+    // A PDF worksheet of problems with its answer key instead of a figure (--worksheet with
+    // --seed, --kind and --difficulty), written to OutFile.
+    std::optional<WorksheetOptions> Worksheet;
 
     // Requests of the command line itself, never of a batch line.
     bool ShowHelp = false;

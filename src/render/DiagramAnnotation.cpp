@@ -41,6 +41,10 @@ QString ThicknessTag(const QString& value) {
     return QStringLiteral(" TT ") + value.rightJustified(3);
 }
 
+QString AskedThicknessTag() {
+    return QStringLiteral(" TT ?");
+}
+
 void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::int32_t Y,
                      std::int32_t Angle) {
     FontDescription font = canvas.Font();

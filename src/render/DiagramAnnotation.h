@@ -18,8 +18,10 @@ void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::i
 // The label of the outcrop-width line: "OW " and the value, "OW 117.05" or "OW ?".
 QString OutcropWidthTag(const QString& value);
 // The label of the true-thickness line: " TT " and the value right-aligned in three
-// characters, " TT  50" or " TT   ?".
+// characters: " TT  50".
 QString ThicknessTag(const QString& value);
+// The label of a true-thickness line whose value is asked for: " TT ?".
+QString AskedThicknessTag();
 
 // The labels shown while a mouse button is held on the drawing: the outcrop width across the
 // outcrop, the true thickness across the bed's front section, and the contacts continued up

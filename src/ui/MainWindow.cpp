@@ -31,6 +31,8 @@ constexpr int kValueLineHeight = 18;
 constexpr int kTrackBarWidth = 48;
 constexpr int kMinimumImageWidth = 720;
 constexpr int kMinimumImageHeight = 480;
+// How often a window whose paint waits for another window's figure looks again.
+constexpr int kWaitForOtherWindowMs = 20;
 const QColor kPurple(128, 0, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -204,9 +206,18 @@ void TForm1::ScheduleIdleRepaint() {
     }
     idleRepaintPending_ = true;
     QTimer::singleShot(0, this, [this] {
+        if (AnotherWindowDraws()) {
+            idleRepaintPending_ = false;
+            QTimer::singleShot(kWaitForOtherWindowMs, this, [this] { ScheduleIdleRepaint(); });
+            return;
+        }
         idleRepaintPending_ = false;
         FormPaint();
     });
+}
+
+bool TForm1::AnotherWindowDraws() const {
+    return Form1 != nullptr && Form1 != this;
 }
 
 void TForm1::RepaintNow() {
@@ -224,6 +235,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::ImageResized() {
+    if (AnotherWindowDraws()) {
+        QTimer::singleShot(kWaitForOtherWindowMs, this, [this] { ImageResized(); });
+        return;
+    }
     // A resized image control gets a whole new diagram at its new size.
     if (shown_ && (Image1->width() != canvas_.Width() || Image1->height() != canvas_.Height())) {
         Diagram.DiagramDrawn = false;
@@ -238,7 +253,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormPaint() {
+    if (!Diagram.DiagramDrawn) {
+        problemLabelsDrawn_ = false;
+    }
     painter_.FormPaint();
+    LabelProblemOnce();
     DescribeDrawing();
 }
 
@@ -251,13 +270,16 @@ int TForm1::ImageHeight() const {
     return Image1->height();
 }
 // A screen reader reads each value line by its text, numbers included.
+// While a problem is shown they give its value or "?" instead of the diagram's.
 void TForm1::SetLabel2Caption(const QString& text) {
-    Label2->setText(text);
-    Label2->setAccessibleName(text.trimmed());
+    const QString shown = problem_ ? ProblemValueCaption(true) : text;
+    Label2->setText(shown);
+    Label2->setAccessibleName(shown.trimmed());
 }
 void TForm1::SetLabel3Caption(const QString& text) {
-    Label3->setText(text);
-    Label3->setAccessibleName(text.trimmed());
+    const QString shown = problem_ ? ProblemValueCaption(false) : text;
+    Label3->setText(shown);
+    Label3->setAccessibleName(shown.trimmed());
 }
 void TForm1::SetRadioGroup2ItemIndex(int index) {
     RadioGroup2->SetItemIndex(index);
@@ -286,12 +308,16 @@ QString TForm1::StatusPanelText(int panel) const {
 
 void TForm1::FormCreate() {
     SetDiagramDefaults();
+    ShowAngleTexts();
+    LoadHatchBitmap();
+    ArrangePanel1();
+}
+
+void TForm1::ShowAngleTexts() {
     SetStatusPanelText(0, SlopeStatusText(Diagram.SlopeAngle));
     Label1->setText(SlopeLabelText(Diagram.SlopeAngle));
     Label5->setText(DipLabelText(Diagram.DipAngle));
     SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
-    LoadHatchBitmap();
-    ArrangePanel1();
 }
 
 void TForm1::TrackBar1Change() {
@@ -360,6 +386,10 @@ void TForm1::Image1MouseMove(int X, int Y) {
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
+    // A problem's diagram keeps its own labels: the press's would give the answer away.
+    if (problem_) {
+        return;
+    }
     if (Diagram.OverBedTop || Diagram.OverBedFront) {
         labelDiagram(Diagram.DipAngle);
     }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "render/Canvas.h"
 #include "render/DiagramAnnotation.h"
 #include "render/DiagramControls.h"
 #include "render/DiagramPainter.h"
+#include "teaching/Problems.h"
+#include "teaching/Setting.h"
 #include "ui/ClickableLabel.h"
 #include "ui/DockedPanel.h"
 #include "ui/ImageControl.h"
@@ -18,8 +20,11 @@
 #include "ui/TrackBar.h"
 
 class QAction;
+class QFileDialog;
 
 namespace korvalen {
+
+class PracticeWindow;
 
 // The main window: the control column on the left, the drawing filling the rest, a status
 // bar and the menu commands. Its handlers turn the user's actions into changes of the
@@ -49,7 +54,11 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     QAction* CopyPicture1 = nullptr;
     QAction* Print1 = nullptr;
     QAction* Explain1 = nullptr;
+    QAction* Practice1 = nullptr;
+    QAction* Worksheet1 = nullptr;
+    // The dialog of "Save as BMP": null until SaveDialog() builds it on first use.
     QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* SaveDialog();
 
     // Handlers.
     void FormCreate();
@@ -70,6 +79,24 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void CopyPicture1Click();  // the drawing onto the clipboard
     void Print1Click();        // the drawing and its settings, through the print dialog
     void Explain1Click();
+    void Practice1Click();   // opens the practice window
+    void Worksheet1Click();  // the worksheet dialog
+
+    // Practice. ShowSetting shows a setting as if the user had made it: slope, dip, their
+    // directions, the thickness and what the slider sets; the whole diagram is repainted
+    // and the slider, the labels and the status bar follow. ShowProblem shows a problem's
+    // setting with its labels on the diagram ("?" for what is asked) and keeps the answer
+    // out of sight: the value lines show the given value or "?", the controls that change
+    // the setting are locked, a press on the bed labels nothing, the thickness line's length
+    // leaves the status bar, the explanation window is hidden and Explain and Print are off.
+    // EndProblems shows the setting given and brings everything back as it was before the
+    // first problem.
+    void ShowSetting(const teaching::Setting& s, std::uint8_t setTarget);
+    void ShowProblem(const teaching::Problem& p);
+    void EndProblems(const teaching::Setting& restored, std::uint8_t setTarget);
+    const std::optional<teaching::Problem>& ShownProblem() const { return problem_; }
+    // The practice window, once it has been opened.
+    PracticeWindow* Practice() const { return practice_; }
 
     // Drawing methods, run on this window's drawing surface.
     void CalculateTopBedPoly();
@@ -122,6 +149,14 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void ScheduleIdleRepaint();
     void ImageResized();
     bool SaveDrawing(const QString& path);
+    // Another main window (a figure drawn inside the program) works on the one diagram state
+    // for now: this window's paints wait until it is done.
+    bool AnotherWindowDraws() const;
+    // The slope and dip in the two labels and the status bar's first two panels.
+    void ShowAngleTexts();
+    void LockSettingControls(bool locked);
+    QString ProblemValueCaption(bool width) const;
+    void LabelProblemOnce();
 
     Canvas canvas_;
     DiagramPainter painter_;
@@ -129,6 +164,12 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     std::array<QLabel*, 3> statusPanels_{};
     bool idleRepaintPending_ = false;
     bool shown_ = false;
+
+    std::optional<teaching::Problem> problem_;
+    bool problemLabelsDrawn_ = false;
+    QString lengthTextBeforeProblems_;
+    bool explanationShownBeforeProblems_ = false;
+    PracticeWindow* practice_ = nullptr;
 };
 
 }  // namespace korvalen

@@ -4,6 +4,7 @@
 #include "geometry/DiagramState.h"
 #include "render/DiagramTexts.h"
 #include "ui/MainWindow.h"
+#include "ui/TeachingTexts.h"
 
 namespace korvalen {
 
@@ -37,7 +38,8 @@ void TForm1::DescribeSlider() {
 }
 
 void TForm1::DescribeDrawing() {
-    const QString summary = DrawingSummaryText(Diagram);
+    // A problem's diagram is described by its question, which leaves out the answer.
+    const QString summary = problem_ ? ProblemText(*problem_) : DrawingSummaryText(Diagram);
     if (Image1->accessibleDescription() != summary) {
         Image1->setAccessibleDescription(summary);
     }

@@ -1,6 +1,7 @@
 // The main window's menu bar and its commands.
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -16,8 +17,11 @@
 #include "ui/ErrorBox.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/PracticeWindow.h"
 #include "ui/TermsWindow.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowReferences.h"
+#include "ui/WorksheetDialog.h"
 
 namespace korvalen {
 
@@ -58,10 +62,23 @@ void TForm1::BuildMenu() {
     Explain1 =
         AddCommand(bar, "Explain1", QStringLiteral("&Explain"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(Explain1, &QAction::triggered, this, [this] { Explain1Click(); });
+    // Problems to solve on the diagram, and printed sheets of them.
+    Practice1 = AddCommand(bar, "Practice1", QCoreApplication::translate("TForm1", "P&ractice"),
+                           QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(Practice1, &QAction::triggered, this, [this] { Practice1Click(); });
+    Worksheet1 =
+        AddCommand(bar, "Worksheet1", QCoreApplication::translate("TForm1", "&Worksheet..."), {});
+    connect(Worksheet1, &QAction::triggered, this, [this] { Worksheet1Click(); });
+}
 
-    auto* dialog = new DrawingSaveDialog(this);
-    dialog->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1 = dialog;
+QFileDialog* TForm1::SaveDialog() {
+    // Built when first needed: most runs (and every figure of the renderer) never save.
+    if (SaveDialog1 == nullptr) {
+        auto* dialog = new DrawingSaveDialog(this);
+        dialog->setObjectName(QStringLiteral("SaveDialog1"));
+        SaveDialog1 = dialog;
+    }
+    return SaveDialog1;
 }
 
 bool TForm1::SaveDrawing(const QString& path) {
@@ -76,15 +93,16 @@ void TForm1::File1Click() {
     // The name as the dialog confirmed it, with the extension it added; asking the dialog
     // afterwards may give its folder.
     QString path;
-    const auto connection = connect(SaveDialog1, &QFileDialog::fileSelected, this,
+    QFileDialog* const dialog = SaveDialog();
+    const auto connection = connect(dialog, &QFileDialog::fileSelected, this,
                                     [&path](const QString& file) { path = file; });
-    const int result = SaveDialog1->exec();
+    const int result = dialog->exec();
     disconnect(connection);
     if (result != QDialog::Accepted || path.isEmpty()) {
         return;
     }
     // The dialog proposes the name chosen last time.
-    SaveDialog1->selectFile(path);
+    dialog->selectFile(path);
     if (!SaveDrawing(path)) {
         return;
     }
@@ -108,9 +126,21 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::Explain1Click() {
-    if (ExplanationForm != nullptr) {
+    if (ExplanationForm != nullptr && !problem_) {
         ExplanationForm->ShowWindow();
     }
+}
+
+void TForm1::Practice1Click() {
+    if (practice_ == nullptr) {
+        practice_ = new PracticeWindow(*this, this);
+    }
+    BringForward(*practice_);
+}
+
+void TForm1::Worksheet1Click() {
+    WorksheetDialog dialog(this);
+    dialog.exec();
 }
 
 void TForm1::CopyPicture1Click() {
@@ -118,6 +148,9 @@ void TForm1::CopyPicture1Click() {
 }
 
 void TForm1::Print1Click() {
+    if (problem_) {
+        return;  // its line of settings would give the answer away
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Korvalen"));
     if (canvas_.Width() > canvas_.Height()) {

@@ -141,6 +141,14 @@ QString ThicknessSettingText(const teaching::Setting& s) {
     return QStringLiteral("True thickness t = %1").arg(s.Thickness);
 }
 
+QString SlopeLegendText(const teaching::Setting& s) {
+    return QCoreApplication::translate("TeachingTexts", "Ground slope %1").arg(SlopeValue(s));
+}
+
+QString DipLegendText(const teaching::Setting& s) {
+    return QCoreApplication::translate("TeachingTexts", "Dip %1").arg(DipValue(s));
+}
+
 QString RelationKindText(RelationKind kind) {
     switch (kind) {
         case RelationKind::Same:

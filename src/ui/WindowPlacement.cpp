@@ -3,17 +3,34 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace korvalen {
 
-void CentreOnScreen(QWidget& window) {
+namespace {
+
+QRect AvailableArea(const QWidget& window) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    if (screen != nullptr) {
-        const QRect available = screen->availableGeometry();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget& window) {
+    const QRect available = AvailableArea(window);
+    if (available.isValid()) {
         window.move(available.center() - QPoint(window.width() / 2, window.height() / 2));
+    }
+}
+
+void PlaceAtRightOfScreen(QWidget& window) {
+    const QRect available = AvailableArea(window);
+    if (available.isValid()) {
+        window.move(std::max(available.left(), available.right() + 1 - window.width()),
+                    available.top());
     }
 }
 

@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"About", &TForm1::About1, "About", "", "Alt+A", false},
         CommandCase{"Exit", &TForm1::Exit1, "Exit", "Ctrl+Q", "Alt+X", false},
         CommandCase{"CopyPicture", &TForm1::CopyPicture1, "Copy Picture", "Ctrl+C", "Alt+C", false},
-        CommandCase{"Print", &TForm1::Print1, "Print...", "Ctrl+P", "Alt+P", true}),
+        CommandCase{"Print", &TForm1::Print1, "Print...", "Ctrl+P", "Alt+P", true},
+        CommandCase{"Practice", &TForm1::Practice1, "Practice", "Ctrl+R", "Alt+R", false},
+        CommandCase{"Worksheet", &TForm1::Worksheet1, "Worksheet...", "", "Alt+W", true}),
     [](const ::testing::TestParamInfo<CommandCase>& param) {
         return std::string(param.param.name);
     });
@@ -114,7 +116,7 @@ TEST_F(KeyboardTest, TheFourCommandsStayFirstInTheMenuBar) {
         names << action->objectName();
     }
     EXPECT_EQ(names, QStringList({"File1", "ermsExplained1", "About1", "Exit1", "CopyPicture1",
-                                  "Print1", "Explain1"}));
+                                  "Print1", "Explain1", "Practice1", "Worksheet1"}));
 }
 
 TEST_F(KeyboardTest, ShortcutsOpenTheirWindows) {

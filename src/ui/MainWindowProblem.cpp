@@ -1,0 +1,105 @@
+// The main window while practice shows problems on it: a setting shown as if the user had
+// made it, the problem's labels on the diagram, and what would give the answer away kept out
+// of sight until the problems end.
+#include <QAction>
+
+#include "geometry/DiagramState.h"
+#include "geometry/NumberText.h"
+#include "render/DiagramTexts.h"
+#include "ui/ExplanationWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/TeachingTexts.h"
+#include "ui/WindowReferences.h"
+
+namespace korvalen {
+
+namespace {
+
+const QString kAsked = QStringLiteral("?");
+
+}  // namespace
+
+void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
+    Diagram.SlopeAngle = s.Slope;
+    Diagram.SlopeDirection = s.SlopeDirection;
+    Diagram.DipAngle = s.Dip;
+    Diagram.DipDirection = s.DipDirection;
+    Diagram.TrueThickness = s.Thickness;
+    Diagram.SetTarget = setTarget;
+    // The whole diagram from the state; its re-selection of the radio groups brings them,
+    // and with them the slider's handler, in line with what the slider sets.
+    Diagram.DiagramDrawn = false;
+    RepaintNow();
+    // The slider at the angle it sets; moving it runs its handler, which draws the same
+    // figures again in place and so leaves the picture as it is.
+    TrackBar1->SetPosition(setTarget == 1 ? s.Dip : s.Slope);
+    ShowAngleTexts();
+    ArrangePanel1();
+    DescribeDrawing();
+}
+
+void TForm1::ShowProblem(const teaching::Problem& p) {
+    if (!problem_) {
+        lengthTextBeforeProblems_ = StatusPanelText(2);
+        explanationShownBeforeProblems_ =
+            ExplanationForm != nullptr && ExplanationForm->isVisible();
+        if (ExplanationForm != nullptr) {
+            ExplanationForm->hide();
+        }
+        LockSettingControls(true);
+    }
+    problem_ = p;
+    SetStatusPanelText(2, QString());
+    ShowSetting(p.Settings, Diagram.SetTarget);
+}
+
+void TForm1::EndProblems(const teaching::Setting& restored, std::uint8_t setTarget) {
+    if (!problem_) {
+        ShowSetting(restored, setTarget);
+        return;
+    }
+    problem_.reset();
+    LockSettingControls(false);
+    ShowSetting(restored, setTarget);
+    SetStatusPanelText(2, lengthTextBeforeProblems_);
+    if (explanationShownBeforeProblems_ && ExplanationForm != nullptr) {
+        ExplanationForm->ShowWindow();
+    }
+}
+
+void TForm1::LockSettingControls(bool locked) {
+    for (QWidget* control : {static_cast<QWidget*>(TrackBar1), static_cast<QWidget*>(RadioGroup1),
+                             static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Label3),
+                             static_cast<QWidget*>(Label2)}) {
+        control->setEnabled(!locked);
+    }
+    Explain1->setEnabled(!locked);
+    Print1->setEnabled(!locked);
+}
+
+QString TForm1::ProblemValueCaption(bool width) const {
+    const bool asked = (problem_->Find == teaching::Unknown::OutcropWidth) == width;
+    if (width) {
+        return OutcropWidthLabelText(
+            asked ? kAsked : QString::fromStdString(FormatTwoDecimals(problem_->Given)));
+    }
+    return ThicknessLabelText(asked ? kAsked : QString::number(problem_->Settings.Thickness));
+}
+
+void TForm1::LabelProblemOnce() {
+    // Once per full paint: the labels' lines are drawn in the exclusive-or mode, so a second
+    // drawing would take them away again.
+    if (!problem_ || problemLabelsDrawn_ || !Diagram.DiagramDrawn) {
+        return;
+    }
+    problemLabelsDrawn_ = true;
+    const teaching::Problem& p = *problem_;
+    const bool widthAsked = p.Find == teaching::Unknown::OutcropWidth;
+    annotation_.LabelProblem(
+        Diagram.DipAngle,
+        OutcropWidthTag(widthAsked ? kAsked : QString::fromStdString(FormatTwoDecimals(p.Given))),
+        widthAsked ? ThicknessTag(QString::number(p.Settings.Thickness)) : AskedThicknessTag(),
+        {SlopeLegendText(p.Settings), DipLegendText(p.Settings)});
+}
+
+}  // namespace korvalen

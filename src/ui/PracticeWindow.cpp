@@ -1,0 +1,304 @@
+#include "ui/PracticeWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "geometry/DiagramState.h"
+#include "teaching/Explanation.h"
+#include "ui/MainWindow.h"
+#include "ui/TeachingTexts.h"
+#include "ui/WindowPlacement.h"
+
+namespace korvalen {
+
+namespace {
+
+// Readable from the back of a classroom, as the explanation window.
+constexpr int kTextPixels = 20;
+constexpr int kTextColumnWidth = 560;
+// Seeds a teacher can read out: the first round's seed is drawn from 1 to this.
+constexpr int kFirstSeedLimit = 99999;
+
+using teaching::Difficulty;
+using teaching::Unknown;
+
+QLabel* TextLabel(const char* objectName, const QString& accessibleName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setAccessibleName(accessibleName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFixedWidth(kTextColumnWidth);
+    return label;
+}
+
+QPushButton* Button(const char* objectName, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    return button;
+}
+
+// The decimal separator the user types, "." where the locale's is not a single character.
+char TypedSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? point[0].toLatin1() : '.';
+}
+
+}  // namespace
+
+PracticeWindow::PracticeWindow(TForm1& form, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(form) {
+    setObjectName(QStringLiteral("PracticeWindow"));
+    setWindowTitle(tr("Practice"));
+    setAccessibleName(tr("Practice"));
+    // A secondary window: it never keeps the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont font = this->font();
+    font.setPixelSize(kTextPixels);
+    setFont(font);
+    BuildControls();
+    SetUpLayout();
+    adjustSize();
+    PlaceAtRightOfScreen(*this);
+}
+
+void PracticeWindow::BuildControls() {
+    SeedBox = new QSpinBox(this);
+    SeedBox->setObjectName(QStringLiteral("SeedBox"));
+    SeedBox->setRange(0, std::numeric_limits<int>::max());
+    SeedBox->setValue(QRandomGenerator::global()->bounded(1, kFirstSeedLimit + 1));
+    // A typed seed counts once Enter is pressed or the box is left, not at every digit.
+    SeedBox->setKeyboardTracking(false);
+    SeedBox->setAccessibleName(tr("Seed"));
+    SeedBox->setAccessibleDescription(
+        tr("The same seed gives the same problems, so a whole class can work on them"));
+    RestartButton = Button("RestartButton", tr("&Restart round"), this);
+
+    DifficultyBox = new QComboBox(this);
+    DifficultyBox->setObjectName(QStringLiteral("DifficultyBox"));
+    DifficultyBox->setAccessibleName(tr("Difficulty"));
+    for (const Difficulty level : {Difficulty::Mixed, Difficulty::LevelGround,
+                                   Difficulty::SameDirection, Difficulty::OppositeDirections}) {
+        DifficultyBox->addItem(DifficultyText(level), static_cast<int>(level));
+    }
+    FindBox = new QComboBox(this);
+    FindBox->setObjectName(QStringLiteral("FindBox"));
+    FindBox->setAccessibleName(tr("Ask for"));
+    FindBox->addItem(FindText(std::nullopt), -1);
+    FindBox->addItem(FindText(Unknown::OutcropWidth), static_cast<int>(Unknown::OutcropWidth));
+    FindBox->addItem(FindText(Unknown::TrueThickness), static_cast<int>(Unknown::TrueThickness));
+    SpecialBox = new QCheckBox(tr("Include s&pecial cases"), this);
+    SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
+    SpecialBox->setAccessibleName(tr("Include special cases"));
+    SpecialBox->setAccessibleDescription(
+        tr("Also settings that need a word of their own, such as a bed parallel to the ground, "
+           "whose outcrop has no finite width"));
+
+    RoundLabel = TextLabel("RoundLabel", tr("Round"), this);
+    ProblemLabel = TextLabel("ProblemLabel", tr("Problem"), this);
+    ToleranceLabel = TextLabel("ToleranceLabel", tr("Tolerance"), this);
+    ToleranceLabel->setText(ToleranceText());
+    AnswerEdit = new QLineEdit(this);
+    AnswerEdit->setObjectName(QStringLiteral("AnswerEdit"));
+    AnswerEdit->setAccessibleName(tr("Answer"));
+    CheckButton = Button("CheckButton", tr("&Check"), this);
+    NoFiniteButton = Button("NoFiniteButton", tr("No &finite width"), this);
+    NoFiniteButton->setAccessibleDescription(tr("Answers that the outcrop has no finite width"));
+    VerdictLabel = TextLabel("VerdictLabel", tr("Verdict"), this);
+    SolutionButton = Button("SolutionButton", tr("Show &solution"), this);
+    NewProblemButton = Button("NewProblemButton", tr("&New problem"), this);
+    SolutionLabel = TextLabel("SolutionLabel", tr("Worked solution"), this);
+    SolutionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    ScoreLabel = TextLabel("ScoreLabel", tr("Score"), this);
+    CloseButton = Button("CloseButton", tr("Close"), this);
+    CloseButton->setShortcut(QKeySequence(Qt::Key_Escape));
+
+    connect(RestartButton, &QPushButton::clicked, this, [this] { StartRound(); });
+    connect(SeedBox, &QSpinBox::valueChanged, this, [this] { StartRound(); });
+    connect(DifficultyBox, &QComboBox::currentIndexChanged, this, [this] { StartRound(); });
+    connect(FindBox, &QComboBox::currentIndexChanged, this, [this] { StartRound(); });
+    connect(SpecialBox, &QCheckBox::toggled, this, [this] { StartRound(); });
+    connect(AnswerEdit, &QLineEdit::returnPressed, this, [this] { CheckTypedAnswer(); });
+    connect(CheckButton, &QPushButton::clicked, this, [this] { CheckTypedAnswer(); });
+    connect(NoFiniteButton, &QPushButton::clicked, this, [this] { CheckNoFiniteWidth(); });
+    connect(SolutionButton, &QPushButton::clicked, this, [this] { ShowSolution(); });
+    connect(NewProblemButton, &QPushButton::clicked, this, [this] { NewProblem(); });
+    connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void PracticeWindow::SetUpLayout() {
+    auto* choices = new QFormLayout();
+    auto* seedRow = new QHBoxLayout();
+    seedRow->addWidget(SeedBox, 1);
+    seedRow->addWidget(RestartButton);
+    const auto addRow = [this, choices](const QString& text, QWidget* field, QLayout* row) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(field);
+        if (row != nullptr) {
+            choices->addRow(label, row);
+        } else {
+            choices->addRow(label, field);
+        }
+    };
+    addRow(tr("S&eed:"), SeedBox, seedRow);
+    addRow(tr("&Difficulty:"), DifficultyBox, nullptr);
+    addRow(tr("As&k for:"), FindBox, nullptr);
+    choices->addRow(SpecialBox);
+
+    auto* answerRow = new QHBoxLayout();
+    auto* answerLabel = new QLabel(tr("&Answer:"), this);
+    answerLabel->setBuddy(AnswerEdit);
+    answerRow->addWidget(answerLabel);
+    answerRow->addWidget(AnswerEdit, 1);
+    answerRow->addWidget(CheckButton);
+    answerRow->addWidget(NoFiniteButton);
+
+    auto* problemButtons = new QHBoxLayout();
+    problemButtons->addWidget(SolutionButton);
+    problemButtons->addWidget(NewProblemButton);
+    problemButtons->addStretch(1);
+
+    auto* closeRow = new QHBoxLayout();
+    closeRow->addWidget(ScoreLabel, 1);
+    closeRow->addWidget(CloseButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(RoundLabel);
+    layout->addWidget(ProblemLabel);
+    layout->addWidget(ToleranceLabel);
+    layout->addLayout(answerRow);
+    layout->addWidget(VerdictLabel);
+    layout->addLayout(problemButtons);
+    layout->addWidget(SolutionLabel);
+    layout->addStretch(1);
+    layout->addLayout(closeRow);
+
+    // Tab runs through the choices, then the answer and the buttons, top to bottom.
+    setTabOrder(SeedBox, RestartButton);
+    setTabOrder(RestartButton, DifficultyBox);
+    setTabOrder(DifficultyBox, FindBox);
+    setTabOrder(FindBox, SpecialBox);
+    setTabOrder(SpecialBox, AnswerEdit);
+    setTabOrder(AnswerEdit, CheckButton);
+    setTabOrder(CheckButton, NoFiniteButton);
+    setTabOrder(NoFiniteButton, SolutionButton);
+    setTabOrder(SolutionButton, NewProblemButton);
+    setTabOrder(NewProblemButton, SolutionLabel);
+    setTabOrder(SolutionLabel, CloseButton);
+}
+
+void PracticeWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!before_) {
+        before_ = Before{teaching::CurrentSetting(), Diagram.SetTarget};
+        StartRound();
+    }
+}
+
+void PracticeWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (before_) {
+        round_.reset();
+        form_.EndProblems(before_->Settings, before_->SetTarget);
+        before_.reset();
+    }
+}
+
+teaching::ProblemOptions PracticeWindow::ChosenOptions() const {
+    teaching::ProblemOptions options;
+    options.Level = static_cast<Difficulty>(DifficultyBox->currentData().toInt());
+    const int find = FindBox->currentData().toInt();
+    if (find >= 0) {
+        options.Find = static_cast<Unknown>(find);
+    }
+    options.SpecialCases = SpecialBox->isChecked();
+    return options;
+}
+
+void PracticeWindow::StartRound() {
+    if (!before_) {
+        return;  // the choices of a closed window wait for its opening
+    }
+    round_.emplace(static_cast<std::uint32_t>(SeedBox->value()), ChosenOptions());
+    NoFiniteButton->setVisible(SpecialBox->isChecked());
+    ShowCurrentProblem();
+}
+
+void PracticeWindow::NewProblem() {
+    if (round_) {
+        round_->Next();
+        ShowCurrentProblem();
+    }
+}
+
+void PracticeWindow::ShowCurrentProblem() {
+    const teaching::Problem& p = round_->Current();
+    form_.ShowProblem(p);
+    RoundLabel->setText(tr("Seed %1, problem %2").arg(round_->Seed()).arg(round_->Number()));
+    ProblemLabel->setText(ProblemText(p));
+    AnswerEdit->clear();
+    VerdictLabel->clear();
+    SolutionLabel->clear();
+    SolutionLabel->hide();
+    ShowScore();
+    AnswerEdit->setFocus();
+}
+
+void PracticeWindow::CheckTypedAnswer() {
+    if (!round_) {
+        return;
+    }
+    const QString typed = AnswerEdit->text();
+    ShowVerdict(round_->Check(typed.toStdString(), TypedSeparator()), typed);
+}
+
+void PracticeWindow::CheckNoFiniteWidth() {
+    if (round_) {
+        ShowVerdict(round_->CheckNoFinite(), QString());
+    }
+}
+
+void PracticeWindow::ShowVerdict(const teaching::AnswerCheck& check, const QString& typed) {
+    VerdictLabel->setText(CheckMessage(check, typed));
+    if (check.Result == teaching::Verdict::Invalid) {
+        AnswerEdit->setFocus();
+        AnswerEdit->selectAll();
+        return;
+    }
+    ShowScore();
+    ShowSolution();
+}
+
+void PracticeWindow::ShowSolution() {
+    if (!round_) {
+        return;
+    }
+    round_->RevealSolution();
+    const teaching::Problem& p = round_->Current();
+    const teaching::Explanation e =
+        teaching::Explain(p.Settings, {form_.ImageWidth(), form_.ImageHeight()});
+    SolutionLabel->setText(WorkedSolutionTexts(p, e).join(QLatin1Char('\n')));
+    SolutionLabel->show();
+    ShowScore();
+}
+
+void PracticeWindow::ShowScore() {
+    ScoreLabel->setText(tr("Score: %1 right of %2").arg(round_->Right()).arg(round_->Counted()));
+}
+
+}  // namespace korvalen

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "teaching/AnswerCheck.h"
+#include "teaching/PracticeRound.h"
+#include "teaching/Setting.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace korvalen {
+
+class TForm1;
+
+// Practice on the main window's diagram, for a student alone or a class together. Opening
+// the window starts a round: problems from the seed shown (the same seed gives everyone the
+// same problems), each shown on the main window with the given value labelled and the
+// answer kept out of sight; the typed answer is checked within the stated tolerance, the
+// worked solution follows the answer or comes on request, and the round keeps a score.
+// Changing the seed, the difficulty, what is asked for or the special cases starts a new
+// round. Closing the window ends practice and gives the main window back the setting it had
+// before. Not modal.
+class PracticeWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PracticeWindow(TForm1& form, QWidget* parent = nullptr);
+
+    // The round being practised; none while the window is closed.
+    const teaching::PracticeRound* Round() const { return round_ ? &*round_ : nullptr; }
+
+    QSpinBox* SeedBox = nullptr;
+    QPushButton* RestartButton = nullptr;
+    QComboBox* DifficultyBox = nullptr;
+    QComboBox* FindBox = nullptr;
+    QCheckBox* SpecialBox = nullptr;
+    QLabel* RoundLabel = nullptr;
+    QLabel* ProblemLabel = nullptr;
+    QLabel* ToleranceLabel = nullptr;
+    QLineEdit* AnswerEdit = nullptr;
+    QPushButton* CheckButton = nullptr;
+    QPushButton* NoFiniteButton = nullptr;
+    QLabel* VerdictLabel = nullptr;
+    QPushButton* SolutionButton = nullptr;
+    QPushButton* NewProblemButton = nullptr;
+    QLabel* SolutionLabel = nullptr;
+    QLabel* ScoreLabel = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    // What the buttons do.
+    void StartRound();
+    void CheckTypedAnswer();
+    void CheckNoFiniteWidth();
+    void ShowSolution();
+    void NewProblem();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void SetUpLayout();
+    teaching::ProblemOptions ChosenOptions() const;
+    void ShowCurrentProblem();
+    void ShowVerdict(const teaching::AnswerCheck& check, const QString& typed);
+    void ShowScore();
+
+    struct Before {
+        teaching::Setting Settings;
+        std::uint8_t SetTarget = 0;
+    };
+
+    TForm1& form_;
+    std::optional<teaching::PracticeRound> round_;
+    // The main window's setting before practice began; kept while practice runs.
+    std::optional<Before> before_;
+};
+
+}  // namespace korvalen
