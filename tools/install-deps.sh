@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xauth fonts-wine fonts-liberation2 fonts-dejavu-core
+    poppler-utils
 )
 # Making and checking the Debian package (tools/package.sh, tools/check-package.sh) and
 # rendering the icon's PNGs (tools/make-icons.sh).

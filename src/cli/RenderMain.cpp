@@ -2,6 +2,7 @@
 // program's own main window, and writes the drawing and/or the diagram state; with --batch,
 // one figure for every line of a file, in one start of the program.
 #include <QApplication>
+#include <QHashSeed>
 #include <QLocale>
 #include <cerrno>
 #include <cstdio>
@@ -65,6 +66,9 @@ int WriteWorksheet(const korvalen::RenderOptions& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The toolkit's hash tables in the same order on every run, so that a worksheet's PDF
+    // objects (its fonts are kept in one) come out in the same order.
+    QHashSeed::setDeterministicGlobalSeed();
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = korvalen::ParseRenderOptions(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {

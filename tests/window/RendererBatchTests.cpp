@@ -172,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Usage: korvalen-render", "  --size WxH ", "  --slope N ", "  --slope-dir L|R ",
                   "  --dip N ", "  --dip-dir L|R ", "  --thickness N ", "  --outcrop-width X ",
                   "  --steps LIST ", "  --press X,Y ", "  --out FILE ", "  --json ",
+                  "  --worksheet N ", "  --seed S ", "  --kind K ", "  --difficulty D ",
                   "  --batch FILE ", "  --help ", "  --version "}},
         InfoCall{"ProgramHelp", KORVALEN_PATH, "--help", {"Usage: korvalen", "  --version "}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });

@@ -193,7 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"UnwritableOutput", {"--out", "@/missing/out.bmp", "--json"}},
         RefusedCall{"LineBreakInAValue", {"--slope", "1\n2", "--out", "@/out.bmp"}},
         RefusedCall{"BatchWithOtherOptions", {"--batch", "@/list", "--out", "@/out.bmp"}},
-        RefusedCall{"MissingBatch", {"--batch", "@/missing-list"}}),
+        RefusedCall{"MissingBatch", {"--batch", "@/missing-list"}},
+        RefusedCall{"WorksheetOfNoProblems", {"--worksheet", "0", "--out", "@/out.bmp"}},
+        RefusedCall{"WorksheetOfTooMany", {"--worksheet", "101", "--out", "@/out.bmp"}},
+        RefusedCall{"WorksheetWithoutOut", {"--worksheet", "3"}},
+        RefusedCall{"WorksheetWithAFigureOption",
+                    {"--worksheet", "3", "--slope", "10", "--out", "@/out.bmp"}},
+        RefusedCall{"SeedWithoutWorksheet", {"--seed", "4", "--out", "@/out.bmp"}},
+        RefusedCall{"SeedBeyond32Bits",
+                    {"--worksheet", "3", "--seed", "4294967296", "--out", "@/out.bmp"}},
+        RefusedCall{"UnknownKind", {"--worksheet", "3", "--kind", "depth", "--out", "@/out.bmp"}},
+        RefusedCall{"UnknownDifficulty",
+                    {"--worksheet", "3", "--difficulty", "hard", "--out", "@/out.bmp"}},
+        RefusedCall{"WorksheetToAMissingFolder",
+                    {"--worksheet", "1", "--out", "@/missing/out.bmp"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A value that breaks the line is echoed escaped, so the refusal stays one line.
