@@ -61,9 +61,6 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(AllText()); });
 
-    Plot = new WidthPlotView(this);
-    Plot->setAccessibleName(QStringLiteral("Outcrop width against dip"));
-
     auto* texts = new QVBoxLayout();
     for (QLabel* label : {SettingsLabel, RelationLabel, WidthLabel, MeasuredLabel, VerticalLabel,
                           MapWidthLabel, SpecialCasesLabel}) {
@@ -72,9 +69,8 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     }
     texts->addStretch(1);
     texts->addWidget(CopyButton, 0, Qt::AlignLeft);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(texts);
-    layout->addWidget(Plot, 1);
+    columns_ = new QHBoxLayout(this);
+    columns_->addLayout(texts);
 
     resize(1280, 720);
     CentreOnScreen(*this);
@@ -85,6 +81,13 @@ void ExplanationWindow::ShowWindow() {
 }
 
 void ExplanationWindow::showEvent(QShowEvent* event) {
+    // The plot is built when the window is first shown: a run that never opens the window
+    // (every figure of the renderer) does without the charts.
+    if (Plot == nullptr) {
+        Plot = new WidthPlotView(this);
+        Plot->setAccessibleName(QStringLiteral("Outcrop width against dip"));
+        columns_->addWidget(Plot, 1);
+    }
     QWidget::showEvent(event);
     Refresh();
 }

@@ -7,6 +7,7 @@
 #include "teaching/Explanation.h"
 #include "teaching/Setting.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QShowEvent;
@@ -51,7 +52,7 @@ class ExplanationWindow : public QWidget {
     QLabel* MapWidthLabel = nullptr;
     QLabel* SpecialCasesLabel = nullptr;
     QPushButton* CopyButton = nullptr;
-    WidthPlotView* Plot = nullptr;
+    WidthPlotView* Plot = nullptr;  // built when the window is first shown
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +60,7 @@ class ExplanationWindow : public QWidget {
   private:
     void ShowExplanation(const Source& source);
 
+    QHBoxLayout* columns_ = nullptr;
     std::function<Source()> source_;
     teaching::Explanation shown_;
     std::optional<Source> lastShown_;

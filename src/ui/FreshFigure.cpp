@@ -18,8 +18,10 @@ void WithFreshFigure(const FigureRequest& request,
     Diagram = DiagramState{};
     {
         const auto windows = CreateApplicationWindows();
-        // Shown as far as the toolkit is concerned, but never put on the screen.
+        // Shown as far as the toolkit is concerned, but never put on the screen, and its
+        // controls are not painted: the figure is the drawing's own picture.
         windows->MainWindow->setAttribute(Qt::WA_DontShowOnScreen);
+        windows->MainWindow->setUpdatesEnabled(false);
         HeadlessRenderer driver(*windows->MainWindow);
         driver.Apply(request);
         use(*windows->MainWindow, driver);
