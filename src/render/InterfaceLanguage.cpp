@@ -19,15 +19,16 @@ QLocale::Language InterfaceLanguage() {
     return RecordedLanguage();
 }
 
-QChar ShownDecimalSeparator() {
-    if (InterfaceLanguage() == QLocale::English) {
-        return QLatin1Char('.');
-    }
+QChar LocaleDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
     if (point.size() == 1 && point.front().unicode() < 128) {
         return point.front();
     }
     return QLatin1Char('.');
+}
+
+QChar ShownDecimalSeparator() {
+    return InterfaceLanguage() == QLocale::English ? QLatin1Char('.') : LocaleDecimalSeparator();
 }
 
 QString ShownNumber(const QString& text) {

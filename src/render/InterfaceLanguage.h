@@ -16,8 +16,12 @@ namespace korvalen {
 void SetInterfaceLanguage(QLocale::Language language);
 QLocale::Language InterfaceLanguage();
 
-// The separator that numbers are shown with: "." for English texts; otherwise that of the
-// default locale when it is one ASCII character (a typed value is read with it), else ".".
+// The decimal separator of the regional settings (the default locale) when it is one ASCII
+// character, else ".": the one typed values are read with, besides ".".
+QChar LocaleDecimalSeparator();
+
+// The separator that numbers are shown with: "." for English texts, otherwise
+// LocaleDecimalSeparator().
 QChar ShownDecimalSeparator();
 
 // A number written with "." (such as "57.74") as the windows show it.

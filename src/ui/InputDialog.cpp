@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QWindow>
@@ -39,12 +38,8 @@ QFont TahomaPixels(int pixelSize, bool bold) {
 
 // The decimal separator of the user's regional settings. The conversion works on single
 // bytes, so a locale whose separator is not one ASCII character falls back to ".".
-char LocaleDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.front().unicode() < 128) {
-        return static_cast<char>(point.front().unicode());
-    }
-    return '.';
+char TypedDecimalSeparator() {
+    return static_cast<char>(LocaleDecimalSeparator().unicode());
 }
 
 }  // namespace
@@ -185,8 +180,8 @@ bool Tinputdlg::EnterOutcropWidth(const QString& text) {
     // so "." is read as well as the user's own separator: pressing OK on the shown value never
     // fails.
     const std::string typed = text.toStdString();
-    std::optional<double> width = ParseFloat(typed, LocaleDecimalSeparator());
-    if (!width && LocaleDecimalSeparator() != '.') {
+    std::optional<double> width = ParseFloat(typed, TypedDecimalSeparator());
+    if (!width && TypedDecimalSeparator() != '.') {
         width = ParseFloat(typed, '.');
     }
     if (!width) {
