@@ -222,6 +222,22 @@ TEST_F(GermanWindows, LongerGermanCaptionsKeepClearOfTheirNeighbours) {
         EXPECT_TRUE(bevel.contains(caption));
         EXPECT_GE(caption.width(), 1);
     }
+    // In English both captions stand on one line where they always stood.
+    Reopen(Language::English);
+    for (const int target : {1, 2}) {
+        QPoint at;
+        bool wrapped = true;
+        WhenModal<Tinputdlg>([&](Tinputdlg* dialog) {
+            at = dialog->Label1->pos();
+            wrapped = dialog->Label1->wordWrap();
+            dialog->reject();
+        });
+        QTest::mouseClick(target == 1 ? form->Label3 : form->Label2, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(at, QPoint(24, 33)) << target;
+        EXPECT_FALSE(wrapped) << target;
+    }
+    Reopen(Language::German);
     // Every menu command keeps a mnemonic of its own.
     QSet<QChar> mnemonics;
     for (const QAction* action : form->menuBar()->actions()) {
