@@ -1,5 +1,6 @@
 #include "render/DiagramAnnotation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "geometry/NumberText.h"
 #include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
+#include "render/InterfaceLanguage.h"
 
 namespace korvalen {
 
@@ -28,7 +30,14 @@ QString LengthText(double length) {
 
 // " TT " and the thickness right-aligned in three characters: 50 gives " TT  50".
 QString ThicknessTag(std::int32_t thickness) {
-    return QStringLiteral(" TT ") + QStringLiteral("%1").arg(thickness, 3);
+    return QCoreApplication::translate("DiagramAnnotation", " TT %1", "true thickness")
+        .arg(thickness, 3);
+}
+
+// "OW " and the outcrop width with two decimals: "OW 57.74".
+QString WidthTag(double width) {
+    return QCoreApplication::translate("DiagramAnnotation", "OW %1", "outcrop width")
+        .arg(ShownNumber(QString::fromStdString(FormatTwoDecimals(width))));
 }
 
 }  // namespace
@@ -52,8 +61,7 @@ void DiagramAnnotation::labelDiagram(std::int32_t Dip) {
     const TPoint p1 = MidPoint(Diagram.BedTop[0], Diagram.BedTop[1]);
     const TPoint p2 = MidPoint(Diagram.BedTop[2], Diagram.BedTop[3]);
     DottedLine(canvas_, p1, p2);
-    const QString widthText =
-        QStringLiteral("OW ") + QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth));
+    const QString widthText = WidthTag(Diagram.OutcropWidth);
     canvas_.SetFontSize(kLabelPointSize);
     canvas_.SetBrushStyle(BrushStyle::bsClear);
     canvas_.SetFontColor(clBlue);

@@ -37,17 +37,15 @@ void TForm1::BuildMenu() {
     // The four commands first, as they have always stood; the menu texts carry mnemonics
     // (Alt+letter) and the commands their shortcuts.
     QMenuBar* bar = menuBar();
-    File1 = AddCommand(bar, "File1", QStringLiteral("&Save as BMP"),
-                       QKeySequence(Qt::CTRL | Qt::Key_S));
-    ermsExplained1 = AddCommand(bar, "ermsExplained1", QStringLiteral("&Terms Explained"),
-                                QKeySequence(Qt::Key_F1));
-    About1 = AddCommand(bar, "About1", QStringLiteral("&About"), {});
-    Exit1 = AddCommand(bar, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    File1 = AddCommand(bar, "File1", tr("&Save as BMP"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    ermsExplained1 =
+        AddCommand(bar, "ermsExplained1", tr("&Terms Explained"), QKeySequence(Qt::Key_F1));
+    About1 = AddCommand(bar, "About1", tr("&About"), {});
+    Exit1 = AddCommand(bar, "Exit1", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Then the picture's own commands.
-    CopyPicture1 = AddCommand(bar, "CopyPicture1", QStringLiteral("&Copy Picture"),
-                              QKeySequence(Qt::CTRL | Qt::Key_C));
-    Print1 =
-        AddCommand(bar, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    CopyPicture1 =
+        AddCommand(bar, "CopyPicture1", tr("&Copy Picture"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Print1 = AddCommand(bar, "Print1", tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(File1, &QAction::triggered, this, [this] { File1Click(); });
     connect(ermsExplained1, &QAction::triggered, this, [this] { ermsExplained1Click(); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(); });
@@ -55,8 +53,7 @@ void TForm1::BuildMenu() {
     connect(CopyPicture1, &QAction::triggered, this, [this] { CopyPicture1Click(); });
     connect(Print1, &QAction::triggered, this, [this] { Print1Click(); });
     // The explanation of the current setting.
-    Explain1 =
-        AddCommand(bar, "Explain1", QStringLiteral("&Explain"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    Explain1 = AddCommand(bar, "Explain1", tr("&Explain"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(Explain1, &QAction::triggered, this, [this] { Explain1Click(); });
 
     auto* dialog = new DrawingSaveDialog(this);
@@ -88,7 +85,7 @@ void TForm1::File1Click() {
     if (!SaveDrawing(path)) {
         return;
     }
-    ShowMessageBox(this, QStringLiteral("Drawing saved as ") + path);
+    ShowMessageBox(this, tr("Drawing saved as %1").arg(path));
 }
 
 void TForm1::ermsExplained1Click() {

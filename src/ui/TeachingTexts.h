@@ -10,7 +10,8 @@
 // Every sentence that the teaching features show: the explanation of a setting, the plot's
 // titles, problem statements and the verdicts on answers. The teaching core hands over
 // numbers only; all wording is here, in one place, so it can be translated as a whole.
-// Numbers are written with two decimals and "." whatever the regional settings.
+// Numbers are written with two decimals and "." whatever the regional settings, or with the
+// regional separator once the texts are translated (render/InterfaceLanguage.h).
 namespace korvalen {
 
 QString ExplanationWindowTitle();  // "Explanation"
@@ -48,7 +49,8 @@ QString ProblemText(const teaching::Problem& p);
 // The verdict on an answer, with the typed text for "not a number".
 QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed);
 
-// A number as the texts show it: two decimals, "−" (minus sign) for negatives.
+// A number as the texts show it: two decimals, "−" (minus sign) for negatives, the separator
+// of ShownDecimalSeparator().
 QString NumberText(double value);
 
 }  // namespace korvalen
