@@ -1,9 +1,10 @@
 #include "render/BmpFile.h"
 
-#include "render/SafeFileWriter.h"
-
+#include <QCoreApplication>
 #include <cstdint>
 #include <limits>
+
+#include "render/SafeFileWriter.h"
 
 namespace korvalen {
 
@@ -74,7 +75,9 @@ QByteArray EncodeBmp(const QImage& image) {
 
 std::optional<QString> WriteBmpFile(const QImage& image, const QString& path) {
     if (FileBytes(image) > std::numeric_limits<std::uint32_t>::max()) {
-        return QStringLiteral("Cannot write file \"%1\". The picture is too large for a BMP file")
+        return QCoreApplication::translate(
+                   "FileMessages",
+                   "Cannot write file \"%1\". The picture is too large for a BMP file")
             .arg(path);
     }
     return WriteFileSafely(path, EncodeBmp(image));

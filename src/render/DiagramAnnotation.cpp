@@ -1,5 +1,6 @@
 #include "render/DiagramAnnotation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "geometry/NumberText.h"
 #include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
+#include "render/InterfaceLanguage.h"
 
 namespace korvalen {
 
@@ -34,15 +36,17 @@ constexpr int kLegendLineHeight = 18;
 }  // namespace
 
 QString OutcropWidthTag(const QString& value) {
-    return QStringLiteral("OW ") + value;
+    return QCoreApplication::translate("DiagramAnnotation", "OW %1", "outcrop width").arg(value);
 }
 
 QString ThicknessTag(const QString& value) {
-    return QStringLiteral(" TT ") + value.rightJustified(3);
+    return QCoreApplication::translate("DiagramAnnotation", " TT %1", "true thickness")
+        .arg(value, 3);
 }
 
 QString AskedThicknessTag() {
-    return QStringLiteral(" TT ?");
+    return QCoreApplication::translate("DiagramAnnotation", " TT %1", "true thickness")
+        .arg(QStringLiteral("?"));
 }
 
 void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::int32_t Y,
@@ -57,7 +61,8 @@ DiagramAnnotation::DiagramAnnotation(Canvas& canvas, DiagramControls& controls)
     : canvas_(canvas), controls_(controls) {}
 
 void DiagramAnnotation::labelDiagram(std::int32_t Dip) {
-    LabelWidth(OutcropWidthTag(QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth))));
+    LabelWidth(OutcropWidthTag(
+        ShownNumber(QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth)))));
     const double length = LabelThickness(Dip, ThicknessTag(QString::number(Diagram.TrueThickness)));
     controls_.SetStatusPanelText(2, LengthText(length));
 }

@@ -5,7 +5,9 @@
 
 #include "geometry/DiagramState.h"
 
-// The captions and status texts that show the diagram's values.
+// The captions and status texts that show the diagram's values, in the language of the
+// installed translation (English, as given here, when there is none); numbers with the
+// separator of ShownDecimalSeparator().
 namespace korvalen {
 
 QString DegreeText(std::int32_t degrees);             // "21°"

@@ -1,5 +1,6 @@
 #include "render/DrawingFile.h"
 
+#include <QCoreApplication>
 #include <variant>
 
 #include "render/BmpFile.h"
@@ -14,7 +15,8 @@ std::optional<QString> WriteDrawingFile(const QImage& image, const QString& path
     }
     const auto png = EncodePng(image);
     if (const auto* reason = std::get_if<QString>(&png)) {
-        return QStringLiteral("Cannot write file \"%1\". %2").arg(path, *reason);
+        return QCoreApplication::translate("FileMessages", "Cannot write file \"%1\". %2")
+            .arg(path, *reason);
     }
     return WriteFileSafely(path, std::get<QByteArray>(png));
 }

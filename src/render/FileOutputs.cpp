@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -18,12 +19,21 @@ namespace {
 
 QString SystemReason(int error) {
     return error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                      : QStringLiteral("The system gave no reason");
+                      : QCoreApplication::translate("FileMessages", "The system gave no reason");
+}
+
+// The toolkit's own words for a failure it cannot name, in the language of its installed
+// translation. The context is held in a variable, so that the message stays the toolkit's
+// and is not taken into the program's own translation.
+QString TranslatedUnknownError() {
+    static const char* const kToolkitContext = "QIODevice";
+    return QCoreApplication::translate(kToolkitContext, "Unknown error");
 }
 
 // The toolkit's reason where it names one, otherwise the system's own for `error`.
 QString ReasonFrom(const QString& toolkitReason, int error) {
-    if (toolkitReason.isEmpty() || toolkitReason == QStringLiteral("Unknown error")) {
+    if (toolkitReason.isEmpty() || toolkitReason == QStringLiteral("Unknown error") ||
+        toolkitReason == TranslatedUnknownError()) {
         return SystemReason(error);
     }
     return toolkitReason;
@@ -149,7 +159,8 @@ class DirectOutput final : public FileOutput {
             }
             if (written <= 0) {
                 reason_ = written < 0 ? SystemReason(errno)
-                                      : QStringLiteral("The device takes no more bytes");
+                                      : QCoreApplication::translate(
+                                            "FileMessages", "The device takes no more bytes");
                 return false;
             }
             data += written;

@@ -1,6 +1,7 @@
 #include "render/PngFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <array>
 #include <cstdint>
@@ -79,7 +80,7 @@ std::optional<QImage> WithPalette(const QImage& image) {
 
 std::variant<QByteArray, QString> EncodePng(const QImage& image) {
     if (image.isNull()) {
-        return QStringLiteral("A PNG needs a drawing of at least 1x1");
+        return QCoreApplication::translate("FileMessages", "A PNG needs a drawing of at least 1x1");
     }
     const bool opaque = !image.hasAlphaChannel();
     const std::optional<QImage> indexed = opaque ? WithPalette(image) : std::nullopt;

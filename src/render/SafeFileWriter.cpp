@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -45,11 +46,13 @@ bool FolderRefusesNewFiles(const QString& path) {
 }
 
 QString CannotCreate(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+    return QCoreApplication::translate("FileMessages", "Cannot create file \"%1\". %2")
+        .arg(path, reason);
 }
 
 QString CannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason);
+    return QCoreApplication::translate("FileMessages", "Cannot write file \"%1\". %2")
+        .arg(path, reason);
 }
 
 std::variant<std::unique_ptr<FileOutput>, QString> OpenOutput(const QString& path) {
@@ -57,13 +60,15 @@ std::variant<std::unique_ptr<FileOutput>, QString> OpenOutput(const QString& pat
         case TargetKind::DeviceOrPipe:
             return OpenDirectOutput(path);
         case TargetKind::Unsupported:
-            return QStringLiteral("It is neither a regular file nor a character device or pipe");
+            return QCoreApplication::translate(
+                "FileMessages", "It is neither a regular file nor a character device or pipe");
         case TargetKind::File:
             break;
     }
     auto output = OpenReplacingOutput(path);
     if (const auto* reason = std::get_if<QString>(&output); reason && FolderRefusesNewFiles(path)) {
-        return *reason + QStringLiteral(
+        return *reason + QCoreApplication::translate(
+                             "FileMessages",
                              ": the folder does not allow the new file to be written beside the "
                              "old one, which is kept unchanged");
     }

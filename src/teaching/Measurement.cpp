@@ -1,7 +1,7 @@
 #include "teaching/Measurement.h"
 
 #include "geometry/BedConstruction.h"
-#include "geometry/BlockFrame.h"
+#include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
 #include "geometry/PreservedDiagram.h"
@@ -36,15 +36,7 @@ bool OffFrontEdge(const LineSeg& contact) {
 // Builds the diagram for the setting as a full paint does and reads what it measured.
 // Runs on the state as it is; the caller keeps the state.
 Measurement ConstructAndMeasure(const Setting& s, ImageSize image) {
-    Diagram = DiagramState{};
-    SetDiagramDefaults();
-    Diagram.SlopeAngle = s.Slope;
-    Diagram.SlopeDirection = s.SlopeDirection;
-    Diagram.DipAngle = s.Dip;
-    Diagram.DipDirection = s.DipDirection;
-    Diagram.TrueThickness = s.Thickness;
-    PlaceBlockFrame(image.Width, image.Height);
-    ComputeBed();
+    ConstructDiagram(s, image.Width, image.Height);
     return {Diagram.OutcropWidth,
             OffFrontEdge(Diagram.LowerContact) || OffFrontEdge(Diagram.UpperContact)};
 }

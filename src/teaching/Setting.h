@@ -2,20 +2,12 @@
 
 #include <cstdint>
 
+#include "geometry/DiagramConstruction.h"
+
 namespace korvalen::teaching {
 
-// One setting of the diagram: the ground slope and the dip in whole degrees (0 to 90), the
-// side each points to ('L' left/west or 'R' right/east) and the bed's true thickness in
-// pixels. The defaults are the program's start-up setting.
-struct Setting {
-    std::int32_t Slope = 0;
-    char SlopeDirection = 'R';
-    std::int32_t Dip = 90;
-    char DipDirection = 'R';
-    std::int32_t Thickness = 50;
-
-    friend bool operator==(const Setting&, const Setting&) = default;
-};
+// One setting of the diagram: slope, dip, their directions and the true thickness.
+using Setting = DiagramSettings;
 
 // The size of the drawing in which the block is placed; the renderer's default size.
 struct ImageSize {
@@ -26,6 +18,8 @@ struct ImageSize {
 };
 
 // The setting that the one diagram state holds now.
-Setting CurrentSetting();
+inline Setting CurrentSetting() {
+    return CurrentSettings();
+}
 
 }  // namespace korvalen::teaching

@@ -82,7 +82,7 @@ QLabel* MakeLabel(QWidget* panel, const char* objectName, const QString& text, Q
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setModal(false);
     // A secondary window: it never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -102,18 +102,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
                             {13, false, "fuchsia", false});
     Label7 = MakeLabel(Panel1, "Label7", QString(), {33, 24}, {13, false, "fuchsia", false});
     Label7->hide();
-    Version = MakeLabel(Panel1, "Version", QStringLiteral("Version 1.1 September 2011"), {103, 43},
+    Version = MakeLabel(Panel1, "Version", tr("Version 1.1 September 2011"), {103, 43},
                         {0, false, nullptr, false});
-    Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Developer"), {126, 66},
-                       {16, true, "maroon", false});
-    MakerName = MakeLabel(Panel1, "MakerName", QStringLiteral("The Korvalen team"), {106, 85},
+    Label2 = MakeLabel(Panel1, "Label2", tr("Developer"), {126, 66}, {16, true, "maroon", false});
+    MakerName = MakeLabel(Panel1, "MakerName", tr("The Korvalen team"), {106, 85},
                           {13, true, "purple", false});
-    Comments = MakeLabel(Panel1, "Comments", QStringLiteral("Software developers"), {97, 100},
+    Comments = MakeLabel(Panel1, "Comments", tr("Software developers"), {97, 100},
                          {13, false, "navy", true});
-    Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Earth Sciences, Example University"),
-                       {54, 118}, {13, false, "navy", true});
-    Label6 =
-        MakeLabel(Panel1, "Label6", QStringLiteral("Email"), {152, 142}, {13, true, "blue", false});
+    Label1 = MakeLabel(Panel1, "Label1", tr("Earth Sciences, Example University"), {54, 118},
+                       {13, false, "navy", true});
+    Label6 = MakeLabel(Panel1, "Label6", tr("Email"), {152, 142}, {13, true, "blue", false});
     Label4 = MakeLabel(Panel1, "Label4", QStringLiteral("team@example.org"), {86, 156},
                        {13, false, "black", true});
     Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("korvalen@example.org"), {97, 172},
@@ -121,7 +119,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("https://korvalen.example.org"), {110, 190},
                        {11, false, "red", true});
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(kOkButtonGeometry);
     OKButton->setDefault(true);

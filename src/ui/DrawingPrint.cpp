@@ -1,5 +1,6 @@
 #include "ui/DrawingPrint.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
@@ -11,12 +12,19 @@ namespace {
 
 constexpr int kCaptionPointSize = 11;
 
+// A file or printer name in quotes, as the messages quote names.
+QString Quoted(const QString& name) {
+    return QCoreApplication::translate("DrawingPrint", "\"%1\"", "a file or printer name in quotes")
+        .arg(name);
+}
+
 QString PrinterName(const QPrinter& printer) {
     if (!printer.outputFileName().isEmpty()) {
-        return QStringLiteral("\"%1\"").arg(printer.outputFileName());
+        return Quoted(printer.outputFileName());
     }
-    return printer.printerName().isEmpty() ? QStringLiteral("the printer")
-                                           : QStringLiteral("\"%1\"").arg(printer.printerName());
+    return printer.printerName().isEmpty()
+               ? QCoreApplication::translate("DrawingPrint", "the printer")
+               : Quoted(printer.printerName());
 }
 
 }  // namespace
@@ -24,11 +32,12 @@ QString PrinterName(const QPrinter& printer) {
 std::optional<QString> PrintDrawing(QPrinter& printer, const QImage& drawing,
                                     const QString& caption) {
     if (drawing.isNull()) {
-        return QStringLiteral("Cannot print: there is no drawing yet");
+        return QCoreApplication::translate("DrawingPrint", "Cannot print: there is no drawing yet");
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return QStringLiteral("Cannot print to %1").arg(PrinterName(printer));
+        return QCoreApplication::translate("DrawingPrint", "Cannot print to %1")
+            .arg(PrinterName(printer));
     }
     const QRect page = painter.viewport();
 
@@ -45,7 +54,8 @@ std::optional<QString> PrintDrawing(QPrinter& printer, const QImage& drawing,
     painter.drawImage(QRect(room.topLeft(), size), drawing);
 
     if (!painter.end()) {
-        return QStringLiteral("Cannot finish printing to %1").arg(PrinterName(printer));
+        return QCoreApplication::translate("DrawingPrint", "Cannot finish printing to %1")
+            .arg(PrinterName(printer));
     }
     return std::nullopt;
 }

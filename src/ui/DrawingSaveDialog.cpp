@@ -19,11 +19,11 @@ DrawingSaveDialog::DrawingSaveDialog(QWidget* parent) : QFileDialog(parent) {
 }
 
 QString DrawingSaveDialog::BmpFilter() {
-    return QStringLiteral("BMP image (*.bmp)");
+    return tr("BMP image (*.bmp)");
 }
 
 QString DrawingSaveDialog::PngFilter() {
-    return QStringLiteral("PNG image (*.png)");
+    return tr("PNG image (*.png)");
 }
 
 void DrawingSaveDialog::accept() {

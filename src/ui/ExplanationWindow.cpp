@@ -46,18 +46,17 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     font.setPixelSize(kTextPixels);
     setFont(font);
 
-    SettingsLabel = SelectableLabel("SettingsLabel", QStringLiteral("Settings"), this);
-    RelationLabel = SelectableLabel("RelationLabel", QStringLiteral("Relation in use"), this);
-    WidthLabel =
-        SelectableLabel("WidthLabel", QStringLiteral("Outcrop width from the relation"), this);
-    MeasuredLabel = SelectableLabel("MeasuredLabel",
-                                    QStringLiteral("Outcrop width measured on the diagram"), this);
-    VerticalLabel = SelectableLabel("VerticalLabel", QStringLiteral("Vertical thickness"), this);
-    MapWidthLabel = SelectableLabel("MapWidthLabel", QStringLiteral("Map width"), this);
-    SpecialCasesLabel = SelectableLabel("SpecialCasesLabel", QStringLiteral("Special cases"), this);
-    CopyButton = new QPushButton(QStringLiteral("&Copy all"), this);
+    SettingsLabel = SelectableLabel("SettingsLabel", tr("Settings"), this);
+    RelationLabel = SelectableLabel("RelationLabel", tr("Relation in use"), this);
+    WidthLabel = SelectableLabel("WidthLabel", tr("Outcrop width from the relation"), this);
+    MeasuredLabel =
+        SelectableLabel("MeasuredLabel", tr("Outcrop width measured on the diagram"), this);
+    VerticalLabel = SelectableLabel("VerticalLabel", tr("Vertical thickness"), this);
+    MapWidthLabel = SelectableLabel("MapWidthLabel", tr("Map width"), this);
+    SpecialCasesLabel = SelectableLabel("SpecialCasesLabel", tr("Special cases"), this);
+    CopyButton = new QPushButton(tr("&Copy all"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CopyButton->setAccessibleName(QStringLiteral("Copy all texts"));
+    CopyButton->setAccessibleName(tr("Copy all texts"));
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(AllText()); });
 
@@ -85,7 +84,7 @@ void ExplanationWindow::showEvent(QShowEvent* event) {
     // (every figure of the renderer) does without the charts.
     if (Plot == nullptr) {
         Plot = new WidthPlotView(this);
-        Plot->setAccessibleName(QStringLiteral("Outcrop width against dip"));
+        Plot->setAccessibleName(tr("Outcrop width against dip"));
         columns_->addWidget(Plot, 1);
     }
     QWidget::showEvent(event);

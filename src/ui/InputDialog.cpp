@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QWindow>
@@ -14,6 +13,8 @@
 
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
+#include "render/DiagramTexts.h"
+#include "render/InterfaceLanguage.h"
 #include "render/LookAlikeFonts.h"
 #include "teaching/Setting.h"
 #include "teaching/ThicknessFromWidth.h"
@@ -27,6 +28,9 @@ namespace korvalen {
 namespace {
 
 constexpr int DialogWidth = 313;
+constexpr int kCaptionLeft = 24;
+constexpr int kCaptionTop = 33;
+constexpr int kCaptionGap = 6;  // between the caption and the edit box
 
 QFont TahomaPixels(int pixelSize, bool bold) {
     return LookAlikeFont(QStringLiteral("Tahoma"), pixelSize, bold);
@@ -34,27 +38,23 @@ QFont TahomaPixels(int pixelSize, bool bold) {
 
 // The decimal separator of the user's regional settings. The conversion works on single
 // bytes, so a locale whose separator is not one ASCII character falls back to ".".
-char LocaleDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.front().unicode() < 128) {
-        return static_cast<char>(point.front().unicode());
-    }
-    return '.';
+char TypedDecimalSeparator() {
+    return static_cast<char>(LocaleDecimalSeparator().unicode());
 }
 
 }  // namespace
 
 TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent, kFixedDialogFrame) {
     setObjectName(QStringLiteral("OKBottomDlg"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Dialog"));
     setFixedSize(DialogWidth, 214);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(79, 180, 75, 25);
     OKBtn->setDefault(true);
 
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(159, 180, 75, 25);
 
@@ -86,10 +86,10 @@ Tinputdlg::Tinputdlg(InputDialogHost& host, QWidget* parent) : TOKBottomDlg(pare
     OKBtn->move(62, 96);
     CancelBtn->move(174, 97);
 
-    Label1 = new QLabel(QStringLiteral("True Thickness"), this);
+    Label1 = new QLabel(tr("True Thickness"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(TahomaPixels(16, true));
-    Label1->move(24, 33);
+    Label1->move(kCaptionLeft, kCaptionTop);
     Label1->adjustSize();
 
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
@@ -128,13 +128,28 @@ void Tinputdlg::showEvent(QShowEvent* event) {
 
 void Tinputdlg::FormShow() {
     if (Diagram.EntryTarget == 1) {
-        Label1->setText(QStringLiteral("True Thickness"));
+        Label1->setText(tr("True Thickness"));
         Edit1->setText(QString::number(Diagram.TrueThickness));
     } else {
-        Label1->setText(QStringLiteral("Width of Outcrop"));
-        Edit1->setText(QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth)));
+        Label1->setText(tr("Width of Outcrop"));
+        Edit1->setText(
+            ShownNumber(QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth))));
     }
+    FitCaption();
+}
+
+void Tinputdlg::FitCaption() {
+    // A caption that would run under the edit box wraps onto two lines beside it instead.
+    Label1->setWordWrap(false);
+    Label1->move(kCaptionLeft, kCaptionTop);
     Label1->adjustSize();
+    const int room = Edit1->x() - kCaptionGap - kCaptionLeft;
+    if (Label1->width() <= room) {
+        return;
+    }
+    Label1->setWordWrap(true);
+    const int height = Label1->heightForWidth(room);
+    Label1->setGeometry(kCaptionLeft, Edit1->geometry().center().y() - height / 2, room, height);
 }
 
 void Tinputdlg::OKBtnClick() {
@@ -152,24 +167,25 @@ void Tinputdlg::OKBtnClick() {
 bool Tinputdlg::EnterTrueThickness(const QString& text) {
     const std::optional<std::int32_t> thickness = ParseInteger(text.toStdString());
     if (!thickness) {
-        ShowErrorBox(this, QStringLiteral("'%1' is not a valid integer value").arg(text));
+        ShowErrorBox(this, tr("'%1' is not a valid integer value").arg(text));
         return false;
     }
     Diagram.TrueThickness = *thickness;
-    host_.SetLabel3Caption(QStringLiteral("True Thickness   : ") + text);
+    host_.SetLabel3Caption(ThicknessLabelText(text));
     return true;
 }
 
 bool Tinputdlg::EnterOutcropWidth(const QString& text) {
-    // The dialog itself shows the width with "." whatever the regional settings, so "." is
-    // read as well as the user's own separator: pressing OK on the shown value never fails.
+    // With English texts the dialog shows the width with "." whatever the regional settings,
+    // so "." is read as well as the user's own separator: pressing OK on the shown value never
+    // fails.
     const std::string typed = text.toStdString();
-    std::optional<double> width = ParseFloat(typed, LocaleDecimalSeparator());
-    if (!width && LocaleDecimalSeparator() != '.') {
+    std::optional<double> width = ParseFloat(typed, TypedDecimalSeparator());
+    if (!width && TypedDecimalSeparator() != '.') {
         width = ParseFloat(typed, '.');
     }
     if (!width) {
-        ShowErrorBox(this, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        ShowErrorBox(this, tr("'%1' is not a valid floating point value").arg(text));
         return false;
     }
     // The thickness is derived before anything is stored, so that a width whose thickness
@@ -177,14 +193,13 @@ bool Tinputdlg::EnterOutcropWidth(const QString& text) {
     const std::optional<std::int32_t> thickness =
         ThicknessFromOutcropWidth(*width, teaching::CurrentSetting());
     if (!thickness) {
-        ShowErrorBox(this, QStringLiteral("'%1' is not a valid outcrop width: the true thickness "
-                                          "derived from it does not fit a 32-bit integer")
+        ShowErrorBox(this, tr("'%1' is not a valid outcrop width: the true thickness derived "
+                              "from it does not fit a 32-bit integer")
                                .arg(text));
         return false;
     }
     Diagram.OutcropWidth = *width;
-    host_.SetLabel2Caption(QStringLiteral("Width of Outcrop : ") +
-                           QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth)));
+    host_.SetLabel2Caption(OutcropWidthLabelText(Diagram.OutcropWidth));
     Diagram.TrueThickness = *thickness;
     return true;
 }

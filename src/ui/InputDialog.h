@@ -64,6 +64,9 @@ class Tinputdlg : public TOKBottomDlg {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Places the caption left of the edit box, wrapped onto two lines where it is too long
+    // for one.
+    void FitCaption();
     // Steps of OK for one target; false when the text was refused (error box shown).
     bool EnterTrueThickness(const QString& text);
     bool EnterOutcropWidth(const QString& text);

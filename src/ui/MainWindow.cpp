@@ -87,8 +87,8 @@ void TForm1::BuildControls() {
     lengthPanel->setMinimumWidth(kStatusPanelWidths.back());
     lengthPanel->setMaximumWidth(QWIDGETSIZE_MAX);
     lengthPanel->setToolTip(
-        QStringLiteral("Length of the thickness line: the distance between the bed's contacts, "
-                       "measured at right angles to them"));
+        tr("Length of the thickness line: the distance between the bed's contacts, measured at "
+           "right angles to them"));
     setStatusBar(StatusBar1);
 
     Panel1 = new DockedPanel(central);
@@ -96,13 +96,10 @@ void TForm1::BuildControls() {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(2);
 
-    RadioGroup2 =
-        new RadioGroup(QStringLiteral("Set"),
-                       {QStringLiteral("Ground Slope"), QStringLiteral("Dip of bed")}, Panel1);
+    RadioGroup2 = new RadioGroup(tr("Set"), {tr("Ground Slope"), tr("Dip of bed")}, Panel1);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup1 =
-        new RadioGroup(QStringLiteral("Slope Direction"),
-                       {QStringLiteral("Left (West)"), QStringLiteral("Right(East)")}, Panel1);
+        new RadioGroup(tr("Slope Direction"), {tr("Left (West)"), tr("Right(East)")}, Panel1);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
 
     TrackBar1 = new TrackBar(Panel1);
@@ -118,25 +115,25 @@ void TForm1::BuildControls() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setLineWidth(1);
-    Label2 = new ClickableLabel(QStringLiteral(" Width of outcrop"), Panel2);
+    Label2 = new ClickableLabel(tr(" Width of outcrop"), Panel2);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(TahomaBold(15));
     SetTextColor(Label2, kBlue);
     Label2->setCursor(Qt::PointingHandCursor);
-    Label2->setToolTip(QStringLiteral("Click to change outcrop width"));
-    Label3 = new ClickableLabel(QStringLiteral(" True Thickness"), Panel2);
+    Label2->setToolTip(tr("Click to change outcrop width"));
+    Label3 = new ClickableLabel(tr(" True Thickness"), Panel2);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(TahomaBold(15));
     SetTextColor(Label3, kRed);
     Label3->setCursor(Qt::PointingHandCursor);
-    Label3->setToolTip(QStringLiteral("Click to change TT"));
+    Label3->setToolTip(tr("Click to change TT"));
     Panel2->SetLayoutFunction([this] { ArrangePanel2(); });
 
-    Label1 = new QLabel(QStringLiteral("Slope"), Panel1);
+    Label1 = new QLabel(tr("Slope"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(TahomaBold(16));
     SetTextColor(Label1, kPurple);
-    Label5 = new QLabel(QStringLiteral("Dip"), Panel1);
+    Label5 = new QLabel(tr("Dip"), Panel1);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(TahomaBold(16));
     SetTextColor(Label5, kPurple);

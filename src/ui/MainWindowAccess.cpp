@@ -13,28 +13,27 @@ void TForm1::SetUpAccess() {
     setTabOrder(TrackBar1, Label3);
     setTabOrder(Label3, Label2);
 
-    TrackBar1->setAccessibleName(QStringLiteral("Angle"));
-    RadioGroup2->setAccessibleName(QStringLiteral("Set"));
+    TrackBar1->setAccessibleName(tr("Angle"));
+    RadioGroup2->setAccessibleName(tr("Set"));
     RadioGroup2->setAccessibleDescription(
-        QStringLiteral("What the slider sets: the ground slope or the dip of the bed"));
-    RadioGroup1->setAccessibleName(QStringLiteral("Direction"));
-    RadioGroup1->setAccessibleDescription(QStringLiteral(
-        "The direction of what the slider sets: to the left (west) or to the right (east)"));
-    Label3->setAccessibleDescription(
-        QStringLiteral("Press Enter or Space to type the true thickness"));
+        tr("What the slider sets: the ground slope or the dip of the bed"));
+    RadioGroup1->setAccessibleName(tr("Direction"));
+    RadioGroup1->setAccessibleDescription(
+        tr("The direction of what the slider sets: to the left (west) or to the right (east)"));
+    Label3->setAccessibleDescription(tr("Press Enter or Space to type the true thickness"));
     Label2->setAccessibleDescription(
-        QStringLiteral("Press Enter or Space to type the width of the outcrop, from which the "
-                       "true thickness is worked out"));
-    Image1->setAccessibleName(QStringLiteral("Block diagram"));
-    statusPanels_.back()->setAccessibleName(QStringLiteral("Length of the thickness line"));
+        tr("Press Enter or Space to type the width of the outcrop, from which the true thickness "
+           "is worked out"));
+    Image1->setAccessibleName(tr("Block diagram"));
+    statusPanels_.back()->setAccessibleName(tr("Length of the thickness line"));
     DescribeSlider();
     DescribeDrawing();
 }
 
 void TForm1::DescribeSlider() {
-    TrackBar1->setAccessibleDescription(
-        Diagram.SetTarget == 1 ? QStringLiteral("Sets the dip of the bed, 0 to 90 degrees")
-                               : QStringLiteral("Sets the ground slope, 0 to 90 degrees"));
+    TrackBar1->setAccessibleDescription(Diagram.SetTarget == 1
+                                            ? tr("Sets the dip of the bed, 0 to 90 degrees")
+                                            : tr("Sets the ground slope, 0 to 90 degrees"));
 }
 
 void TForm1::DescribeDrawing() {

@@ -1,7 +1,6 @@
 // The main window's menu bar and its commands.
 #include <QAction>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -41,17 +40,15 @@ void TForm1::BuildMenu() {
     // The four commands first, as they have always stood; the menu texts carry mnemonics
     // (Alt+letter) and the commands their shortcuts.
     QMenuBar* bar = menuBar();
-    File1 = AddCommand(bar, "File1", QStringLiteral("&Save as BMP"),
-                       QKeySequence(Qt::CTRL | Qt::Key_S));
-    ermsExplained1 = AddCommand(bar, "ermsExplained1", QStringLiteral("&Terms Explained"),
-                                QKeySequence(Qt::Key_F1));
-    About1 = AddCommand(bar, "About1", QStringLiteral("&About"), {});
-    Exit1 = AddCommand(bar, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    File1 = AddCommand(bar, "File1", tr("&Save as BMP"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    ermsExplained1 =
+        AddCommand(bar, "ermsExplained1", tr("&Terms Explained"), QKeySequence(Qt::Key_F1));
+    About1 = AddCommand(bar, "About1", tr("&About"), {});
+    Exit1 = AddCommand(bar, "Exit1", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Then the picture's own commands.
-    CopyPicture1 = AddCommand(bar, "CopyPicture1", QStringLiteral("&Copy Picture"),
-                              QKeySequence(Qt::CTRL | Qt::Key_C));
-    Print1 =
-        AddCommand(bar, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    CopyPicture1 =
+        AddCommand(bar, "CopyPicture1", tr("&Copy Picture"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Print1 = AddCommand(bar, "Print1", tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(File1, &QAction::triggered, this, [this] { File1Click(); });
     connect(ermsExplained1, &QAction::triggered, this, [this] { ermsExplained1Click(); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(); });
@@ -59,15 +56,12 @@ void TForm1::BuildMenu() {
     connect(CopyPicture1, &QAction::triggered, this, [this] { CopyPicture1Click(); });
     connect(Print1, &QAction::triggered, this, [this] { Print1Click(); });
     // The explanation of the current setting.
-    Explain1 =
-        AddCommand(bar, "Explain1", QStringLiteral("&Explain"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    Explain1 = AddCommand(bar, "Explain1", tr("&Explain"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(Explain1, &QAction::triggered, this, [this] { Explain1Click(); });
     // Problems to solve on the diagram, and printed sheets of them.
-    Practice1 = AddCommand(bar, "Practice1", QCoreApplication::translate("TForm1", "P&ractice"),
-                           QKeySequence(Qt::CTRL | Qt::Key_R));
+    Practice1 = AddCommand(bar, "Practice1", tr("P&ractice"), QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(Practice1, &QAction::triggered, this, [this] { Practice1Click(); });
-    Worksheet1 =
-        AddCommand(bar, "Worksheet1", QCoreApplication::translate("TForm1", "&Worksheet..."), {});
+    Worksheet1 = AddCommand(bar, "Worksheet1", tr("&Worksheet..."), {});
     connect(Worksheet1, &QAction::triggered, this, [this] { Worksheet1Click(); });
 }
 
@@ -106,7 +100,7 @@ void TForm1::File1Click() {
     if (!SaveDrawing(path)) {
         return;
     }
-    ShowMessageBox(this, QStringLiteral("Drawing saved as ") + path);
+    ShowMessageBox(this, tr("Drawing saved as %1").arg(path));
 }
 
 void TForm1::ermsExplained1Click() {

@@ -6,6 +6,7 @@
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
 #include "render/DiagramTexts.h"
+#include "render/InterfaceLanguage.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/TeachingTexts.h"
@@ -81,7 +82,8 @@ QString TForm1::ProblemValueCaption(bool width) const {
     const bool asked = (problem_->Find == teaching::Unknown::OutcropWidth) == width;
     if (width) {
         return OutcropWidthLabelText(
-            asked ? kAsked : QString::fromStdString(FormatTwoDecimals(problem_->Given)));
+            asked ? kAsked
+                  : ShownNumber(QString::fromStdString(FormatTwoDecimals(problem_->Given))));
     }
     return ThicknessLabelText(asked ? kAsked : QString::number(problem_->Settings.Thickness));
 }
@@ -97,7 +99,8 @@ void TForm1::LabelProblemOnce() {
     const bool widthAsked = p.Find == teaching::Unknown::OutcropWidth;
     annotation_.LabelProblem(
         Diagram.DipAngle,
-        OutcropWidthTag(widthAsked ? kAsked : QString::fromStdString(FormatTwoDecimals(p.Given))),
+        OutcropWidthTag(
+            widthAsked ? kAsked : ShownNumber(QString::fromStdString(FormatTwoDecimals(p.Given)))),
         widthAsked ? ThicknessTag(QString::number(p.Settings.Thickness)) : AskedThicknessTag(),
         {SlopeLegendText(p.Settings), DipLegendText(p.Settings)});
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/NumberText.h"
+#include "render/InterfaceLanguage.h"
 
 namespace korvalen {
 
@@ -20,14 +21,15 @@ QString Degrees(std::int64_t value) {
 }
 
 QString Towards(char direction) {
-    return direction == 'L' ? QStringLiteral("towards the left (west)")
-                            : QStringLiteral("towards the right (east)");
+    return direction == 'L'
+               ? QCoreApplication::translate("TeachingTexts", "towards the left (west)")
+               : QCoreApplication::translate("TeachingTexts", "towards the right (east)");
 }
 
 // "20° towards the right (east)", "0° (level ground)".
 QString SlopeValue(const teaching::Setting& s) {
     if (s.Slope == 0) {
-        return QStringLiteral("0\u00B0 (level ground)");
+        return QCoreApplication::translate("TeachingTexts", "0\u00B0 (level ground)");
     }
     return QStringLiteral("%1 %2").arg(Degrees(s.Slope), Towards(s.SlopeDirection));
 }
@@ -35,7 +37,7 @@ QString SlopeValue(const teaching::Setting& s) {
 // "45° towards the left (west)", "0° (horizontal bed)".
 QString DipValue(const teaching::Setting& s) {
     if (s.Dip == 0) {
-        return QStringLiteral("0\u00B0 (horizontal bed)");
+        return QCoreApplication::translate("TeachingTexts", "0\u00B0 (horizontal bed)");
     }
     return QStringLiteral("%1 %2").arg(Degrees(s.Dip), Towards(s.DipDirection));
 }
@@ -79,37 +81,45 @@ QString SineNumbers(const Explanation& e) {
 QString SpecialCaseText(const Explanation& e, SpecialCase c) {
     switch (c) {
         case SpecialCase::Parallel:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "TeachingTexts",
                 "The bed is parallel to the ground surface: its outcrop has no finite width, and "
                 "the block shows only what lies inside it.");
         case SpecialCase::BeyondBlock:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "TeachingTexts",
                        "The outcrop reaches past the block: the width shown (%1) is only the part "
                        "on the block; the full width is %2.")
                 .arg(NumberText(e.MeasuredWidth),
-                     e.FullWidth ? NumberText(*e.FullWidth) : QStringLiteral("not finite"));
+                     e.FullWidth ? NumberText(*e.FullWidth)
+                                 : QCoreApplication::translate("TeachingTexts", "not finite"));
         case SpecialCase::Vertical:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "TeachingTexts",
                 "A vertical bed: w = t / cos \u03B1 (both forms of the relation agree), and it "
                 "has no vertical thickness.");
         case SpecialCase::Horizontal:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "TeachingTexts",
                 "A horizontal bed: its vertical thickness equals its true thickness. On sloping "
                 "ground w = t / sin \u03B1; the diagram draws the bed over the whole ground "
                 "surface.");
         case SpecialCase::Cliff:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "TeachingTexts",
                 "A ground slope of 90\u00B0: the ground is a vertical cliff, w = t / cos "
                 "\u03B4 and the map width is 0.");
         case SpecialCase::ThicknessNotPositive:
             break;
     }
     if (e.Settings.Thickness == 0) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TeachingTexts",
             "A thickness of 0: the two contacts coincide, the bed is drawn as a single line and "
             "its outcrop has no width.");
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TeachingTexts",
                "A negative thickness: the upper contact is drawn on the other side of the lower "
                "one, as a bed %1 thick; the numbers use that size.")
         .arg(e.ThicknessUsed);
@@ -118,7 +128,7 @@ QString SpecialCaseText(const Explanation& e, SpecialCase c) {
 }  // namespace
 
 QString NumberText(double value) {
-    QString text = QString::fromStdString(FormatTwoDecimals(value));
+    QString text = ShownNumber(QString::fromStdString(FormatTwoDecimals(value)));
     if (text.startsWith(QLatin1Char('-'))) {
         text.replace(0, 1, kMinus);
     }
@@ -126,19 +136,20 @@ QString NumberText(double value) {
 }
 
 QString ExplanationWindowTitle() {
-    return QStringLiteral("Explanation");
+    return QCoreApplication::translate("TeachingTexts", "Explanation");
 }
 
 QString SlopeSettingText(const teaching::Setting& s) {
-    return QStringLiteral("Ground slope \u03B1 = %1").arg(SlopeValue(s));
+    return QCoreApplication::translate("TeachingTexts", "Ground slope \u03B1 = %1")
+        .arg(SlopeValue(s));
 }
 
 QString DipSettingText(const teaching::Setting& s) {
-    return QStringLiteral("Dip \u03B4 = %1").arg(DipValue(s));
+    return QCoreApplication::translate("TeachingTexts", "Dip \u03B4 = %1").arg(DipValue(s));
 }
 
 QString ThicknessSettingText(const teaching::Setting& s) {
-    return QStringLiteral("True thickness t = %1").arg(s.Thickness);
+    return QCoreApplication::translate("TeachingTexts", "True thickness t = %1").arg(s.Thickness);
 }
 
 QString SlopeLegendText(const teaching::Setting& s) {
@@ -152,25 +163,30 @@ QString DipLegendText(const teaching::Setting& s) {
 QString RelationKindText(RelationKind kind) {
     switch (kind) {
         case RelationKind::Same:
-            return QStringLiteral("Slope and dip point the same way");
+            return QCoreApplication::translate("TeachingTexts", "Slope and dip point the same way");
         case RelationKind::Opposite:
-            return QStringLiteral("Slope and dip point opposite ways");
+            return QCoreApplication::translate("TeachingTexts",
+                                               "Slope and dip point opposite ways");
         case RelationKind::Level:
             break;
     }
-    return QStringLiteral("The ground is level");
+    return QCoreApplication::translate("TeachingTexts", "The ground is level");
 }
 
 QString RelationFormulaText(const Explanation& e) {
     switch (e.Relation) {
         case RelationKind::Same:
-            return QStringLiteral("Same direction: t = w \u00B7 %1").arg(SineSymbol(e));
+            return QCoreApplication::translate("TeachingTexts", "Same direction: t = w \u00B7 %1")
+                .arg(SineSymbol(e));
         case RelationKind::Opposite:
-            return QStringLiteral("Opposite directions: t = w \u00B7 %1").arg(SineSymbol(e));
+            return QCoreApplication::translate("TeachingTexts",
+                                               "Opposite directions: t = w \u00B7 %1")
+                .arg(SineSymbol(e));
         case RelationKind::Level:
             break;
     }
-    return QStringLiteral("Level ground: t = w \u00B7 %1").arg(SineSymbol(e));
+    return QCoreApplication::translate("TeachingTexts", "Level ground: t = w \u00B7 %1")
+        .arg(SineSymbol(e));
 }
 
 QString TheoreticalWidthText(const Explanation& e) {
@@ -179,16 +195,19 @@ QString TheoreticalWidthText(const Explanation& e) {
                               .arg(e.ThicknessUsed)
                               .arg(SineNumbers(e));
     if (!e.TheoreticalWidth) {
-        return start + QStringLiteral(": sin %1 = 0, no finite width").arg(Degrees(e.Angle));
+        return start + QCoreApplication::translate("TeachingTexts", ": sin %1 = 0, no finite width")
+                           .arg(Degrees(e.Angle));
     }
     return start + QStringLiteral(" = ") + NumberText(*e.TheoreticalWidth);
 }
 
 QString MeasuredWidthText(const Explanation& e) {
     const QString measured =
-        QStringLiteral("Measured on the diagram: ") + NumberText(e.MeasuredWidth);
+        QCoreApplication::translate("TeachingTexts", "Measured on the diagram: %1")
+            .arg(NumberText(e.MeasuredWidth));
     if (e.Has(SpecialCase::BeyondBlock) && e.FullWidth) {
-        return measured + QStringLiteral(" (the part on the block; full width %1)")
+        return measured + QCoreApplication::translate("TeachingTexts",
+                                                      " (the part on the block; full width %1)")
                               .arg(NumberText(*e.FullWidth));
     }
     if (!e.Difference) {
@@ -196,21 +215,25 @@ QString MeasuredWidthText(const Explanation& e) {
     }
     const QString sign = *e.Difference >= 0.0 ? QStringLiteral("+") : QString();
     return measured +
-           QStringLiteral(" (whole-pixel construction: %1%2)").arg(sign, NumberText(*e.Difference));
+           QCoreApplication::translate("TeachingTexts", " (whole-pixel construction: %1%2)")
+               .arg(sign, NumberText(*e.Difference));
 }
 
 QString VerticalThicknessText(const Explanation& e) {
     if (!e.VerticalThickness) {
-        return QStringLiteral("Vertical thickness: none (the bed is vertical)");
+        return QCoreApplication::translate("TeachingTexts",
+                                           "Vertical thickness: none (the bed is vertical)");
     }
-    return QStringLiteral("Vertical thickness v = %1 / cos \u03B4 = %2 / cos %3 = %4")
+    return QCoreApplication::translate("TeachingTexts",
+                                       "Vertical thickness v = %1 / cos \u03B4 = %2 / cos %3 = %4")
         .arg(ThicknessSymbol(e))
         .arg(e.ThicknessUsed)
         .arg(Degrees(e.Settings.Dip), NumberText(*e.VerticalThickness));
 }
 
 QString MapWidthText(const Explanation& e) {
-    return QStringLiteral("Map width h = w \u00B7 cos \u03B1 = %1 \u00B7 cos %2 = %3")
+    return QCoreApplication::translate("TeachingTexts",
+                                       "Map width h = w \u00B7 cos \u03B1 = %1 \u00B7 cos %2 = %3")
         .arg(NumberText(e.MeasuredWidth), Degrees(e.Settings.Slope), NumberText(e.MapWidth));
 }
 
@@ -223,27 +246,28 @@ QStringList SpecialCaseTexts(const Explanation& e) {
 }
 
 QString PlotDipAxisTitle() {
-    return QStringLiteral("Dip \u03B4 (degrees)");
+    return QCoreApplication::translate("TeachingTexts", "Dip \u03B4 (degrees)");
 }
 
 QString PlotWidthAxisTitle() {
-    return QStringLiteral("Outcrop width w (pixels)");
+    return QCoreApplication::translate("TeachingTexts", "Outcrop width w (pixels)");
 }
 
 QString PlotCurveName() {
-    return QStringLiteral("Relation");
+    return QCoreApplication::translate("TeachingTexts", "Relation");
 }
 
 QString PlotMeasuredName() {
-    return QStringLiteral("Measured on the diagram");
+    return QCoreApplication::translate("TeachingTexts", "Measured on the diagram");
 }
 
 QString PlotCurrentName() {
-    return QStringLiteral("Current dip");
+    return QCoreApplication::translate("TeachingTexts", "Current dip");
 }
 
 QString ToleranceText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "TeachingTexts",
         "An answer counts as right when it lies within 1 pixel or 2 % of the expected value, "
         "whichever is larger.");
 }
@@ -251,12 +275,14 @@ QString ToleranceText() {
 QString ProblemText(const teaching::Problem& p) {
     const teaching::Setting& s = p.Settings;
     if (p.Find == teaching::Unknown::OutcropWidth) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "TeachingTexts",
                    "Ground slope \u03B1 = %1, dip \u03B4 = %2, true thickness t = %3. Find the "
                    "outcrop width w.")
             .arg(SlopeValue(s), DipValue(s), QString::number(std::llround(p.Given)));
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TeachingTexts",
                "Ground slope \u03B1 = %1, dip \u03B4 = %2, outcrop width w = %3. Find the true "
                "thickness t.")
         .arg(SlopeValue(s), DipValue(s), NumberText(p.Given));
@@ -268,28 +294,34 @@ QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed) {
     const QString answer = check.Typed ? NumberText(*check.Typed) : QString();
     switch (check.Note) {
         case CheckNote::WithinTolerance:
-            return QStringLiteral("Right: %1 lies within %2 of %3.")
+            return QCoreApplication::translate("TeachingTexts", "Right: %1 lies within %2 of %3.")
                 .arg(answer, NumberText(check.Tolerance), expected);
         case CheckNote::OutsideTolerance:
-            return QStringLiteral("Wrong: %1 is %2 away from %3; an answer counts within %4.")
+            return QCoreApplication::translate(
+                       "TeachingTexts", "Wrong: %1 is %2 away from %3; an answer counts within %4.")
                 .arg(answer, NumberText(std::fabs(*check.Typed - *check.Expected)), expected,
                      NumberText(check.Tolerance));
         case CheckNote::Empty:
-            return QStringLiteral("Type a number as your answer.");
+            return QCoreApplication::translate("TeachingTexts", "Type a number as your answer.");
         case CheckNote::NotANumber:
-            return QStringLiteral("'%1' is not a number.").arg(typed.trimmed());
+            return QCoreApplication::translate("TeachingTexts", "'%1' is not a number.")
+                .arg(typed.trimmed());
         case CheckNote::Negative:
-            return QStringLiteral("Widths and thicknesses are not negative.");
+            return QCoreApplication::translate("TeachingTexts",
+                                               "Widths and thicknesses are not negative.");
         case CheckNote::NoFiniteValue:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "TeachingTexts",
                 "Wrong: the bed is parallel to the ground, so its outcrop has no finite width.");
         case CheckNote::NoFiniteValueRight:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "TeachingTexts",
                 "Right: the bed is parallel to the ground, so its outcrop has no finite width.");
         case CheckNote::HasFiniteValue:
             break;
     }
-    return QStringLiteral("Wrong: the answer has a finite value, %1.").arg(expected);
+    return QCoreApplication::translate("TeachingTexts", "Wrong: the answer has a finite value, %1.")
+        .arg(expected);
 }
 
 QString SolutionText(const teaching::Problem& p, const Explanation& e) {

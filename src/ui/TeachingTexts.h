@@ -11,7 +11,8 @@
 // Every sentence that the teaching features show: the explanation of a setting, the plot's
 // titles, problem statements and the verdicts on answers. The teaching core hands over
 // numbers only; all wording is here, in one place, so it can be translated as a whole.
-// Numbers are written with two decimals and "." whatever the regional settings.
+// Numbers are written with two decimals and "." whatever the regional settings, or with the
+// regional separator once the texts are translated (render/InterfaceLanguage.h).
 namespace korvalen {
 
 QString ExplanationWindowTitle();  // "Explanation"
@@ -69,7 +70,8 @@ QStringList WorkedSolutionTexts(const teaching::Problem& p, const teaching::Expl
 QString DifficultyText(teaching::Difficulty level);
 QString FindText(std::optional<teaching::Unknown> find);
 
-// A number as the texts show it: two decimals, "−" (minus sign) for negatives.
+// A number as the texts show it: two decimals, "−" (minus sign) for negatives, the separator
+// of ShownDecimalSeparator().
 QString NumberText(double value);
 
 }  // namespace korvalen

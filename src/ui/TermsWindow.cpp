@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "render/EmbeddedResources.h"
+#include "render/InterfaceLanguage.h"
 #include "richtext/RtfReader.h"
 #include "ui/WindowPlacement.h"
 
@@ -18,11 +19,26 @@ constexpr int kClientWidth = 729;
 constexpr int kClientHeight = 383;
 constexpr int kEditMargin = 3;
 
+// The terms document in the language of the windows' texts where there is one ("DATA_de"),
+// otherwise the English one ("DATA").
+std::optional<QByteArray> TermsDocument() {
+    const QString type = QStringLiteral("RES2");
+    const QString name = QStringLiteral("DATA");
+    if (InterfaceLanguage() != QLocale::English) {
+        const QString translated =
+            name + QLatin1Char('_') + QLocale::languageToCode(InterfaceLanguage());
+        if (auto document = FindEmbeddedResource(type, translated)) {
+            return document;
+        }
+    }
+    return FindEmbeddedResource(type, name);
+}
+
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Explanation of Terms"));
+    setWindowTitle(tr("Explanation of Terms"));
     // A secondary window: it never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -57,7 +73,7 @@ void TForm2::ShowWindow() {
 
 void TForm2::FormShow() {
     // The document is compiled in; should it ever be missing the window shows an empty page.
-    const auto document = FindEmbeddedResource(QStringLiteral("RES2"), QStringLiteral("DATA"));
+    const auto document = TermsDocument();
     LoadRtf(*RichEdit1->document(), document ? QByteArrayView(*document) : QByteArrayView());
     RichEdit1->moveCursor(QTextCursor::Start);
 }

@@ -9,8 +9,9 @@ namespace korvalen {
 
 // The window that explains the terms the diagram relates (true thickness, apparent
 // thickness, outcrop width) and the formulae linking them. It shows the terms document
-// compiled into the program, reloaded every time the window goes from hidden to visible, so
-// that what the user types into it lasts only while it stays open. Closing hides it.
+// compiled into the program, in the language of the windows' texts where there is one,
+// reloaded every time the window goes from hidden to visible, so that what the user types
+// into it lasts only while it stays open. Closing hides it.
 class TForm2 : public QWidget {
     Q_OBJECT
   public:

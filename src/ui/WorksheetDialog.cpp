@@ -61,7 +61,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
                                    Difficulty::SameDirection, Difficulty::OppositeDirections}) {
         DifficultyBox->addItem(DifficultyText(level), static_cast<int>(level));
     }
-    FileEdit = new QLineEdit(QStringLiteral("worksheet.pdf"), this);
+    FileEdit = new QLineEdit(tr("worksheet.pdf"), this);
     FileEdit->setObjectName(QStringLiteral("FileEdit"));
     FileEdit->setAccessibleName(tr("File name"));
     BrowseButton = new QPushButton(tr("&Browse..."), this);

@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstring>
 
 #include "KorvalenVersion.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
+#include "ui/Translations.h"
 
 int main(int argc, char* argv[]) {
     // The program needs no arguments of its own; these two answer before any window exists
@@ -27,6 +29,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     korvalen::InitialiseApplication(application);
+    // The windows speak the language of the user's locale where there is a translation
+    // (LANG=de_DE.UTF-8 gives German), English otherwise.
+    korvalen::InstallTranslations(QLocale());
     const auto windows = korvalen::CreateApplicationWindows();
     korvalen::Form1->showMaximized();
     return QApplication::exec();

@@ -7,6 +7,7 @@
 
 #include "geometry/BedConstruction.h"
 #include "geometry/BlockFrame.h"
+#include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Types.h"
 
@@ -21,27 +22,13 @@ inline std::ostream& operator<<(std::ostream& out, const LineSeg& s) {
 }
 
 // The settings of one diagram; the rest keeps the start-up defaults.
-struct Setting {
-    std::int32_t Slope = 0;
-    char SlopeDirection = 'R';
-    std::int32_t Dip = 90;
-    char DipDirection = 'R';
-    std::int32_t Thickness = 50;
-};
+using Setting = DiagramSettings;
 
 // Resets the diagram to the start-up state with the given settings and builds the block
 // in an 800 x 640 image and the bed in it, as a full paint does.
 inline void BuildDiagram(const Setting& setting, std::int32_t width = 800,
                          std::int32_t height = 640) {
-    Diagram = DiagramState{};
-    SetDiagramDefaults();
-    Diagram.SlopeAngle = setting.Slope;
-    Diagram.SlopeDirection = setting.SlopeDirection;
-    Diagram.DipAngle = setting.Dip;
-    Diagram.DipDirection = setting.DipDirection;
-    Diagram.TrueThickness = setting.Thickness;
-    PlaceBlockFrame(width, height);
-    ComputeBed();
+    ConstructDiagram(setting, width, height);
 }
 
 }  // namespace korvalen

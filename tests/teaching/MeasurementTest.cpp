@@ -4,7 +4,7 @@
 
 #include "TeachingPrinters.h"
 #include "geometry/BedConstruction.h"
-#include "geometry/BlockFrame.h"
+#include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/PreservedDiagram.h"
 #include "teaching/Explanation.h"
@@ -17,15 +17,7 @@ namespace {
 // The diagram a full paint of the setting builds from the start-up state.
 DiagramState Painted(const Setting& s, ImageSize image) {
     const PreservedDiagram keep;
-    Diagram = DiagramState{};
-    SetDiagramDefaults();
-    Diagram.SlopeAngle = s.Slope;
-    Diagram.SlopeDirection = s.SlopeDirection;
-    Diagram.DipAngle = s.Dip;
-    Diagram.DipDirection = s.DipDirection;
-    Diagram.TrueThickness = s.Thickness;
-    PlaceBlockFrame(image.Width, image.Height);
-    ComputeBed();
+    ConstructDiagram(s, image.Width, image.Height);
     return Diagram;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace korvalen {
+
+// The settings a user chooses: the ground slope and the dip in whole degrees (0 to 90), the
+// side each points to ('L' left/west or 'R' right/east) and the bed's true thickness in
+// pixels. The defaults are the program's start-up setting.
+struct DiagramSettings {
+    std::int32_t Slope = 0;
+    char SlopeDirection = 'R';
+    std::int32_t Dip = 90;
+    char DipDirection = 'R';
+    std::int32_t Thickness = 50;
+
+    friend bool operator==(const DiagramSettings&, const DiagramSettings&) = default;
+};
+
+// The settings that the one diagram state holds now.
+DiagramSettings CurrentSettings();
+
+// Puts the one diagram state back to its start-up values with the given settings and builds
+// what a full paint of an ImageWidth x ImageHeight drawing builds: the block frame, the
+// contacts, the bed's faces and the measured outcrop width. Draws nothing.
+void ConstructDiagram(const DiagramSettings& settings, std::int32_t ImageWidth,
+                      std::int32_t ImageHeight);
+
+}  // namespace korvalen

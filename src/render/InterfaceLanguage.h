@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QLocale>
+#include <QString>
+
+// The language the windows speak, and the way numbers are written in them. The texts are
+// English unless a translation has been installed at start-up (ui/Translations.h). With
+// English texts every number keeps "." as its decimal separator, whatever the regional
+// settings; with translated texts numbers take the separator of the regional settings (a
+// German "57,74"). korvalen-render installs no translation, so its texts and numbers never
+// depend on the locale.
+namespace korvalen {
+
+// Records the language of the installed translation (QLocale::English when none is).
+void SetInterfaceLanguage(QLocale::Language language);
+QLocale::Language InterfaceLanguage();
+
+// The decimal separator of the regional settings (the default locale) when it is one ASCII
+// character, else ".": the one typed values are read with, besides ".".
+QChar LocaleDecimalSeparator();
+
+// The separator that numbers are shown with: "." for English texts, otherwise
+// LocaleDecimalSeparator().
+QChar ShownDecimalSeparator();
+
+// A number written with "." (such as "57.74") as the windows show it.
+QString ShownNumber(const QString& text);
+
+}  // namespace korvalen

@@ -1,0 +1,183 @@
+// The sentences and value texts that the windows build from numbers, in German.
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPrinter>
+#include <functional>
+#include <ostream>
+#include <set>
+
+#include "LanguageFixture.h"
+#include "render/DiagramTexts.h"
+#include "render/DrawingFile.h"
+#include "teaching/AnswerCheck.h"
+#include "teaching/Explanation.h"
+#include "ui/DrawingPrint.h"
+#include "ui/TeachingTexts.h"
+
+namespace korvalen::testing {
+namespace {
+
+using teaching::Explain;
+using teaching::SpecialCase;
+
+// Builds the texts of one case, each under a name.
+using TextBuilder = std::function<ShownTexts()>;
+
+// The texts in English and in German, and every German one that stayed English.
+QStringList UntranslatedTexts(const TextBuilder& build) {
+    UseLanguage(Language::English);
+    const ShownTexts english = build();
+    UseLanguage(Language::German);
+    const ShownTexts german = build();
+    UseLanguage(Language::English);
+    EXPECT_FALSE(english.empty());
+    return Untranslated(english, german);
+}
+
+struct SettingCase {
+    const char* name;
+    teaching::Setting setting;
+};
+
+void PrintTo(const SettingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+ShownTexts ExplanationTexts(const teaching::Setting& setting) {
+    const teaching::Explanation e = Explain(setting);
+    ShownTexts texts{
+        {"title", ExplanationWindowTitle()},      {"slope", SlopeSettingText(setting)},
+        {"dip", DipSettingText(setting)},         {"thickness", ThicknessSettingText(setting)},
+        {"kind", RelationKindText(e.Relation)},   {"relation", RelationFormulaText(e)},
+        {"theoretical", TheoreticalWidthText(e)}, {"measured", MeasuredWidthText(e)},
+        {"vertical", VerticalThicknessText(e)},   {"map", MapWidthText(e)},
+        {"plotDip", PlotDipAxisTitle()},          {"plotWidth", PlotWidthAxisTitle()},
+        {"plotCurve", PlotCurveName()},           {"plotMeasured", PlotMeasuredName()},
+        {"plotCurrent", PlotCurrentName()}};
+    const QStringList special = SpecialCaseTexts(e);
+    for (qsizetype i = 0; i < special.size(); ++i) {
+        texts[QStringLiteral("special#%1").arg(i)] = special[i];
+    }
+    return texts;
+}
+
+// Between them the settings bring in every relation and every special case.
+const SettingCase kSettings[] = {
+    {"SameWay", {20, 'R', 50, 'R', 50}},
+    {"SameWayGentlerDip", {40, 'R', 10, 'R', 50}},
+    {"OppositeWays", {20, 'L', 45, 'R', 50}},
+    {"LevelGround", {0, 'R', 45, 'L', 50}},
+    {"Parallel", {30, 'R', 30, 'R', 50}},
+    {"BeyondBlock", {0, 'R', 3, 'R', 50}},
+    {"Vertical", {20, 'R', 90, 'R', 50}},
+    {"Horizontal", {20, 'L', 0, 'R', 50}},
+    {"Cliff", {90, 'L', 60, 'R', 50}},
+    {"ZeroThickness", {20, 'R', 50, 'R', 0}},
+    {"NegativeThickness", {20, 'R', 50, 'R', -50}},
+};
+
+TEST(GermanExplanation, SettingsCoverEverySpecialCase) {
+    std::set<SpecialCase> met;
+    for (const SettingCase& c : kSettings) {
+        for (const SpecialCase s : Explain(c.setting).SpecialCases) {
+            met.insert(s);
+        }
+    }
+    EXPECT_EQ(met, (std::set<SpecialCase>{SpecialCase::Parallel, SpecialCase::BeyondBlock,
+                                          SpecialCase::Vertical, SpecialCase::Horizontal,
+                                          SpecialCase::Cliff, SpecialCase::ThicknessNotPositive}));
+}
+
+class GermanExplanation : public ::testing::TestWithParam<SettingCase> {};
+
+TEST_P(GermanExplanation, EverySentenceIsTranslated) {
+    const teaching::Setting setting = GetParam().setting;
+    const QStringList untranslated = UntranslatedTexts([&] { return ExplanationTexts(setting); });
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, GermanExplanation, ::testing::ValuesIn(kSettings),
+                         [](const ::testing::TestParamInfo<SettingCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(GermanExplanation, NumbersTakeTheDecimalComma) {
+    UseLanguage(Language::German);
+    const teaching::Explanation e = Explain({20, 'R', 50, 'R', 50});
+    EXPECT_EQ(TheoreticalWidthText(e),
+              QString::fromUtf8("w = t / sin(δ − α) = 50 / sin(50° − 20°) = 100,00"));
+    EXPECT_EQ(NumberText(-0.5), QString::fromUtf8("−0,50"));
+    UseLanguage(Language::English);
+    EXPECT_EQ(NumberText(-0.5), QString::fromUtf8("−0.50"));
+}
+
+TEST(GermanPractice, ProblemsAndVerdictsAreTranslated) {
+    teaching::Problem p;
+    p.Settings = {20, 'L', 45, 'R', 50};
+    p.Given = 55.17;
+    p.Answer = 50.0;
+    teaching::Problem parallel;
+    parallel.Settings = {30, 'R', 30, 'R', 50};
+    parallel.Given = 50.0;
+    const QStringList untranslated = UntranslatedTexts([&] {
+        teaching::Problem width = p;
+        width.Find = teaching::Unknown::OutcropWidth;
+        teaching::Problem thickness = p;
+        thickness.Find = teaching::Unknown::TrueThickness;
+        return ShownTexts{
+            {"tolerance", ToleranceText()},
+            {"findWidth", ProblemText(width)},
+            {"findThickness", ProblemText(thickness)},
+            {"right", CheckMessage(teaching::CheckAnswer(p, "49.2"), "49.2")},
+            {"wrong", CheckMessage(teaching::CheckAnswer(p, "53"), "53")},
+            {"empty", CheckMessage(teaching::CheckAnswer(p, ""), "")},
+            {"notANumber", CheckMessage(teaching::CheckAnswer(p, "5O"), "5O")},
+            {"negative", CheckMessage(teaching::CheckAnswer(p, "-3"), "-3")},
+            {"noFinite", CheckMessage(teaching::CheckNoFiniteAnswer(p), "")},
+            {"parallelNumber", CheckMessage(teaching::CheckAnswer(parallel, "50"), "50")},
+            {"parallelRight", CheckMessage(teaching::CheckNoFiniteAnswer(parallel), "")}};
+    });
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
+}
+
+TEST(GermanValueTexts, LinesStatusCaptionsAndSummaryAreTranslated) {
+    DiagramState state;
+    state.SlopeAngle = 20;
+    state.SlopeDirection = 'L';
+    state.OutcropWidth = 57.7351;
+    const QStringList untranslated = UntranslatedTexts([&] {
+        return ShownTexts{{"slopeLabel", SlopeLabelText(20)},
+                          {"dipLabel", DipLabelText(45)},
+                          {"slopeStatus", SlopeStatusText(20)},
+                          {"dipStatus", DipStatusText(45)},
+                          {"thickness", ThicknessLabelText(QStringLiteral("50"))},
+                          {"width", OutcropWidthLabelText(57.7351)},
+                          {"slopeGroup", DirectionGroupCaption(0)},
+                          {"dipGroup", DirectionGroupCaption(1)},
+                          {"pointer", PointerStatusText(120, 45)},
+                          {"summary", DrawingSummaryText(state)}};
+    });
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
+
+    UseLanguage(Language::German);
+    EXPECT_EQ(OutcropWidthLabelText(57.7351), QStringLiteral("Ausstrichbreite: 57,74"));
+    EXPECT_EQ(PointerStatusText(120, 45), QStringLiteral("X:120  Y:45"));
+    UseLanguage(Language::English);
+}
+
+TEST(GermanFileAndPrintMessages, AreTranslated) {
+    QImage drawing(4, 4, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    const QString missing = QStringLiteral("/nonexistent-korvalen-folder/figure");
+    const QStringList untranslated = UntranslatedTexts([&] {
+        QPrinter printer;
+        return ShownTexts{
+            {"bmp", WriteDrawingFile(drawing, missing + QStringLiteral(".bmp")).value_or("")},
+            {"emptyPng", WriteDrawingFile(QImage(), missing + QStringLiteral(".png")).value_or("")},
+            {"print", PrintDrawing(printer, QImage(), QString()).value_or("")}};
+    });
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace korvalen::testing

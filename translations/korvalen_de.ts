@@ -1,0 +1,872 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>DiagramAnnotation</name>
+    <message>
+        <source> TT %1</source>
+        <comment>true thickness</comment>
+        <translation> WM %1</translation>
+    </message>
+    <message>
+        <source>OW %1</source>
+        <comment>outcrop width</comment>
+        <translation>AB %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramTexts</name>
+    <message>
+        <source>Slope : %1</source>
+        <translation>Neigung: %1</translation>
+    </message>
+    <message>
+        <source>Dip : %1</source>
+        <translation>Einfallen: %1</translation>
+    </message>
+    <message>
+        <source>Ground Slope - %1</source>
+        <translation>Geländeneigung – %1</translation>
+    </message>
+    <message>
+        <source>Dip of bed - %1</source>
+        <translation>Einfallen der Schicht – %1</translation>
+    </message>
+    <message>
+        <source>True Thickness   : %1</source>
+        <translation>Wahre Mächtigkeit: %1</translation>
+    </message>
+    <message>
+        <source>Width of Outcrop : %1</source>
+        <translation>Ausstrichbreite: %1</translation>
+    </message>
+    <message>
+        <source>Set Dip Direction</source>
+        <translation>Fallrichtung wählen</translation>
+    </message>
+    <message>
+        <source>Set Slope Direction</source>
+        <translation>Neigungsrichtung wählen</translation>
+    </message>
+    <message>
+        <source>to the west</source>
+        <translation>nach Westen</translation>
+    </message>
+    <message>
+        <source>to the east</source>
+        <translation>nach Osten</translation>
+    </message>
+    <message>
+        <source>Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6</source>
+        <translation>Geländeneigung %1 %2, Einfallen %3 %4, wahre Mächtigkeit %5, Ausstrichbreite %6</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingPrint</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a file or printer name in quotes</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>den Drucker</translation>
+    </message>
+    <message>
+        <source>Cannot print: there is no drawing yet</source>
+        <translation>Drucken nicht möglich: Es gibt noch keine Zeichnung</translation>
+    </message>
+    <message>
+        <source>Cannot print to %1</source>
+        <translation>Drucken auf %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot finish printing to %1</source>
+        <translation>Drucken auf %1 konnte nicht abgeschlossen werden</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. The picture is too large for a BMP file</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. Das Bild ist zu groß für eine BMP-Datei</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>The system gave no reason</source>
+        <translation>Das System hat keinen Grund genannt</translation>
+    </message>
+    <message>
+        <source>The device takes no more bytes</source>
+        <translation>Das Gerät nimmt keine weiteren Bytes an</translation>
+    </message>
+    <message>
+        <source>A PNG needs a drawing of at least 1x1</source>
+        <translation>Ein PNG-Bild braucht eine Zeichnung von mindestens 1×1 Pixel</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>It is neither a regular file nor a character device or pipe</source>
+        <translation>Sie ist weder eine gewöhnliche Datei noch ein zeichenorientiertes Gerät oder eine Pipe</translation>
+    </message>
+    <message>
+        <source>: the folder does not allow the new file to be written beside the old one, which is kept unchanged</source>
+        <translation>: Der Ordner erlaubt nicht, die neue Datei neben der alten anzulegen; die alte Datei bleibt unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingTexts</name>
+    <message>
+        <source>towards the left (west)</source>
+        <translation>nach links (Westen)</translation>
+    </message>
+    <message>
+        <source>towards the right (east)</source>
+        <translation>nach rechts (Osten)</translation>
+    </message>
+    <message>
+        <source>0° (level ground)</source>
+        <translation>0° (ebenes Gelände)</translation>
+    </message>
+    <message>
+        <source>0° (horizontal bed)</source>
+        <translation>0° (horizontale Schicht)</translation>
+    </message>
+    <message>
+        <source>The bed is parallel to the ground surface: its outcrop has no finite width, and the block shows only what lies inside it.</source>
+        <translation>Die Schicht liegt parallel zur Geländeoberfläche: Ihr Ausstrich hat keine endliche Breite, und der Block zeigt nur, was in ihm liegt.</translation>
+    </message>
+    <message>
+        <source>The outcrop reaches past the block: the width shown (%1) is only the part on the block; the full width is %2.</source>
+        <translation>Der Ausstrich reicht über den Block hinaus: Die gezeigte Breite (%1) ist nur der Teil auf dem Block; die volle Breite ist %2.</translation>
+    </message>
+    <message>
+        <source>not finite</source>
+        <translation>nicht endlich</translation>
+    </message>
+    <message>
+        <source>A vertical bed: w = t / cos α (both forms of the relation agree), and it has no vertical thickness.</source>
+        <translation>Eine senkrechte Schicht: w = t / cos α (beide Formen der Beziehung stimmen überein), und sie hat keine vertikale Mächtigkeit.</translation>
+    </message>
+    <message>
+        <source>A horizontal bed: its vertical thickness equals its true thickness. On sloping ground w = t / sin α; the diagram draws the bed over the whole ground surface.</source>
+        <translation>Eine horizontale Schicht: Ihre vertikale Mächtigkeit ist gleich ihrer wahren Mächtigkeit. Bei geneigtem Gelände gilt w = t / sin α; das Blockbild zeigt die Schicht auf der ganzen Geländeoberfläche.</translation>
+    </message>
+    <message>
+        <source>A ground slope of 90°: the ground is a vertical cliff, w = t / cos δ and the map width is 0.</source>
+        <translation>Eine Geländeneigung von 90°: Das Gelände ist eine senkrechte Wand, w = t / cos δ, und die Kartenbreite ist 0.</translation>
+    </message>
+    <message>
+        <source>A thickness of 0: the two contacts coincide, the bed is drawn as a single line and its outcrop has no width.</source>
+        <translation>Eine Mächtigkeit von 0: Die beiden Schichtgrenzen fallen zusammen, die Schicht wird als einzelne Linie gezeichnet, und ihr Ausstrich hat keine Breite.</translation>
+    </message>
+    <message>
+        <source>A negative thickness: the upper contact is drawn on the other side of the lower one, as a bed %1 thick; the numbers use that size.</source>
+        <translation>Eine negative Mächtigkeit: Die obere Schichtgrenze wird auf der anderen Seite der unteren gezeichnet, wie bei einer Schicht der Mächtigkeit %1; die Zahlen verwenden diesen Wert.</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1</source>
+        <translation>Geländeneigung α = %1</translation>
+    </message>
+    <message>
+        <source>Dip δ = %1</source>
+        <translation>Einfallen δ = %1</translation>
+    </message>
+    <message>
+        <source>True thickness t = %1</source>
+        <translation>Wahre Mächtigkeit t = %1</translation>
+    </message>
+    <message>
+        <source>Slope and dip point the same way</source>
+        <translation>Neigung und Einfallen weisen in dieselbe Richtung</translation>
+    </message>
+    <message>
+        <source>Slope and dip point opposite ways</source>
+        <translation>Neigung und Einfallen weisen in entgegengesetzte Richtungen</translation>
+    </message>
+    <message>
+        <source>The ground is level</source>
+        <translation>Das Gelände ist eben</translation>
+    </message>
+    <message>
+        <source>Same direction: t = w · %1</source>
+        <translation>Gleiche Richtung: t = w · %1</translation>
+    </message>
+    <message>
+        <source>Opposite directions: t = w · %1</source>
+        <translation>Entgegengesetzte Richtungen: t = w · %1</translation>
+    </message>
+    <message>
+        <source>Level ground: t = w · %1</source>
+        <translation>Ebenes Gelände: t = w · %1</translation>
+    </message>
+    <message>
+        <source>: sin %1 = 0, no finite width</source>
+        <translation>: sin %1 = 0, keine endliche Breite</translation>
+    </message>
+    <message>
+        <source>Measured on the diagram: %1</source>
+        <translation>Im Blockbild gemessen: %1</translation>
+    </message>
+    <message>
+        <source> (the part on the block; full width %1)</source>
+        <translation> (der Teil auf dem Block; volle Breite %1)</translation>
+    </message>
+    <message>
+        <source> (whole-pixel construction: %1%2)</source>
+        <translation> (Konstruktion in ganzen Pixeln: %1%2)</translation>
+    </message>
+    <message>
+        <source>Vertical thickness: none (the bed is vertical)</source>
+        <translation>Vertikale Mächtigkeit: keine (die Schicht steht senkrecht)</translation>
+    </message>
+    <message>
+        <source>Vertical thickness v = %1 / cos δ = %2 / cos %3 = %4</source>
+        <translation>Vertikale Mächtigkeit v = %1 / cos δ = %2 / cos %3 = %4</translation>
+    </message>
+    <message>
+        <source>Map width h = w · cos α = %1 · cos %2 = %3</source>
+        <translation>Kartenbreite h = w · cos α = %1 · cos %2 = %3</translation>
+    </message>
+    <message>
+        <source>Dip δ (degrees)</source>
+        <translation>Einfallen δ (Grad)</translation>
+    </message>
+    <message>
+        <source>Outcrop width w (pixels)</source>
+        <translation>Ausstrichbreite w (Pixel)</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>Beziehung</translation>
+    </message>
+    <message>
+        <source>Measured on the diagram</source>
+        <translation>Im Blockbild gemessen</translation>
+    </message>
+    <message>
+        <source>Current dip</source>
+        <translation>Aktuelles Einfallen</translation>
+    </message>
+    <message>
+        <source>An answer counts as right when it lies within 1 pixel or 2 % of the expected value, whichever is larger.</source>
+        <translation>Eine Antwort gilt als richtig, wenn sie um höchstens 1 Pixel oder 2 % vom erwarteten Wert abweicht, je nachdem, was größer ist.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2, true thickness t = %3. Find the outcrop width w.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2, wahre Mächtigkeit t = %3. Gesucht ist die Ausstrichbreite w.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2, outcrop width w = %3. Find the true thickness t.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2, Ausstrichbreite w = %3. Gesucht ist die wahre Mächtigkeit t.</translation>
+    </message>
+    <message>
+        <source>Right: %1 lies within %2 of %3.</source>
+        <translation>Richtig: %1 weicht um höchstens %2 von %3 ab.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2 away from %3; an answer counts within %4.</source>
+        <translation>Falsch: %1 weicht um %2 von %3 ab; eine Antwort gilt bis zu einer Abweichung von %4.</translation>
+    </message>
+    <message>
+        <source>Type a number as your answer.</source>
+        <translation>Geben Sie eine Zahl als Antwort ein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Widths and thicknesses are not negative.</source>
+        <translation>Breiten und Mächtigkeiten sind nicht negativ.</translation>
+    </message>
+    <message>
+        <source>Wrong: the bed is parallel to the ground, so its outcrop has no finite width.</source>
+        <translation>Falsch: Die Schicht liegt parallel zum Gelände, daher hat ihr Ausstrich keine endliche Breite.</translation>
+    </message>
+    <message>
+        <source>Right: the bed is parallel to the ground, so its outcrop has no finite width.</source>
+        <translation>Richtig: Die Schicht liegt parallel zum Gelände, daher hat ihr Ausstrich keine endliche Breite.</translation>
+    </message>
+    <message>
+        <source>Wrong: the answer has a finite value, %1.</source>
+        <translation>Falsch: Die Antwort hat einen endlichen Wert, %1.</translation>
+    </message>
+    <message>
+        <source>Ground slope %1</source>
+        <translation>Geländeneigung %1</translation>
+    </message>
+    <message>
+        <source>Dip %1</source>
+        <translation>Einfallen %1</translation>
+    </message>
+    <message>
+        <source>t = w · %1 = %2 · %3 = %4</source>
+        <translation>t = w · %1 = %2 · %3 = %4</translation>
+    </message>
+    <message>
+        <source>no finite width</source>
+        <translation>keine endliche Breite</translation>
+    </message>
+    <message>
+        <source>w = %1</source>
+        <translation>w = %1</translation>
+    </message>
+    <message>
+        <source>t = %1</source>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Level ground only</source>
+        <translation>Nur ebenes Gelände</translation>
+    </message>
+    <message>
+        <source>Slope and dip the same way</source>
+        <translation>Neigung und Einfallen in dieselbe Richtung</translation>
+    </message>
+    <message>
+        <source>Slope and dip opposite ways</source>
+        <translation>Neigung und Einfallen entgegengesetzt</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>Find the outcrop width</source>
+        <translation>Ausstrichbreite gesucht</translation>
+    </message>
+    <message>
+        <source>Find the true thickness</source>
+        <translation>Wahre Mächtigkeit gesucht</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>Answer: ____________</source>
+        <translation>Antwort: ____________</translation>
+    </message>
+    <message>
+        <source>Outcrop width and true thickness</source>
+        <translation>Ausstrichbreite und wahre Mächtigkeit</translation>
+    </message>
+    <message>
+        <source>Name: ____________________</source>
+        <translation>Name: ____________________</translation>
+    </message>
+    <message>
+        <source>Seed %1 · %2 problems · kind: %3 · difficulty: %4</source>
+        <translation>Startwert %1 · %2 Aufgaben · Art: %3 · Schwierigkeit: %4</translation>
+    </message>
+    <message>
+        <source>Korvalen worksheet, seed %1</source>
+        <translation>Korvalen-Arbeitsblatt, Startwert %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::DrawingSaveDialog</name>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>BMP-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::ExplanationWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Relation in use</source>
+        <translation>Verwendete Beziehung</translation>
+    </message>
+    <message>
+        <source>Outcrop width from the relation</source>
+        <translation>Ausstrichbreite aus der Beziehung</translation>
+    </message>
+    <message>
+        <source>Outcrop width measured on the diagram</source>
+        <translation>Im Blockbild gemessene Ausstrichbreite</translation>
+    </message>
+    <message>
+        <source>Vertical thickness</source>
+        <translation>Vertikale Mächtigkeit</translation>
+    </message>
+    <message>
+        <source>Map width</source>
+        <translation>Kartenbreite</translation>
+    </message>
+    <message>
+        <source>Special cases</source>
+        <translation>Sonderfälle</translation>
+    </message>
+    <message>
+        <source>&amp;Copy all</source>
+        <translation>Alles &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all texts</source>
+        <translation>Alle Texte kopieren</translation>
+    </message>
+    <message>
+        <source>Outcrop width against dip</source>
+        <translation>Ausstrichbreite gegen Einfallen</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same problems, so a whole class can work on them</source>
+        <translation>Derselbe Startwert ergibt dieselben Aufgaben, so kann eine ganze Klasse an ihnen arbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Restart round</source>
+        <translation>Runde neu s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Ask for</source>
+        <translation>Gesucht</translation>
+    </message>
+    <message>
+        <source>Include s&amp;pecial cases</source>
+        <translation>Sonder&amp;fälle einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include special cases</source>
+        <translation>Sonderfälle einbeziehen</translation>
+    </message>
+    <message>
+        <source>Also settings that need a word of their own, such as a bed parallel to the ground, whose outcrop has no finite width</source>
+        <translation>Auch Einstellungen, die eine eigene Erklärung brauchen, etwa eine Schicht parallel zum Gelände, deren Ausstrich keine endliche Breite hat</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>No &amp;finite width</source>
+        <translation>&amp;Keine endliche Breite</translation>
+    </message>
+    <message>
+        <source>Answers that the outcrop has no finite width</source>
+        <translation>Antwortet, dass der Ausstrich keine endliche Breite hat</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Show &amp;solution</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;New problem</source>
+        <translation>&amp;Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>As&amp;k for:</source>
+        <translation>&amp;Gesucht:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Antwort:</translation>
+    </message>
+    <message>
+        <source>Seed %1, problem %2</source>
+        <translation>Startwert %1, Aufgabe %2</translation>
+    </message>
+    <message>
+        <source>Score: %1 right of %2</source>
+        <translation>Punkte: %1 richtig von %2</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Version 1.1 September 2011</source>
+        <translation>Version 1.1 vom September 2011</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Entwicklung</translation>
+    </message>
+    <message>
+        <source>The Korvalen team</source>
+        <translation>Das Korvalen-Team</translation>
+    </message>
+    <message>
+        <source>Software developers</source>
+        <translation>Softwareentwickler</translation>
+    </message>
+    <message>
+        <source>Earth Sciences, Example University</source>
+        <translation>Geowissenschaften, Example University</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::TForm1</name>
+    <message>
+        <source>Length of the thickness line: the distance between the bed&apos;s contacts, measured at right angles to them</source>
+        <translation>Länge der Mächtigkeitslinie: der Abstand zwischen den Schichtgrenzen, rechtwinklig zu ihnen gemessen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>Ground Slope</source>
+        <translation>Geländeneigung</translation>
+    </message>
+    <message>
+        <source>Dip of bed</source>
+        <translation>Einfallen der Schicht</translation>
+    </message>
+    <message>
+        <source>Slope Direction</source>
+        <translation>Neigungsrichtung</translation>
+    </message>
+    <message>
+        <source>Left (West)</source>
+        <translation>Links (Westen)</translation>
+    </message>
+    <message>
+        <source>Right(East)</source>
+        <translation>Rechts (Osten)</translation>
+    </message>
+    <message>
+        <source> Width of outcrop</source>
+        <translation> Ausstrichbreite</translation>
+    </message>
+    <message>
+        <source>Click to change outcrop width</source>
+        <translation>Klicken, um die Ausstrichbreite zu ändern</translation>
+    </message>
+    <message>
+        <source> True Thickness</source>
+        <translation> Wahre Mächtigkeit</translation>
+    </message>
+    <message>
+        <source>Click to change TT</source>
+        <translation>Klicken, um die wahre Mächtigkeit zu ändern</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>Dip</source>
+        <translation>Einfallen</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>What the slider sets: the ground slope or the dip of the bed</source>
+        <translation>Was der Schieberegler einstellt: die Geländeneigung oder das Einfallen der Schicht</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>The direction of what the slider sets: to the left (west) or to the right (east)</source>
+        <translation>Die Richtung dessen, was der Schieberegler einstellt: nach links (Westen) oder nach rechts (Osten)</translation>
+    </message>
+    <message>
+        <source>Press Enter or Space to type the true thickness</source>
+        <translation>Eingabe- oder Leertaste drücken, um die wahre Mächtigkeit einzugeben</translation>
+    </message>
+    <message>
+        <source>Press Enter or Space to type the width of the outcrop, from which the true thickness is worked out</source>
+        <translation>Eingabe- oder Leertaste drücken, um die Ausstrichbreite einzugeben, aus der die wahre Mächtigkeit berechnet wird</translation>
+    </message>
+    <message>
+        <source>Block diagram</source>
+        <translation>Blockbild</translation>
+    </message>
+    <message>
+        <source>Length of the thickness line</source>
+        <translation>Länge der Mächtigkeitslinie</translation>
+    </message>
+    <message>
+        <source>Sets the dip of the bed, 0 to 90 degrees</source>
+        <translation>Stellt das Einfallen der Schicht ein, 0 bis 90 Grad</translation>
+    </message>
+    <message>
+        <source>Sets the ground slope, 0 to 90 degrees</source>
+        <translation>Stellt die Geländeneigung ein, 0 bis 90 Grad</translation>
+    </message>
+    <message>
+        <source>&amp;Save as BMP</source>
+        <translation>Als BMP &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Terms Explained</source>
+        <translation>&amp;Begriffe erklärt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Beende&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Explain</source>
+        <translation>&amp;Erklären</translation>
+    </message>
+    <message>
+        <source>Drawing saved as %1</source>
+        <translation>Zeichnung gespeichert unter „%1“</translation>
+    </message>
+    <message>
+        <source>P&amp;ractice</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>&amp;Worksheet...</source>
+        <translation>&amp;Arbeitsblatt...</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::TForm2</name>
+    <message>
+        <source>Explanation of Terms</source>
+        <translation>Erläuterung der Begriffe</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::TOKBottomDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::Tinputdlg</name>
+    <message>
+        <source>True Thickness</source>
+        <translation>Wahre Mächtigkeit</translation>
+    </message>
+    <message>
+        <source>Width of Outcrop</source>
+        <translation>Ausstrichbreite</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid outcrop width: the true thickness derived from it does not fit a 32-bit integer</source>
+        <translation>„%1“ ist keine gültige Ausstrichbreite: Die daraus berechnete wahre Mächtigkeit passt nicht in eine 32-Bit-Ganzzahl</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Number of problems</source>
+        <translation>Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>The same seed and choices give the same sheet</source>
+        <translation>Derselbe Startwert und dieselbe Auswahl ergeben dasselbe Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Ask for</source>
+        <translation>Gesucht</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Browse for the file name</source>
+        <translation>Dateinamen suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Aufgaben:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>As&amp;k for:</source>
+        <translation>&amp;Gesucht:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>Da&amp;tei:</translation>
+    </message>
+    <message>
+        <source>Save worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Type or choose the name of the worksheet&apos;s file</source>
+        <translation>Geben Sie den Namen der Datei des Arbeitsblatts ein oder wählen Sie ihn</translation>
+    </message>
+    <message>
+        <source>Drawing the problems...</source>
+        <translation>Die Aufgaben werden gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Drawing problem %1 of %2...</source>
+        <translation>Aufgabe %1 von %2 wird gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Worksheet saved as %1</source>
+        <translation>Arbeitsblatt gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>worksheet.pdf</source>
+        <translation>arbeitsblatt.pdf</translation>
+    </message>
+</context>
+</TS>
