@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QShowEvent>
@@ -16,6 +15,7 @@
 #include <limits>
 
 #include "geometry/DiagramState.h"
+#include "render/InterfaceLanguage.h"
 #include "teaching/Explanation.h"
 #include "ui/MainWindow.h"
 #include "ui/TeachingTexts.h"
@@ -51,10 +51,9 @@ QPushButton* Button(const char* objectName, const QString& text, QWidget* parent
     return button;
 }
 
-// The decimal separator the user types, "." where the locale's is not a single character.
+// The decimal separator typed answers are read with, besides ".".
 char TypedSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? point[0].toLatin1() : '.';
+    return static_cast<char>(LocaleDecimalSeparator().unicode());
 }
 
 }  // namespace
