@@ -255,7 +255,17 @@ void PracticeWindow::ShowCurrentProblem() {
     SolutionLabel->clear();
     SolutionLabel->hide();
     ShowScore();
+    FitContents();
     AnswerEdit->setFocus();
+}
+
+void PracticeWindow::FitContents() {
+    // The wrapped texts need a height that depends on the width, which the window's minimum
+    // size does not follow: grow the window to what its texts need at its width.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height()) {
+        resize(width(), needed);
+    }
 }
 
 void PracticeWindow::CheckTypedAnswer() {
@@ -274,6 +284,7 @@ void PracticeWindow::CheckNoFiniteWidth() {
 
 void PracticeWindow::ShowVerdict(const teaching::AnswerCheck& check, const QString& typed) {
     VerdictLabel->setText(CheckMessage(check, typed));
+    FitContents();
     if (check.Result == teaching::Verdict::Invalid) {
         AnswerEdit->setFocus();
         AnswerEdit->selectAll();
@@ -294,6 +305,7 @@ void PracticeWindow::ShowSolution() {
     SolutionLabel->setText(WorkedSolutionTexts(p, e).join(QLatin1Char('\n')));
     SolutionLabel->show();
     ShowScore();
+    FitContents();
 }
 
 void PracticeWindow::ShowScore() {

@@ -71,6 +71,7 @@ class PracticeWindow : public QWidget {
     void ShowCurrentProblem();
     void ShowVerdict(const teaching::AnswerCheck& check, const QString& typed);
     void ShowScore();
+    void FitContents();
 
     struct Before {
         teaching::Setting Settings;
