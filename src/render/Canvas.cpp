@@ -29,15 +29,19 @@ Canvas::Canvas(int width, int height) : Canvas() {
 }
 
 void Canvas::Resize(int width, int height) {
+    lastOverwrite_.reset();
+    touchedSinceOverwrite_ = QRect();
     // A surface without area (or one too large to allocate) is a null image and draws nothing.
     if (width <= 0 || height <= 0) {
         image_ = QImage();
+        dirty_ = QRect();
         return;
     }
     image_ = QImage(width, height, QImage::Format_RGB32);
     if (!image_.isNull()) {
         image_.fill(kOpaque | clWhite);
     }
+    dirty_ = image_.rect();
 }
 
 int Canvas::Width() const {
@@ -56,7 +60,28 @@ void Canvas::SetChangeCallback(std::function<void()> callback) {
     onChange_ = std::move(callback);
 }
 
-void Canvas::Changed() {
+QRect Canvas::TakeDirtyRect() {
+    const QRect dirty = dirty_;
+    dirty_ = QRect();
+    return dirty;
+}
+
+QRect Canvas::ClippedBounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                            std::int64_t bottom) const {
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, image_.width());
+    bottom = std::min<std::int64_t>(bottom, image_.height());
+    if (left >= right || top >= bottom) {
+        return {};
+    }
+    return {QPoint(static_cast<int>(left), static_cast<int>(top)),
+            QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1))};
+}
+
+void Canvas::Changed(const QRect& touched) {
+    dirty_ |= touched;
+    touchedSinceOverwrite_ |= touched;
     if (onChange_) {
         onChange_();
     }
@@ -129,8 +154,11 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     const Raster raster = RasterOf(image_);
     dotPhase_ = StrokeLine(raster, penPos_.X, penPos_.Y, x, y, OpFor(penMode_, penColor_),
                            penStyle_, dotPhase_);
+    const TPoint from = penPos_;
     penPos_ = {x, y};
-    Changed();
+    Changed(ClippedBounds(std::min(from.X, x), std::min(from.Y, y),
+                          std::int64_t{std::max(from.X, x)} + 1,
+                          std::int64_t{std::max(from.Y, y)} + 1));
 }
 
 TPoint Canvas::PenPos() const {
@@ -161,7 +189,18 @@ void Canvas::Polygon(std::span<const TPoint> points) {
             phase = StrokeLine(raster, from.X, from.Y, to.X, to.Y, pen, penStyle_, phase);
         }
     }
-    Changed();
+    QRect touched;
+    if (!points.empty()) {
+        const auto [left, right] =
+            std::minmax_element(points.begin(), points.end(),
+                                [](const TPoint& a, const TPoint& b) { return a.X < b.X; });
+        const auto [top, bottom] =
+            std::minmax_element(points.begin(), points.end(),
+                                [](const TPoint& a, const TPoint& b) { return a.Y < b.Y; });
+        touched =
+            ClippedBounds(left->X, top->Y, std::int64_t{right->X} + 1, std::int64_t{bottom->Y} + 1);
+    }
+    Changed(touched);
 }
 
 void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -197,7 +236,23 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
             StrokeLine(raster, left, lastY, left, top, pen, penStyle_, phase);
         }
     }
-    Changed();
+    const QRect touched = ClippedBounds(left, top, right, bottom);
+    if (penMode_ != PenMode::pmCopy || brushStyle_ != BrushStyle::bsSolid ||
+        brushPattern_ != nullptr || touched.isEmpty()) {
+        Changed(touched);
+        return;
+    }
+    // Every pixel of the rectangle now holds what this overwrite writes. Where nothing has
+    // been drawn since an identical overwrite, it held that already.
+    const Overwrite overwrite{x1, y1, x2, y2, penColor_, penStyle_, brushColor_};
+    dirty_ |= lastOverwrite_ == overwrite ? touched & touchedSinceOverwrite_ : touched;
+    lastOverwrite_ = overwrite;
+    if (touched.contains(touchedSinceOverwrite_)) {
+        touchedSinceOverwrite_ = QRect();
+    }
+    if (onChange_) {
+        onChange_();
+    }
 }
 TColor Canvas::Pixel(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) {
@@ -212,7 +267,7 @@ void Canvas::SetPixel(std::int32_t x, std::int32_t y, TColor color) {
         auto* row = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
         row[x] = kOpaque | (color & kRgbBits);
     }
-    Changed();
+    Changed(ClippedBounds(x, y, std::int64_t{x} + 1, std::int64_t{y} + 1));
 }
 
 }  // namespace korvalen

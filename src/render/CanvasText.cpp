@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRectF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -65,12 +66,28 @@ QFont Canvas::BuildFont() const {
     return font;
 }
 
+// The pixels the text can cover: its box and the glyphs' ink (which may overhang the box),
+// with a pixel's allowance for rasterising, turned as the text is.
+QRect Canvas::TextBounds(std::int32_t x, std::int32_t y, const QString& text,
+                         const QFontMetrics& metrics) const {
+    QRectF box(0.0, 0.0, metrics.horizontalAdvance(text), metrics.height());
+    box |= QRectF(metrics.boundingRect(text)).translated(0.0, metrics.ascent());
+    QTransform turn;
+    turn.rotate(-font_.Escapement / 10.0);
+    const QRectF reach = turn.mapRect(box.adjusted(-2.0, -2.0, 2.0, 2.0));
+    const auto whole = [](double value) { return static_cast<std::int64_t>(std::floor(value)); };
+    return ClippedBounds(x + whole(reach.left()), y + whole(reach.top()),
+                         x + whole(reach.right()) + 1, y + whole(reach.bottom()) + 1);
+}
+
 void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
+    QRect touched;
     if (!image_.isNull() && !text.isEmpty()) {
         const QFont font = BuildFont();
         const QFontMetrics metrics(font, &image_);
         const int boxWidth = metrics.horizontalAdvance(text);
         const int boxHeight = metrics.height();
+        touched = TextBounds(x, y, text, metrics);
         // However it is turned, the text stays within this distance of (x, y); text that
         // cannot reach the surface is skipped before any huge coordinate meets the painter.
         const double reach = std::hypot(static_cast<double>(boxWidth), boxHeight) + 2.0;
@@ -93,7 +110,7 @@ void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
             painter.drawText(QPointF(0.0, metrics.ascent()), text);
         }
     }
-    Changed();
+    Changed(touched);
 }
 
 }  // namespace korvalen
