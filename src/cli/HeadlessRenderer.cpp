@@ -15,15 +15,15 @@ namespace korvalen {
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
+void SendMouse(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
-    const QPointF local(position);
-    QMouseEvent event(type, local, widget->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
 void LeftClick(QWidget* widget) {
-    const QPoint centre = widget->rect().center();
+    const QPointF centre = widget->rect().center();
     SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
     SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
 }
@@ -125,9 +125,11 @@ void HeadlessRenderer::EnterValue(bool outcropWidth, const QString& text) {
 }
 
 void HeadlessRenderer::PressAt(int x, int y) {
-    QWidget* image = window_.Image1;
-    SendMouse(image, QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton);
-    SendMouse(image, QEvent::MouseButtonPress, QPoint(x, y), Qt::LeftButton, Qt::LeftButton);
+    // (x, y) is a pixel of the drawing, which a small image control shows reduced.
+    ImageControl* image = window_.Image1;
+    const QPointF point = image->ControlPoint(QPoint(x, y));
+    SendMouse(image, QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
+    SendMouse(image, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
     Settle();
 }
 

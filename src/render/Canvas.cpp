@@ -156,9 +156,11 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
                            penStyle_, dotPhase_);
     const TPoint from = penPos_;
     penPos_ = {x, y};
-    Changed(ClippedBounds(std::min(from.X, x), std::min(from.Y, y),
-                          std::int64_t{std::max(from.X, x)} + 1,
-                          std::int64_t{std::max(from.Y, y)} + 1));
+    // A line from a point to itself draws nothing.
+    Changed(from == penPos_ ? QRect()
+                            : ClippedBounds(std::min(from.X, x), std::min(from.Y, y),
+                                            std::int64_t{std::max(from.X, x)} + 1,
+                                            std::int64_t{std::max(from.Y, y)} + 1));
 }
 
 TPoint Canvas::PenPos() const {
@@ -189,8 +191,12 @@ void Canvas::Polygon(std::span<const TPoint> points) {
             phase = StrokeLine(raster, from.X, from.Y, to.X, to.Y, pen, penStyle_, phase);
         }
     }
+    // A figure whose points all coincide has neither area nor outline and draws nothing
+    // (such as a face that the bed does not reach).
     QRect touched;
-    if (!points.empty()) {
+    const bool coincide = std::all_of(points.begin(), points.end(),
+                                      [&](const TPoint& p) { return p == points.front(); });
+    if (!coincide) {
         const auto [left, right] =
             std::minmax_element(points.begin(), points.end(),
                                 [](const TPoint& a, const TPoint& b) { return a.X < b.X; });

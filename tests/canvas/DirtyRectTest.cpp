@@ -91,6 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                QRect(50, 10, 14, 11)},
         Figure{"HugeLineAcross", [](Canvas& c) { Line(c, kMin32, 20, kMax32, 21); },
                QRect(0, 20, 64, 2)},
+        Figure{"LineToItself", [](Canvas& c) { Line(c, 9, 9, 9, 9); }, QRect()},
+        Figure{"FaceOfOnePoint",
+               [](Canvas& c) {
+                   const std::array<TPoint, 5> face{TPoint{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+                   c.Polygon(face);
+               },
+               QRect()},
         Figure{"LineBesideTheSurface", [](Canvas& c) { Line(c, -30, 5, -2, 40); }, QRect()},
         Figure{"HatchedPolygon",
                [](Canvas& c) {

@@ -76,6 +76,46 @@ TEST(Renderer, OutcropWidthDerivesTheThickness) {
               4);
 }
 
+struct SmallSize {
+    const char* name;
+    const char* size;
+    QSize drawing;  // at least the smallest drawing, in the proportions asked for
+};
+
+class RendererAtSmallSizes : public ::testing::TestWithParam<SmallSize> {};
+
+TEST_P(RendererAtSmallSizes, DrawsTheWholeBlockAndTakesPressesInDrawingPixels) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("figure.png"));
+    const RenderResult result =
+        Render({QStringLiteral("--size"), QString::fromLatin1(GetParam().size),
+                QStringLiteral("--slope"), QStringLiteral("20"), QStringLiteral("--press"),
+                QStringLiteral("200,300"), QStringLiteral("--out"), png, QStringLiteral("--json")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QImage image(png);
+    EXPECT_EQ(image.size(), GetParam().drawing);
+    const QJsonObject state = QJsonDocument::fromJson(result.out).object();
+    for (const char* face : {"SurfacePlane", "BasePlane"}) {
+        const QJsonArray corners = state[QLatin1String(face)].toArray();
+        for (int i = 0; i < 4; ++i) {
+            const int x = corners[i].toArray()[0].toInt();
+            const int y = corners[i].toArray()[1].toInt();
+            EXPECT_TRUE(x > 0 && y > 0 && x < image.width() - 2 && y < image.height() - 2)
+                << face << " corner " << i << " at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(state[QStringLiteral("texts")].toObject()[QStringLiteral("StatusPanel0")].toString(),
+              QStringLiteral("X:200  Y:300"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RendererAtSmallSizes,
+                         ::testing::Values(SmallSize{"Smallest", "800x570", QSize(800, 570)},
+                                           SmallSize{"HalfOf800x600", "400x300", QSize(800, 600)},
+                                           SmallSize{"Narrow", "300x900", QSize(800, 2400)},
+                                           SmallSize{"Low", "1000x400", QSize(1425, 570)},
+                                           SmallSize{"Empty", "0x0", QSize(800, 570)}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 struct RefusedCall {
     const char* name;
     std::vector<const char*> arguments;  // "@" stands for a fresh temporary folder
