@@ -215,13 +215,24 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     const std::int64_t right = std::max(x1, x2);  // one past the outline's right column
     const std::int64_t top = std::min(y1, y2);
     const std::int64_t bottom = std::max(y1, y2);  // one past the outline's bottom row
-    if (raster.Bits != nullptr && left < right && top < bottom) {
+    const QRect touched = ClippedBounds(left, top, right, bottom);
+    // In pmCopy with a solid pen and a solid colour brush, every pixel of the rectangle gets
+    // a value that depends on the corners, the pen and the brush only. Where nothing has been
+    // drawn since an identical overwrite, the pixels hold those values already, so only the
+    // part drawn into since is written (the outline, a few lines, is drawn whole).
+    const bool overwrites = penMode_ == PenMode::pmCopy && penStyle_ == PenStyle::psSolid &&
+                            brushStyle_ == BrushStyle::bsSolid && brushPattern_ == nullptr &&
+                            !touched.isEmpty();
+    const Overwrite overwrite{x1, y1, x2, y2, penColor_, brushColor_};
+    const QRect changing =
+        overwrites && lastOverwrite_ == overwrite ? touched & touchedSinceOverwrite_ : touched;
+    if (raster.Bits != nullptr && !changing.isEmpty()) {
         if (brushStyle_ != BrushStyle::bsClear) {
-            const std::int64_t fromX = std::clamp<std::int64_t>(left + 1, 0, raster.Width);
-            const std::int64_t toX = std::clamp<std::int64_t>(right - 1, 0, raster.Width);
+            const std::int64_t fromX = std::max<std::int64_t>(left + 1, changing.left());
+            const std::int64_t toX = std::min<std::int64_t>(right - 1, changing.right() + 1);
             const BrushFill brush(penMode_, brushColor_, brushPattern_, fromX, toX);
-            const std::int64_t fromY = std::clamp<std::int64_t>(top + 1, 0, raster.Height);
-            const std::int64_t toY = std::clamp<std::int64_t>(bottom - 1, 0, raster.Height);
+            const std::int64_t fromY = std::max<std::int64_t>(top + 1, changing.top());
+            const std::int64_t toY = std::min<std::int64_t>(bottom - 1, changing.bottom() + 1);
             if (!brush.ChangesNothing()) {
                 for (std::int64_t y = fromY; y < toY; ++y) {
                     brush.FillRow(raster, y, fromX, toX);
@@ -242,16 +253,11 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
             StrokeLine(raster, left, lastY, left, top, pen, penStyle_, phase);
         }
     }
-    const QRect touched = ClippedBounds(left, top, right, bottom);
-    if (penMode_ != PenMode::pmCopy || brushStyle_ != BrushStyle::bsSolid ||
-        brushPattern_ != nullptr || touched.isEmpty()) {
+    if (!overwrites) {
         Changed(touched);
         return;
     }
-    // Every pixel of the rectangle now holds what this overwrite writes. Where nothing has
-    // been drawn since an identical overwrite, it held that already.
-    const Overwrite overwrite{x1, y1, x2, y2, penColor_, penStyle_, brushColor_};
-    dirty_ |= lastOverwrite_ == overwrite ? touched & touchedSinceOverwrite_ : touched;
+    dirty_ |= changing;
     lastOverwrite_ = overwrite;
     if (touched.contains(touchedSinceOverwrite_)) {
         touchedSinceOverwrite_ = QRect();
@@ -260,6 +266,7 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
         onChange_();
     }
 }
+
 TColor Canvas::Pixel(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) {
         return clWhite;

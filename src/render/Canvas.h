@@ -56,9 +56,10 @@ class Canvas {
     // The part of the surface that drawing may have changed since the last TakeDirtyRect: the
     // union of the bounding boxes of the figures drawn, clipped to the surface; the whole
     // surface after Resize; empty when nothing was drawn. A rectangle overwritten in pmCopy
-    // exactly as the previous overwrite did (same corners, pen and solid brush) counts only
-    // where figures have been drawn into it since: everywhere else it writes what is there,
-    // so clearing and redrawing an unchanged picture reports only what the figures touched.
+    // exactly as the previous overwrite did (same corners, solid pen, solid colour brush)
+    // writes and counts only where figures have been drawn into it since: everywhere else
+    // the pixels hold what it writes already. So clearing and redrawing an unchanged picture
+    // costs and reports only what the figures touched.
     QRect DirtyRect() const { return dirty_; }
     QRect TakeDirtyRect();
 
@@ -109,11 +110,11 @@ class Canvas {
     void SetPixel(std::int32_t x, std::int32_t y, TColor color);
 
   private:
-    // A pmCopy rectangle with a solid colour brush: what it writes depends on these only.
+    // A pmCopy rectangle with a solid pen and a solid colour brush: what it writes depends
+    // on these only.
     struct Overwrite {
         std::int32_t X1, Y1, X2, Y2;
         TColor Pen;
-        PenStyle Style;
         TColor Brush;
         bool operator==(const Overwrite&) const = default;
     };

@@ -174,6 +174,16 @@ INSTANTIATE_TEST_SUITE_P(Sequences, FrameRepaint,
                                      [](Canvas& c) { Frame(c); }, QRect()},
                              Repaint{"OtherPenColour", [](Canvas&) {},
                                      [](Canvas& c) { Frame(c, clBlack); }, QRect(0, 0, 79, 59)},
+                             Repaint{"DottedOutline",
+                                     [](Canvas& c) {
+                                         c.SetPenStyle(PenStyle::psDot);
+                                         Frame(c);
+                                     },
+                                     [](Canvas& c) {
+                                         c.SetPenStyle(PenStyle::psDot);
+                                         Frame(c);
+                                     },
+                                     QRect(0, 0, 79, 59)},
                              Repaint{"AfterResize", [](Canvas& c) { c.Resize(80, 60); },
                                      [](Canvas& c) { Frame(c); }, QRect(0, 0, 79, 59)},
                              Repaint{"ExclusiveOrRectangle",
@@ -201,6 +211,25 @@ INSTANTIATE_TEST_SUITE_P(Sequences, FrameRepaint,
                                      },
                                      QRect(0, 0, 79, 59)}),
                          [](const auto& param_info) { return param_info.param.name; });
+
+TEST(FrameRepaint, WritesTheSamePictureAsAFirstFrame) {
+    // The repeated frame writes only where figures were drawn since the last one; the rest
+    // must already hold what a frame writes.
+    Canvas canvas(120, 90);
+    PaintBusyBackground(canvas);
+    Frame(canvas);
+    static const PatternBitmap hatch = BrickHatch();
+    canvas.SetBrushPattern(&hatch);
+    const std::array<TPoint, 4> face{TPoint{10, 70}, {60, 70}, {100, 20}, {30, 25}};
+    canvas.Polygon(face);
+    Line(canvas, 5, 80, 115, 3);
+    Frame(canvas);
+
+    Canvas fresh(120, 90);
+    PaintBusyBackground(fresh);
+    Frame(fresh);
+    EXPECT_EQ(Snapshot(canvas), Snapshot(fresh));
+}
 
 }  // namespace
 }  // namespace korvalen
