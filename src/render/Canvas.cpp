@@ -34,14 +34,14 @@ void Canvas::Resize(int width, int height) {
     // A surface without area (or one too large to allocate) is a null image and draws nothing.
     if (width <= 0 || height <= 0) {
         image_ = QImage();
-        dirty_ = QRect();
+        dirty_ = QRegion();
         return;
     }
     image_ = QImage(width, height, QImage::Format_RGB32);
     if (!image_.isNull()) {
         image_.fill(kOpaque | clWhite);
     }
-    dirty_ = image_.rect();
+    dirty_ = QRegion(image_.rect());
 }
 
 int Canvas::Width() const {
@@ -60,9 +60,9 @@ void Canvas::SetChangeCallback(std::function<void()> callback) {
     onChange_ = std::move(callback);
 }
 
-QRect Canvas::TakeDirtyRect() {
-    const QRect dirty = dirty_;
-    dirty_ = QRect();
+QRegion Canvas::TakeDirtyRegion() {
+    QRegion dirty;
+    dirty.swap(dirty_);
     return dirty;
 }
 
@@ -80,7 +80,7 @@ QRect Canvas::ClippedBounds(std::int64_t left, std::int64_t top, std::int64_t ri
 }
 
 void Canvas::Changed(const QRect& touched) {
-    dirty_ |= touched;
+    dirty_ += touched;
     touchedSinceOverwrite_ |= touched;
     if (onChange_) {
         onChange_();
@@ -257,7 +257,7 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
         Changed(touched);
         return;
     }
-    dirty_ |= changing;
+    dirty_ += changing;
     lastOverwrite_ = overwrite;
     if (touched.contains(touchedSinceOverwrite_)) {
         touchedSinceOverwrite_ = QRect();

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -53,15 +54,15 @@ class Canvas {
     // Called after every drawing operation (not after MoveTo or a change of pen or brush).
     void SetChangeCallback(std::function<void()> callback);
 
-    // The part of the surface that drawing may have changed since the last TakeDirtyRect: the
-    // union of the bounding boxes of the figures drawn, clipped to the surface; the whole
+    // The part of the surface that drawing may have changed since the last TakeDirtyRegion:
+    // the union of the bounding boxes of the figures drawn, clipped to the surface; the whole
     // surface after Resize; empty when nothing was drawn. A rectangle overwritten in pmCopy
     // exactly as the previous overwrite did (same corners, solid pen, solid colour brush)
     // writes and counts only where figures have been drawn into it since: everywhere else
     // the pixels hold what it writes already. So clearing and redrawing an unchanged picture
     // costs and reports only what the figures touched.
-    QRect DirtyRect() const { return dirty_; }
-    QRect TakeDirtyRect();
+    const QRegion& DirtyRegion() const { return dirty_; }
+    QRegion TakeDirtyRegion();
 
     // Pen.
     void SetPenColor(TColor color);
@@ -138,7 +139,7 @@ class Canvas {
     TPoint penPos_;
     std::uint64_t dotPhase_ = 0;  // covered pixels since the last MoveTo, for the dotted pen
     std::function<void()> onChange_;
-    QRect dirty_;
+    QRegion dirty_;
     QRect touchedSinceOverwrite_;  // drawn into since the last overwrite
     std::optional<Overwrite> lastOverwrite_;
 };

@@ -90,20 +90,24 @@ QPointF ImageControl::ControlPoint(QPoint drawingPoint) const {
     return {(drawingPoint.x() + 0.5) * scale, (drawingPoint.y() + 0.5) * scale};
 }
 
-void ImageControl::UpdateDrawing(const QRect& drawingRect) {
-    if (drawingRect.isEmpty()) {
+void ImageControl::UpdateDrawing(const QRegion& drawingRegion) {
+    if (drawingRegion.isEmpty()) {
         return;
     }
     if (!Smooth()) {
-        update(drawingRect);
+        update(drawingRegion);
         return;
     }
     const double scale = ViewScale();
-    const int left = Floor(drawingRect.x() * scale) - kFilterReach;
-    const int top = Floor(drawingRect.y() * scale) - kFilterReach;
-    const int right = Ceil((drawingRect.x() + drawingRect.width()) * scale) + kFilterReach;
-    const int bottom = Ceil((drawingRect.y() + drawingRect.height()) * scale) + kFilterReach;
-    update(QRect(left, top, right - left, bottom - top));
+    QRegion shown;
+    for (const QRect& rect : drawingRegion) {
+        const int left = Floor(rect.x() * scale) - kFilterReach;
+        const int top = Floor(rect.y() * scale) - kFilterReach;
+        const int right = Ceil((rect.x() + rect.width()) * scale) + kFilterReach;
+        const int bottom = Ceil((rect.y() + rect.height()) * scale) + kFilterReach;
+        shown += QRect(left, top, right - left, bottom - top);
+    }
+    update(shown);
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
@@ -118,17 +122,21 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     if (!HasImage()) {
         return;
     }
-    if (!Smooth()) {
-        // Pixel for pixel: copy just the exposed parts.
-        for (const QRect& rect : exposed.intersected(image_->rect())) {
+    // One exposed rectangle at a time, with the clip set to it: within a clip of several
+    // rectangles the painter works span by span and hands the spans to worker threads, which
+    // costs more than the copy.
+    const bool smooth = Smooth();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    for (const QRect& rect : exposed.intersected(shown.toAlignedRect())) {
+        painter.setClipRect(rect);
+        if (smooth) {
+            // Filtered: the whole picture, clipped, so that every shown pixel is filtered from
+            // the same neighbours however it is repainted.
+            painter.drawImage(shown, *image_);
+        } else {
             painter.drawImage(rect.topLeft(), *image_, rect);
         }
-        return;
     }
-    // Filtered: the whole picture, which the paint's clip limits to the exposed region, so
-    // that every shown pixel is filtered from the same neighbours however it is repainted.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(shown, *image_);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -43,8 +44,8 @@ class ImageControl : public QWidget {
     QPoint DrawingPoint(QPointF controlPoint) const;
     QPointF ControlPoint(QPoint drawingPoint) const;
 
-    // Repaints the part of the control that shows this rectangle of the drawing.
-    void UpdateDrawing(const QRect& drawingRect);
+    // Repaints the part of the control that shows this part of the drawing.
+    void UpdateDrawing(const QRegion& drawingRegion);
 
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
     std::function<void(int x, int y)> OnMouseMove;

@@ -252,7 +252,7 @@ void TForm1::ScheduleIdleRepaint() {
 }
 
 void TForm1::ShowDrawing() {
-    Image1->UpdateDrawing(canvas_.TakeDirtyRect());
+    Image1->UpdateDrawing(canvas_.TakeDirtyRegion());
 }
 
 void TForm1::RepaintNow() {

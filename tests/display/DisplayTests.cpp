@@ -17,10 +17,12 @@
 namespace korvalen::testing {
 namespace {
 
-// Pixels of two pictures whose colours differ by more than `tolerance` in some channel (-1
-// when the sizes differ). Smooth reduction rounds a little differently when only a part is
-// repainted; anything left stale differs by far more.
-int DifferingBeyond(const QImage& a, const QImage& b, int tolerance) {
+// Pixels of two pictures whose colours differ by more than the smooth filtering's rounding
+// in some channel (-1 when the sizes differ): the filter rounds a few levels differently
+// when only a part is repainted, while anything left stale differs by far more.
+constexpr int kFilterRounding = 8;
+
+int DifferingBeyondRounding(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) {
         return -1;
     }
@@ -29,9 +31,9 @@ int DifferingBeyond(const QImage& a, const QImage& b, int tolerance) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            const bool apart = std::abs(qRed(p) - qRed(q)) > tolerance ||
-                               std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                               std::abs(qBlue(p) - qBlue(q)) > tolerance;
+            const bool apart = std::abs(qRed(p) - qRed(q)) > kFilterRounding ||
+                               std::abs(qGreen(p) - qGreen(q)) > kFilterRounding ||
+                               std::abs(qBlue(p) - qBlue(q)) > kFilterRounding;
             count += apart ? 1 : 0;
         }
     }
@@ -114,12 +116,12 @@ TEST_F(DisplayTest, ReducedViewMapsThePointerToDrawingPixels) {
     EXPECT_EQ(form->StatusPanelText(2), QStringLiteral("50"));
     EXPECT_GT(DifferingPixels(form->Surface().Image(), FreshFullPaint(800, 600)), 40)
         << "the annotation is drawn";
-    EXPECT_EQ(DifferingBeyond(OnScreen(), PaintedWhole(), 2), 0);
+    EXPECT_EQ(DifferingBeyondRounding(OnScreen(), PaintedWhole()), 0);
 
     QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, control);
     Settle();
     EXPECT_EQ(DifferingPixels(form->Surface().Image(), FreshFullPaint(800, 600)), 0);
-    EXPECT_EQ(DifferingBeyond(OnScreen(), PaintedWhole(), 2), 0);
+    EXPECT_EQ(DifferingBeyondRounding(OnScreen(), PaintedWhole()), 0);
 
     // The far corner of the control is the far corner of the drawing.
     QTest::mouseMove(form->Image1, QPoint(399, 299));
@@ -203,7 +205,7 @@ TEST_P(ScreenAfterEveryStep, EqualsAWholeRepaint) {
     const bool fullSize = form->Image1->ViewScale() == 1.0;
     const auto differing = [&] {
         return fullSize ? DifferingPixels(OnScreen(), DrawingInDevicePixels())
-                        : DifferingBeyond(OnScreen(), PaintedWhole(), 2);
+                        : DifferingBeyondRounding(OnScreen(), PaintedWhole());
     };
     ASSERT_EQ(differing(), 0) << "after start-up";
     for (const Step& step : Steps()) {

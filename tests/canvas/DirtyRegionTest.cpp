@@ -1,7 +1,8 @@
-// The dirty rectangle: what a drawing may have changed, so that a window can show only that.
+// The dirty region: what drawing may have changed, so that a window can show only that.
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <QRegion>
 #include <array>
 #include <functional>
 #include <optional>
@@ -33,6 +34,18 @@ QRect ChangedPixels(const std::vector<TColor>& before, const std::vector<TColor>
     return changed;
 }
 
+// Pixels that differ between two snapshots and lie outside the region.
+int ChangesOutside(const std::vector<TColor>& before, const std::vector<TColor>& after, int width,
+                   const QRegion& region) {
+    int outside = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const int x = static_cast<int>(i % static_cast<std::size_t>(width));
+        const int y = static_cast<int>(i / static_cast<std::size_t>(width));
+        outside += before[i] != after[i] && !region.contains(QPoint(x, y)) ? 1 : 0;
+    }
+    return outside;
+}
+
 struct Figure {
     std::string name;
     std::function<void(Canvas&)> draw;
@@ -44,27 +57,28 @@ void PrintTo(const Figure& figure, std::ostream* out) {
     *out << figure.name;
 }
 
-class DirtyRect : public ::testing::TestWithParam<Figure> {};
+class DirtyRegion : public ::testing::TestWithParam<Figure> {};
 
-TEST_P(DirtyRect, CoversEveryChangedPixelAndNoMoreThanTheFigure) {
+TEST_P(DirtyRegion, CoversEveryChangedPixelAndNoMoreThanTheFigure) {
     Canvas canvas(64, 48);
     PaintBusyBackground(canvas);
-    canvas.TakeDirtyRect();
+    canvas.TakeDirtyRegion();
     canvas.SetPenMode(PenMode::pmNotXor);
     const auto before = Snapshot(canvas);
     GetParam().draw(canvas);
-    const QRect changed = ChangedPixels(before, Snapshot(canvas), canvas.Width());
-    const QRect dirty = canvas.TakeDirtyRect();
-    EXPECT_EQ(dirty & changed, changed) << "changed pixels outside the dirty rectangle";
+    const auto after = Snapshot(canvas);
+    const QRegion dirty = canvas.TakeDirtyRegion();
+    EXPECT_EQ(ChangesOutside(before, after, canvas.Width(), dirty), 0);
     if (GetParam().expected) {
-        EXPECT_EQ(dirty, *GetParam().expected);
+        EXPECT_EQ(dirty, QRegion(*GetParam().expected));
     } else {
+        const QRect changed = ChangedPixels(before, after, canvas.Width());
         EXPECT_FALSE(changed.isEmpty());
         // Text: its turned box with a small allowance, not the whole surface.
-        const QRect allowance = changed.adjusted(-12, -12, 12, 12);
-        EXPECT_EQ(dirty & allowance, dirty) << "dirty rectangle far beyond the text";
+        EXPECT_TRUE(dirty.subtracted(changed.adjusted(-12, -12, 12, 12)).isEmpty())
+            << "dirty region far beyond the text";
     }
-    EXPECT_TRUE(canvas.TakeDirtyRect().isNull()) << "taking it empties it";
+    EXPECT_TRUE(canvas.TakeDirtyRegion().isEmpty()) << "taking it empties it";
 }
 
 void Line(Canvas& canvas, int x0, int y0, int x1, int y1) {
@@ -83,7 +97,7 @@ void Turned(Canvas& canvas, int tenths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Figures, DirtyRect,
+    Figures, DirtyRegion,
     ::testing::Values(
         Figure{"LineDownRight", [](Canvas& c) { Line(c, 5, 7, 40, 30); }, QRect(5, 7, 36, 24)},
         Figure{"LineUpLeft", [](Canvas& c) { Line(c, 40, 30, 5, 7); }, QRect(5, 7, 36, 24)},
@@ -149,18 +163,17 @@ class FrameRepaint : public ::testing::TestWithParam<Repaint> {};
 
 TEST_P(FrameRepaint, ReportsOnlyWhatCanDifferFromTheLastFrame) {
     Canvas canvas(80, 60);
-    EXPECT_EQ(canvas.TakeDirtyRect(), QRect(0, 0, 80, 60)) << "a new surface shows whole";
+    EXPECT_EQ(canvas.TakeDirtyRegion(), QRegion(0, 0, 80, 60)) << "a new surface shows whole";
     Frame(canvas);
     Line(canvas, 3, 3, 9, 9);
-    canvas.TakeDirtyRect();
+    canvas.TakeDirtyRegion();
     GetParam().between(canvas);
-    canvas.TakeDirtyRect();
+    canvas.TakeDirtyRegion();
     const auto before = Snapshot(canvas);
     GetParam().second(canvas);
-    const QRect dirty = canvas.TakeDirtyRect();
-    const QRect changed = ChangedPixels(before, Snapshot(canvas), canvas.Width());
-    EXPECT_EQ(dirty & changed, changed) << "changed pixels outside the dirty rectangle";
-    EXPECT_EQ(dirty, GetParam().expected);
+    const QRegion dirty = canvas.TakeDirtyRegion();
+    EXPECT_EQ(ChangesOutside(before, Snapshot(canvas), canvas.Width(), dirty), 0);
+    EXPECT_EQ(dirty, QRegion(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, FrameRepaint,
