@@ -20,6 +20,9 @@ int Ceil(double value) {
     return static_cast<int>(std::ceil(value));
 }
 
+// The drawing is shown reduced at most this many times.
+constexpr int kMostReduction = 2;
+
 // Smooth reduction reads the neighbours of each drawing pixel; a changed pixel may alter the
 // shown pixels this far around it.
 constexpr int kFilterReach = 2;
@@ -31,6 +34,11 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     // The paint covers every pixel it is asked for (the picture, or the background beside
     // it), so the toolkit need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageControl::SetMinimumDrawingSize(QSize size) {
+    minimumDrawing_ = size;
+    setMinimumSize(size / kMostReduction);
 }
 
 QSize ImageControl::DrawingSize() const {

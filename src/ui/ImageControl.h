@@ -33,8 +33,9 @@ class ImageControl : public QWidget {
 
     void SetImage(const QImage* image) { image_ = image; }
 
-    // The smallest drawing; the size the drawing should have for the control's size.
-    void SetMinimumDrawingSize(QSize size) { minimumDrawing_ = size; }
+    // The smallest drawing, which also makes the control's own minimum: half of it, the most
+    // the drawing is reduced. Then the size the drawing should have for the control's size.
+    void SetMinimumDrawingSize(QSize size);
     QSize MinimumDrawingSize() const { return minimumDrawing_; }
     QSize DrawingSize() const;
     // How much the shown drawing is reduced: 1 at its full size, less when fitted.

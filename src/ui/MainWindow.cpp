@@ -36,8 +36,6 @@ constexpr int kDirectionGroupHeight = 65;
 constexpr int kValuePanelHeight = 83;
 constexpr int kValueLineHeight = 18;
 constexpr int kTrackBarWidth = 48;
-// Below its full size the drawing is shown reduced, down to half.
-constexpr int kLeastViewDivisor = 2;
 // Between the lowest angle label and the value panel.
 constexpr int kColumnGap = 8;
 const QColor kPurple(128, 0, 128);
@@ -225,9 +223,7 @@ void TForm1::SetMinimumSizes() {
     // The drawing always holds the whole block (its size comes from the block's, set by
     // FormCreate); the image control may be smaller and then shows the drawing reduced, so
     // that the window fits small and high-density screens.
-    const QSize drawing = MinimumDrawingSize();
-    Image1->SetMinimumDrawingSize(drawing);
-    Image1->setMinimumSize(drawing / kLeastViewDivisor);
+    Image1->SetMinimumDrawingSize(MinimumDrawingSize());
     // The control column keeps its fixed parts apart: the two groups at the top, the angle
     // labels below them, the value panel at the bottom.
     const int frame = Panel1->frameWidth();
