@@ -208,6 +208,10 @@ TEST_P(ScreenAfterEveryStep, EqualsAWholeRepaint) {
                         : DifferingBeyondRounding(OnScreen(), PaintedWhole());
     };
     ASSERT_EQ(differing(), 0) << "after start-up";
+    if (fullSize) {
+        EXPECT_EQ(DifferingPixels(PaintedWhole(), DrawingInDevicePixels()), 0)
+            << "the control's whole paint is the drawing";
+    }
     for (const Step& step : Steps()) {
         step.run(*form);
         Settle();
