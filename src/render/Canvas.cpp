@@ -1,424 +1,23 @@
 #include "render/Canvas.h"
 
-#include <QColor>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QRectF>
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <vector>
+
+#include "render/RasterFill.h"
+#include "render/RasterLine.h"
+#include "render/RasterOps.h"
 
 namespace korvalen {
 
-namespace {
-
-// Products of two 33-bit quantities (differences of 32-bit coordinates) need more than
-// 64 bits; they are formed exactly in 128 bits.
-__extension__ typedef __int128 Int128;
-
-// The dotted pen covers one pixel and leaves the next, counted per pixel that the line
-// covers along its major axis. The count starts afresh at every MoveTo and runs on over
-// the following LineTo calls (and over a polygon's or rectangle's outline segments); pixels
-// clipped away are counted too, so clipping never shifts the dots.
-constexpr std::uint64_t kDotOnPixels = 1;
-constexpr std::uint64_t kDotPeriod = 2;
-
-constexpr std::uint32_t kOpaque = 0xff000000U;
-constexpr std::uint32_t kRgbBits = 0x00ffffffU;
-
-// Text sizes are given in points; the surface has 96 pixels per inch.
-constexpr int kPixelsPerInch = 96;
-constexpr int kPointsPerInch = 72;
-// Far beyond any label, and small enough for the glyph rasteriser.
-constexpr std::int64_t kLargestFontPixels = 16384;
-
-// What drawing does to a covered pixel: new = (old & Keep) ^ Flip. Overwriting keeps
-// nothing and flips in the opaque source colour; NOT (source XOR destination) keeps the
-// destination and flips the colour bits that are clear in the source (alpha stays 0xff).
-struct PixelOp {
-    std::uint32_t Keep = 0;
-    std::uint32_t Flip = 0;
-};
-
-PixelOp OpFor(PenMode mode, std::uint32_t source) {
-    if (mode == PenMode::pmNotXor) {
-        return {0xffffffffU, ~source & kRgbBits};
-    }
-    return {0U, kOpaque | (source & kRgbBits)};
-}
-
-// Direct access to the surface's pixels. A null image has no pixels and draws nothing.
-struct Raster {
-    std::uint32_t* Bits = nullptr;
-    std::ptrdiff_t Stride = 0;  // pixels from one row to the next
-    std::int64_t Width = 0;
-    std::int64_t Height = 0;
-
-    std::uint32_t* Row(std::int64_t y) const {
-        return Bits + static_cast<std::ptrdiff_t>(y) * Stride;
-    }
-};
-
-Raster RasterOf(QImage& image) {
-    if (image.isNull()) {
-        return {};
-    }
-    return {reinterpret_cast<std::uint32_t*>(image.bits()),
-            static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4), image.width(), image.height()};
-}
-
-// Division rounding towards minus infinity; the divisor is positive.
-Int128 FloorDiv(Int128 a, Int128 b) {
-    Int128 q = a / b;
-    if (a % b != 0 && a < 0) {
-        --q;
-    }
-    return q;
-}
-
-std::int64_t FloorDiv64(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    if (a % b != 0 && a < 0) {
-        --q;
-    }
-    return q;
-}
-
-// The first i in [lo, hi) for which `holds` is true, or hi; `holds` must turn from false to
-// true once along i.
-template <typename Predicate>
-std::int64_t FirstWhere(std::int64_t lo, std::int64_t hi, Predicate holds) {
-    while (lo < hi) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
-        if (holds(mid)) {
-            hi = mid;
-        } else {
-            lo = mid + 1;
-        }
-    }
-    return lo;
-}
-
-// One-pixel line from (x0, y0) towards (x1, y1), covering the start pixel and not the end.
-//
-// The line steps one pixel at a time along its major axis (x when |dx| >= |dy|, y
-// otherwise). At major offset i its minor coordinate is the exact value k0 + i * dk / am
-// rounded to the nearest pixel, halves going towards the larger coordinate:
-//     minor(i) = k0 + floor((2 * i * dk + am) / (2 * am)).
-// The rule names absolute coordinates only, so a line covers the same pixels in both
-// directions apart from its two ends, and the same ends always give the same pixels.
-//
-// Only the pixels on the surface are visited: the major range is cut to the surface and the
-// minor range found by bisection on the exact formula, then the walk starts with the exact
-// error term there. Clipping therefore never moves a pixel and never walks off-surface.
-// Returns the pixel count of the whole, unclipped line, by which a dotted pattern advances.
-template <bool Dotted>
-std::uint64_t WalkLine(const Raster& raster, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                       std::int64_t y1, PixelOp op, std::uint64_t phase) {
-    const std::int64_t dx = x1 - x0;
-    const std::int64_t dy = y1 - y0;
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const std::int64_t m0 = xMajor ? x0 : y0;
-    const std::int64_t dm = xMajor ? dx : dy;
-    const std::int64_t k0 = xMajor ? y0 : x0;
-    const std::int64_t dk = xMajor ? dy : dx;
-    const std::int64_t am = std::abs(dm);
-    if (am == 0) {
-        return 0;
-    }
-    const std::int64_t majorLimit = xMajor ? raster.Width : raster.Height;
-    const std::int64_t minorLimit = xMajor ? raster.Height : raster.Width;
-    const std::int64_t sm = dm > 0 ? 1 : -1;
-
-    // Major offsets whose major coordinate lies on the surface.
-    std::int64_t lo = 0;
-    std::int64_t hi = am;
-    if (sm > 0) {
-        lo = std::max(lo, -m0);
-        hi = std::min(hi, majorLimit - m0);
-    } else {
-        lo = std::max(lo, m0 - majorLimit + 1);
-        hi = std::min(hi, m0 + 1);
-    }
-    if (lo >= hi) {
-        return static_cast<std::uint64_t>(am);
-    }
-
-    const std::int64_t twoAm = 2 * am;
-    const auto minorAt = [&](std::int64_t i) {
-        return Int128{k0} + FloorDiv(Int128{2} * i * dk + am, Int128{twoAm});
-    };
-    // minor(i) is monotone: find the offsets whose minor coordinate lies on the surface.
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-    if (dk >= 0) {
-        first = FirstWhere(lo, hi, [&](std::int64_t i) { return minorAt(i) >= 0; });
-        last = FirstWhere(first, hi, [&](std::int64_t i) { return minorAt(i) >= minorLimit; });
-    } else {
-        first = FirstWhere(lo, hi, [&](std::int64_t i) { return minorAt(i) < minorLimit; });
-        last = FirstWhere(first, hi, [&](std::int64_t i) { return minorAt(i) < 0; });
-    }
-    if (first >= last) {
-        return static_cast<std::uint64_t>(am);
-    }
-
-    const Int128 numerator = Int128{2} * first * dk + am;
-    const Int128 quotient = FloorDiv(numerator, Int128{twoAm});
-    std::int64_t rest = static_cast<std::int64_t>(numerator - quotient * twoAm);  // [0, 2am)
-    const std::int64_t minor = k0 + static_cast<std::int64_t>(quotient);
-    const std::int64_t major = m0 + sm * first;
-    std::ptrdiff_t index = xMajor ? static_cast<std::ptrdiff_t>(minor) * raster.Stride + major
-                                  : static_cast<std::ptrdiff_t>(major) * raster.Stride + minor;
-    const std::ptrdiff_t majorStep = xMajor ? sm : sm * raster.Stride;
-    const std::ptrdiff_t minorStep = xMajor ? raster.Stride : 1;
-    const std::int64_t twoDk = 2 * dk;
-    std::uint32_t* const bits = raster.Bits;
-    for (std::int64_t i = first; i < last; ++i) {
-        if (!Dotted || (phase + static_cast<std::uint64_t>(i)) % kDotPeriod < kDotOnPixels) {
-            bits[index] = (bits[index] & op.Keep) ^ op.Flip;
-        }
-        index += majorStep;
-        rest += twoDk;
-        if (rest >= twoAm) {
-            rest -= twoAm;
-            index += minorStep;
-        } else if (rest < 0) {
-            rest += twoAm;
-            index -= minorStep;
-        }
-    }
-    return static_cast<std::uint64_t>(am);
-}
-
-// Draws one pen line and returns the dotted phase for the next line of the same figure.
-std::uint64_t StrokeLine(const Raster& raster, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                         std::int64_t y1, PixelOp op, PenStyle style, std::uint64_t phase) {
-    const std::uint64_t covered = style == PenStyle::psDot
-                                      ? WalkLine<true>(raster, x0, y0, x1, y1, op, phase)
-                                      : WalkLine<false>(raster, x0, y0, x1, y1, op, phase);
-    return (phase + covered % kDotPeriod) % kDotPeriod;
-}
-
-// The span loops work in blocks of eight pixels, which the compiler turns into vector
-// instructions; the rest is done one by one.
-constexpr std::ptrdiff_t kBlock = 8;
-
-// The span loops are built twice on x86-64, for AVX2 and for the baseline, and the loader
-// picks the one the processor runs; elsewhere they are built once.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define KORVALEN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define KORVALEN_WIDE_VECTORS
-#endif
-
-KORVALEN_WIDE_VECTORS
-void ApplyToSpan(std::uint32_t* __restrict pixel, std::ptrdiff_t count, std::uint32_t keep,
-                 std::uint32_t flip) {
-    for (; count >= kBlock; count -= kBlock, pixel += kBlock) {
-        for (std::ptrdiff_t k = 0; k < kBlock; ++k) {
-            pixel[k] = (pixel[k] & keep) ^ flip;
-        }
-    }
-    for (; count > 0; --count, ++pixel) {
-        *pixel = (*pixel & keep) ^ flip;
-    }
-}
-
-KORVALEN_WIDE_VECTORS
-void ApplyToSpan(std::uint32_t* __restrict pixel, std::ptrdiff_t count, std::uint32_t keep,
-                 const std::uint32_t* __restrict flip) {
-    for (; count >= kBlock; count -= kBlock, pixel += kBlock, flip += kBlock) {
-        for (std::ptrdiff_t k = 0; k < kBlock; ++k) {
-            pixel[k] = (pixel[k] & keep) ^ flip[k];
-        }
-    }
-    for (; count > 0; --count, ++pixel, ++flip) {
-        *pixel = (*pixel & keep) ^ *flip;
-    }
-}
-
-// The brush applied along the rows of a fill. A pattern is tiled from the surface's origin:
-// pixel (x, y) takes pattern pixel (x mod width, y mod height). For speed the flip values of
-// every pattern row are laid out once per figure over the columns the figure can reach.
-class BrushFill {
-  public:
-    BrushFill(PenMode mode, TColor colour, const PatternBitmap* pattern, std::int64_t fromX,
-              std::int64_t toX)
-        : solid_(OpFor(mode, colour)), fromX_(fromX), toX_(std::max(fromX, toX)) {
-        if (pattern == nullptr || pattern->Empty() || pattern->Width <= 0 || pattern->Height <= 0) {
-            return;
-        }
-        patterned_ = true;
-        patternHeight_ = pattern->Height;
-        span_ = static_cast<std::size_t>(toX_ - fromX_);
-        flips_.resize(span_ * static_cast<std::size_t>(patternHeight_));
-        // The first pattern row is laid out column by column, stepping the pattern column
-        // along (no division per pixel); the other rows follow the same columns.
-        const int firstColumn = static_cast<int>(fromX_ % pattern->Width);
-        for (int py = 0; py < patternHeight_; ++py) {
-            std::uint32_t* const out = flips_.data() + static_cast<std::size_t>(py) * span_;
-            int px = firstColumn;
-            for (std::size_t i = 0; i < span_; ++i) {
-                out[i] = OpFor(mode, pattern->At(px, py)).Flip;
-                px = px + 1 == pattern->Width ? 0 : px + 1;
-            }
-        }
-    }
-
-    // True when filling cannot change any pixel (NOT XOR with plain white).
-    bool ChangesNothing() const {
-        return !patterned_ && solid_.Keep == 0xffffffffU && solid_.Flip == 0;
-    }
-
-    // Applies the brush to columns [from, to) of row y; the columns are cut to those reachable.
-    void FillRow(const Raster& raster, std::int64_t y, std::int64_t from, std::int64_t to) const {
-        from = std::max(from, fromX_);
-        to = std::min(to, toX_);
-        if (from >= to) {
-            return;
-        }
-        std::uint32_t* const pixels = raster.Row(y) + from;
-        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(to - from);
-        if (!patterned_) {
-            ApplyToSpan(pixels, count, solid_.Keep, solid_.Flip);
-            return;
-        }
-        ApplyToSpan(pixels, count, solid_.Keep,
-                    flips_.data() + static_cast<std::size_t>(y % patternHeight_) * span_ +
-                        static_cast<std::size_t>(from - fromX_));
-    }
-
-  private:
-    PixelOp solid_;
-    std::int64_t fromX_;
-    std::int64_t toX_;
-    bool patterned_ = false;
-    int patternHeight_ = 0;
-    std::size_t span_ = 0;
-    std::vector<std::uint32_t> flips_;
-};
-
-// One non-horizontal polygon edge while the scanline passes it.
-//
-// Coordinates name pixels, as they do for lines: the point (x, y) is the centre of pixel
-// (x, y), so a figure's outline runs through the pixels that sit on its edges. The fill
-// covers pixel (x, y) when the point (x, y) is inside by the even-odd rule; a point exactly
-// on an edge counts as inside on the figure's left and top edges and outside on its right
-// and bottom edges, so figures that share an edge never both cover a pixel, and a
-// rectangle's fill leaves out its right column and bottom row.
-//
-// Row y crosses the edge from (xa, ya) to (xb, yb), ya < yb, for ya <= y < yb, at
-//     c = xa + (y - ya) (xb - xa) / D,  D = yb - ya,
-// and a pixel counts this crossing when c <= x, that is from column
-//     e = ceil(c) = xa + floor(((y - ya) (xb - xa) + D - 1) / D).
-// The numerator grows by xb - xa per row; the edge keeps quotient and remainder.
-struct ScanEdge {
-    std::int64_t FirstRow = 0;  // first surface row crossed
-    std::int64_t EndRow = 0;    // one past the last
-    std::int64_t Column = 0;    // e of the current row
-    std::int64_t Rest = 0;      // remainder, [0, D)
-    std::int64_t D = 0;
-    std::int64_t StepColumn = 0;
-    std::int64_t StepRest = 0;  // [0, D)
-
-    void NextRow() {
-        Column += StepColumn;
-        Rest += StepRest;
-        if (Rest >= D) {
-            Rest -= D;
-            ++Column;
-        }
-    }
-};
-
-std::vector<ScanEdge> ScanEdgesOf(std::span<const TPoint> points, std::int64_t height) {
-    std::vector<ScanEdge> edges;
-    edges.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const TPoint& p = points[i];
-        const TPoint& q = points[(i + 1) % points.size()];
-        if (p.Y == q.Y) {
-            continue;  // a horizontal edge crosses no row
-        }
-        const TPoint& top = p.Y < q.Y ? p : q;
-        const TPoint& bottom = p.Y < q.Y ? q : p;
-        const std::int64_t ya = top.Y;
-        const std::int64_t yb = bottom.Y;
-        const std::int64_t xa = top.X;
-        const std::int64_t run = std::int64_t{bottom.X} - xa;
-        ScanEdge edge;
-        edge.FirstRow = std::max<std::int64_t>(ya, 0);
-        edge.EndRow = std::min(yb, height);
-        if (edge.FirstRow >= edge.EndRow) {
-            continue;
-        }
-        edge.D = yb - ya;
-        const Int128 numerator = Int128{edge.FirstRow - ya} * run + edge.D - 1;
-        const Int128 quotient = FloorDiv(numerator, Int128{edge.D});
-        edge.Column = xa + static_cast<std::int64_t>(quotient);
-        edge.Rest = static_cast<std::int64_t>(numerator - quotient * edge.D);
-        edge.StepColumn = FloorDiv64(run, edge.D);
-        edge.StepRest = run - edge.StepColumn * edge.D;
-        edges.push_back(edge);
-    }
-    return edges;
-}
-
-// Even-odd scanline fill over the surface's rows; crossings are paired left to right.
-void FillPolygon(const Raster& raster, std::span<const TPoint> points, const BrushFill& brush) {
-    std::vector<ScanEdge> edges = ScanEdgesOf(points, raster.Height);
-    if (edges.empty()) {
-        return;
-    }
-    std::sort(edges.begin(), edges.end(),
-              [](const ScanEdge& a, const ScanEdge& b) { return a.FirstRow < b.FirstRow; });
-    std::vector<ScanEdge> active;
-    std::vector<std::int64_t> crossings;
-    std::size_t next = 0;
-    std::int64_t y = edges.front().FirstRow;
-    while (next < edges.size() || !active.empty()) {
-        if (active.empty()) {
-            y = edges[next].FirstRow;
-        }
-        while (next < edges.size() && edges[next].FirstRow == y) {
-            active.push_back(edges[next++]);
-        }
-        crossings.clear();
-        for (const ScanEdge& edge : active) {
-            crossings.push_back(edge.Column);
-        }
-        std::sort(crossings.begin(), crossings.end());
-        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            const std::int64_t from = std::clamp<std::int64_t>(crossings[i], 0, raster.Width);
-            const std::int64_t to = std::clamp<std::int64_t>(crossings[i + 1], 0, raster.Width);
-            brush.FillRow(raster, y, from, to);
-        }
-        ++y;
-        for (std::size_t i = 0; i < active.size();) {
-            if (active[i].EndRow == y) {
-                active[i] = active.back();
-                active.pop_back();
-            } else {
-                active[i].NextRow();
-                ++i;
-            }
-        }
-    }
-}
-
-int PixelSizeFor(int pointSize) {
-    const std::int64_t pixels =
-        std::llround(static_cast<double>(pointSize) * kPixelsPerInch / kPointsPerInch);
-    return static_cast<int>(std::clamp<std::int64_t>(pixels, 1, kLargestFontPixels));
-}
-
-QColor OpaqueColor(TColor colour) {
-    return QColor::fromRgb(kOpaque | (colour & kRgbBits));
-}
-
-}  // namespace
+using raster::BrushFill;
+using raster::FillPolygon;
+using raster::kOpaque;
+using raster::kRgbBits;
+using raster::OpFor;
+using raster::PixelOp;
+using raster::Raster;
+using raster::RasterOf;
+using raster::StrokeLine;
 
 Canvas::Canvas() {
     // The platform's default dialog face; the look-alike fonts make it resolve by name.
@@ -430,15 +29,19 @@ Canvas::Canvas(int width, int height) : Canvas() {
 }
 
 void Canvas::Resize(int width, int height) {
+    lastOverwrite_.reset();
+    touchedSinceOverwrite_ = QRect();
     // A surface without area (or one too large to allocate) is a null image and draws nothing.
     if (width <= 0 || height <= 0) {
         image_ = QImage();
+        dirty_ = QRegion();
         return;
     }
     image_ = QImage(width, height, QImage::Format_RGB32);
     if (!image_.isNull()) {
         image_.fill(kOpaque | clWhite);
     }
+    dirty_ = QRegion(image_.rect());
 }
 
 int Canvas::Width() const {
@@ -457,7 +60,28 @@ void Canvas::SetChangeCallback(std::function<void()> callback) {
     onChange_ = std::move(callback);
 }
 
-void Canvas::Changed() {
+QRegion Canvas::TakeDirtyRegion() {
+    QRegion dirty;
+    dirty.swap(dirty_);
+    return dirty;
+}
+
+QRect Canvas::ClippedBounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                            std::int64_t bottom) const {
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, image_.width());
+    bottom = std::min<std::int64_t>(bottom, image_.height());
+    if (left >= right || top >= bottom) {
+        return {};
+    }
+    return {QPoint(static_cast<int>(left), static_cast<int>(top)),
+            QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1))};
+}
+
+void Canvas::Changed(const QRect& touched) {
+    dirty_ += touched;
+    touchedSinceOverwrite_ |= touched;
     if (onChange_) {
         onChange_();
     }
@@ -521,37 +145,6 @@ const PatternBitmap* Canvas::BrushPattern() const {
     return brushPattern_;
 }
 
-const FontDescription& Canvas::Font() const {
-    return font_;
-}
-
-void Canvas::SetFont(const FontDescription& font) {
-    font_ = font;
-}
-
-void Canvas::SetFontSize(int pointSize) {
-    // A new size builds the font from its stored attributes, which carry no turn.
-    font_.PointSize = pointSize;
-    font_.Escapement = 0;
-}
-
-void Canvas::SetFontColor(TColor color) {
-    font_.Color = color & kRgbBits;
-}
-
-QFont Canvas::BuildFont() const {
-    QFont font(font_.Family);
-    font.setPixelSize(PixelSizeFor(font_.PointSize));
-    font.setBold(font_.Bold);
-    // Pure colours only: the text must not blend into the picture's exclusive-or colours.
-    // A bitmap face cannot be turned (its strikes come out misplaced and misshapen), so
-    // turned text takes the nearest outline face instead, as a font mapper would.
-    const bool turned = font_.Escapement % 3600 != 0;
-    font.setStyleStrategy(turned ? QFont::StyleStrategy(QFont::NoAntialias | QFont::ForceOutline)
-                                 : QFont::NoAntialias);
-    return font;
-}
-
 void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
     penPos_ = {x, y};
     dotPhase_ = 0;
@@ -561,8 +154,13 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     const Raster raster = RasterOf(image_);
     dotPhase_ = StrokeLine(raster, penPos_.X, penPos_.Y, x, y, OpFor(penMode_, penColor_),
                            penStyle_, dotPhase_);
+    const TPoint from = penPos_;
     penPos_ = {x, y};
-    Changed();
+    // A line from a point to itself draws nothing.
+    Changed(from == penPos_ ? QRect()
+                            : ClippedBounds(std::min(from.X, x), std::min(from.Y, y),
+                                            std::int64_t{std::max(from.X, x)} + 1,
+                                            std::int64_t{std::max(from.Y, y)} + 1));
 }
 
 TPoint Canvas::PenPos() const {
@@ -593,7 +191,22 @@ void Canvas::Polygon(std::span<const TPoint> points) {
             phase = StrokeLine(raster, from.X, from.Y, to.X, to.Y, pen, penStyle_, phase);
         }
     }
-    Changed();
+    // A figure whose points all coincide has neither area nor outline and draws nothing
+    // (such as a face that the bed does not reach).
+    QRect touched;
+    const bool coincide = std::all_of(points.begin(), points.end(),
+                                      [&](const TPoint& p) { return p == points.front(); });
+    if (!coincide) {
+        const auto [left, right] =
+            std::minmax_element(points.begin(), points.end(),
+                                [](const TPoint& a, const TPoint& b) { return a.X < b.X; });
+        const auto [top, bottom] =
+            std::minmax_element(points.begin(), points.end(),
+                                [](const TPoint& a, const TPoint& b) { return a.Y < b.Y; });
+        touched =
+            ClippedBounds(left->X, top->Y, std::int64_t{right->X} + 1, std::int64_t{bottom->Y} + 1);
+    }
+    Changed(touched);
 }
 
 void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -602,13 +215,24 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     const std::int64_t right = std::max(x1, x2);  // one past the outline's right column
     const std::int64_t top = std::min(y1, y2);
     const std::int64_t bottom = std::max(y1, y2);  // one past the outline's bottom row
-    if (raster.Bits != nullptr && left < right && top < bottom) {
+    const QRect touched = ClippedBounds(left, top, right, bottom);
+    // In pmCopy with a solid pen and a solid colour brush, every pixel of the rectangle gets
+    // a value that depends on the corners, the pen and the brush only. Where nothing has been
+    // drawn since an identical overwrite, the pixels hold those values already, so only the
+    // part drawn into since is written (the outline, a few lines, is drawn whole).
+    const bool overwrites = penMode_ == PenMode::pmCopy && penStyle_ == PenStyle::psSolid &&
+                            brushStyle_ == BrushStyle::bsSolid && brushPattern_ == nullptr &&
+                            !touched.isEmpty();
+    const Overwrite overwrite{x1, y1, x2, y2, penColor_, brushColor_};
+    const QRect changing =
+        overwrites && lastOverwrite_ == overwrite ? touched & touchedSinceOverwrite_ : touched;
+    if (raster.Bits != nullptr && !changing.isEmpty()) {
         if (brushStyle_ != BrushStyle::bsClear) {
-            const std::int64_t fromX = std::clamp<std::int64_t>(left + 1, 0, raster.Width);
-            const std::int64_t toX = std::clamp<std::int64_t>(right - 1, 0, raster.Width);
+            const std::int64_t fromX = std::max<std::int64_t>(left + 1, changing.left());
+            const std::int64_t toX = std::min<std::int64_t>(right - 1, changing.right() + 1);
             const BrushFill brush(penMode_, brushColor_, brushPattern_, fromX, toX);
-            const std::int64_t fromY = std::clamp<std::int64_t>(top + 1, 0, raster.Height);
-            const std::int64_t toY = std::clamp<std::int64_t>(bottom - 1, 0, raster.Height);
+            const std::int64_t fromY = std::max<std::int64_t>(top + 1, changing.top());
+            const std::int64_t toY = std::min<std::int64_t>(bottom - 1, changing.bottom() + 1);
             if (!brush.ChangesNothing()) {
                 for (std::int64_t y = fromY; y < toY; ++y) {
                     brush.FillRow(raster, y, fromX, toX);
@@ -629,38 +253,18 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
             StrokeLine(raster, left, lastY, left, top, pen, penStyle_, phase);
         }
     }
-    Changed();
-}
-
-void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
-    if (!image_.isNull() && !text.isEmpty()) {
-        const QFont font = BuildFont();
-        const QFontMetrics metrics(font, &image_);
-        const int boxWidth = metrics.horizontalAdvance(text);
-        const int boxHeight = metrics.height();
-        // However it is turned, the text stays within this distance of (x, y); text that
-        // cannot reach the surface is skipped before any huge coordinate meets the painter.
-        const double reach = std::hypot(static_cast<double>(boxWidth), boxHeight) + 2.0;
-        const double px = x;
-        const double py = y;
-        if (px + reach >= 0.0 && px - reach <= image_.width() && py + reach >= 0.0 &&
-            py - reach <= image_.height()) {
-            QPainter painter(&image_);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setRenderHint(QPainter::TextAntialiasing, false);
-            painter.translate(px, py);
-            // Escapement counts tenths of a degree counter-clockwise on the screen; with y
-            // pointing down that is a negative turn for the painter.
-            painter.rotate(-font_.Escapement / 10.0);
-            if (brushStyle_ == BrushStyle::bsSolid) {
-                painter.fillRect(QRectF(0.0, 0.0, boxWidth, boxHeight), OpaqueColor(brushColor_));
-            }
-            painter.setFont(font);
-            painter.setPen(OpaqueColor(font_.Color));
-            painter.drawText(QPointF(0.0, metrics.ascent()), text);
-        }
+    if (!overwrites) {
+        Changed(touched);
+        return;
     }
-    Changed();
+    dirty_ += changing;
+    lastOverwrite_ = overwrite;
+    if (touched.contains(touchedSinceOverwrite_)) {
+        touchedSinceOverwrite_ = QRect();
+    }
+    if (onChange_) {
+        onChange_();
+    }
 }
 
 TColor Canvas::Pixel(std::int32_t x, std::int32_t y) const {
@@ -676,7 +280,7 @@ void Canvas::SetPixel(std::int32_t x, std::int32_t y, TColor color) {
         auto* row = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
         row[x] = kOpaque | (color & kRgbBits);
     }
-    Changed();
+    Changed(ClippedBounds(x, y, std::int64_t{x} + 1, std::int64_t{y} + 1));
 }
 
 }  // namespace korvalen

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "geometry/PatternBitmap.h"
@@ -35,7 +39,7 @@ struct FontDescription {
 // Polygons are filled by the even-odd rule, then outlined segment by segment as LineTo
 // would draw them, closing from the last point to the first. Coordinates may lie anywhere
 // in the 32-bit range; everything is clipped to the surface. Every drawing operation calls
-// the change callback once.
+// the change callback once and adds the rectangle it may have changed to the dirty rectangle.
 class Canvas {
   public:
     Canvas();
@@ -49,6 +53,16 @@ class Canvas {
 
     // Called after every drawing operation (not after MoveTo or a change of pen or brush).
     void SetChangeCallback(std::function<void()> callback);
+
+    // The part of the surface that drawing may have changed since the last TakeDirtyRegion:
+    // the union of the bounding boxes of the figures drawn, clipped to the surface; the whole
+    // surface after Resize; empty when nothing was drawn. A rectangle overwritten in pmCopy
+    // exactly as the previous overwrite did (same corners, solid pen, solid colour brush)
+    // writes and counts only where figures have been drawn into it since: everywhere else
+    // the pixels hold what it writes already. So clearing and redrawing an unchanged picture
+    // costs and reports only what the figures touched.
+    const QRegion& DirtyRegion() const { return dirty_; }
+    QRegion TakeDirtyRegion();
 
     // Pen.
     void SetPenColor(TColor color);
@@ -97,8 +111,22 @@ class Canvas {
     void SetPixel(std::int32_t x, std::int32_t y, TColor color);
 
   private:
+    // A pmCopy rectangle with a solid pen and a solid colour brush: what it writes depends
+    // on these only.
+    struct Overwrite {
+        std::int32_t X1, Y1, X2, Y2;
+        TColor Pen;
+        TColor Brush;
+        bool operator==(const Overwrite&) const = default;
+    };
+
     QFont BuildFont() const;
-    void Changed();
+    QRect TextBounds(std::int32_t x, std::int32_t y, const QString& text,
+                     const QFontMetrics& metrics) const;
+    QRect ClippedBounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom) const;
+    // Records that the pixels within `touched` may have changed, then calls the callback.
+    void Changed(const QRect& touched);
 
     QImage image_;  // Format_RGB32, every pixel 0xffRRGGBB
     TColor penColor_ = clBlack;
@@ -111,6 +139,9 @@ class Canvas {
     TPoint penPos_;
     std::uint64_t dotPhase_ = 0;  // covered pixels since the last MoveTo, for the dotted pen
     std::function<void()> onChange_;
+    QRegion dirty_;
+    QRect touchedSinceOverwrite_;  // drawn into since the last overwrite
+    std::optional<Overwrite> lastOverwrite_;
 };
 
 }  // namespace korvalen

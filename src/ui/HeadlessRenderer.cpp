@@ -15,15 +15,15 @@ namespace korvalen {
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
+void SendMouse(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
-    const QPointF local(position);
-    QMouseEvent event(type, local, widget->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
 void LeftClick(QWidget* widget) {
-    const QPoint centre = widget->rect().center();
+    const QPointF centre = widget->rect().center();
     SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
     SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
 }
@@ -125,13 +125,19 @@ void HeadlessRenderer::EnterValue(bool outcropWidth, const QString& text) {
 }
 
 void HeadlessRenderer::PressAt(int x, int y) {
-    QWidget* image = window_.Image1;
-    SendMouse(image, QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton);
-    SendMouse(image, QEvent::MouseButtonPress, QPoint(x, y), Qt::LeftButton, Qt::LeftButton);
+    // (x, y) is a pixel of the drawing.
+    ImageControl* image = window_.Image1;
+    const QPointF point = image->ControlPoint(QPoint(x, y));
+    SendMouse(image, QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
+    SendMouse(image, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
     Settle();
 }
 
 void HeadlessRenderer::Apply(const FigureRequest& options) {
+    // A figure is drawn at exactly the size asked for, pixel for pixel, even where that is
+    // too small for the whole block: the smallest drawing guards the window's view, not a
+    // figure someone sized on purpose.
+    window_.Image1->SetMinimumDrawingSize(QSize(0, 0));
     window_.Image1->setFixedSize(options.Width, options.Height);
     window_.show();
     Settle();

@@ -1,8 +1,12 @@
 #include "ui/ImageControl.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace korvalen {
 
@@ -12,18 +16,134 @@ int Floor(double value) {
     return static_cast<int>(std::floor(value));
 }
 
+int Ceil(double value) {
+    return static_cast<int>(std::ceil(value));
+}
+
+// The drawing is shown reduced at most this many times.
+constexpr int kMostReduction = 2;
+
+// Smooth reduction reads the neighbours of each drawing pixel; a changed pixel may alter the
+// shown pixels this far around it.
+constexpr int kFilterReach = 2;
+
 }  // namespace
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    // The paint covers every pixel it is asked for (the picture, or the background beside
+    // it), so the toolkit need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ImageControl::paintEvent(QPaintEvent* /*event*/) {
+void ImageControl::SetMinimumDrawingSize(QSize size) {
+    minimumDrawing_ = size;
+    setMinimumSize(size / kMostReduction);
+}
+
+QSize ImageControl::DrawingSize() const {
+    const QSize control = size();
+    const QSize least = minimumDrawing_;
+    if (least.isEmpty() ||
+        (control.width() >= least.width() && control.height() >= least.height())) {
+        return control;
+    }
+    if (control.width() <= 0 || control.height() <= 0) {
+        return least;
+    }
+    // The minimum stretched to the control's proportions along the side that has room, so
+    // that the reduced drawing fills the control.
+    const std::int64_t cw = control.width();
+    const std::int64_t ch = control.height();
+    const std::int64_t mw = least.width();
+    const std::int64_t mh = least.height();
+    if (cw * mh <= ch * mw) {
+        const std::int64_t height = (ch * mw + cw - 1) / cw;
+        return {least.width(), static_cast<int>(std::max(mh, height))};
+    }
+    const std::int64_t width = (cw * mh + ch - 1) / ch;
+    return {static_cast<int>(std::max(mw, width)), least.height()};
+}
+
+double ImageControl::ViewScale() const {
+    // A control without area shows nothing; positions then map one to one.
+    if (!HasImage() || width() <= 0 || height() <= 0) {
+        return 1.0;
+    }
+    const double across = static_cast<double>(width()) / image_->width();
+    const double down = static_cast<double>(height()) / image_->height();
+    return std::min({across, down, 1.0});
+}
+
+bool ImageControl::Smooth() const {
+    const double ratio = devicePixelRatioF();
+    return ViewScale() < 1.0 || ratio != std::floor(ratio);
+}
+
+QRectF ImageControl::ShownRect() const {
+    if (!HasImage()) {
+        return {};
+    }
+    const double scale = ViewScale();
+    return {0.0, 0.0, image_->width() * scale, image_->height() * scale};
+}
+
+QPoint ImageControl::DrawingPoint(QPointF controlPoint) const {
+    const double scale = ViewScale();
+    return {Floor(controlPoint.x() / scale), Floor(controlPoint.y() / scale)};
+}
+
+QPointF ImageControl::ControlPoint(QPoint drawingPoint) const {
+    const double scale = ViewScale();
+    return {(drawingPoint.x() + 0.5) * scale, (drawingPoint.y() + 0.5) * scale};
+}
+
+void ImageControl::UpdateDrawing(const QRegion& drawingRegion) {
+    if (drawingRegion.isEmpty()) {
+        return;
+    }
+    if (!Smooth()) {
+        update(drawingRegion);
+        return;
+    }
+    const double scale = ViewScale();
+    QRegion shown;
+    for (const QRect& rect : drawingRegion) {
+        const int left = Floor(rect.x() * scale) - kFilterReach;
+        const int top = Floor(rect.y() * scale) - kFilterReach;
+        const int right = Ceil((rect.x() + rect.width()) * scale) + kFilterReach;
+        const int bottom = Ceil((rect.y() + rect.height()) * scale) + kFilterReach;
+        shown += QRect(left, top, right - left, bottom - top);
+    }
+    update(shown);
+}
+
+void ImageControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    if (image_ != nullptr && !image_->isNull()) {
-        painter.drawImage(0, 0, *image_);
+    const QRegion& exposed = event->region();
+    const QRectF shown = ShownRect();
+    // Beside the picture (while a new drawing for a resized control is still to come).
+    const QRect covered(0, 0, Floor(shown.width()), Floor(shown.height()));
+    for (const QRect& rect : exposed.subtracted(covered)) {
+        painter.fillRect(rect, palette().window());
+    }
+    if (!HasImage()) {
+        return;
+    }
+    // One exposed rectangle at a time, with the clip set to it: within a clip of several
+    // rectangles the painter works span by span and hands the spans to worker threads, which
+    // costs more than the copy.
+    const bool smooth = Smooth();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    for (const QRect& rect : exposed.intersected(shown.toAlignedRect())) {
+        painter.setClipRect(rect);
+        if (smooth) {
+            // Filtered: the whole picture, clipped, so that every shown pixel is filtered from
+            // the same neighbours however it is repainted.
+            painter.drawImage(shown, *image_);
+        } else {
+            painter.drawImage(rect.topLeft(), *image_, rect);
+        }
     }
 }
 
@@ -31,8 +151,8 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
     clickPending_ = event->button() == Qt::LeftButton;
     buttonDown_ = true;
     if (OnMouseDown) {
-        const QPointF p = event->position();
-        OnMouseDown(event->button(), Floor(p.x()), Floor(p.y()));
+        const QPoint p = DrawingPoint(event->position());
+        OnMouseDown(event->button(), p.x(), p.y());
     }
 }
 
@@ -45,30 +165,30 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     buttonDown_ = true;
     if (OnMouseDown) {
-        const QPointF p = event->position();
-        OnMouseDown(event->button(), Floor(p.x()), Floor(p.y()));
+        const QPoint p = DrawingPoint(event->position());
+        OnMouseDown(event->button(), p.x(), p.y());
     }
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove) {
-        const QPointF p = event->position();
-        OnMouseMove(Floor(p.x()), Floor(p.y()));
+        const QPoint p = DrawingPoint(event->position());
+        OnMouseMove(p.x(), p.y());
     }
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    const int x = Floor(p.x());
-    const int y = Floor(p.y());
-    if (event->button() == Qt::LeftButton && clickPending_ && rect().contains(x, y) && OnClick) {
+    const QPointF position = event->position();
+    const bool inside = rect().contains(Floor(position.x()), Floor(position.y()));
+    if (event->button() == Qt::LeftButton && clickPending_ && inside && OnClick) {
         clickPending_ = false;
         OnClick();
     }
     clickPending_ = false;
     buttonDown_ = false;
     if (OnMouseUp) {
-        OnMouseUp(event->button(), x, y);
+        const QPoint p = DrawingPoint(position);
+        OnMouseUp(event->button(), p.x(), p.y());
     }
 }
 

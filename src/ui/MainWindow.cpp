@@ -12,6 +12,7 @@
 #include "geometry/DiagramState.h"
 #include "geometry/Primitives.h"
 #include "render/DiagramTexts.h"
+#include "render/DrawingSize.h"
 #include "render/HatchPattern.h"
 #include "render/LookAlikeFonts.h"
 #include "ui/InputDialog.h"
@@ -29,8 +30,8 @@ constexpr int kDirectionGroupHeight = 65;
 constexpr int kValuePanelHeight = 83;
 constexpr int kValueLineHeight = 18;
 constexpr int kTrackBarWidth = 48;
-constexpr int kMinimumImageWidth = 720;
-constexpr int kMinimumImageHeight = 480;
+// Between the lowest angle label and the value panel.
+constexpr int kColumnGap = 8;
 // How often a window whose paint waits for another window's figure looks again.
 constexpr int kWaitForOtherWindowMs = 20;
 const QColor kPurple(128, 0, 128);
@@ -62,6 +63,7 @@ TForm1::TForm1(QWidget* parent)
     SetUpAccess();
     canvas_.SetChangeCallback([this] { ScheduleIdleRepaint(); });
     FormCreate();
+    SetMinimumSizes();
 }
 
 TForm1::~TForm1() = default;
@@ -145,9 +147,6 @@ void TForm1::BuildControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetImage(&canvas_.Image());
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // Room for the whole block (700 x 460 pixels with its receding faces) and a margin, so
-    // that a small window never cuts the diagram.
-    Image1->setMinimumSize(kMinimumImageWidth, kMinimumImageHeight);
 
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -194,10 +193,23 @@ void TForm1::ArrangePanel2() {
                         kValueLineHeight);
 }
 
+void TForm1::SetMinimumSizes() {
+    // The drawing always holds the whole block (its size comes from the block's, set by
+    // FormCreate); the image control may be smaller and then shows the drawing reduced, so
+    // that the window fits small and high-density screens.
+    Image1->SetMinimumDrawingSize(MinimumDrawingSize());
+    // The control column keeps its fixed parts apart: the two groups at the top, the angle
+    // labels below them, the value panel at the bottom.
+    const int frame = Panel1->frameWidth();
+    const int lowestLabel = std::max(Label1->y() + Label1->sizeHint().height(),
+                                     Label5->y() + Label5->sizeHint().height());
+    Panel1->setMinimumHeight(lowestLabel + kColumnGap + kValuePanelHeight + frame);
+}
+
 // ---- Painting and repaint scheduling -------------------------------------------------
 
+// A drawing marks only the surface: the idle paint that follows shows what it changed.
 void TForm1::ScheduleIdleRepaint() {
-    Image1->update();
     if (idleRepaintPending_) {
         return;
     }
@@ -210,6 +222,7 @@ void TForm1::ScheduleIdleRepaint() {
         }
         idleRepaintPending_ = false;
         FormPaint();
+        ShowDrawing();
     });
 }
 
@@ -217,9 +230,13 @@ bool TForm1::AnotherWindowDraws() const {
     return Form1 != nullptr && Form1 != this;
 }
 
+void TForm1::ShowDrawing() {
+    Image1->UpdateDrawing(canvas_.TakeDirtyRegion());
+}
+
 void TForm1::RepaintNow() {
     FormPaint();
-    Image1->update();
+    ShowDrawing();
     emit DiagramChanged();
 }
 
@@ -237,7 +254,8 @@ void TForm1::ImageResized() {
         return;
     }
     // A resized image control gets a whole new diagram at its new size.
-    if (shown_ && (Image1->width() != canvas_.Width() || Image1->height() != canvas_.Height())) {
+    const QSize drawing = Image1->DrawingSize();
+    if (shown_ && (drawing.width() != canvas_.Width() || drawing.height() != canvas_.Height())) {
         Diagram.DiagramDrawn = false;
         ScheduleIdleRepaint();
     }
@@ -260,11 +278,12 @@ void TForm1::FormPaint() {
 
 // ---- DiagramControls -------------------------------------------------------------------
 
+// The drawing's size: the image control's, or larger when the control shows it reduced.
 int TForm1::ImageWidth() const {
-    return Image1->width();
+    return Image1->DrawingSize().width();
 }
 int TForm1::ImageHeight() const {
-    return Image1->height();
+    return Image1->DrawingSize().height();
 }
 // A screen reader reads each value line by its text, numbers included.
 // While a problem is shown they give its value or "?" instead of the diagram's.

@@ -146,7 +146,9 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void DescribeDrawing();
     void ArrangePanel1();
     void ArrangePanel2();
+    void SetMinimumSizes();
     void ScheduleIdleRepaint();
+    void ShowDrawing();
     void ImageResized();
     bool SaveDrawing(const QString& path);
     // Another main window (a figure drawn inside the program) works on the one diagram state

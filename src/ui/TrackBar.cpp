@@ -1,6 +1,8 @@
 #include "ui/TrackBar.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 namespace korvalen {
@@ -17,6 +19,34 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {
     });
     // The end of a drag is a notification of its own, even when the position is unchanged.
     connect(this, &QSlider::sliderReleased, this, &TrackBar::Notify);
+}
+
+QRect TrackBar::ThumbRectAt(int position) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.sliderPosition = position;
+    option.sliderValue = position;
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+void TrackBar::sliderChange(SliderChange change) {
+    const int position = sliderPosition();
+    if (change != SliderValueChange || !shownPosition_) {
+        QSlider::sliderChange(change);
+        shownPosition_ = position;
+        return;
+    }
+    // The full width of the slider along the thumb's old and new places and everything
+    // between them (the groove's filled part ends at the thumb), with room for the thumb's
+    // outline.
+    constexpr int kOutline = 3;
+    const QRect moved = ThumbRectAt(*shownPosition_).united(ThumbRectAt(position));
+    shownPosition_ = position;
+    if (orientation() == Qt::Vertical) {
+        update(0, moved.top() - kOutline, width(), moved.height() + 2 * kOutline);
+    } else {
+        update(moved.left() - kOutline, 0, moved.width() + 2 * kOutline, height());
+    }
 }
 
 void TrackBar::Notify() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QSlider>
 #include <functional>
+#include <optional>
 
 namespace korvalen {
 
@@ -10,6 +12,8 @@ namespace korvalen {
 //   once, inside the assignment; setting the position it already has runs nothing;
 // - for every scroll notification of the user's mouse or keyboard, also for those that leave
 //   the position unchanged, such as the end of a drag.
+// A change of position repaints only the strip between the thumb's old and new places, where
+// the thumb and the filled part of the groove change, not the whole slider.
 class TrackBar : public QSlider {
     Q_OBJECT
   public:
@@ -24,13 +28,16 @@ class TrackBar : public QSlider {
     void DragTo(int position);
 
   protected:
+    void sliderChange(SliderChange change) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     void Notify();
+    QRect ThumbRectAt(int position) const;
 
     bool settingFromCode_ = false;
+    std::optional<int> shownPosition_;  // the position the thumb was last asked to show
     std::function<void()> onChange_;
 };
 

@@ -1,0 +1,73 @@
+#pragma once
+
+// The raster beneath the canvas: direct access to the surface's 32-bit pixels and the rule
+// by which a figure changes a pixel. Shared by the line, fill and canvas code only.
+
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+
+#include "render/Canvas.h"
+
+namespace korvalen::raster {
+
+// Products of two 33-bit quantities (differences of 32-bit coordinates) need more than
+// 64 bits; they are formed exactly in 128 bits.
+__extension__ typedef __int128 Int128;
+
+constexpr std::uint32_t kOpaque = 0xff000000U;
+constexpr std::uint32_t kRgbBits = 0x00ffffffU;
+
+// What drawing does to a covered pixel: new = (old & Keep) ^ Flip. Overwriting keeps
+// nothing and flips in the opaque source colour; NOT (source XOR destination) keeps the
+// destination and flips the colour bits that are clear in the source (alpha stays 0xff).
+struct PixelOp {
+    std::uint32_t Keep = 0;
+    std::uint32_t Flip = 0;
+};
+
+inline PixelOp OpFor(PenMode mode, std::uint32_t source) {
+    if (mode == PenMode::pmNotXor) {
+        return {0xffffffffU, ~source & kRgbBits};
+    }
+    return {0U, kOpaque | (source & kRgbBits)};
+}
+
+// Direct access to the surface's pixels. A null image has no pixels and draws nothing.
+struct Raster {
+    std::uint32_t* Bits = nullptr;
+    std::ptrdiff_t Stride = 0;  // pixels from one row to the next
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+
+    std::uint32_t* Row(std::int64_t y) const {
+        return Bits + static_cast<std::ptrdiff_t>(y) * Stride;
+    }
+};
+
+inline Raster RasterOf(QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    return {reinterpret_cast<std::uint32_t*>(image.bits()),
+            static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4), image.width(), image.height()};
+}
+
+// Division rounding towards minus infinity; the divisor is positive.
+inline Int128 FloorDiv(Int128 a, Int128 b) {
+    Int128 q = a / b;
+    if (a % b != 0 && a < 0) {
+        --q;
+    }
+    return q;
+}
+
+inline std::int64_t FloorDiv64(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if (a % b != 0 && a < 0) {
+        --q;
+    }
+    return q;
+}
+
+}  // namespace korvalen::raster
