@@ -105,8 +105,9 @@ void PlaceContacts(TPoint middle, Direction intoBlock) {
     d.LowerContact = SegmentOf(start, end);
 
     const TPoint offset = PolarToOffset(SatSub(d.DipAngle, 90), d.TrueThickness);
-    const auto across = [&d, offset](std::int32_t x) {
-        return d.DipDirection == 'R' ? SatAdd(x, offset.X) : SatSub(x, offset.X);
+    const char dipDirection = d.DipDirection;
+    const auto across = [dipDirection, offset](std::int32_t x) {
+        return dipDirection == 'R' ? SatAdd(x, offset.X) : SatSub(x, offset.X);
     };
     d.UpperContact = {across(start.X), SatAdd(start.Y, offset.Y), across(end.X),
                       SatAdd(end.Y, offset.Y)};
