@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -55,6 +56,9 @@ QPushButton* Button(const char* objectName, const QString& text, QWidget* parent
 char TypedSeparator() {
     return static_cast<char>(LocaleDecimalSeparator().unicode());
 }
+
+// How long the window manager is given to frame a newly shown window.
+constexpr int kFramePlacementDelayMs = 250;
 
 }  // namespace
 
@@ -207,6 +211,9 @@ void PracticeWindow::showEvent(QShowEvent* event) {
         before_ = Before{teaching::CurrentSetting(), Diagram.SetTarget};
         StartRound();
     }
+    // Once shown, the window manager puts its frame around the window (a moment later, and
+    // on its own time): place it again then, so that the title bar lies on the screen too.
+    QTimer::singleShot(kFramePlacementDelayMs, this, [this] { PlaceAtRightOfScreen(*this); });
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

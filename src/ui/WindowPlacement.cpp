@@ -27,10 +27,12 @@ void CentreOnScreen(QWidget& window) {
 }
 
 void PlaceAtRightOfScreen(QWidget& window) {
+    // The frame (title bar and borders) counts once the window manager has drawn it; move()
+    // places the frame's top-left corner.
     const QRect available = AvailableArea(window);
     if (available.isValid()) {
-        window.move(std::max(available.left(), available.right() + 1 - window.width()),
-                    available.top());
+        const int width = window.frameGeometry().width();
+        window.move(std::max(available.left(), available.right() + 1 - width), available.top());
     }
 }
 
