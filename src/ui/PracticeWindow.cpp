@@ -18,6 +18,7 @@
 #include "geometry/DiagramState.h"
 #include "render/InterfaceLanguage.h"
 #include "teaching/Explanation.h"
+#include "ui/FormRows.h"
 #include "ui/MainWindow.h"
 #include "ui/TeachingTexts.h"
 #include "ui/WindowPlacement.h"
@@ -148,18 +149,9 @@ void PracticeWindow::SetUpLayout() {
     auto* seedRow = new QHBoxLayout();
     seedRow->addWidget(SeedBox, 1);
     seedRow->addWidget(RestartButton);
-    const auto addRow = [this, choices](const QString& text, QWidget* field, QLayout* row) {
-        auto* label = new QLabel(text, this);
-        label->setBuddy(field);
-        if (row != nullptr) {
-            choices->addRow(label, row);
-        } else {
-            choices->addRow(label, field);
-        }
-    };
-    addRow(tr("S&eed:"), SeedBox, seedRow);
-    addRow(tr("&Difficulty:"), DifficultyBox, nullptr);
-    addRow(tr("As&k for:"), FindBox, nullptr);
+    AddBuddyRow(*choices, *this, tr("S&eed:"), SeedBox, seedRow);
+    AddBuddyRow(*choices, *this, tr("&Difficulty:"), DifficultyBox);
+    AddBuddyRow(*choices, *this, tr("As&k for:"), FindBox);
     choices->addRow(SpecialBox);
 
     auto* answerRow = new QHBoxLayout();

@@ -1,4 +1,5 @@
 #include "ui/WorksheetDialog.h"
+#include "ui/FormRows.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@
 
 #include "render/SafeFileWriter.h"
 #include "ui/ErrorBox.h"
+#include "ui/FormRows.h"
 #include "ui/TeachingTexts.h"
 
 namespace korvalen {
@@ -74,20 +76,11 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     fileRow->addWidget(FileEdit, 1);
     fileRow->addWidget(BrowseButton);
     auto* form = new QFormLayout();
-    const auto addRow = [this, form](const QString& text, QWidget* field, QLayout* row) {
-        auto* label = new QLabel(text, this);
-        label->setBuddy(field);
-        if (row != nullptr) {
-            form->addRow(label, row);
-        } else {
-            form->addRow(label, field);
-        }
-    };
-    addRow(tr("&Problems:"), CountBox, nullptr);
-    addRow(tr("S&eed:"), SeedBox, nullptr);
-    addRow(tr("As&k for:"), FindBox, nullptr);
-    addRow(tr("&Difficulty:"), DifficultyBox, nullptr);
-    addRow(tr("&File:"), FileEdit, fileRow);
+    AddBuddyRow(*form, *this, tr("&Problems:"), CountBox);
+    AddBuddyRow(*form, *this, tr("S&eed:"), SeedBox);
+    AddBuddyRow(*form, *this, tr("As&k for:"), FindBox);
+    AddBuddyRow(*form, *this, tr("&Difficulty:"), DifficultyBox);
+    AddBuddyRow(*form, *this, tr("&File:"), FileEdit, fileRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Buttons);
