@@ -30,12 +30,20 @@ void InitialiseApplication(QApplication& application) {
     RegisterLookAlikeFonts();
 }
 
-std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
+std::unique_ptr<ApplicationWindows> CreateFigureWindows() {
     auto windows = std::make_unique<ApplicationWindows>();
     windows->MainWindow = std::make_unique<TForm1>();
     Form1 = windows->MainWindow.get();
     windows->InputDialog = std::make_unique<Tinputdlg>(*Form1);
     inputdlg = windows->InputDialog.get();
+    AboutBox = nullptr;
+    Form2 = nullptr;
+    ExplanationForm = nullptr;
+    return windows;
+}
+
+std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
+    auto windows = CreateFigureWindows();
     windows->AboutBox = std::make_unique<TAboutBox>();
     AboutBox = windows->AboutBox.get();
     windows->TermsWindow = std::make_unique<TForm2>();

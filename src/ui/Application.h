@@ -39,4 +39,8 @@ void InitialiseApplication(QApplication& application);
 // every change of the main window's diagram.
 std::unique_ptr<ApplicationWindows> CreateApplicationWindows();
 
+// Only what drawing a figure uses: the main window and the value entry dialog. The other
+// windows stay absent (their references null), which changes nothing of the drawing.
+std::unique_ptr<ApplicationWindows> CreateFigureWindows();
+
 }  // namespace korvalen

@@ -17,7 +17,7 @@ void WithFreshFigure(const FigureRequest& request,
     const PreservedDiagram keepDiagram;
     Diagram = DiagramState{};
     {
-        const auto windows = CreateApplicationWindows();
+        const auto windows = CreateFigureWindows();
         // Shown as far as the toolkit is concerned, but never put on the screen, and its
         // controls are not painted: the figure is the drawing's own picture.
         windows->MainWindow->setAttribute(Qt::WA_DontShowOnScreen);
