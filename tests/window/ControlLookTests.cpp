@@ -111,6 +111,59 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(param.param.name);
     });
 
+// A value line in one state: enabled or greyed (while a problem is shown), with its load
+// text or a number of another width.
+struct ValueLineLookCase {
+    const char* name;
+    ClickableLabel* TForm1::*line;
+    bool enabled;
+    const char* text;  // nullptr: the text it shows at start
+};
+
+void PrintTo(const ValueLineLookCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ValueLineLook : public WindowTest, public ::testing::WithParamInterface<ValueLineLookCase> {};
+
+// The value lines draw their text exactly where and as a focusable label would: the same
+// font, colour (greyed when disabled), left alignment and vertical centring.
+TEST_P(ValueLineLook, MatchesAFocusableLabelPixelForPixel) {
+    const ValueLineLookCase& c = GetParam();
+    ClickableLabel* line = form->*(c.line);
+    line->grab();  // painted once before the change, as on the screen
+    if (c.text != nullptr) {
+        line->setText(QString::fromUtf8(c.text));
+    }
+    line->setEnabled(c.enabled);
+    ASSERT_FALSE(line->text().isEmpty());
+
+    QLabel reference(line->text(), line->parentWidget());
+    reference.setFocusPolicy(Qt::StrongFocus);
+    reference.setFont(line->font());
+    reference.setPalette(line->palette());
+    reference.setGeometry(line->geometry());
+    reference.setEnabled(c.enabled);
+    const QImage shown = line->grab().toImage();
+    EXPECT_EQ(DifferingPixels(shown, reference.grab().toImage()), 0);
+    // Not a blank picture that matches another blank one.
+    QLabel blank(line->parentWidget());
+    blank.setGeometry(line->geometry());
+    EXPECT_GT(DifferingPixels(shown, blank.grab().toImage()), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ValueLineLook,
+    ::testing::Values(
+        ValueLineLookCase{"ThicknessAtStart", &TForm1::Label3, true, nullptr},
+        ValueLineLookCase{"WidthAtStart", &TForm1::Label2, true, nullptr},
+        ValueLineLookCase{"WidthLonger", &TForm1::Label2, true, "Width of Outcrop : 1234.56"},
+        ValueLineLookCase{"ThicknessGreyed", &TForm1::Label3, false, nullptr},
+        ValueLineLookCase{"WidthGreyedAsked", &TForm1::Label2, false, "Width of Outcrop : ?"}),
+    [](const ::testing::TestParamInfo<ValueLineLookCase>& param) {
+        return std::string(param.param.name);
+    });
+
 TEST_F(WindowTest, LengthPanelShowsItsWholeNumberAndSaysWhatItIs) {
     form->RadioGroup2->ClickItem(1);
     form->TrackBar1->DragTo(47);
