@@ -2,6 +2,7 @@
 #include <QStatusBar>
 #include <QWindow>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "WindowFixture.h"
@@ -184,6 +185,64 @@ TEST_F(WindowTest, LengthPanelShowsItsWholeNumberAndSaysWhatItIs) {
     EXPECT_TRUE(panel->toolTip().contains(QStringLiteral("thickness line")));
     QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, middle);
     Settle();
+}
+
+// Records which widgets were painted and which asked for a new layout.
+class PaintAndLayoutLog : public QObject {
+  public:
+    std::set<const QObject*> painted;
+    std::set<const QObject*> relaidOut;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted.insert(watched);
+        } else if (event->type() == QEvent::LayoutRequest) {
+            relaidOut.insert(watched);
+        }
+        return false;
+    }
+};
+
+// A slope step changes one status panel: only that panel is repainted, and neither the
+// status bar nor the window is laid out again for it.
+TEST_F(WindowTest, SlopeStepRepaintsOnlyItsStatusPanel) {
+    form->TrackBar1->DragTo(20);
+    Settle();
+    const QList<QLabel*> panels = form->StatusBar1->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 3);
+    const QString dipText = panels[1]->text();
+    PaintAndLayoutLog log;
+    qApp->installEventFilter(&log);
+    form->TrackBar1->SetPosition(21);
+    Settle();
+    qApp->removeEventFilter(&log);
+
+    EXPECT_EQ(panels[0]->text(), form->StatusPanelText(0));
+    EXPECT_TRUE(panels[0]->text().contains(QStringLiteral("21")));
+    EXPECT_EQ(panels[1]->text(), dipText);
+    EXPECT_TRUE(log.painted.contains(panels[0]));
+    EXPECT_FALSE(log.painted.contains(panels[1]));
+    EXPECT_FALSE(log.painted.contains(panels[2]));
+    EXPECT_FALSE(log.relaidOut.contains(form->StatusBar1));
+    EXPECT_FALSE(log.relaidOut.contains(form));
+    // The panels keep their places in the bar.
+    EXPECT_EQ(panels[0]->geometry(), QRect(2, 3, 200, 23));
+    EXPECT_EQ(panels[1]->geometry(), QRect(208, 3, 200, 23));
+}
+
+// The angle labels fit their texts whenever the number of digits changes.
+TEST_F(WindowTest, AngleLabelsFitTheirDigits) {
+    for (const int set : {0, 1}) {
+        form->RadioGroup2->ClickItem(set);
+        QLabel* label = set == 0 ? form->Label1 : form->Label5;
+        for (const int angle : {9, 10, 9, 45, 90, 0}) {
+            form->TrackBar1->DragTo(angle);
+            Settle();
+            EXPECT_TRUE(label->text().contains(QString::number(angle)))
+                << label->text().toStdString();
+            EXPECT_EQ(label->size(), label->sizeHint()) << set << " at " << angle;
+        }
+    }
 }
 
 TEST_F(WindowTest, ValueDialogBelongsToTheMainWindow) {
