@@ -40,12 +40,50 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void ClickableLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+// Where the label puts its text: the contents less the margin, and the indent on the
+// aligned side (half an "x" when the label has a frame and no indent of its own).
+QRect ClickableLabel::TextRect() const {
+    const int m = margin();
+    QRect area = contentsRect().adjusted(m, m, -m, -m);
+    int shift = indent();
+    if (shift < 0 && frameWidth() != 0) {
+        shift = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    }
+    if (shift > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (align & Qt::AlignLeft) {
+            area.setLeft(area.left() + shift);
+        } else if (align & Qt::AlignRight) {
+            area.setRight(area.right() - shift);
+        }
+        if (align & Qt::AlignTop) {
+            area.setTop(area.top() + shift);
+        } else if (align & Qt::AlignBottom) {
+            area.setBottom(area.bottom() - shift);
+        }
+    }
+    return area;
+}
+
+// The text is drawn directly with the style, in the label's foreground colour (the greyed
+// text colour when disabled), so that a new text costs one line of text and not a text
+// document laid out again at every paint.
+void ClickableLabel::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    drawFrame(&painter);
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(isEnabled()
+                                     ? (isActiveWindow() ? QPalette::Active : QPalette::Inactive)
+                                     : QPalette::Disabled);
+    if (isEnabled() && foregroundRole() != QPalette::Text) {
+        colours.setColor(QPalette::Text, colours.color(foregroundRole()));
+    }
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    painter.drawItemText(TextRect(), static_cast<int>(align), colours, isEnabled(), text(),
+                         QPalette::Text);
     if (!hasFocus()) {
         return;
     }
-    QStylePainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.backgroundColor = palette().color(backgroundRole());

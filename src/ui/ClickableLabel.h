@@ -7,7 +7,8 @@ namespace korvalen {
 
 // A label that runs a click handler when the left button is pressed and released on it, or
 // when Enter or Space is pressed while it has the keyboard focus. It takes the focus by Tab
-// or a click and shows it with the style's focus frame.
+// or a click and shows it with the style's focus frame. It paints its plain text itself,
+// as one line, where and as the label would.
 class ClickableLabel : public QLabel {
     Q_OBJECT
   public:
@@ -21,6 +22,8 @@ class ClickableLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QRect TextRect() const;
+
     bool pressed_ = false;
     std::function<void()> onClick_;
 };

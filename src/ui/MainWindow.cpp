@@ -23,6 +23,10 @@ namespace korvalen {
 namespace {
 
 constexpr int kStatusBarHeight = 28;
+// The status bar keeps 3 pixels above its panels and 2 below; a panel of a fixed size in
+// both directions does not ask the status bar, and with it the window, to lay out again
+// each time its text changes.
+constexpr int kStatusPanelHeight = kStatusBarHeight - 5;
 constexpr std::array<int, 3> kStatusPanelWidths = {200, 200, 50};
 constexpr int kPanel1Width = 213;
 constexpr int kSetGroupHeight = 63;
@@ -49,6 +53,14 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     palette.setColor(QPalette::Active, QPalette::WindowText, color);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
     widget->setPalette(palette);
+}
+
+// Fits an angle label to its text. Its size changes only with the number of digits, so most
+// slider steps leave it, and the window's layout, alone.
+void FitToText(QLabel* label) {
+    if (label->size() != label->sizeHint()) {
+        label->adjustSize();
+    }
 }
 
 }  // namespace
@@ -79,14 +91,14 @@ void TForm1::BuildControls() {
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
         auto* panel = new QLabel(StatusBar1);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setFixedWidth(kStatusPanelWidths[i]);
+        panel->setFixedSize(kStatusPanelWidths[i], kStatusPanelHeight);
         StatusBar1->addWidget(panel);
         statusPanels_[i] = panel;
     }
     // The last panel shows a length with as many digits as it has: it keeps its width as the
     // least and grows with its text instead of cutting it.
     QLabel* lengthPanel = statusPanels_.back();
-    lengthPanel->setMinimumWidth(kStatusPanelWidths.back());
+    lengthPanel->setMinimumWidth(kStatusPanelWidths.back());  // keeps its fixed height
     lengthPanel->setMaximumWidth(QWIDGETSIZE_MAX);
     lengthPanel->setToolTip(
         tr("Length of the thickness line: the distance between the bed's contacts, measured at "
@@ -346,14 +358,14 @@ void TForm1::TrackBar1Change() {
         ChangeSlope(Diagram.SlopeAngle);
         SetStatusPanelText(0, SlopeStatusText(Diagram.SlopeAngle));
         Label1->setText(SlopeLabelText(Diagram.SlopeAngle));
-        Label1->adjustSize();
+        FitToText(Label1);
     } else {
         PlotBed(clRed);
         Diagram.DipAngle = TrackBar1->Position();
         painter_.ComputeBed();
         PlotBed(clRed);
         Label5->setText(DipLabelText(Diagram.DipAngle));
-        Label5->adjustSize();
+        FitToText(Label5);
         SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
     }
     DescribeDrawing();

@@ -2,6 +2,7 @@
 #include <QStatusBar>
 #include <QWindow>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "WindowFixture.h"
@@ -111,6 +112,59 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(param.param.name);
     });
 
+// A value line in one state: enabled or greyed (while a problem is shown), with its load
+// text or a number of another width.
+struct ValueLineLookCase {
+    const char* name;
+    ClickableLabel* TForm1::*line;
+    bool enabled;
+    const char* text;  // nullptr: the text it shows at start
+};
+
+void PrintTo(const ValueLineLookCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ValueLineLook : public WindowTest, public ::testing::WithParamInterface<ValueLineLookCase> {};
+
+// The value lines draw their text exactly where and as a focusable label would: the same
+// font, colour (greyed when disabled), left alignment and vertical centring.
+TEST_P(ValueLineLook, MatchesAFocusableLabelPixelForPixel) {
+    const ValueLineLookCase& c = GetParam();
+    ClickableLabel* line = form->*(c.line);
+    line->grab();  // painted once before the change, as on the screen
+    if (c.text != nullptr) {
+        line->setText(QString::fromUtf8(c.text));
+    }
+    line->setEnabled(c.enabled);
+    ASSERT_FALSE(line->text().isEmpty());
+
+    QLabel reference(line->text(), line->parentWidget());
+    reference.setFocusPolicy(Qt::StrongFocus);
+    reference.setFont(line->font());
+    reference.setPalette(line->palette());
+    reference.setGeometry(line->geometry());
+    reference.setEnabled(c.enabled);
+    const QImage shown = line->grab().toImage();
+    EXPECT_EQ(DifferingPixels(shown, reference.grab().toImage()), 0);
+    // Not a blank picture that matches another blank one.
+    QLabel blank(line->parentWidget());
+    blank.setGeometry(line->geometry());
+    EXPECT_GT(DifferingPixels(shown, blank.grab().toImage()), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ValueLineLook,
+    ::testing::Values(
+        ValueLineLookCase{"ThicknessAtStart", &TForm1::Label3, true, nullptr},
+        ValueLineLookCase{"WidthAtStart", &TForm1::Label2, true, nullptr},
+        ValueLineLookCase{"WidthLonger", &TForm1::Label2, true, "Width of Outcrop : 1234.56"},
+        ValueLineLookCase{"ThicknessGreyed", &TForm1::Label3, false, nullptr},
+        ValueLineLookCase{"WidthGreyedAsked", &TForm1::Label2, false, "Width of Outcrop : ?"}),
+    [](const ::testing::TestParamInfo<ValueLineLookCase>& param) {
+        return std::string(param.param.name);
+    });
+
 TEST_F(WindowTest, LengthPanelShowsItsWholeNumberAndSaysWhatItIs) {
     form->RadioGroup2->ClickItem(1);
     form->TrackBar1->DragTo(47);
@@ -131,6 +185,64 @@ TEST_F(WindowTest, LengthPanelShowsItsWholeNumberAndSaysWhatItIs) {
     EXPECT_TRUE(panel->toolTip().contains(QStringLiteral("thickness line")));
     QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, middle);
     Settle();
+}
+
+// Records which widgets were painted and which asked for a new layout.
+class PaintAndLayoutLog : public QObject {
+  public:
+    std::set<const QObject*> painted;
+    std::set<const QObject*> relaidOut;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted.insert(watched);
+        } else if (event->type() == QEvent::LayoutRequest) {
+            relaidOut.insert(watched);
+        }
+        return false;
+    }
+};
+
+// A slope step changes one status panel: only that panel is repainted, and neither the
+// status bar nor the window is laid out again for it.
+TEST_F(WindowTest, SlopeStepRepaintsOnlyItsStatusPanel) {
+    form->TrackBar1->DragTo(20);
+    Settle();
+    const QList<QLabel*> panels = form->StatusBar1->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 3);
+    const QString dipText = panels[1]->text();
+    PaintAndLayoutLog log;
+    qApp->installEventFilter(&log);
+    form->TrackBar1->SetPosition(21);
+    Settle();
+    qApp->removeEventFilter(&log);
+
+    EXPECT_EQ(panels[0]->text(), form->StatusPanelText(0));
+    EXPECT_TRUE(panels[0]->text().contains(QStringLiteral("21")));
+    EXPECT_EQ(panels[1]->text(), dipText);
+    EXPECT_TRUE(log.painted.contains(panels[0]));
+    EXPECT_FALSE(log.painted.contains(panels[1]));
+    EXPECT_FALSE(log.painted.contains(panels[2]));
+    EXPECT_FALSE(log.relaidOut.contains(form->StatusBar1));
+    EXPECT_FALSE(log.relaidOut.contains(form));
+    // The panels keep their places in the bar.
+    EXPECT_EQ(panels[0]->geometry(), QRect(2, 3, 200, 23));
+    EXPECT_EQ(panels[1]->geometry(), QRect(208, 3, 200, 23));
+}
+
+// The angle labels fit their texts whenever the number of digits changes.
+TEST_F(WindowTest, AngleLabelsFitTheirDigits) {
+    for (const int set : {0, 1}) {
+        form->RadioGroup2->ClickItem(set);
+        QLabel* label = set == 0 ? form->Label1 : form->Label5;
+        for (const int angle : {9, 10, 9, 45, 90, 0}) {
+            form->TrackBar1->DragTo(angle);
+            Settle();
+            EXPECT_TRUE(label->text().contains(QString::number(angle)))
+                << label->text().toStdString();
+            EXPECT_EQ(label->size(), label->sizeHint()) << set << " at " << angle;
+        }
+    }
 }
 
 TEST_F(WindowTest, ValueDialogBelongsToTheMainWindow) {
