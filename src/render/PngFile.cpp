@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace korvalen {
@@ -47,29 +48,58 @@ class PaletteIndex {
     QList<QRgb> colours_;
 };
 
-// The opaque image with a palette of exactly its colours, or nothing when it has more than
-// 256 of them.
+// Where the run of `colour` that starts at source[from] ends, at most at `width`. Diagrams
+// are mostly long runs of one colour, so it compares eight pixels at a time.
+int RunEnd(const QRgb* source, int from, int width, QRgb colour) {
+    constexpr int kBlock = 8;
+    int end = from + 1;
+    while (end + kBlock <= width) {
+        QRgb difference = 0;
+        for (int k = 0; k < kBlock; ++k) {
+            difference |= source[end + k] ^ colour;
+        }
+        if (difference != 0) {
+            break;
+        }
+        end += kBlock;
+    }
+    while (end < width && source[end] == colour) {
+        ++end;
+    }
+    return end;
+}
+
+// The opaque image with a palette of exactly its colours, in the order they first turn up
+// row by row, or nothing when it has more than 256 of them.
 std::optional<QImage> WithPalette(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     QImage indexed(rgb.size(), QImage::Format_Indexed8);
     PaletteIndex palette;
     const int width = rgb.width();
+    const auto sourceStride = static_cast<std::size_t>(rgb.bytesPerLine());
+    const auto targetStride = static_cast<std::size_t>(indexed.bytesPerLine());
+    const uchar* const sourceRows = rgb.constBits();
+    uchar* const targetRows = indexed.bits();
     for (int y = 0; y < rgb.height(); ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        std::uint8_t* target = indexed.scanLine(y);
-        QRgb last = 0;
-        std::uint8_t lastIndex = 0;
-        for (int x = 0; x < width; ++x) {
-            const QRgb colour = source[x] | 0xff000000U;
-            if (x == 0 || colour != last) {
-                const auto index = palette.IndexOf(colour);
-                if (!index) {
-                    return std::nullopt;
-                }
-                last = colour;
-                lastIndex = *index;
+        const uchar* const sourceRow = sourceRows + static_cast<std::size_t>(y) * sourceStride;
+        std::uint8_t* const target = targetRows + static_cast<std::size_t>(y) * targetStride;
+        // A row like the one above it (above and below the block, most of them) has its
+        // entries already.
+        if (y > 0 && std::memcmp(sourceRow, sourceRow - sourceStride,
+                                 static_cast<std::size_t>(width) * sizeof(QRgb)) == 0) {
+            std::memcpy(target, target - targetStride, static_cast<std::size_t>(width));
+            continue;
+        }
+        const auto* source = reinterpret_cast<const QRgb*>(sourceRow);
+        for (int x = 0; x < width;) {
+            const QRgb colour = source[x];
+            const int end = RunEnd(source, x, width, colour);
+            const auto index = palette.IndexOf(colour | 0xff000000U);
+            if (!index) {
+                return std::nullopt;
             }
-            target[x] = lastIndex;
+            std::memset(target + x, *index, static_cast<std::size_t>(end - x));
+            x = end;
         }
     }
     indexed.setColorTable(palette.Colours());
