@@ -4,6 +4,7 @@
 #include <QList>
 #include <cstdio>
 
+#include "cli/BatchWrites.h"
 #include "cli/CommandText.h"
 #include "cli/FigureRender.h"
 #include "cli/RenderOptions.h"
@@ -52,6 +53,12 @@ int RunBatch(const QByteArray& text) {
 
     TerminalProgress progress("figure", figures);
     int status = 0;
+    const auto report = [&progress, &status](long long number, const std::string& problem) {
+        progress.Clear();
+        std::fprintf(stderr, "korvalen-render: line %lld: %s\n", number, OneLine(problem).c_str());
+        status = 2;
+    };
+    BatchWrites writes(report);
     int figure = 0;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const long long number = index + 1;
@@ -60,31 +67,22 @@ int RunBatch(const QByteArray& text) {
             continue;
         }
         progress.Starting(++figure);
-        std::optional<std::string> problem;
         if (const auto* error = std::get_if<std::string>(&split)) {
-            problem = *error;
-        } else {
-            const auto parsed = ParseRenderOptions(std::get<std::vector<std::string>>(split),
-                                                   OptionSource::BatchLine);
-            if (const auto* parseError = std::get_if<std::string>(&parsed)) {
-                problem = *parseError;
-            } else {
-                const auto& options = std::get<RenderOptions>(parsed);
-                FigureResult result = RenderFigure(options);
-                problem = result.Error;
-                if (!problem && (options.Json || options.Explain)) {
-                    // The object with the line it answers to in front.
-                    std::printf("{\"line\": %lld, %s\n", number, result.Json.c_str() + 1);
-                }
-            }
+            writes.FinishAll();
+            report(number, *error);
+            continue;
         }
-        if (problem) {
-            progress.Clear();
-            std::fprintf(stderr, "korvalen-render: line %lld: %s\n", number,
-                         OneLine(*problem).c_str());
-            status = 2;
+        const auto parsed =
+            ParseRenderOptions(std::get<std::vector<std::string>>(split), OptionSource::BatchLine);
+        if (const auto* parseError = std::get_if<std::string>(&parsed)) {
+            writes.FinishAll();
+            report(number, *parseError);
+            continue;
         }
+        const auto& options = std::get<RenderOptions>(parsed);
+        writes.Start(number, DrawFigure(options), options);
     }
+    writes.FinishAll();
     std::fflush(stdout);
     return status;
 }

@@ -10,25 +10,34 @@
 
 namespace korvalen {
 
-FigureResult RenderFigure(const RenderOptions& options) {
-    FigureResult result;
-    WithFreshFigure(options, [&options, &result](TForm1& window, HeadlessRenderer& driver) {
-        if (options.OutFile) {
-            if (const auto error = WriteDrawingFile(window.Surface().Image(),
-                                                    QString::fromStdString(*options.OutFile))) {
-                result.Error = error->toStdString();
-                return;
-            }
-        }
+DrawnFigure DrawFigure(const RenderOptions& options) {
+    DrawnFigure figure;
+    WithFreshFigure(options, [&options, &figure](TForm1& window, HeadlessRenderer& driver) {
+        // Shares the pixels, which outlive the window's surface.
+        figure.Drawing = window.Surface().Image();
         if (options.Json) {
-            result.Json = driver.StateJson().toStdString();
+            figure.Json = driver.StateJson().toStdString();
         }
         if (options.Explain) {
             const auto explanation =
                 teaching::Explain(teaching::CurrentSetting(), {options.Width, options.Height});
-            result.Json = ExplanationJson(explanation);
+            figure.Json = ExplanationJson(explanation);
         }
     });
+    return figure;
+}
+
+FigureResult RenderFigure(const RenderOptions& options) {
+    DrawnFigure figure = DrawFigure(options);
+    FigureResult result;
+    if (options.OutFile) {
+        if (const auto error =
+                WriteDrawingFile(figure.Drawing, QString::fromStdString(*options.OutFile))) {
+            result.Error = error->toStdString();
+            return result;
+        }
+    }
+    result.Json = std::move(figure.Json);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <optional>
 #include <string>
 
@@ -12,10 +13,19 @@ struct FigureResult {
     std::string Json;  // the diagram state, or the explanation, when the options ask for it
 };
 
+// A figure drawn but not yet written: its picture and what it prints.
+struct DrawnFigure {
+    QImage Drawing;
+    std::string Json;  // the diagram state, or the explanation, when the options ask for it
+};
+
 // Draws one figure as a separate start of the program would: the diagram state back at its
 // defaults and the program's windows created afresh, the settings applied as a user would
-// make them, the drawing written, the state read. Needs the running QApplication; the
-// windows are gone again when it returns.
+// make them, the state read. Needs the running QApplication; the windows are gone again
+// when it returns, the picture stays with the result.
+DrawnFigure DrawFigure(const RenderOptions& options);
+
+// DrawFigure, then the drawing written to the options' output file, when they name one.
 FigureResult RenderFigure(const RenderOptions& options);
 
 }  // namespace korvalen
