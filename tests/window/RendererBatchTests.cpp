@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 
 #include "RenderProcess.h"
@@ -75,6 +76,65 @@ TEST(RendererBatch, FiguresFromStandardInputEqualSeparateRunsByteForByte) {
             EXPECT_EQ(states[state++], expected);
         }
     }
+}
+
+// One line of a long batch and its file; a line with --json also prints its state.
+struct VariedLine {
+    const char* name;
+    const char* settings;
+    const char* file;
+};
+
+TEST(RendererBatch, ManyVariedFiguresEqualSeparateRunsByteForByte) {
+    // Figures follow one another with every kind of setting, so that nothing one figure leaves
+    // behind can reach the next, and files are still being written as later lines are drawn.
+    const QList<VariedLine> lines = {
+        {"LeftSlopeSteepDip", "--slope 35 --slope-dir L --dip 80 --json", "a.png"},
+        {"BothLeftThick", "--slope 12 --slope-dir L --dip 40 --dip-dir L --thickness 90", "b.png"},
+        {"TypedOutcropWidth", "--outcrop-width 60.5 --slope 10 --dip 25 --json", "c.png"},
+        {"StepsBackAndForth", "--steps slope:30,dip:70,slope:5,dip:20 --json", "d.png"},
+        {"PressOnTheBed", "--slope 20 --dip 45 --press 215,300", "e.png"},
+        {"SmallDrawing", "--size 200x150 --dip 60 --dip-dir L", "f.png"},
+        {"LargeDrawingThinBed",
+         "--size 1024x768 --slope 45 --slope-dir L --thickness 5 --press 300,400 --json", "g.png"},
+        {"FlatGroundUprightBed", "--slope 0 --dip 90 --thickness 150", "h.bmp"},
+        {"SameFileFirst", "--slope 50 --dip 30 --json", "same.png"},
+        {"SameFileAgain", "--slope 3 --dip 88 --dip-dir L --json", "same.png"},
+        {"AfterTheSameFile", "--size 640x480 --steps dip:10 --press 100,100", "i.png"},
+    };
+    QTemporaryDir dir;
+    QByteArray batch;
+    for (const VariedLine& line : lines) {
+        batch += QByteArray(line.settings) + " --out '" + dir.filePath(line.file).toUtf8() + "'\n";
+    }
+    const RenderResult result = Render({QStringLiteral("--batch"), QStringLiteral("-")}, batch);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+    const QList<QByteArray> states = result.out.trimmed().split('\n');
+
+    qsizetype state = 0;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const VariedLine& line = lines[index];
+        SCOPED_TRACE(line.name);
+        const QString alone = dir.filePath(QStringLiteral("alone-") + line.file);
+        QStringList arguments = QString::fromUtf8(line.settings).split(QLatin1Char(' '));
+        const RenderResult single = Render(arguments + QStringList{"--out", alone});
+        ASSERT_EQ(single.exitCode, 0) << single.err.toStdString();
+        const bool overwritten = std::any_of(
+            lines.begin() + index + 1, lines.end(),
+            [&line](const VariedLine& later) { return QByteArray(later.file) == line.file; });
+        if (!overwritten) {  // the last line to write a file decides what it holds
+            const QByteArray figure = ReadAll(dir.filePath(QString::fromUtf8(line.file)));
+            EXPECT_FALSE(figure.isEmpty());
+            EXPECT_EQ(figure, ReadAll(alone));
+        }
+        if (arguments.contains(QStringLiteral("--json"))) {
+            ASSERT_LT(state, states.size()) << result.out.toStdString();
+            EXPECT_EQ(states[state++], "{\"line\": " + QByteArray::number(index + 1) + ", " +
+                                           single.out.trimmed().mid(1));
+        }
+    }
+    EXPECT_EQ(state, states.size()) << result.out.toStdString();
 }
 
 struct BadLine {
