@@ -108,6 +108,10 @@
         <translation>Ein PNG-Bild braucht eine Zeichnung von mindestens 1×1 Pixel</translation>
     </message>
     <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>

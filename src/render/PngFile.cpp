@@ -1,5 +1,7 @@
 #include "render/PngFile.h"
 
+#include "render/PalettePng.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageWriter>
@@ -117,15 +119,17 @@ std::variant<QByteArray, QString> EncodePng(const QImage& image) {
         return QCoreApplication::translate("FileMessages", "A PNG needs a drawing of at least 1x1");
     }
     const bool opaque = !image.hasAlphaChannel();
-    const std::optional<QImage> indexed = opaque ? WithPalette(image) : std::nullopt;
+    if (const std::optional<QImage> indexed = opaque ? WithPalette(image) : std::nullopt) {
+        return EncodeIndexedPng(*indexed);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    // The fastest deflate level: a diagram's long runs of one colour compress well anyway
-    // (a few per cent larger than at the default level), at a quarter of the encoding time.
+    // The fastest deflate level: a picture of many colours is rarely a diagram, and speed
+    // matters more than a few per cent of size here.
     writer.setQuality(kFastestDeflateQuality);
-    if (!writer.write(indexed ? *indexed : image)) {
+    if (!writer.write(image)) {
         return writer.errorString();
     }
     return bytes;
