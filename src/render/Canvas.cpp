@@ -30,6 +30,7 @@ Canvas::Canvas(int width, int height) : Canvas() {
 
 void Canvas::Resize(int width, int height) {
     lastOverwrite_.reset();
+    freshPixel_.reset();
     touchedSinceOverwrite_ = QRect();
     // A surface without area (or one too large to allocate) is a null image and draws nothing.
     if (width <= 0 || height <= 0) {
@@ -40,6 +41,7 @@ void Canvas::Resize(int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     if (!image_.isNull()) {
         image_.fill(kOpaque | clWhite);
+        freshPixel_ = kOpaque | clWhite;
     }
     dirty_ = QRegion(image_.rect());
 }
@@ -224,10 +226,15 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
                             brushStyle_ == BrushStyle::bsSolid && brushPattern_ == nullptr &&
                             !touched.isEmpty();
     const Overwrite overwrite{x1, y1, x2, y2, penColor_, brushColor_};
+    // Likewise the first overwrite of a new surface with its own colour: only the part drawn
+    // into since it was made is filled, the outline is drawn whole.
+    const bool sameAsBefore = overwrites && lastOverwrite_ == overwrite;
+    const bool fillsLikeNew = overwrites && freshPixel_ == OpFor(PenMode::pmCopy, brushColor_).Flip;
     const QRect changing =
-        overwrites && lastOverwrite_ == overwrite ? touched & touchedSinceOverwrite_ : touched;
-    if (raster.Bits != nullptr && !changing.isEmpty()) {
-        if (brushStyle_ != BrushStyle::bsClear) {
+        sameAsBefore || fillsLikeNew ? touched & touchedSinceOverwrite_ : touched;
+    const bool outline = !changing.isEmpty() || fillsLikeNew;
+    if (raster.Bits != nullptr && outline) {
+        if (brushStyle_ != BrushStyle::bsClear && !changing.isEmpty()) {
             const std::int64_t fromX = std::max<std::int64_t>(left + 1, changing.left());
             const std::int64_t toX = std::min<std::int64_t>(right - 1, changing.right() + 1);
             const BrushFill brush(penMode_, brushColor_, brushPattern_, fromX, toX);
@@ -257,8 +264,9 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
         Changed(touched);
         return;
     }
-    dirty_ += changing;
+    dirty_ += sameAsBefore ? changing : touched;
     lastOverwrite_ = overwrite;
+    freshPixel_.reset();
     if (touched.contains(touchedSinceOverwrite_)) {
         touchedSinceOverwrite_ = QRect();
     }

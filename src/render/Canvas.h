@@ -142,6 +142,9 @@ class Canvas {
     QRegion dirty_;
     QRect touchedSinceOverwrite_;  // drawn into since the last overwrite
     std::optional<Overwrite> lastOverwrite_;
+    // Set while every pixel outside touchedSinceOverwrite_ still holds the value a new
+    // surface starts with (no overwrite since).
+    std::optional<std::uint32_t> freshPixel_;
 };
 
 }  // namespace korvalen

@@ -244,5 +244,34 @@ TEST(FrameRepaint, WritesTheSamePictureAsAFirstFrame) {
     EXPECT_EQ(Snapshot(canvas), Snapshot(fresh));
 }
 
+TEST(FrameRepaint, FirstFrameOfANewSurfaceClearsWhatWasDrawnBeforeIt) {
+    // A new surface starts white, so its first white frame fills only where figures were
+    // drawn; the outline and any other brush colour are written whole.
+    const auto drawnOn = [](Canvas& canvas) {
+        static const PatternBitmap hatch = BrickHatch();
+        canvas.SetBrushPattern(&hatch);
+        const std::array<TPoint, 4> face{TPoint{10, 70}, {60, 70}, {100, 20}, {30, 25}};
+        canvas.Polygon(face);
+        canvas.SetBrushPattern(nullptr);
+        Line(canvas, 5, 80, 115, 3);
+    };
+    Canvas canvas(120, 90);
+    drawnOn(canvas);
+    Frame(canvas);
+    Canvas fresh(120, 90);
+    Frame(fresh);
+    EXPECT_EQ(Snapshot(canvas), Snapshot(fresh));
+
+    Canvas green(120, 90);
+    drawnOn(green);
+    Frame(green);
+    green.SetPenMode(PenMode::pmCopy);
+    green.SetBrushColor(clPaleGreen);
+    green.Rectangle(0, 0, 119, 89);
+    for (const QPoint p : {QPoint(1, 1), QPoint(40, 50), QPoint(117, 87)}) {
+        EXPECT_EQ(green.Pixel(p.x(), p.y()), clPaleGreen) << p.x() << "," << p.y();
+    }
+}
+
 }  // namespace
 }  // namespace korvalen
