@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# bench-batch.sh [korvalen-render] [figures]: time per figure of one batch against separate
-# runs, each figure 800 x 640 as PNG with its own settings (default: 200 figures with
-# build/src/cli/korvalen-render). Also checks that both ways give the same files.
+# bench-batch.sh [korvalen-render] [figures] [rounds]: time per figure of one batch against
+# separate runs, each figure 800 x 640 as PNG with its own settings (default: 200 figures with
+# build/src/cli/korvalen-render, 3 rounds). The two ways take turns, round by round, and each
+# keeps its fastest round, so a busy moment of the machine weighs on neither. Also checks that
+# both ways give the same files.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 render=${1:-$here/build/src/cli/korvalen-render}
 figures=${2:-200}
+rounds=${3:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/batch" "$work/separate"
@@ -42,10 +45,13 @@ separate_runs() {
     done
 }
 
-measure "$render" --batch "$work/lines"
-batch=$took batch_cpu=$cpu
-measure separate_runs
-separate=$took separate_cpu=$cpu
+batch='' separate=''
+for ((round = 0; round < rounds; round++)); do
+    measure "$render" --batch "$work/lines"
+    if [[ -z $batch ]] || ((took < batch)); then batch=$took batch_cpu=$cpu; fi
+    measure separate_runs
+    if [[ -z $separate ]] || ((took < separate)); then separate=$took separate_cpu=$cpu; fi
+done
 
 for ((i = 0; i < figures; i++)); do
     cmp -s "$work/batch/figure$i.png" "$work/separate/figure$i.png" ||
@@ -54,7 +60,7 @@ done
 
 # Milliseconds with one decimal from microseconds.
 ms() { printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); }
-echo "figures: $figures of 800 x 640 as PNG, identical both ways"
+echo "figures: $figures of 800 x 640 as PNG, identical both ways; fastest of $rounds rounds"
 echo "batch:    $(ms $((batch / figures))) ms per figure wall-clock," \
      "$(ms $((batch_cpu / figures))) ms processor time"
 echo "separate: $(ms $((separate / figures))) ms per run wall-clock," \
