@@ -127,6 +127,10 @@
 <context>
     <name>TeachingTexts</name>
     <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
         <source>towards the left (west)</source>
         <translation>nach links (Westen)</translation>
     </message>
@@ -471,10 +475,6 @@
         <translation>Runde neu s&amp;tarten</translation>
     </message>
     <message>
-        <source>Difficulty</source>
-        <translation>Schwierigkeit</translation>
-    </message>
-    <message>
         <source>Ask for</source>
         <translation>Gesucht</translation>
     </message>
@@ -803,10 +803,6 @@
     <message>
         <source>Ask for</source>
         <translation>Gesucht</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Schwierigkeit</translation>
     </message>
     <message>
         <source>File name</source>

@@ -18,6 +18,7 @@
 #include "geometry/DiagramState.h"
 #include "render/InterfaceLanguage.h"
 #include "teaching/Explanation.h"
+#include "ui/DifficultyBox.h"
 #include "ui/FormRows.h"
 #include "ui/MainWindow.h"
 #include "ui/TeachingTexts.h"
@@ -91,13 +92,7 @@ void PracticeWindow::BuildControls() {
         tr("The same seed gives the same problems, so a whole class can work on them"));
     RestartButton = Button("RestartButton", tr("&Restart round"), this);
 
-    DifficultyBox = new QComboBox(this);
-    DifficultyBox->setObjectName(QStringLiteral("DifficultyBox"));
-    DifficultyBox->setAccessibleName(tr("Difficulty"));
-    for (const Difficulty level : {Difficulty::Mixed, Difficulty::LevelGround,
-                                   Difficulty::SameDirection, Difficulty::OppositeDirections}) {
-        DifficultyBox->addItem(DifficultyText(level), static_cast<int>(level));
-    }
+    DifficultyBox = NewDifficultyBox(this);
     FindBox = new QComboBox(this);
     FindBox->setObjectName(QStringLiteral("FindBox"));
     FindBox->setAccessibleName(tr("Ask for"));

@@ -1,4 +1,5 @@
 #include "ui/WorksheetDialog.h"
+#include "ui/DifficultyBox.h"
 #include "ui/FormRows.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <limits>
 
 #include "render/SafeFileWriter.h"
+#include "ui/DifficultyBox.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormRows.h"
 #include "ui/TeachingTexts.h"
@@ -56,13 +58,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     FindBox->addItem(FindText(std::nullopt), -1);
     FindBox->addItem(FindText(Unknown::OutcropWidth), static_cast<int>(Unknown::OutcropWidth));
     FindBox->addItem(FindText(Unknown::TrueThickness), static_cast<int>(Unknown::TrueThickness));
-    DifficultyBox = new QComboBox(this);
-    DifficultyBox->setObjectName(QStringLiteral("DifficultyBox"));
-    DifficultyBox->setAccessibleName(tr("Difficulty"));
-    for (const Difficulty level : {Difficulty::Mixed, Difficulty::LevelGround,
-                                   Difficulty::SameDirection, Difficulty::OppositeDirections}) {
-        DifficultyBox->addItem(DifficultyText(level), static_cast<int>(level));
-    }
+    DifficultyBox = NewDifficultyBox(this);
     FileEdit = new QLineEdit(tr("worksheet.pdf"), this);
     FileEdit->setObjectName(QStringLiteral("FileEdit"));
     FileEdit->setAccessibleName(tr("File name"));

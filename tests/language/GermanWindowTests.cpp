@@ -25,19 +25,12 @@
 #include "ui/TermsWindow.h"
 #include "ui/WindowReferences.h"
 #include "ui/WorksheetDialog.h"
+#include "window/FileDialogInput.h"
 
 namespace korvalen::testing {
 namespace {
 
 const QString kDegree = QString(QChar(0x00B0));
-
-// Types a full path into the save dialog's name box and confirms it, as a user would.
-void ChooseFile(QFileDialog* dialog, const QString& path) {
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(path);
-    static_cast<QDialog*>(dialog)->accept();
-}
 
 class GermanWindows : public LanguageWindowTest {
   protected:

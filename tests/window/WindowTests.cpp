@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "FileDialogInput.h"
 #include "WindowFixture.h"
 #include "ui/AboutBox.h"
 #include "ui/DrawingSaveDialog.h"
@@ -17,14 +18,6 @@ namespace korvalen::testing {
 namespace {
 
 const QString kDegree = QString(QChar(0x00B0));
-
-// Types a full path into the save dialog's name box and confirms it, as a user would.
-void ChooseFile(QFileDialog* dialog, const QString& path) {
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(path);
-    static_cast<QDialog*>(dialog)->accept();
-}
 
 TEST_F(WindowTest, StartsWithGroundSlopeRightAndTheWholeDiagram) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Korvalen"));
