@@ -127,6 +127,10 @@
 <context>
     <name>TeachingTexts</name>
     <message>
+        <source>Ask for</source>
+        <translation>Gesucht</translation>
+    </message>
+    <message>
         <source>Difficulty</source>
         <translation>Schwierigkeit</translation>
     </message>
@@ -475,10 +479,6 @@
         <translation>Runde neu s&amp;tarten</translation>
     </message>
     <message>
-        <source>Ask for</source>
-        <translation>Gesucht</translation>
-    </message>
-    <message>
         <source>Include s&amp;pecial cases</source>
         <translation>Sonder&amp;fälle einbeziehen</translation>
     </message>
@@ -799,10 +799,6 @@
     <message>
         <source>The same seed and choices give the same sheet</source>
         <translation>Derselbe Startwert und dieselbe Auswahl ergeben dasselbe Arbeitsblatt</translation>
-    </message>
-    <message>
-        <source>Ask for</source>
-        <translation>Gesucht</translation>
     </message>
     <message>
         <source>File name</source>

@@ -18,9 +18,9 @@
 #include "geometry/DiagramState.h"
 #include "render/InterfaceLanguage.h"
 #include "teaching/Explanation.h"
-#include "ui/DifficultyBox.h"
 #include "ui/FormRows.h"
 #include "ui/MainWindow.h"
+#include "ui/ProblemChoices.h"
 #include "ui/TeachingTexts.h"
 #include "ui/WindowPlacement.h"
 
@@ -93,12 +93,7 @@ void PracticeWindow::BuildControls() {
     RestartButton = Button("RestartButton", tr("&Restart round"), this);
 
     DifficultyBox = NewDifficultyBox(this);
-    FindBox = new QComboBox(this);
-    FindBox->setObjectName(QStringLiteral("FindBox"));
-    FindBox->setAccessibleName(tr("Ask for"));
-    FindBox->addItem(FindText(std::nullopt), -1);
-    FindBox->addItem(FindText(Unknown::OutcropWidth), static_cast<int>(Unknown::OutcropWidth));
-    FindBox->addItem(FindText(Unknown::TrueThickness), static_cast<int>(Unknown::TrueThickness));
+    FindBox = NewFindBox(this);
     SpecialBox = new QCheckBox(tr("Include s&pecial cases"), this);
     SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
     SpecialBox->setAccessibleName(tr("Include special cases"));

@@ -1,6 +1,6 @@
 #include "ui/WorksheetDialog.h"
-#include "ui/DifficultyBox.h"
 #include "ui/FormRows.h"
+#include "ui/ProblemChoices.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,9 +17,9 @@
 #include <limits>
 
 #include "render/SafeFileWriter.h"
-#include "ui/DifficultyBox.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormRows.h"
+#include "ui/ProblemChoices.h"
 #include "ui/TeachingTexts.h"
 
 namespace korvalen {
@@ -52,12 +52,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     SeedBox->setValue(QRandomGenerator::global()->bounded(1, kFirstSeedLimit + 1));
     SeedBox->setAccessibleName(tr("Seed"));
     SeedBox->setAccessibleDescription(tr("The same seed and choices give the same sheet"));
-    FindBox = new QComboBox(this);
-    FindBox->setObjectName(QStringLiteral("FindBox"));
-    FindBox->setAccessibleName(tr("Ask for"));
-    FindBox->addItem(FindText(std::nullopt), -1);
-    FindBox->addItem(FindText(Unknown::OutcropWidth), static_cast<int>(Unknown::OutcropWidth));
-    FindBox->addItem(FindText(Unknown::TrueThickness), static_cast<int>(Unknown::TrueThickness));
+    FindBox = NewFindBox(this);
     DifficultyBox = NewDifficultyBox(this);
     FileEdit = new QLineEdit(tr("worksheet.pdf"), this);
     FileEdit->setObjectName(QStringLiteral("FileEdit"));

@@ -1,6 +1,7 @@
-#include "ui/DifficultyBox.h"
+#include "ui/ProblemChoices.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #include "teaching/Problems.h"
 #include "ui/TeachingTexts.h"
@@ -15,6 +16,18 @@ QComboBox* NewDifficultyBox(QWidget* parent) {
     for (const Difficulty level : {Difficulty::Mixed, Difficulty::LevelGround,
                                    Difficulty::SameDirection, Difficulty::OppositeDirections}) {
         box->addItem(DifficultyText(level), static_cast<int>(level));
+    }
+    return box;
+}
+
+QComboBox* NewFindBox(QWidget* parent) {
+    using teaching::Unknown;
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("FindBox"));
+    box->setAccessibleName(QCoreApplication::translate("TeachingTexts", "Ask for"));
+    box->addItem(FindText(std::nullopt), -1);
+    for (const Unknown find : {Unknown::OutcropWidth, Unknown::TrueThickness}) {
+        box->addItem(FindText(find), static_cast<int>(find));
     }
     return box;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QComboBox>
+#include <QWidget>
+
+namespace korvalen {
+
+// The choices that a practice round and a worksheet share.
+
+// The difficulty: mixed, level ground only, slope and dip the same way, opposite ways. Each
+// item's data is its teaching::Difficulty.
+QComboBox* NewDifficultyBox(QWidget* parent);
+
+// What to ask for: mixed (data -1), the outcrop width, the true thickness (data: the
+// teaching::Unknown).
+QComboBox* NewFindBox(QWidget* parent);
+
+}  // namespace korvalen
