@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <vector>
 
 #include "teaching/AnswerCheck.h"
@@ -249,6 +250,19 @@ void SheetWriter::DrawKey() {
     }
 }
 
+// The PDF writer always stamps the document information with the time of writing, which
+// would make two runs of the same sheet differ. The entry is blanked out with spaces of the
+// same length: whitespace may stand between the entries of a dictionary, and every byte
+// offset in the file's cross-reference table stays right.
+void BlankCreationDate(QByteArray& pdf) {
+    static const QByteArray kKey = QByteArrayLiteral("/CreationDate (");
+    const qsizetype start = pdf.indexOf(kKey);
+    const qsizetype end = start < 0 ? -1 : pdf.indexOf(')', start + kKey.size());
+    if (end >= 0) {
+        std::fill(pdf.begin() + start, pdf.begin() + end + 1, ' ');
+    }
+}
+
 }  // namespace
 
 QString WorksheetSettingsText(const WorksheetOptions& options) {
@@ -292,6 +306,7 @@ std::optional<QByteArray> MakeWorksheetPdf(const WorksheetOptions& options,
         }
     }
     buffer.close();
+    BlankCreationDate(bytes);
     return bytes;
 }
 

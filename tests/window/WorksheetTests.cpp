@@ -184,14 +184,14 @@ TEST(WorksheetFromRenderer, TheSameCommandGivesTheSameSheetAnotherSeedOtherProbl
     const QString again = write("again.pdf", "5");
     const QString other = write("other.pdf", "6");
     EXPECT_EQ(FlatText(first), FlatText(again));
-    // Byte for byte but for the creation date, which the toolkit always writes.
-    const auto withoutDate = [](const QString& pdf) {
+    // Byte for byte: no time of writing in the file.
+    const auto bytes = [](const QString& pdf) {
         QFile file(pdf);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromLatin1(file.readAll())
-            .remove(QRegularExpression(QStringLiteral("/CreationDate \\(D:\\d+Z\\)")));
+        return file.readAll();
     };
-    EXPECT_EQ(withoutDate(first), withoutDate(again));
+    EXPECT_EQ(bytes(first), bytes(again));
+    EXPECT_FALSE(bytes(first).contains("/CreationDate"));
     const std::vector<Problem> five = SheetProblems(Sheet(4, 5, std::nullopt, Difficulty::Mixed));
     const std::vector<Problem> six = SheetProblems(Sheet(4, 6, std::nullopt, Difficulty::Mixed));
     ASSERT_NE(five, six);
