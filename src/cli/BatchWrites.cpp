@@ -24,7 +24,9 @@ BatchWrites::~BatchWrites() {
 void BatchWrites::Start(long long line, DrawnFigure figure, const RenderOptions& options) {
     const QString path = QString::fromStdString(*options.OutFile);
     const QFileInfo target(path);
-    const bool plainFile = !target.exists() || target.isFile();
+    // A link may be another name of a file that an earlier line is writing: it waits, like a
+    // device or a pipe, for all writing to end.
+    const bool plainFile = !target.isSymLink() && (!target.exists() || target.isFile());
     const QString fileName = target.fileName();
     if (!plainFile) {
         FinishAll();

@@ -15,9 +15,9 @@ namespace korvalen {
 // The files of a batch's figures, written on other threads while the next lines are drawn.
 // Each line is reported once its file has been written, and in the order of the lines: its
 // state printed on standard output, or its problem handed to the report. A file name that an
-// earlier line is still writing, and anything that is not a plain file (a device, a pipe),
-// waits until the earlier writing has ended, so every target receives its figures in the
-// order of their lines.
+// earlier line is still writing, and anything that is not a plain file (a device, a pipe, a
+// link), waits until the earlier writing has ended, so every target receives its figures in
+// the order of their lines.
 class BatchWrites {
   public:
     using Report = std::function<void(long long line, const std::string& problem)>;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -135,6 +136,23 @@ TEST(RendererBatch, ManyVariedFiguresEqualSeparateRunsByteForByte) {
         }
     }
     EXPECT_EQ(state, states.size()) << result.out.toStdString();
+}
+
+TEST(RendererBatch, ALinkToAFileOfAnEarlierLineEndsWithTheLaterFigure) {
+    // Two names of one file: the later line's figure must be what the file holds at the end,
+    // and the link stays a link.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.png"));
+    const QString link = dir.filePath(QStringLiteral("alias.png"));
+    ASSERT_TRUE(QFile::link(file, link));
+    const QByteArray batch = "--slope 7 --out '" + file.toUtf8() + "'\n" +
+                             "--slope 66 --dip 80 --out '" + link.toUtf8() + "'\n";
+    const RenderResult result = Render({QStringLiteral("--batch"), QStringLiteral("-")}, batch);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QString alone = dir.filePath(QStringLiteral("alone.png"));
+    ASSERT_EQ(Render({"--slope", "66", "--dip", "80", "--out", alone}).exitCode, 0);
+    EXPECT_EQ(ReadAll(file), ReadAll(alone));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 struct BadLine {
