@@ -9,10 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <limits>
 
 #include "geometry/DiagramState.h"
@@ -28,9 +32,23 @@ namespace korvalen {
 
 namespace {
 
-// Readable from the back of a classroom, as the explanation window.
+// Readable from the back of a classroom, as the explanation window, on a screen of 1000
+// pixels' height or more. On a smaller screen (a student's laptop) the text and the window
+// shrink with the screen, down to 13 pixels, so that the window leaves the diagram in view.
 constexpr int kTextPixels = 20;
-constexpr int kTextColumnWidth = 560;
+constexpr int kTextColumnWidth = 480;
+constexpr int kFullSizeScreenHeight = 1000;
+constexpr int kSmallestTextPixels = 13;
+
+int TextPixelsFor(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return kTextPixels;
+    }
+    const int height = screen->availableGeometry().height();
+    return std::clamp(kTextPixels * height / kFullSizeScreenHeight, kSmallestTextPixels,
+                      kTextPixels);
+}
 // Seeds a teacher can read out: the first round's seed is drawn from 1 to this.
 constexpr int kFirstSeedLimit = 99999;
 
@@ -43,7 +61,8 @@ QLabel* TextLabel(const char* objectName, const QString& accessibleName, QWidget
     label->setAccessibleName(accessibleName);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setFixedWidth(kTextColumnWidth);
+    // The column keeps its width in letters whatever the text size.
+    label->setFixedWidth(kTextColumnWidth * parent->font().pixelSize() / kTextPixels);
     return label;
 }
 
@@ -62,6 +81,30 @@ char TypedSeparator() {
 // How long the window manager is given to frame a newly shown window.
 constexpr int kFramePlacementDelayMs = 250;
 
+// What the practice window should leave in view, on the screen: the drawing's block, and
+// the bed within it (the outcrop and the labels on it), which so counts twice.
+std::array<QRect, 2> DiagramOnScreen(const ImageControl& image) {
+    const auto bounds = [&image](std::initializer_list<const FacePolygon*> faces) {
+        QRect drawn;
+        for (const FacePolygon* face : faces) {
+            // A face that is not drawn (no side section, say) is all zeros.
+            if (std::all_of(face->begin(), face->end(), [](TPoint p) { return p == TPoint{}; })) {
+                continue;
+            }
+            for (std::size_t corner = 0; corner < 4; ++corner) {
+                drawn |= QRect((*face)[corner].X, (*face)[corner].Y, 1, 1);
+            }
+        }
+        if (drawn.isEmpty()) {
+            return QRect();
+        }
+        return QRect(image.mapToGlobal(image.ControlPoint(drawn.topLeft()).toPoint()),
+                     image.mapToGlobal(image.ControlPoint(drawn.bottomRight()).toPoint()));
+    };
+    return {bounds({&Diagram.SurfacePlane, &Diagram.BasePlane}),
+            bounds({&Diagram.BedTop, &Diagram.BedFront, &Diagram.BedSide})};
+}
+
 }  // namespace
 
 PracticeWindow::PracticeWindow(TForm1& form, QWidget* parent)
@@ -72,12 +115,12 @@ PracticeWindow::PracticeWindow(TForm1& form, QWidget* parent)
     // A secondary window: it never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont font = this->font();
-    font.setPixelSize(kTextPixels);
+    font.setPixelSize(TextPixelsFor(*this));
     setFont(font);
     BuildControls();
     SetUpLayout();
     adjustSize();
-    PlaceAtRightOfScreen(*this);
+    PlaceClearOf(*this, DiagramOnScreen(*form_.Image1));
 }
 
 void PracticeWindow::BuildControls() {
@@ -195,7 +238,8 @@ void PracticeWindow::showEvent(QShowEvent* event) {
     }
     // Once shown, the window manager puts its frame around the window (a moment later, and
     // on its own time): place it again then, so that the title bar lies on the screen too.
-    QTimer::singleShot(kFramePlacementDelayMs, this, [this] { PlaceAtRightOfScreen(*this); });
+    QTimer::singleShot(kFramePlacementDelayMs, this,
+                       [this] { PlaceClearOf(*this, DiagramOnScreen(*form_.Image1)); });
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
