@@ -49,6 +49,7 @@ int TextPixelsFor(const QWidget& window) {
     return std::clamp(kTextPixels * height / kFullSizeScreenHeight, kSmallestTextPixels,
                       kTextPixels);
 }
+
 // Seeds a teacher can read out: the first round's seed is drawn from 1 to this.
 constexpr int kFirstSeedLimit = 99999;
 
