@@ -62,8 +62,10 @@ QLabel* TextLabel(const char* objectName, const QString& accessibleName, QWidget
     label->setAccessibleName(accessibleName);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    // The column keeps its width in letters whatever the text size.
-    label->setFixedWidth(kTextColumnWidth * parent->font().pixelSize() / kTextPixels);
+    // The column keeps its width in letters whatever the text size. The label takes the
+    // window's width, at least this, so that the layout's height for a width is the height
+    // the wrapped text really needs.
+    label->setMinimumWidth(kTextColumnWidth * parent->font().pixelSize() / kTextPixels);
     return label;
 }
 
@@ -120,7 +122,9 @@ PracticeWindow::PracticeWindow(TForm1& form, QWidget* parent)
     setFont(font);
     BuildControls();
     SetUpLayout();
-    adjustSize();
+    // As narrow as the rows allow (a wrapped text would rather be wide), as tall as that needs.
+    const int width = minimumSizeHint().width();
+    resize(width, layout()->totalHeightForWidth(width));
     PlaceClearOf(*this, DiagramOnScreen(*form_.Image1));
 }
 
@@ -239,8 +243,10 @@ void PracticeWindow::showEvent(QShowEvent* event) {
     }
     // Once shown, the window manager puts its frame around the window (a moment later, and
     // on its own time): place it again then, so that the title bar lies on the screen too.
-    QTimer::singleShot(kFramePlacementDelayMs, this,
-                       [this] { PlaceClearOf(*this, DiagramOnScreen(*form_.Image1)); });
+    QTimer::singleShot(kFramePlacementDelayMs, this, [this] {
+        FitContents();
+        PlaceClearOf(*this, DiagramOnScreen(*form_.Image1));
+    });
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
@@ -295,7 +301,9 @@ void PracticeWindow::ShowCurrentProblem() {
 
 void PracticeWindow::FitContents() {
     // The wrapped texts need a height that depends on the width, which the window's minimum
-    // size does not follow: grow the window to what its texts need at its width.
+    // size does not follow: grow the window to what its texts need at its width. The styled
+    // sizes of the controls are only final once the window has been shown, so it is fitted
+    // again then.
     const int needed = layout()->totalHeightForWidth(width());
     if (needed > height()) {
         resize(width(), needed);

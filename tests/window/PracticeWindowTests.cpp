@@ -308,5 +308,26 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
     EXPECT_EQ(Diagram.DipAngle, 30);
 }
 
+TEST_F(PracticeTest, EveryControlGetsTheHeightItAsksFor) {
+    // Problems of two, three and four lines of text: the window grows to hold them, and no
+    // row is squeezed below its own height.
+    PracticeWindow& window = Open(1);
+    window.hide();
+    window.show();
+    QTest::qWait(300);  // fitted and placed again once the window manager has framed it
+    for (int problem = 0; problem < 6; ++problem) {
+        SCOPED_TRACE(problem);
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 window.SeedBox, window.DifficultyBox, window.FindBox, window.AnswerEdit,
+                 window.CheckButton, window.CloseButton}) {
+            EXPECT_GE(control->height(), control->sizeHint().height())
+                << control->objectName().toStdString();
+        }
+        EXPECT_GE(window.ProblemLabel->height(),
+                  window.ProblemLabel->heightForWidth(window.ProblemLabel->width()));
+        Next(window);
+    }
+}
+
 }  // namespace
 }  // namespace korvalen::testing
