@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -131,7 +132,11 @@ TEST_F(DisplayTest, PracticeWindowLeavesTheBedInView) {
         practice->SeedBox->setValue(seed);
         practice->hide();
         practice->show();
-        QTest::qWait(300);  // placed again once the window manager has had time to frame it
+        // The window is fitted and placed again 250 ms after it is shown, once the window
+        // manager has framed it: a later timer fires after that one, however slow the machine.
+        bool placed = false;
+        QTimer::singleShot(300, [&placed] { placed = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&placed] { return placed; }, 10000));
         Settle();
         const QRect window = practice->frameGeometry();
         EXPECT_TRUE(screen.contains(window.topLeft()));

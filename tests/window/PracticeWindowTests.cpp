@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "SettingSteps.h"
@@ -314,7 +316,11 @@ TEST_F(PracticeTest, EveryControlGetsTheHeightItAsksFor) {
     PracticeWindow& window = Open(1);
     window.hide();
     window.show();
-    QTest::qWait(300);  // fitted and placed again once the window manager has framed it
+    // The window is fitted and placed again 250 ms after it is shown, once the window
+    // manager has framed it: a later timer fires after that one, however slow the machine.
+    bool placed = false;
+    QTimer::singleShot(300, [&placed] { placed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&placed] { return placed; }, 10000));
     for (int problem = 0; problem < 6; ++problem) {
         SCOPED_TRACE(problem);
         for (QWidget* control : std::initializer_list<QWidget*>{
