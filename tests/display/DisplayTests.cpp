@@ -6,7 +6,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "DisplayFixture.h"
 #include "render/DrawingSize.h"
 #include "support/FakeControls.h"
+#include "support/PlacementWait.h"
 #include "ui/PracticeWindow.h"
 
 namespace korvalen::testing {
@@ -132,11 +132,7 @@ TEST_F(DisplayTest, PracticeWindowLeavesTheBedInView) {
         practice->SeedBox->setValue(seed);
         practice->hide();
         practice->show();
-        // The window is fitted and placed again 250 ms after it is shown, once the window
-        // manager has framed it: a later timer fires after that one, however slow the machine.
-        bool placed = false;
-        QTimer::singleShot(300, [&placed] { placed = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&placed] { return placed; }, 10000));
+        ASSERT_TRUE(WaitForPlacementAfterShow());
         Settle();
         const QRect window = practice->frameGeometry();
         EXPECT_TRUE(screen.contains(window.topLeft()));

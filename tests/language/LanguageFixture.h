@@ -35,12 +35,7 @@ class LanguageWindowTest : public SettingWindowTest {
         ModalAnswers().reset();
         windows.reset();
         UseLanguage(language);
-        Diagram = DiagramState{};
-        windows = CreateApplicationWindows();
-        form = windows->MainWindow.get();
-        form->Image1->setFixedSize(800, 640);
-        form->show();
-        Settle();
+        OpenWindows();
     }
 
     // Runs `scenario` in fresh English windows and again in fresh German ones, each

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 
 #include "SettingSteps.h"
 #include "geometry/NumberText.h"
 #include "geometry/Primitives.h"
+#include "support/PlacementWait.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
 #include "ui/ExplanationWindow.h"
@@ -316,11 +316,7 @@ TEST_F(PracticeTest, EveryControlGetsTheHeightItAsksFor) {
     PracticeWindow& window = Open(1);
     window.hide();
     window.show();
-    // The window is fitted and placed again 250 ms after it is shown, once the window
-    // manager has framed it: a later timer fires after that one, however slow the machine.
-    bool placed = false;
-    QTimer::singleShot(300, [&placed] { placed = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&placed] { return placed; }, 10000));
+    ASSERT_TRUE(WaitForPlacementAfterShow());
     for (int problem = 0; problem < 6; ++problem) {
         SCOPED_TRACE(problem);
         for (QWidget* control : std::initializer_list<QWidget*>{

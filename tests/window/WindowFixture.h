@@ -64,6 +64,11 @@ class WindowTest : public ::testing::Test {
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(workDir.path());
+        OpenWindows();
+    }
+
+    // The program's windows as at start-up, shown with a drawing of 800 x 640 pixels.
+    void OpenWindows() {
         Diagram = DiagramState{};
         windows = CreateApplicationWindows();
         form = windows->MainWindow.get();
