@@ -1,10 +1,16 @@
 #include "ui/TermsWindow.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QPalette>
+#include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "render/EmbeddedResources.h"
 #include "render/InterfaceLanguage.h"
@@ -54,7 +60,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(false);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The document shows whole: where the screen is too small for it, it scrolls.
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* layout = new QVBoxLayout(this);
@@ -65,6 +72,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     resize(kClientWidth, kClientHeight);
     CentreOnScreen(*this);
+
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TForm2::ShowWindow() {
@@ -76,6 +87,34 @@ void TForm2::FormShow() {
     const auto document = TermsDocument();
     LoadRtf(*RichEdit1->document(), document ? QByteArrayView(*document) : QByteArrayView());
     RichEdit1->moveCursor(QTextCursor::Start);
+    GrowToDocument();
+}
+
+void TForm2::GrowToDocument() {
+    layout()->activate();
+    // The document's height at the box's present width, and what the window needs around it.
+    QTextDocument& document = *RichEdit1->document();
+    const int textWidth = RichEdit1->width() - 2 * RichEdit1->frameWidth();
+    document.setTextWidth(textWidth - 2 * document.documentMargin() > 0 ? textWidth : 1);
+    const int needed = static_cast<int>(std::ceil(document.size().height())) +
+                       2 * RichEdit1->frameWidth() + 2 * kEditMargin;
+    if (needed <= height()) {
+        return;
+    }
+    QRect available(0, 0, width(), needed);
+    if (const QScreen* shown = screen()) {
+        available = shown->availableGeometry();
+    }
+    // The title bar and borders stay on the screen too.
+    const int decoration = std::max(0, frameGeometry().height() - geometry().height());
+    const int grown = std::min(needed, available.height() - decoration);
+    if (grown <= height()) {
+        return;
+    }
+    resize(width(), grown);
+    const int top =
+        std::clamp(geometry().top(), available.top() + decoration, available.bottom() + 1 - grown);
+    move(x(), top - (geometry().top() - y()));
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -11,7 +11,7 @@ namespace korvalen {
 // thickness, outcrop width) and the formulae linking them. It shows the terms document
 // compiled into the program, in the language of the windows' texts where there is one,
 // reloaded every time the window goes from hidden to visible, so that what the user types
-// into it lasts only while it stays open. Closing hides it.
+// into it lasts only while it stays open. Closing (also by Esc) hides it.
 class TForm2 : public QWidget {
     Q_OBJECT
   public:
@@ -27,6 +27,10 @@ class TForm2 : public QWidget {
     QTextEdit* RichEdit1 = nullptr;
 
   protected:
+    // Makes the window tall enough to show the whole document at its width, as far as its
+    // screen allows; what does not fit scrolls.
+    void GrowToDocument();
+
     void showEvent(QShowEvent* event) override;
 };
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -316,6 +317,13 @@ TEST_F(GermanWindows, TermsWindowShowsTheDocumentOfTheTextsLanguage) {
                                          ? QString::fromUtf8("Wahre Mächtigkeit - ")
                                          : QStringLiteral("True Thickness - ")))
             << first.toStdString();
+        // The whole document in view at the size the window opens with: nothing below the
+        // box's lower edge, no scrolling needed.
+        const QTextEdit& edit = *Form2->RichEdit1;
+        EXPECT_LE(edit.document()->size().height(), edit.viewport()->height());
+        EXPECT_EQ(edit.verticalScrollBar()->maximum(), 0);
+        Form2->close();
+        Settle();
     }
 }
 

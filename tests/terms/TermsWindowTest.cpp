@@ -43,7 +43,7 @@ TEST(TermsWindowTest, FrameAndEditBoxAreLaidOutAsDesigned) {
     EXPECT_EQ(edit->objectName(), "RichEdit1");
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_EQ(edit->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(edit->document()->toPlainText(), "");  // one empty line until first shown
 
@@ -54,6 +54,29 @@ TEST(TermsWindowTest, FrameAndEditBoxAreLaidOutAsDesigned) {
     window.resize(400, 200);
     QApplication::processEvents();
     EXPECT_EQ(edit->geometry(), QRect(3, 3, 394, 194));
+}
+
+// The document shows whole at the size the window opens with; on a screen too low for it the
+// window takes the screen's height and the document scrolls. Esc closes the window.
+TEST(TermsWindowTest, ShowsTheWholeDocumentAndClosesWithEscape) {
+    TForm2 window;
+    window.ShowWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QTextEdit& edit = *window.RichEdit1;
+    EXPECT_LE(edit.document()->size().height(), edit.viewport()->height());
+    EXPECT_EQ(edit.verticalScrollBar()->maximum(), 0);
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+
+    QTest::keyClick(window.RichEdit1, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+
+    // A window too low for the document: it scrolls to its end.
+    window.ShowWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(400, 120);
+    QApplication::processEvents();
+    EXPECT_GT(edit.verticalScrollBar()->maximum(), 0);
 }
 
 TEST(TermsWindowTest, ReopeningDiscardsEditsWhileBringingForwardKeepsThem) {
