@@ -366,6 +366,50 @@
         <source>Find the true thickness</source>
         <translation>Wahre Mächtigkeit gesucht</translation>
     </message>
+    <message>
+        <source>Map form, same direction: t = %1</source>
+        <translation>Kartenform, gleiche Richtung: t = %1</translation>
+    </message>
+    <message>
+        <source>Map form, opposite directions: t = %1</source>
+        <translation>Kartenform, entgegengesetzte Richtungen: t = %1</translation>
+    </message>
+    <message>
+        <source>Map form, level ground (Δz = 0): t = %1</source>
+        <translation>Kartenform, ebenes Gelände (Δz = 0): t = %1</translation>
+    </message>
+    <message>
+        <source>From the map, h = %1 and Δz = %2: %3, as the slope form gives.</source>
+        <translation>Aus der Karte, h = %1 und Δz = %2: %3, wie nach der Hangform.</translation>
+    </message>
+    <message>
+        <source>%1, %2. On the map the outcrop is h = %3 wide, and its contacts lie Δz = %4 apart in height. Find the true thickness t.</source>
+        <translation>%1, %2. Auf der Karte ist der Ausstrich h = %3 breit, und seine Schichtgrenzen liegen Δz = %4 übereinander. Gesucht ist die wahre Mächtigkeit t.</translation>
+    </message>
+    <message>
+        <source>%1, %2, true thickness t = %3. Find the width h of the outcrop on the map.</source>
+        <translation>%1, %2, wahre Mächtigkeit t = %3. Gesucht ist die Breite h des Ausstrichs auf der Karte.</translation>
+    </message>
+    <message>
+        <source>Slope form: w = √(h² + Δz²) = %1, t = w · %2 = %3, the same.</source>
+        <translation>Hangform: w = √(h² + Δz²) = %1, t = w · %2 = %3, dasselbe.</translation>
+    </message>
+    <message>
+        <source>Map width h = w · cos α, %1</source>
+        <translation>Kartenbreite h = w · cos α, %1</translation>
+    </message>
+    <message>
+        <source>Check by the map form: Δz = w · sin α = %1, %2.</source>
+        <translation>Probe mit der Kartenform: Δz = w · sin α = %1, %2.</translation>
+    </message>
+    <message>
+        <source>Find the true thickness from a map</source>
+        <translation>Wahre Mächtigkeit aus der Karte gesucht</translation>
+    </message>
+    <message>
+        <source>Find the width on a map</source>
+        <translation>Kartenbreite gesucht</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -404,6 +448,34 @@
     <message>
         <source>Korvalen worksheet, seed %1</source>
         <translation>Korvalen-Arbeitsblatt, Startwert %1</translation>
+    </message>
+    <message>
+        <source>Student %1, problem %2</source>
+        <translation>Schüler %1, Aufgabe %2</translation>
+    </message>
+    <message>
+        <source>With a ruler on the printed diagram: %1 mm along the front edge, %2 on the scale bar.</source>
+        <translation>Mit dem Lineal auf dem gedruckten Blockbild: %1 mm entlang der Vorderkante, %2 auf der Maßstabsleiste.</translation>
+    </message>
+    <message>
+        <source>diagram units</source>
+        <translation>Einheiten des Blockbilds</translation>
+    </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Schüler %1</translation>
+    </message>
+    <message>
+        <source> · special cases</source>
+        <translation> · Sonderfälle</translation>
+    </message>
+    <message>
+        <source> · class of %1</source>
+        <translation> · Klasse mit %1</translation>
+    </message>
+    <message>
+        <source>Korvalen answer key, seed %1</source>
+        <translation>Korvalen-Lösungen, Startwert %1</translation>
     </message>
 </context>
 <context>
@@ -863,6 +935,54 @@
     <message>
         <source>worksheet.pdf</source>
         <translation>arbeitsblatt.pdf</translation>
+    </message>
+    <message>
+        <source>Include s&amp;pecial cases</source>
+        <translation>Sonder&amp;fälle einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include special cases</source>
+        <translation>Sonderfälle einbeziehen</translation>
+    </message>
+    <message>
+        <source>One sheet</source>
+        <translation>Ein Blatt</translation>
+    </message>
+    <message>
+        <source>Students in the class</source>
+        <translation>Schüler der Klasse</translation>
+    </message>
+    <message>
+        <source>A sheet with problems of its own for each student; 0 for one sheet</source>
+        <translation>Für jeden Schüler ein Blatt mit eigenen Aufgaben; 0 für ein Blatt</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>After the problems</source>
+        <translation>Nach den Aufgaben</translation>
+    </message>
+    <message>
+        <source>In a file of its own</source>
+        <translation>In einer eigenen Datei</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Weggelassen</translation>
+    </message>
+    <message>
+        <source>S&amp;tudents:</source>
+        <translation>Sch&amp;üler:</translation>
+    </message>
+    <message>
+        <source>Answer ke&amp;y:</source>
+        <translation>&amp;Lösungen:</translation>
+    </message>
+    <message>
+        <source>Worksheet saved as %1, its answer key as %2</source>
+        <translation>Arbeitsblatt gespeichert als %1, seine Lösungen als %2</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHashSeed>
 #include <QLocale>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -45,19 +46,31 @@ int FinishOutput(int status) {
     return status;
 }
 
-// The worksheet of the options, written to their output file.
+// The worksheet of the options, written to their output file, and its key to the key file
+// when it has one. Should the key not be written, the sheets are not left behind without it.
 int WriteWorksheet(const korvalen::RenderOptions& options) {
     const korvalen::WorksheetOptions& sheet = *options.Worksheet;
-    korvalen::TerminalProgress progress("problem", sheet.Problems);
-    const auto bytes = korvalen::MakeWorksheetPdf(sheet, [&progress](int done, int total) {
+    const int figures = sheet.Problems * std::max(1, sheet.Students);
+    korvalen::TerminalProgress progress("problem", figures);
+    const auto files = korvalen::MakeWorksheetFiles(sheet, [&progress](int done, int total) {
         if (done < total) {
             progress.Starting(done + 1);
         }
         return true;
     });
     progress.Clear();
+    if (!files) {
+        return Fail("the worksheet was not made");
+    }
+    if (options.KeyFile) {
+        const QString keyPath = QString::fromStdString(*options.KeyFile);
+        if (const auto error =
+                korvalen::WriteFileSafely(keyPath, files->Key.value_or(QByteArray()))) {
+            return Fail(error->toStdString());
+        }
+    }
     const QString path = QString::fromStdString(*options.OutFile);
-    if (const auto error = korvalen::WriteFileSafely(path, bytes.value_or(QByteArray()))) {
+    if (const auto error = korvalen::WriteFileSafely(path, files->Sheets)) {
         return Fail(error->toStdString());
     }
     return 0;

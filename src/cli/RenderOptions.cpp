@@ -106,10 +106,16 @@ struct ParseState {
     std::vector<std::string> seen;  // the options read, in their order
 };
 
+// The options that mean something only to a worksheet.
+bool OnlyForWorksheet(const std::string& option) {
+    return option == "--seed" || option == "--kind" || option == "--difficulty" ||
+           option == "--special" || option == "--students" || option == "--key" ||
+           option == "--no-key";
+}
+
 // The options a worksheet takes; the figure's own have no meaning for it.
 bool BelongsToWorksheet(const std::string& option) {
-    return option == "--worksheet" || option == "--seed" || option == "--kind" ||
-           option == "--difficulty" || option == "--out";
+    return option == "--worksheet" || option == "--out" || OnlyForWorksheet(option);
 }
 
 struct OptionRule {
@@ -249,12 +255,15 @@ const std::vector<OptionRule>& Rules() {
              s.sheet.Seed = static_cast<std::uint32_t>(*seed);
              return std::nullopt;
          }},
-        {"--kind", "K", "what the worksheet asks for: thickness, width or mixed (default mixed)",
+        {"--kind", "K",
+         "what the worksheet asks for: thickness, width, map-thickness (from the map width and "
+         "the elevation difference), map-width or mixed (thickness or width; the default)",
          true,
          [](ParseState& s, const std::string& v) -> Outcome {
              const auto find = teaching::FindFromKey(v);
              if (!find) {
-                 return Refuse("--kind must be thickness, width or mixed", v);
+                 return Refuse("--kind must be thickness, width, map-thickness, map-width or mixed",
+                               v);
              }
              s.sheet.Find = *find;
              return std::nullopt;
@@ -269,6 +278,37 @@ const std::vector<OptionRule>& Rules() {
                  return Refuse("--difficulty must be level, same, opposite or mixed", v);
              }
              s.sheet.Level = *level;
+             return std::nullopt;
+         }},
+        {"--special", nullptr,
+         "the worksheet includes special cases (parallel, vertical and horizontal beds, cliffs, "
+         "outcrops past the block), about one problem in four",
+         true,
+         [](ParseState& s, const std::string&) -> Outcome {
+             s.sheet.SpecialCases = true;
+             return std::nullopt;
+         }},
+        {"--students", "N",
+         "a class set: one sheet with problems of its own for each of N students (1 to 200), "
+         "from the seed, and one key ordered by student",
+         true,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto students = ParseInRange(v, 1, kMaxClassStudents);
+             if (!students) {
+                 return Refuse("--students must be a number of students from 1 to 200", v);
+             }
+             s.sheet.Students = *students;
+             return std::nullopt;
+         }},
+        {"--key", "FILE", "write the worksheet's answer key to FILE, a PDF of its own", true,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             s.sheet.Key = AnswerKeyPlace::Separate;
+             s.options.KeyFile = v;
+             return std::nullopt;
+         }},
+        {"--no-key", nullptr, "leave the answer key out of the worksheet", true,
+         [](ParseState& s, const std::string&) -> Outcome {
+             s.sheet.Key = AnswerKeyPlace::Omitted;
              return std::nullopt;
          }},
         {"--batch", "FILE", "one figure per line of FILE (\"-\": standard input), same options",
@@ -326,7 +366,7 @@ Outcome CheckTogether(const RenderOptions& options, bool thicknessGiven, OptionS
 Outcome CheckWorksheet(ParseState& state) {
     if (!state.sheetAsked) {
         for (const std::string& option : state.seen) {
-            if (option == "--seed" || option == "--kind" || option == "--difficulty") {
+            if (OnlyForWorksheet(option)) {
                 return option + " belongs to --worksheet";
             }
         }
@@ -334,11 +374,22 @@ Outcome CheckWorksheet(ParseState& state) {
     }
     for (const std::string& option : state.seen) {
         if (!BelongsToWorksheet(option)) {
-            return "--worksheet takes only --seed, --kind, --difficulty and --out, not " + option;
+            return "--worksheet takes only --seed, --kind, --difficulty, --special, --students, "
+                   "--key, --no-key and --out, not " +
+                   option;
         }
     }
     if (!state.options.OutFile) {
         return "--worksheet needs --out FILE for the PDF";
+    }
+    const auto count = [&state](const char* name) {
+        return std::count(state.seen.begin(), state.seen.end(), std::string(name));
+    };
+    if (count("--key") + count("--no-key") > 1) {
+        return std::string("--key FILE and --no-key are one choice: give one of them once");
+    }
+    if (state.options.KeyFile && *state.options.KeyFile == *state.options.OutFile) {
+        return "--key must name another file than --out: " + *state.options.KeyFile;
     }
     state.options.Worksheet = state.sheet;
     return std::nullopt;
@@ -386,7 +437,8 @@ std::string RenderOptionsHelp() {
     std::string text =
         "Usage: korvalen-render [OPTION]...\n"
         "       korvalen-render --batch FILE\n"
-        "       korvalen-render --worksheet N [--seed S] [--kind K] [--difficulty D] --out FILE\n"
+        "       korvalen-render --worksheet N [--seed S] [--kind K] [--difficulty D] [--special]\n"
+        "                       [--students N] [--key FILE | --no-key] --out FILE\n"
         "Draws the block diagram without a display, as the main window would show it after "
         "the given settings, and writes the drawing and/or the diagram state.\n";
     for (const OptionRule& rule : Rules()) {

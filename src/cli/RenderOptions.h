@@ -18,8 +18,11 @@ struct RenderOptions : FigureRequest {
     bool Json = false;
     bool Explain = false;  // the explanation of the final setting as JSON
     // A PDF worksheet of problems with its answer key instead of a figure (--worksheet with
-    // --seed, --kind and --difficulty), written to OutFile.
+    // --seed, --kind, --difficulty, --special, --students, --key and --no-key), written to
+    // OutFile.
     std::optional<WorksheetOptions> Worksheet;
+    // Where the worksheet's answer key goes when it has a file of its own (--key FILE).
+    std::optional<std::string> KeyFile;
 
     // Requests of the command line itself, never of a batch line.
     bool ShowHelp = false;

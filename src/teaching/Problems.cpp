@@ -70,10 +70,6 @@ Setting Forced(Setting s, SpecialCase c) {
     return s;
 }
 
-double TwoDecimals(double value) {
-    return std::round(value * 100.0) / 100.0;
-}
-
 }  // namespace
 
 ProblemGenerator::ProblemGenerator(std::uint32_t Seed, ProblemOptions Options)
@@ -127,7 +123,7 @@ Setting ProblemGenerator::OrdinarySetting(RelationKind relation) {
 
 Setting ProblemGenerator::SpecialSetting(RelationKind relation) {
     const std::span<const SpecialCase> cases =
-        CasesFor(relation, options_.Find == Unknown::TrueThickness);
+        CasesFor(relation, options_.Find && KindRow(*options_.Find).NeedsFiniteWidth);
     const SpecialCase wanted =
         cases[static_cast<std::size_t>(random_.Between(0, static_cast<int>(cases.size()) - 1))];
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -145,20 +141,37 @@ Problem ProblemGenerator::MakeProblem(const Setting& s) {
     p.Settings = s;
     p.Relation = e.Relation;
     p.SpecialCases = e.SpecialCases;
-    bool askWidth = !e.TheoreticalWidth || random_.Between(0, 1) == 0;
-    if (e.TheoreticalWidth && options_.Find) {
-        askWidth = *options_.Find == Unknown::OutcropWidth;
+    const bool finite = e.TheoreticalWidth.has_value();
+    const bool drewWidth = !finite || random_.Between(0, 1) == 0;
+    p.Find = drewWidth ? ProblemKind::OutcropWidth : ProblemKind::TrueThickness;
+    if (options_.Find) {
+        p.Find = finite || !KindRow(*options_.Find).NeedsFiniteWidth ? *options_.Find
+                                                                     : ProblemKind::OutcropWidth;
     }
-    if (askWidth) {
-        p.Find = Unknown::OutcropWidth;
-        p.Given = s.Thickness;
-        p.Answer = e.TheoreticalWidth;
-    } else {
-        p.Find = Unknown::TrueThickness;
-        p.Given = TwoDecimals(*e.TheoreticalWidth);
-        p.Answer = StoreDouble(static_cast<Extended>(p.Given) * SinDegrees(e.Angle));
+    const ProblemKindRow& row = KindRow(p.Find);
+    p.Given = StatedValue(s, row.Given).value_or(0.0);
+    if (row.AlsoGiven) {
+        p.AlsoGiven = StatedValue(s, *row.AlsoGiven).value_or(0.0);
     }
+    p.Answer = KindAnswer(p, e);
     return p;
+}
+
+std::optional<double> KindAnswer(const Problem& p, const Explanation& e) {
+    if (!e.TheoreticalWidth) {
+        return std::nullopt;
+    }
+    switch (p.Find) {
+        case ProblemKind::OutcropWidth:
+            return e.TheoreticalWidth;
+        case ProblemKind::TrueThickness:
+            return StoreDouble(static_cast<Extended>(p.Given) * SinDegrees(e.Angle));
+        case ProblemKind::ThicknessFromMap:
+            return ThicknessFromMapWidth(p.Given, p.AlsoGiven, p.Settings);
+        case ProblemKind::MapWidth:
+            break;
+    }
+    return MapWidth(*e.TheoreticalWidth, p.Settings.Slope);
 }
 
 Problem ProblemGenerator::Next() {
@@ -191,19 +204,17 @@ std::optional<Difficulty> DifficultyFromKey(std::string_view key) {
     return std::nullopt;
 }
 
-std::string_view FindKey(std::optional<Unknown> find) {
-    if (!find) {
-        return "mixed";
-    }
-    return *find == Unknown::OutcropWidth ? "width" : "thickness";
+std::string_view FindKey(std::optional<ProblemKind> find) {
+    return find ? KindRow(*find).Key : "mixed";
 }
 
-std::optional<std::optional<Unknown>> FindFromKey(std::string_view key) {
-    for (const std::optional<Unknown> find :
-         {std::optional(Unknown::OutcropWidth), std::optional(Unknown::TrueThickness),
-          std::optional<Unknown>()}) {
-        if (key == FindKey(find)) {
-            return find;
+std::optional<std::optional<ProblemKind>> FindFromKey(std::string_view key) {
+    if (key == FindKey(std::nullopt)) {
+        return std::optional<std::optional<ProblemKind>>(std::in_place);
+    }
+    for (const ProblemKindRow& row : ProblemKindTable()) {
+        if (key == row.Key) {
+            return std::optional(row.Kind);
         }
     }
     return std::nullopt;

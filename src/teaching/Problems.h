@@ -7,6 +7,7 @@
 
 #include "teaching/Explanation.h"
 #include "teaching/PortableRandom.h"
+#include "teaching/ProblemKinds.h"
 #include "teaching/Relations.h"
 #include "teaching/Setting.h"
 
@@ -14,13 +15,10 @@ namespace korvalen::teaching {
 
 enum class Difficulty { LevelGround, SameDirection, OppositeDirections, Mixed };
 
-// What the student is asked for.
-enum class Unknown { OutcropWidth, TrueThickness };
-
 struct ProblemOptions {
     ProblemOptions() = default;
     ProblemOptions(Difficulty level, bool specialCases, ImageSize image = {},
-                   std::optional<Unknown> find = {})
+                   std::optional<ProblemKind> find = {})
         : Level(level), SpecialCases(specialCases), Image(image), Find(find) {}
 
     Difficulty Level = Difficulty::Mixed;
@@ -30,20 +28,23 @@ struct ProblemOptions {
     // The drawing in which the setting must fit (see Explain).
     ImageSize Image;
     // What every problem asks for; none: the width or the thickness, with equal chances.
-    // Problems that ask for the thickness leave out the bed parallel to the ground, whose
-    // width has no finite value to start from.
-    std::optional<Unknown> Find;
+    // Kinds that start from a finite width (see ProblemKindRow::NeedsFiniteWidth) leave out
+    // the bed parallel to the ground.
+    std::optional<ProblemKind> Find;
 };
 
 struct Problem {
     // Slope, dip and directions, and the bed's true thickness.
     Setting Settings;
-    Unknown Find = Unknown::OutcropWidth;
-    // The true thickness when the width is asked for; the outcrop width (the relation's
-    // width, to two decimals) when the thickness is asked for.
+    ProblemKind Find = ProblemKind::OutcropWidth;
+    // The value of the kind's given quantity (see StatedValue): the true thickness when a
+    // width is asked for; the outcrop width or the map width, to two decimals, when the
+    // thickness is.
     double Given = 0.0;
-    // The answer from the given value through the relation; none when the bed is parallel
-    // to the ground (only asked as an outcrop width).
+    // The kind's second given quantity where it has one (the elevation difference), else 0.
+    double AlsoGiven = 0.0;
+    // The answer from the given values through the relation; none when the bed is parallel
+    // to the ground (only for kinds that may start from such a bed).
     std::optional<double> Answer;
     RelationKind Relation = RelationKind::Level;
     std::vector<SpecialCase> SpecialCases;
@@ -65,8 +66,9 @@ struct Problem {
 //     forces its case on the candidate (dip = slope, dip 90, dip 0 or slope 90) and keeps
 //     the first one that shows it. After 1000 refused candidates a fixed setting is used.
 //  4. the unknown (width or thickness, equal chances; the width for a parallel bed). The draw
-//     is made also when the options fix the unknown, so that the settings of a seed are the
-//     same whatever is asked.
+//     is made also when the options fix the kind, so that the settings of a seed are the
+//     same whatever is asked; a fixed kind that needs a finite width asks for the outcrop
+//     width of a parallel bed instead.
 class ProblemGenerator {
   public:
     explicit ProblemGenerator(std::uint32_t Seed, ProblemOptions Options = {});
@@ -85,12 +87,16 @@ class ProblemGenerator {
 };
 
 // Words for the choices, as a command line takes them: "level", "same", "opposite", "mixed";
-// "width", "thickness" for a fixed unknown and "mixed" for none.
+// the kind's key (see ProblemKindRow) for a fixed kind and "mixed" for none.
 std::string_view DifficultyKey(Difficulty level);
 std::optional<Difficulty> DifficultyFromKey(std::string_view key);
-std::string_view FindKey(std::optional<Unknown> find);
-// Nothing for a word that names no choice; "mixed" gives an empty unknown.
-std::optional<std::optional<Unknown>> FindFromKey(std::string_view key);
+std::string_view FindKey(std::optional<ProblemKind> find);
+// Nothing for a word that names no choice; "mixed" gives an empty kind.
+std::optional<std::optional<ProblemKind>> FindFromKey(std::string_view key);
+
+// The answer to a problem of the kind from its given values, through the relation's slope
+// form or its map form; nothing where the bed is parallel to the ground.
+std::optional<double> KindAnswer(const Problem& p, const Explanation& e);
 
 std::vector<Problem> GenerateProblems(std::uint32_t Seed, int Count, ProblemOptions Options = {});
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "teaching/WidthPlot.h"
+#include "ui/MapProblemTexts.h"
 #include "ui/TeachingTexts.h"
 #include "ui/WidthPlotView.h"
 #include "ui/WindowPlacement.h"
@@ -115,7 +116,9 @@ void ExplanationWindow::ShowExplanation(const Source& source) {
     WidthLabel->setText(TheoreticalWidthText(shown_));
     MeasuredLabel->setText(MeasuredWidthText(shown_));
     VerticalLabel->setText(VerticalThicknessText(shown_));
-    MapWidthLabel->setText(MapWidthText(shown_));
+    const QString mapForm = MapFormAgreementText(shown_);
+    MapWidthLabel->setText(mapForm.isEmpty() ? MapWidthText(shown_)
+                                             : MapWidthText(shown_) + QLatin1Char('\n') + mapForm);
     const QStringList special = SpecialCaseTexts(shown_);
     SpecialCasesLabel->setText(special.join(QLatin1Char('\n')));
     SpecialCasesLabel->setVisible(!special.isEmpty());

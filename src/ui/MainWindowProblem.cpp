@@ -18,6 +18,36 @@ namespace {
 
 const QString kAsked = QStringLiteral("?");
 
+// What the drawing's label of the outcrop width (or of the thickness) shows for a problem: "?"
+// where its kind asks for it, the value where it gives it, and nothing where the problem
+// neither gives nor asks for it (the line is still drawn, as a part of the figure).
+QString ProblemValueShown(const teaching::Problem& p, bool width) {
+    using teaching::Quantity;
+    const Quantity q = width ? Quantity::OutcropWidth : Quantity::TrueThickness;
+    if (teaching::Asks(p.Find, q)) {
+        return kAsked;
+    }
+    if (!teaching::Gives(p.Find, q)) {
+        return {};
+    }
+    return width ? ShownNumber(QString::fromStdString(FormatTwoDecimals(p.Given)))
+                 : QString::number(p.Settings.Thickness);
+}
+
+// The lines at the drawing's top left: slope and dip, and for a problem read from a map its
+// map width and elevation difference, or "?" for the one asked.
+QStringList ProblemLegend(const teaching::Problem& p) {
+    using teaching::Quantity;
+    QStringList legend{SlopeLegendText(p.Settings), DipLegendText(p.Settings)};
+    if (teaching::Gives(p.Find, Quantity::MapWidth)) {
+        legend << QStringLiteral("h = ") + NumberText(p.Given)
+               << QStringLiteral("\u0394z = ") + NumberText(p.AlsoGiven);
+    } else if (teaching::Asks(p.Find, Quantity::MapWidth)) {
+        legend << QStringLiteral("h = ") + kAsked;
+    }
+    return legend;
+}
+
 }  // namespace
 
 void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
@@ -79,13 +109,8 @@ void TForm1::LockSettingControls(bool locked) {
 }
 
 QString TForm1::ProblemValueCaption(bool width) const {
-    const bool asked = (problem_->Find == teaching::Unknown::OutcropWidth) == width;
-    if (width) {
-        return OutcropWidthLabelText(
-            asked ? kAsked
-                  : ShownNumber(QString::fromStdString(FormatTwoDecimals(problem_->Given))));
-    }
-    return ThicknessLabelText(asked ? kAsked : QString::number(problem_->Settings.Thickness));
+    return width ? OutcropWidthLabelText(ProblemValueShown(*problem_, true))
+                 : ThicknessLabelText(ProblemValueShown(*problem_, false));
 }
 
 void TForm1::LabelProblemOnce() {
@@ -96,13 +121,11 @@ void TForm1::LabelProblemOnce() {
     }
     problemLabelsDrawn_ = true;
     const teaching::Problem& p = *problem_;
-    const bool widthAsked = p.Find == teaching::Unknown::OutcropWidth;
+    const bool thicknessAsked = teaching::Asks(p.Find, teaching::Quantity::TrueThickness);
     annotation_.LabelProblem(
-        Diagram.DipAngle,
-        OutcropWidthTag(
-            widthAsked ? kAsked : ShownNumber(QString::fromStdString(FormatTwoDecimals(p.Given)))),
-        widthAsked ? ThicknessTag(QString::number(p.Settings.Thickness)) : AskedThicknessTag(),
-        {SlopeLegendText(p.Settings), DipLegendText(p.Settings)});
+        Diagram.DipAngle, OutcropWidthTag(ProblemValueShown(p, true)),
+        thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)),
+        ProblemLegend(p));
 }
 
 }  // namespace korvalen

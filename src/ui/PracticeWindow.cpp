@@ -54,7 +54,7 @@ int TextPixelsFor(const QWidget& window) {
 constexpr int kFirstSeedLimit = 99999;
 
 using teaching::Difficulty;
-using teaching::Unknown;
+using teaching::ProblemKind;
 
 QLabel* TextLabel(const char* objectName, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -263,7 +263,7 @@ teaching::ProblemOptions PracticeWindow::ChosenOptions() const {
     options.Level = static_cast<Difficulty>(DifficultyBox->currentData().toInt());
     const int find = FindBox->currentData().toInt();
     if (find >= 0) {
-        options.Find = static_cast<Unknown>(find);
+        options.Find = static_cast<ProblemKind>(find);
     }
     options.SpecialCases = SpecialBox->isChecked();
     return options;

@@ -21,13 +21,12 @@ QComboBox* NewDifficultyBox(QWidget* parent) {
 }
 
 QComboBox* NewFindBox(QWidget* parent) {
-    using teaching::Unknown;
     auto* box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("FindBox"));
     box->setAccessibleName(QCoreApplication::translate("TeachingTexts", "Ask for"));
     box->addItem(FindText(std::nullopt), -1);
-    for (const Unknown find : {Unknown::OutcropWidth, Unknown::TrueThickness}) {
-        box->addItem(FindText(find), static_cast<int>(find));
+    for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
+        box->addItem(FindText(row.Kind), static_cast<int>(row.Kind));
     }
     return box;
 }

@@ -11,8 +11,8 @@ namespace korvalen {
 // item's data is its teaching::Difficulty.
 QComboBox* NewDifficultyBox(QWidget* parent);
 
-// What to ask for: mixed (data -1), the outcrop width, the true thickness (data: the
-// teaching::Unknown).
+// What to ask for: mixed (data -1), then every kind of problem in the order of the kinds'
+// table (data: the teaching::ProblemKind).
 QComboBox* NewFindBox(QWidget* parent);
 
 }  // namespace korvalen

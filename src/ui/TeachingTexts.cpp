@@ -5,6 +5,7 @@
 
 #include "geometry/NumberText.h"
 #include "render/InterfaceLanguage.h"
+#include "ui/MapProblemTexts.h"
 
 namespace korvalen {
 
@@ -273,8 +274,11 @@ QString ToleranceText() {
 }
 
 QString ProblemText(const teaching::Problem& p) {
+    if (teaching::KindRow(p.Find).MapForm) {
+        return MapProblemText(p);
+    }
     const teaching::Setting& s = p.Settings;
-    if (p.Find == teaching::Unknown::OutcropWidth) {
+    if (p.Find == teaching::ProblemKind::OutcropWidth) {
         return QCoreApplication::translate(
                    "TeachingTexts",
                    "Ground slope \u03B1 = %1, dip \u03B4 = %2, true thickness t = %3. Find the "
@@ -325,7 +329,10 @@ QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed) {
 }
 
 QString SolutionText(const teaching::Problem& p, const Explanation& e) {
-    if (p.Find == teaching::Unknown::OutcropWidth || !p.Answer) {
+    if (teaching::KindRow(p.Find).MapForm) {
+        return MapSolutionTexts(p, e).value(1);
+    }
+    if (p.Find == teaching::ProblemKind::OutcropWidth || !p.Answer) {
         return TheoreticalWidthText(e);
     }
     return QCoreApplication::translate("TeachingTexts", "t = w \u00B7 %1 = %2 \u00B7 %3 = %4")
@@ -336,17 +343,28 @@ QString AnswerText(const teaching::Problem& p) {
     if (!p.Answer) {
         return QCoreApplication::translate("TeachingTexts", "no finite width");
     }
-    return (p.Find == teaching::Unknown::OutcropWidth
-                ? QCoreApplication::translate("TeachingTexts", "w = %1")
-                : QCoreApplication::translate("TeachingTexts", "t = %1"))
-        .arg(NumberText(*p.Answer));
+    switch (teaching::KindRow(p.Find).Asked) {
+        case teaching::Quantity::OutcropWidth:
+            return QCoreApplication::translate("TeachingTexts", "w = %1")
+                .arg(NumberText(*p.Answer));
+        case teaching::Quantity::MapWidth:
+            return QStringLiteral("h = %1").arg(NumberText(*p.Answer));
+        case teaching::Quantity::TrueThickness:
+        case teaching::Quantity::ElevationDifference:
+            break;
+    }
+    return QCoreApplication::translate("TeachingTexts", "t = %1").arg(NumberText(*p.Answer));
 }
 
 QStringList WorkedSolutionTexts(const teaching::Problem& p, const Explanation& e) {
-    QStringList lines{RelationFormulaText(e), SolutionText(p, e),
-                      QCoreApplication::translate("TeachingTexts", "Answer: %1").arg(AnswerText(p)),
-                      MeasuredWidthText(e)};
-    lines << SpecialCaseTexts(e);
+    QStringList lines;
+    if (teaching::KindRow(p.Find).MapForm) {
+        lines = MapSolutionTexts(p, e);
+    } else {
+        lines = {RelationFormulaText(e), SolutionText(p, e),
+                 QCoreApplication::translate("TeachingTexts", "Answer: %1").arg(AnswerText(p))};
+    }
+    lines << MeasuredWidthText(e) << SpecialCaseTexts(e);
     return lines;
 }
 
@@ -364,13 +382,26 @@ QString DifficultyText(teaching::Difficulty level) {
     return QCoreApplication::translate("TeachingTexts", "Mixed");
 }
 
-QString FindText(std::optional<teaching::Unknown> find) {
+QString FindText(std::optional<teaching::ProblemKind> find) {
     if (!find) {
         return QCoreApplication::translate("TeachingTexts", "Mixed");
     }
-    return *find == teaching::Unknown::OutcropWidth
-               ? QCoreApplication::translate("TeachingTexts", "Find the outcrop width")
-               : QCoreApplication::translate("TeachingTexts", "Find the true thickness");
+    switch (*find) {
+        case teaching::ProblemKind::OutcropWidth:
+            return QCoreApplication::translate("TeachingTexts", "Find the outcrop width");
+        case teaching::ProblemKind::TrueThickness:
+            return QCoreApplication::translate("TeachingTexts", "Find the true thickness");
+        case teaching::ProblemKind::ThicknessFromMap:
+            return QCoreApplication::translate("TeachingTexts",
+                                               "Find the true thickness from a map");
+        case teaching::ProblemKind::MapWidth:
+            break;
+    }
+    return QCoreApplication::translate("TeachingTexts", "Find the width on a map");
+}
+
+QString RelationSineSymbol(const Explanation& e) {
+    return SineSymbol(e);
 }
 
 }  // namespace korvalen

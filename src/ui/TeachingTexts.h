@@ -58,7 +58,7 @@ QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed);
 // "w = t / sin(δ − α) = 50 / sin(50° − 20°) = 100.00" when the width is asked for,
 // "t = w · sin(δ − α) = 100.00 · sin(50° − 20°) = 50.00" when the thickness is.
 QString SolutionText(const teaching::Problem& p, const teaching::Explanation& e);
-// "w = 100.00", "t = 50.00" or "no finite width".
+// "w = 100.00", "t = 50.00", "h = 93.97" or "no finite width".
 QString AnswerText(const teaching::Problem& p);
 // The worked solution of a problem, one line each: the relation in use, the numbers put into
 // it, the answer, the width measured on the diagram and the special cases in words. `e` is
@@ -68,7 +68,10 @@ QStringList WorkedSolutionTexts(const teaching::Problem& p, const teaching::Expl
 // "Slope and dip opposite ways", "Mixed"; "Find the outcrop width", "Find the true
 // thickness", "Mixed".
 QString DifficultyText(teaching::Difficulty level);
-QString FindText(std::optional<teaching::Unknown> find);
+QString FindText(std::optional<teaching::ProblemKind> find);
+// The relation's sine as the formulas write it: "sin(δ − α)", "|sin(δ − α)|", "sin(δ + α)",
+// "sin δ".
+QString RelationSineSymbol(const teaching::Explanation& e);
 
 // A number as the texts show it: two decimals, "−" (minus sign) for negatives, the separator
 // of ShownDecimalSeparator().

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "teaching/AnswerCheck.h"
@@ -31,6 +32,8 @@ constexpr double kFooterMm = 6.0;
 constexpr double kGapMm = 2.0;
 constexpr double kKeyEntryGapMm = 4.0;
 constexpr int kProblemsPerPage = 2;
+constexpr int kScaleBarPixels = 200;
+constexpr int kScaleBarTick = 100;
 const QColor kFaint(110, 110, 110);
 
 double Units(double mm) {
@@ -63,193 +66,6 @@ QByteArray XmpMetadata(const QString& title) {
         .toUtf8();
 }
 
-// One problem's entry in the answer key.
-struct KeyEntry {
-    QString Heading;
-    QString Lines;
-    double Height = 0.0;
-    int Page = 0;  // counted from the key's first page
-    double Top = 0.0;
-};
-
-class SheetWriter {
-  public:
-    SheetWriter(QPdfWriter& writer, const WorksheetOptions& options,
-                const std::vector<Problem>& problems);
-
-    // Draws the sheet; false when the progress function stopped it.
-    bool Draw(const WorksheetProgress& progress);
-
-  private:
-    double TextHeight(const QFont& font, const QString& text) const;
-    double DrawText(const QFont& font, double top, const QString& text,
-                    Qt::Alignment align = Qt::AlignLeft);
-    void LayOutKey();
-    void StartPage();
-    void DrawProblem(int index, double top, double height);
-    void DrawKey();
-
-    QPdfWriter& writer_;
-    const WorksheetOptions& options_;
-    const std::vector<Problem>& problems_;
-    QPainter painter_;
-    QSizeF page_;  // the area inside the margins, in units
-    double bodyBottom_ = 0.0;
-    int problemPages_ = 0;
-    int keyPages_ = 0;
-    int pageNumber_ = 0;
-    std::vector<KeyEntry> key_;
-    double keyFirstTop_ = 0.0;
-};
-
-SheetWriter::SheetWriter(QPdfWriter& writer, const WorksheetOptions& options,
-                         const std::vector<Problem>& problems)
-    : writer_(writer), options_(options), problems_(problems) {
-    page_ = writer_.pageLayout().paintRectPixels(kResolution).size();
-    bodyBottom_ = page_.height() - Units(kFooterMm);
-    problemPages_ = (static_cast<int>(problems_.size()) + kProblemsPerPage - 1) / kProblemsPerPage;
-    LayOutKey();
-}
-
-double SheetWriter::TextHeight(const QFont& font, const QString& text) const {
-    const QFontMetricsF metrics(font, &writer_);
-    return metrics.boundingRect(QRectF(0, 0, page_.width(), 1e9), Qt::TextWordWrap, text).height();
-}
-
-double SheetWriter::DrawText(const QFont& font, double top, const QString& text,
-                             Qt::Alignment align) {
-    const double height = TextHeight(font, text);
-    painter_.setFont(font);
-    painter_.drawText(QRectF(0, top, page_.width(), height),
-                      static_cast<int>(align | Qt::AlignTop) | Qt::TextWordWrap, text);
-    return top + height;
-}
-
-void SheetWriter::LayOutKey() {
-    const QFont heading = SheetFont(11, true);
-    const QFont text = SheetFont(10, false);
-    keyFirstTop_ =
-        TextHeight(SheetFont(14, true), QCoreApplication::translate("Worksheet", "Answer key")) +
-        Units(kGapMm) + TextHeight(text, ToleranceText()) + Units(kKeyEntryGapMm);
-    double top = keyFirstTop_;
-    int page = 0;
-    for (std::size_t i = 0; i < problems_.size(); ++i) {
-        const Problem& p = problems_[i];
-        KeyEntry entry;
-        entry.Heading = QCoreApplication::translate("Worksheet", "Problem %1").arg(i + 1);
-        entry.Lines = WorkedSolutionTexts(p, teaching::Explain(p.Settings)).join(QLatin1Char('\n'));
-        entry.Height = TextHeight(heading, entry.Heading) + TextHeight(text, entry.Lines);
-        if (top + entry.Height > bodyBottom_ && top > 0.0) {
-            ++page;
-            top = 0.0;
-        }
-        entry.Page = page;
-        entry.Top = top;
-        top += entry.Height + Units(kKeyEntryGapMm);
-        key_.push_back(entry);
-    }
-    keyPages_ = page + 1;
-}
-
-void SheetWriter::StartPage() {
-    if (pageNumber_ > 0) {
-        writer_.newPage();
-    }
-    ++pageNumber_;
-    const QFont footer = SheetFont(8, false);
-    const double top = page_.height() - TextHeight(footer, QStringLiteral("0"));
-    painter_.setPen(kFaint);
-    DrawText(footer, top, WorksheetSettingsText(options_));
-    DrawText(footer, top,
-             QCoreApplication::translate("Worksheet", "Page %1 of %2")
-                 .arg(pageNumber_)
-                 .arg(problemPages_ + keyPages_),
-             Qt::AlignRight);
-    painter_.setPen(Qt::black);
-}
-
-void SheetWriter::DrawProblem(int index, double top, double height) {
-    const Problem& p = problems_[static_cast<std::size_t>(index)];
-    double y = DrawText(SheetFont(11, true), top,
-                        QCoreApplication::translate("Worksheet", "Problem %1").arg(index + 1));
-    y = DrawText(SheetFont(10.5, false), y + Units(kGapMm) / 2, ProblemText(p)) + Units(kGapMm);
-
-    // The drawing, every pixel a square of whole units.
-    const QImage figure = DrawProblemFigure(p);
-    const QRect place(0, static_cast<int>(y), figure.width() * kFigureScale,
-                      figure.height() * kFigureScale);
-    painter_.drawImage(place, figure);
-
-    // Room for the working beside it, down to the end of the problem's half of the page.
-    const QRectF working(place.right() + Units(4), place.top(),
-                         page_.width() - place.right() - Units(4),
-                         std::max<double>(place.height(), top + height - place.top() - Units(3)));
-    painter_.setPen(QPen(kFaint, Units(0.2)));
-    painter_.drawRect(working);
-    painter_.setPen(kFaint);
-    painter_.setFont(SheetFont(9, false));
-    const QRectF inside = working.adjusted(Units(2), Units(1.5), -Units(2), -Units(2));
-    painter_.drawText(inside, Qt::AlignLeft | Qt::AlignTop,
-                      QCoreApplication::translate("Worksheet", "Working"));
-    painter_.setPen(Qt::black);
-    painter_.setFont(SheetFont(10.5, false));
-    painter_.drawText(inside, Qt::AlignLeft | Qt::AlignBottom,
-                      QCoreApplication::translate("Worksheet", "Answer: ____________"));
-}
-
-bool SheetWriter::Draw(const WorksheetProgress& progress) {
-    painter_.begin(&writer_);
-    // Drawings keep their exact pixels: no smoothing, no lossy compression.
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-    const int count = static_cast<int>(problems_.size());
-    const double header = Units(kHeaderMm);
-    const double half = (bodyBottom_ - header) / kProblemsPerPage;
-    for (int index = 0; index < count; ++index) {
-        if (progress && !progress(index, count)) {
-            painter_.end();
-            return false;
-        }
-        const int slot = index % kProblemsPerPage;
-        if (slot == 0) {
-            StartPage();
-            DrawText(SheetFont(12, true), 0,
-                     QCoreApplication::translate("Worksheet", "Outcrop width and true thickness"));
-            DrawText(SheetFont(10, false), 0,
-                     QCoreApplication::translate("Worksheet", "Name: ____________________"),
-                     Qt::AlignRight);
-        } else {
-            painter_.setPen(QPen(kFaint, Units(0.2)));
-            painter_.drawLine(QPointF(0, header + half - Units(2)),
-                              QPointF(page_.width(), header + half - Units(2)));
-            painter_.setPen(Qt::black);
-        }
-        DrawProblem(index, header + slot * half, half);
-    }
-    DrawKey();
-    painter_.end();
-    return !progress || progress(count, count);
-}
-
-void SheetWriter::DrawKey() {
-    const QFont heading = SheetFont(11, true);
-    const QFont text = SheetFont(10, false);
-    int page = -1;
-    for (const KeyEntry& entry : key_) {
-        if (entry.Page != page) {
-            page = entry.Page;
-            StartPage();
-            if (page == 0) {
-                const double y = DrawText(SheetFont(14, true), 0,
-                                          QCoreApplication::translate("Worksheet", "Answer key"));
-                DrawText(text, y + Units(kGapMm), ToleranceText());
-            }
-        }
-        const double y = DrawText(heading, entry.Top, entry.Heading);
-        DrawText(text, y, entry.Lines);
-    }
-}
-
 // The PDF writer always stamps the document information with the time of writing, which
 // would make two runs of the same sheet differ. The entry is blanked out with spaces of the
 // same length: whitespace may stand between the entries of a dictionary, and every byte
@@ -263,15 +79,352 @@ void BlankCreationDate(QByteArray& pdf) {
     }
 }
 
+// A PDF being written: its pages, the painter on them and the text set on them.
+class PdfPages {
+  public:
+    explicit PdfPages(const QString& title);
+
+    QPainter& Painter() { return painter_; }
+    QSizeF Page() const { return page_; }
+    double TextHeight(const QFont& font, const QString& text) const;
+    // Draws text across the page's width from `top`; returns the bottom of what was drawn.
+    double DrawText(const QFont& font, double top, const QString& text,
+                    Qt::Alignment align = Qt::AlignLeft);
+    // A new page (the first page is there from the start).
+    void NextPage();
+    QByteArray Finish();
+
+  private:
+    QByteArray bytes_;
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    QSizeF page_;  // the area inside the margins, in units
+    bool started_ = false;
+};
+
+PdfPages::PdfPages(const QString& title) : buffer_(&bytes_) {
+    buffer_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&buffer_);
+    writer_->setResolution(kResolution);
+    writer_->setPageSize(WorksheetPageSize());
+    writer_->setPageMargins(
+        QMarginsF(kMarginSidesMm, kMarginTopBottomMm, kMarginSidesMm, kMarginTopBottomMm),
+        QPageLayout::Millimeter);
+    writer_->setTitle(title);
+    writer_->setCreator(QStringLiteral("Korvalen"));
+    writer_->setDocumentXmpMetadata(XmpMetadata(title));
+    page_ = writer_->pageLayout().paintRectPixels(kResolution).size();
+}
+
+double PdfPages::TextHeight(const QFont& font, const QString& text) const {
+    const QFontMetricsF metrics(font, writer_.get());
+    return metrics.boundingRect(QRectF(0, 0, page_.width(), 1e9), Qt::TextWordWrap, text).height();
+}
+
+double PdfPages::DrawText(const QFont& font, double top, const QString& text, Qt::Alignment align) {
+    const double height = TextHeight(font, text);
+    painter_.setFont(font);
+    painter_.drawText(QRectF(0, top, page_.width(), height),
+                      static_cast<int>(align | Qt::AlignTop) | Qt::TextWordWrap, text);
+    return top + height;
+}
+
+void PdfPages::NextPage() {
+    if (!started_) {
+        started_ = true;
+        painter_.begin(writer_.get());
+        // Drawings keep their exact pixels: no smoothing, no lossy compression.
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+        return;
+    }
+    writer_->newPage();
+}
+
+QByteArray PdfPages::Finish() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+    writer_.reset();
+    buffer_.close();
+    BlankCreationDate(bytes_);
+    return bytes_;
+}
+
+// One sheet's problems: for one student of a class set (Student from 1) or alone (0).
+struct StudentSheet {
+    int Student = 0;
+    std::vector<Problem> Problems;
+};
+
+// One problem's entry in the answer key.
+struct KeyEntry {
+    QString Heading;
+    QString Lines;
+    double Height = 0.0;
+    int Page = 0;  // counted from the key's first page
+    double Top = 0.0;
+};
+
+// The pages of one PDF: sheets of problems and the key, either or both.
+class SheetWriter {
+  public:
+    SheetWriter(PdfPages& pdf, const WorksheetOptions& options,
+                const std::vector<StudentSheet>& sheets);
+
+    // Draws the sheets' problems; false when the progress function stopped it. `done` counts
+    // the figures drawn across calls.
+    bool DrawSheets(const WorksheetProgress& progress, int& done, int total, bool keyFollows);
+    // Draws the answer key of every sheet.
+    void DrawKey(bool alone);
+
+  private:
+    void LayOutKey();
+    int ProblemPages() const;
+    void StartPage(int number, int of);
+    void DrawProblem(const StudentSheet& sheet, int index, double top, double height);
+    void DrawScaleBar(double left, double top);
+
+    PdfPages& pdf_;
+    const WorksheetOptions& options_;
+    const std::vector<StudentSheet>& sheets_;
+    double bodyBottom_ = 0.0;
+    std::vector<KeyEntry> key_;
+    int keyPages_ = 0;
+    double keyFirstTop_ = 0.0;
+};
+
+SheetWriter::SheetWriter(PdfPages& pdf, const WorksheetOptions& options,
+                         const std::vector<StudentSheet>& sheets)
+    : pdf_(pdf), options_(options), sheets_(sheets) {
+    bodyBottom_ = pdf_.Page().height() - Units(kFooterMm);
+    LayOutKey();
+}
+
+int SheetWriter::ProblemPages() const {
+    return (options_.Problems + kProblemsPerPage - 1) / kProblemsPerPage;
+}
+
+QString KeyHeading(int student, int problem) {
+    if (student == 0) {
+        return QCoreApplication::translate("Worksheet", "Problem %1").arg(problem);
+    }
+    return QCoreApplication::translate("Worksheet", "Student %1, problem %2")
+        .arg(student)
+        .arg(problem);
+}
+
+// What a ruler finds on the printed diagram: the outcrop's width along the block's front edge
+// in millimetres, and in the diagram's units by the scale bar.
+QString RulerText(const teaching::Explanation& e) {
+    const double mm = e.MeasuredWidth * kFigureScale / kResolution * 25.4;
+    return QCoreApplication::translate("Worksheet",
+                                       "With a ruler on the printed diagram: %1 mm along the "
+                                       "front edge, %2 on the scale bar.")
+        .arg(NumberText(mm), NumberText(e.MeasuredWidth));
+}
+
+void SheetWriter::LayOutKey() {
+    const QFont heading = SheetFont(11, true);
+    const QFont text = SheetFont(10, false);
+    keyFirstTop_ = pdf_.TextHeight(SheetFont(14, true),
+                                   QCoreApplication::translate("Worksheet", "Answer key")) +
+                   Units(kGapMm) + pdf_.TextHeight(text, ToleranceText()) + Units(kKeyEntryGapMm);
+    double top = keyFirstTop_;
+    int page = 0;
+    for (const StudentSheet& sheet : sheets_) {
+        for (std::size_t i = 0; i < sheet.Problems.size(); ++i) {
+            const Problem& p = sheet.Problems[i];
+            const teaching::Explanation e = teaching::Explain(p.Settings);
+            KeyEntry entry;
+            entry.Heading = KeyHeading(sheet.Student, static_cast<int>(i) + 1);
+            QStringList lines = WorkedSolutionTexts(p, e);
+            lines.insert(std::min<qsizetype>(lines.size(), lines.indexOf(MeasuredWidthText(e)) + 1),
+                         RulerText(e));
+            entry.Lines = lines.join(QLatin1Char('\n'));
+            entry.Height =
+                pdf_.TextHeight(heading, entry.Heading) + pdf_.TextHeight(text, entry.Lines);
+            if (top + entry.Height > bodyBottom_ && top > 0.0) {
+                ++page;
+                top = 0.0;
+            }
+            entry.Page = page;
+            entry.Top = top;
+            top += entry.Height + Units(kKeyEntryGapMm);
+            key_.push_back(entry);
+        }
+    }
+    keyPages_ = page + 1;
+}
+
+void SheetWriter::StartPage(int number, int of) {
+    pdf_.NextPage();
+    QPainter& painter = pdf_.Painter();
+    const QFont footer = SheetFont(8, false);
+    const double top = pdf_.Page().height() - pdf_.TextHeight(footer, QStringLiteral("0"));
+    painter.setPen(kFaint);
+    pdf_.DrawText(footer, top, WorksheetSettingsText(options_));
+    pdf_.DrawText(footer, top,
+                  QCoreApplication::translate("Worksheet", "Page %1 of %2").arg(number).arg(of),
+                  Qt::AlignRight);
+    painter.setPen(Qt::black);
+}
+
+void SheetWriter::DrawScaleBar(double left, double top) {
+    // A bar of kScaleBarPixels drawing pixels, ticked every hundred, so that a ruler laid on
+    // the paper reads widths in the diagram's own units.
+    QPainter& painter = pdf_.Painter();
+    const double unit = kFigureScale;
+    const double tick = Units(1.2);
+    painter.setPen(QPen(Qt::black, Units(0.25)));
+    painter.drawLine(QPointF(left, top), QPointF(left + kScaleBarPixels * unit, top));
+    const QFont font = SheetFont(7, false);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    for (int at = 0; at <= kScaleBarPixels; at += kScaleBarTick) {
+        const double x = left + at * unit;
+        painter.drawLine(QPointF(x, top - tick), QPointF(x, top + tick));
+        const QString number = QString::number(at);
+        painter.drawText(
+            QPointF(x - metrics.horizontalAdvance(number) / 2, top + tick + metrics.ascent()),
+            number);
+    }
+    painter.drawText(QPointF(left + kScaleBarPixels * unit + Units(2), top + metrics.ascent() / 2),
+                     QCoreApplication::translate("Worksheet", "diagram units"));
+}
+
+void SheetWriter::DrawProblem(const StudentSheet& sheet, int index, double top, double height) {
+    const Problem& p = sheet.Problems[static_cast<std::size_t>(index)];
+    QPainter& painter = pdf_.Painter();
+    double y = pdf_.DrawText(SheetFont(11, true), top,
+                             QCoreApplication::translate("Worksheet", "Problem %1").arg(index + 1));
+    y = pdf_.DrawText(SheetFont(10.5, false), y + Units(kGapMm) / 2, ProblemText(p)) +
+        Units(kGapMm);
+
+    // The drawing, every pixel a square of whole units.
+    const QImage figure = DrawProblemFigure(p);
+    const QRect place(0, static_cast<int>(y), figure.width() * kFigureScale,
+                      figure.height() * kFigureScale);
+    painter.drawImage(place, figure);
+    DrawScaleBar(Units(3), place.bottom() + Units(2.5));
+
+    // Room for the working beside it, down to the end of the problem's half of the page.
+    const QRectF working(place.right() + Units(4), place.top(),
+                         pdf_.Page().width() - place.right() - Units(4),
+                         std::max<double>(place.height(), top + height - place.top() - Units(3)));
+    painter.setPen(QPen(kFaint, Units(0.2)));
+    painter.drawRect(working);
+    painter.setPen(kFaint);
+    painter.setFont(SheetFont(9, false));
+    const QRectF inside = working.adjusted(Units(2), Units(1.5), -Units(2), -Units(2));
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop,
+                     QCoreApplication::translate("Worksheet", "Working"));
+    painter.setPen(Qt::black);
+    painter.setFont(SheetFont(10.5, false));
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignBottom,
+                     QCoreApplication::translate("Worksheet", "Answer: ____________"));
+}
+
+bool SheetWriter::DrawSheets(const WorksheetProgress& progress, int& done, int total,
+                             bool keyFollows) {
+    QPainter& painter = pdf_.Painter();
+    const double header = Units(kHeaderMm);
+    const double half = (bodyBottom_ - header) / kProblemsPerPage;
+    // A single sheet counts its key's pages with its own; each sheet of a class set counts
+    // its own pages, as it is handed out alone.
+    const int pages = ProblemPages() + (keyFollows && sheets_.size() == 1 ? keyPages_ : 0);
+    for (const StudentSheet& sheet : sheets_) {
+        const int count = static_cast<int>(sheet.Problems.size());
+        for (int index = 0; index < count; ++index) {
+            if (progress && !progress(done, total)) {
+                return false;
+            }
+            ++done;
+            const int slot = index % kProblemsPerPage;
+            if (slot == 0) {
+                StartPage(index / kProblemsPerPage + 1, pages);
+                pdf_.DrawText(
+                    SheetFont(12, true), 0,
+                    QCoreApplication::translate("Worksheet", "Outcrop width and true thickness"));
+                QString name =
+                    QCoreApplication::translate("Worksheet", "Name: ____________________");
+                if (sheet.Student > 0) {
+                    name =
+                        QCoreApplication::translate("Worksheet", "Student %1").arg(sheet.Student) +
+                        QStringLiteral("    ") + name;
+                }
+                pdf_.DrawText(SheetFont(10, false), 0, name, Qt::AlignRight);
+            } else {
+                painter.setPen(QPen(kFaint, Units(0.2)));
+                painter.drawLine(QPointF(0, header + half - Units(2)),
+                                 QPointF(pdf_.Page().width(), header + half - Units(2)));
+                painter.setPen(Qt::black);
+            }
+            DrawProblem(sheet, index, header + slot * half, half);
+        }
+    }
+    return true;
+}
+
+void SheetWriter::DrawKey(bool alone) {
+    const QFont heading = SheetFont(11, true);
+    const QFont text = SheetFont(10, false);
+    // A key of its own, or after a class set, counts its own pages; after a single sheet it
+    // goes on counting the sheet's.
+    const int first = alone || sheets_.size() > 1 ? 1 : ProblemPages() + 1;
+    const int of = first - 1 + keyPages_;
+    int page = -1;
+    for (const KeyEntry& entry : key_) {
+        if (entry.Page != page) {
+            page = entry.Page;
+            StartPage(first + page, of);
+            if (page == 0) {
+                const double y = pdf_.DrawText(
+                    SheetFont(14, true), 0, QCoreApplication::translate("Worksheet", "Answer key"));
+                pdf_.DrawText(text, y + Units(kGapMm), ToleranceText());
+            }
+        }
+        const double y = pdf_.DrawText(heading, entry.Top, entry.Heading);
+        pdf_.DrawText(text, y, entry.Lines);
+    }
+}
+
 }  // namespace
 
+std::uint32_t StudentSeed(std::uint32_t ClassSeed, int Student) {
+    // SplitMix64's finaliser over the class seed and the student's number.
+    std::uint64_t z =
+        (static_cast<std::uint64_t>(ClassSeed) << 32) | static_cast<std::uint32_t>(Student);
+    z += 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return static_cast<std::uint32_t>(z >> 32);
+}
+
+std::vector<Problem> WorksheetProblems(const WorksheetOptions& options, int Student) {
+    return teaching::GenerateProblems(
+        Student == 0 ? options.Seed : StudentSeed(options.Seed, Student), options.Problems,
+        teaching::ProblemOptions(options.Level, options.SpecialCases, {}, options.Find));
+}
+
 QString WorksheetSettingsText(const WorksheetOptions& options) {
-    return QCoreApplication::translate(
-               "Worksheet", "Seed %1 \u00B7 %2 problems \u00B7 kind: %3 \u00B7 difficulty: %4")
-        .arg(options.Seed)
-        .arg(options.Problems)
-        .arg(QString::fromLatin1(teaching::FindKey(options.Find)),
-             QString::fromLatin1(teaching::DifficultyKey(options.Level)));
+    QString text =
+        QCoreApplication::translate(
+            "Worksheet", "Seed %1 \u00B7 %2 problems \u00B7 kind: %3 \u00B7 difficulty: %4")
+            .arg(options.Seed)
+            .arg(options.Problems)
+            .arg(QString::fromLatin1(teaching::FindKey(options.Find)),
+                 QString::fromLatin1(teaching::DifficultyKey(options.Level)));
+    if (options.SpecialCases) {
+        text += QCoreApplication::translate("Worksheet", " \u00B7 special cases");
+    }
+    if (options.Students > 0) {
+        text +=
+            QCoreApplication::translate("Worksheet", " \u00B7 class of %1").arg(options.Students);
+    }
+    return text;
 }
 
 QPageSize WorksheetPageSize() {
@@ -280,34 +433,53 @@ QPageSize WorksheetPageSize() {
                          : QPageSize::A4);
 }
 
-std::optional<QByteArray> MakeWorksheetPdf(const WorksheetOptions& options,
-                                           const WorksheetProgress& progress) {
-    const std::vector<Problem> problems = teaching::GenerateProblems(
-        options.Seed, options.Problems,
-        teaching::ProblemOptions(options.Level, false, {}, options.Find));
-    const QString title =
-        QCoreApplication::translate("Worksheet", "Korvalen worksheet, seed %1").arg(options.Seed);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+std::optional<WorksheetFiles> MakeWorksheetFiles(const WorksheetOptions& options,
+                                                 const WorksheetProgress& progress) {
+    std::vector<StudentSheet> sheets;
+    if (options.Students == 0) {
+        sheets.push_back({0, WorksheetProblems(options, 0)});
+    }
+    for (int student = 1; student <= options.Students; ++student) {
+        sheets.push_back({student, WorksheetProblems(options, student)});
+    }
+    const int total = options.Problems * static_cast<int>(sheets.size());
+    int done = 0;
+
+    WorksheetFiles files;
     {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(kResolution);
-        writer.setPageSize(WorksheetPageSize());
-        writer.setPageMargins(
-            QMarginsF(kMarginSidesMm, kMarginTopBottomMm, kMarginSidesMm, kMarginTopBottomMm),
-            QPageLayout::Millimeter);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Korvalen"));
-        writer.setDocumentXmpMetadata(XmpMetadata(title));
-        SheetWriter sheet(writer, options, problems);
-        if (!sheet.Draw(progress)) {
+        PdfPages pdf(QCoreApplication::translate("Worksheet", "Korvalen worksheet, seed %1")
+                         .arg(options.Seed));
+        SheetWriter writer(pdf, options, sheets);
+        const bool appended = options.Key == AnswerKeyPlace::Appended;
+        if (!writer.DrawSheets(progress, done, total, appended)) {
+            pdf.Finish();
             return std::nullopt;
         }
+        if (appended) {
+            writer.DrawKey(false);
+        }
+        files.Sheets = pdf.Finish();
     }
-    buffer.close();
-    BlankCreationDate(bytes);
-    return bytes;
+    if (options.Key == AnswerKeyPlace::Separate) {
+        PdfPages pdf(QCoreApplication::translate("Worksheet", "Korvalen answer key, seed %1")
+                         .arg(options.Seed));
+        SheetWriter writer(pdf, options, sheets);
+        writer.DrawKey(true);
+        files.Key = pdf.Finish();
+    }
+    if (progress && !progress(total, total)) {
+        return std::nullopt;
+    }
+    return files;
+}
+
+std::optional<QByteArray> MakeWorksheetPdf(const WorksheetOptions& options,
+                                           const WorksheetProgress& progress) {
+    auto files = MakeWorksheetFiles(options, progress);
+    if (!files) {
+        return std::nullopt;
+    }
+    return std::move(files->Sheets);
 }
 
 }  // namespace korvalen

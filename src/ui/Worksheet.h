@@ -6,23 +6,45 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "teaching/Problems.h"
 
 namespace korvalen {
 
-// What a worksheet holds: how many problems, from which seed, asking for what, how hard.
+// Where the answer key goes: after the problems in the same PDF, into a PDF of its own, or
+// nowhere.
+enum class AnswerKeyPlace { Appended, Separate, Omitted };
+
+// What a worksheet holds: how many problems, from which seed, asking for what, how hard,
+// whether special cases are among them, for one student or a class, and where its key goes.
 struct WorksheetOptions {
     int Problems = 6;
     std::uint32_t Seed = 1;
-    std::optional<teaching::Unknown> Find;  // none: either, problem by problem
+    std::optional<teaching::ProblemKind> Find;  // none: either, problem by problem
     teaching::Difficulty Level = teaching::Difficulty::Mixed;
+    bool SpecialCases = false;
+    // 0: one sheet from the seed. N: a class set, one sheet for each of N students, each with
+    // problems of its own (see StudentSeed) and the student's number printed on it.
+    int Students = 0;
+    AnswerKeyPlace Key = AnswerKeyPlace::Appended;
 };
 
 inline constexpr int kMaxWorksheetProblems = 100;
+inline constexpr int kMaxClassStudents = 200;
+
+// The seed of student Student's problems (1 to Students) in the class set of ClassSeed: the
+// two numbers mixed so that neighbouring students and neighbouring class seeds give unrelated
+// problems, the same on every platform.
+std::uint32_t StudentSeed(std::uint32_t ClassSeed, int Student);
+
+// The problems of one sheet: Student 0 for a single sheet (from the seed itself), 1 to
+// Students for the sheets of a class set.
+std::vector<teaching::Problem> WorksheetProblems(const WorksheetOptions& options, int Student);
 
 // The options as the sheet's footer prints them, with the renderer's words for the choices:
-// "Seed 1 · 6 problems · kind: mixed · difficulty: mixed".
+// "Seed 1 · 6 problems · kind: mixed · difficulty: mixed", followed by " · special cases" and
+// " · class of 30" where chosen.
 QString WorksheetSettingsText(const WorksheetOptions& options);
 
 // A4, or Letter where the system's locale measures in the units of the United States.
@@ -32,11 +54,25 @@ QPageSize WorksheetPageSize();
 // at the end; returning false stops the work.
 using WorksheetProgress = std::function<bool(int done, int total)>;
 
-// The worksheet as a PDF: the problems two to a page, each with its diagram labelled as
-// practice shows it, the question and room for the working, then the answer key (the
-// relation, the numbers put into it, the answer and the width measured on the block). The
-// footer of every page names the seed and the options, so the same options give the same
-// sheet. Nothing when the progress function stopped the work.
+// The sheets and, when it goes into a file of its own, the answer key, each a PDF.
+struct WorksheetFiles {
+    QByteArray Sheets;
+    std::optional<QByteArray> Key;
+};
+
+// The worksheet: the problems two to a page, each with its diagram labelled as practice shows
+// it, a scale bar in the diagram's units under it, the question and room for the working;
+// for a class set each student's sheet starts on a page of its own with the student's
+// number. The answer key (the relation, the numbers put into it, the answer, the width
+// measured on the block and what a ruler gives on the printed diagram), for a class set
+// ordered by student, goes after the problems, into its own PDF or nowhere, as the options
+// say. The footer of every page names the seed and the options, so the same options give the
+// same files byte for byte. Nothing when the progress function stopped the work.
+std::optional<WorksheetFiles> MakeWorksheetFiles(const WorksheetOptions& options,
+                                                 const WorksheetProgress& progress = {});
+
+// The sheets' PDF of MakeWorksheetFiles (with the key appended unless the options put it
+// elsewhere).
 std::optional<QByteArray> MakeWorksheetPdf(const WorksheetOptions& options,
                                            const WorksheetProgress& progress = {});
 

@@ -1,7 +1,6 @@
 #include "ui/WorksheetDialog.h"
-#include "ui/FormRows.h"
-#include "ui/ProblemChoices.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <algorithm>
 #include <limits>
 
 #include "render/SafeFileWriter.h"
@@ -27,7 +27,7 @@ namespace korvalen {
 namespace {
 
 using teaching::Difficulty;
-using teaching::Unknown;
+using teaching::ProblemKind;
 
 constexpr int kDefaultProblems = 6;
 constexpr int kFirstSeedLimit = 99999;
@@ -54,6 +54,22 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     SeedBox->setAccessibleDescription(tr("The same seed and choices give the same sheet"));
     FindBox = NewFindBox(this);
     DifficultyBox = NewDifficultyBox(this);
+    SpecialBox = new QCheckBox(tr("Include s&pecial cases"), this);
+    SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
+    SpecialBox->setAccessibleName(tr("Include special cases"));
+    StudentsBox = new QSpinBox(this);
+    StudentsBox->setObjectName(QStringLiteral("StudentsBox"));
+    StudentsBox->setRange(0, kMaxClassStudents);
+    StudentsBox->setSpecialValueText(tr("One sheet"));
+    StudentsBox->setAccessibleName(tr("Students in the class"));
+    StudentsBox->setAccessibleDescription(
+        tr("A sheet with problems of its own for each student; 0 for one sheet"));
+    KeyBox = new QComboBox(this);
+    KeyBox->setObjectName(QStringLiteral("KeyBox"));
+    KeyBox->setAccessibleName(tr("Answer key"));
+    KeyBox->addItem(tr("After the problems"), static_cast<int>(AnswerKeyPlace::Appended));
+    KeyBox->addItem(tr("In a file of its own"), static_cast<int>(AnswerKeyPlace::Separate));
+    KeyBox->addItem(tr("Left out"), static_cast<int>(AnswerKeyPlace::Omitted));
     FileEdit = new QLineEdit(tr("worksheet.pdf"), this);
     FileEdit->setObjectName(QStringLiteral("FileEdit"));
     FileEdit->setAccessibleName(tr("File name"));
@@ -71,6 +87,9 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     AddBuddyRow(*form, *this, tr("S&eed:"), SeedBox);
     AddBuddyRow(*form, *this, tr("As&k for:"), FindBox);
     AddBuddyRow(*form, *this, tr("&Difficulty:"), DifficultyBox);
+    form->addRow(SpecialBox);
+    AddBuddyRow(*form, *this, tr("S&tudents:"), StudentsBox);
+    AddBuddyRow(*form, *this, tr("Answer ke&y:"), KeyBox);
     AddBuddyRow(*form, *this, tr("&File:"), FileEdit, fileRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -87,10 +106,22 @@ WorksheetOptions WorksheetDialog::ChosenOptions() const {
     options.Seed = static_cast<std::uint32_t>(SeedBox->value());
     const int find = FindBox->currentData().toInt();
     if (find >= 0) {
-        options.Find = static_cast<Unknown>(find);
+        options.Find = static_cast<ProblemKind>(find);
     }
     options.Level = static_cast<Difficulty>(DifficultyBox->currentData().toInt());
+    options.SpecialCases = SpecialBox->isChecked();
+    options.Students = StudentsBox->value();
+    options.Key = static_cast<AnswerKeyPlace>(KeyBox->currentData().toInt());
     return options;
+}
+
+QString WorksheetDialog::KeyPath() const {
+    const QString path = ChosenPath();
+    const QFileInfo info(path);
+    const QString name = info.completeBaseName() + QStringLiteral("-key.") + info.suffix();
+    return info.path() == QStringLiteral(".") && !path.startsWith(QStringLiteral("./"))
+               ? name
+               : info.path() + QLatin1Char('/') + name;
 }
 
 QString WorksheetDialog::ChosenPath() const {
@@ -124,26 +155,34 @@ bool WorksheetDialog::WriteSheet() {
         return false;
     }
     const WorksheetOptions options = ChosenOptions();
-    QProgressDialog progress(tr("Drawing the problems..."), tr("Cancel"), 0, options.Problems,
-                             this);
+    const int figures = options.Problems * std::max(1, options.Students);
+    QProgressDialog progress(tr("Drawing the problems..."), tr("Cancel"), 0, figures, this);
     progress.setWindowTitle(tr("Worksheet"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressAfterMs);
     progress.setAutoReset(false);
-    const auto bytes = MakeWorksheetPdf(options, [&progress](int done, int total) {
+    const auto files = MakeWorksheetFiles(options, [&progress](int done, int total) {
         progress.setLabelText(tr("Drawing problem %1 of %2...").arg(done + 1).arg(total));
         progress.setValue(done);
         return !progress.wasCanceled();
     });
     progress.reset();
-    if (!bytes) {
+    if (!files) {
         return false;  // cancelled: nothing written
     }
-    if (const auto error = WriteFileSafely(path, *bytes)) {
+    if (files->Key) {
+        if (const auto error = WriteFileSafely(KeyPath(), *files->Key)) {
+            ShowErrorBox(this, *error);
+            return false;
+        }
+    }
+    if (const auto error = WriteFileSafely(path, files->Sheets)) {
         ShowErrorBox(this, *error);
         return false;
     }
-    ShowMessageBox(this, tr("Worksheet saved as %1").arg(path));
+    ShowMessageBox(
+        this, files->Key ? tr("Worksheet saved as %1, its answer key as %2").arg(path, KeyPath())
+                         : tr("Worksheet saved as %1").arg(path));
     return true;
 }
 

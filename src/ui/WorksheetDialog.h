@@ -4,6 +4,7 @@
 
 #include "ui/Worksheet.h"
 
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLineEdit;
@@ -12,10 +13,12 @@ class QSpinBox;
 
 namespace korvalen {
 
-// "Worksheet...": the number of problems, the seed, what they ask for, how hard, and the PDF
-// file (typed, or chosen with "Browse..."). OK writes the sheet, with a progress dialog when
-// it takes more than a moment; a failure is reported in an error box and the dialog stays
-// open, cancelling the progress writes nothing.
+// "Worksheet...": the number of problems, the seed, what they ask for, how hard, whether
+// special cases are among them, one sheet or a class set, where the answer key goes, and the
+// PDF file (typed, or chosen with "Browse..."). A key in a file of its own goes beside the
+// sheets with "-key" added to the name ("sheet.pdf", "sheet-key.pdf"). OK writes the files,
+// with a progress dialog when it takes more than a moment; a failure is reported in an error
+// box and the dialog stays open, cancelling the progress writes nothing.
 class WorksheetDialog : public QDialog {
     Q_OBJECT
   public:
@@ -24,11 +27,16 @@ class WorksheetDialog : public QDialog {
     WorksheetOptions ChosenOptions() const;
     // The file name as typed, with ".pdf" added to a name without an extension.
     QString ChosenPath() const;
+    // Where a key of its own goes: the sheets' file name with "-key" before its extension.
+    QString KeyPath() const;
 
     QSpinBox* CountBox = nullptr;
     QSpinBox* SeedBox = nullptr;
     QComboBox* FindBox = nullptr;
     QComboBox* DifficultyBox = nullptr;
+    QCheckBox* SpecialBox = nullptr;
+    QSpinBox* StudentsBox = nullptr;
+    QComboBox* KeyBox = nullptr;
     QLineEdit* FileEdit = nullptr;
     QPushButton* BrowseButton = nullptr;
     QDialogButtonBox* Buttons = nullptr;

@@ -121,9 +121,9 @@ TEST(GermanPractice, ProblemsAndVerdictsAreTranslated) {
     parallel.Given = 50.0;
     const QStringList untranslated = UntranslatedTexts([&] {
         teaching::Problem width = p;
-        width.Find = teaching::Unknown::OutcropWidth;
+        width.Find = teaching::ProblemKind::OutcropWidth;
         teaching::Problem thickness = p;
-        thickness.Find = teaching::Unknown::TrueThickness;
+        thickness.Find = teaching::ProblemKind::TrueThickness;
         return ShownTexts{
             {"tolerance", ToleranceText()},
             {"findWidth", ProblemText(width)},

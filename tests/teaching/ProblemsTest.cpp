@@ -46,9 +46,9 @@ TEST(ProblemGenerator, FirstProblemsOfASeedArePinned) {
         GenerateProblems(1, 2, {Difficulty::OppositeDirections, false, {}});
     EXPECT_EQ(opposite[0].Settings, (Setting{28, 'R', 77, 'L', 78}));
     EXPECT_EQ(opposite[1].Settings, (Setting{16, 'R', 55, 'L', 60}));
-    EXPECT_EQ(level[0].Find, Unknown::TrueThickness);
+    EXPECT_EQ(level[0].Find, ProblemKind::TrueThickness);
     EXPECT_EQ(level[0].Given, 80.05);
-    EXPECT_EQ(level[1].Find, Unknown::OutcropWidth);
+    EXPECT_EQ(level[1].Find, ProblemKind::OutcropWidth);
     EXPECT_EQ(level[1].Given, 60.0);
     EXPECT_EQ(opposite[0].Given, 80.75);
 }
@@ -68,7 +68,7 @@ class Difficulties : public testing::TestWithParam<DifficultyCase> {};
 TEST_P(Difficulties, OrdinaryProblemsFitHaveFiniteAnswersAndTheRelationAsked) {
     const DifficultyCase& c = GetParam();
     std::set<RelationKind> seen;
-    std::set<Unknown> asked;
+    std::set<ProblemKind> asked;
     for (const Problem& p : GenerateProblems(3, 60, {c.level, false, {}})) {
         SCOPED_TRACE(testing::PrintToString(p));
         seen.insert(p.Relation);
@@ -78,7 +78,7 @@ TEST_P(Difficulties, OrdinaryProblemsFitHaveFiniteAnswersAndTheRelationAsked) {
         EXPECT_TRUE(p.SpecialCases.empty());
         EXPECT_TRUE(e.SpecialCases.empty());
         ASSERT_TRUE(p.Answer.has_value());
-        if (p.Find == Unknown::OutcropWidth) {
+        if (p.Find == ProblemKind::OutcropWidth) {
             EXPECT_EQ(p.Given, p.Settings.Thickness);
             EXPECT_EQ(p.Answer, e.TheoreticalWidth);
         } else {
@@ -112,7 +112,7 @@ TEST(ProblemGenerator, SpecialCasesComeOnlyWhenAskedForAndParallelBedsAskTheWidt
         special += p.SpecialCases.empty() ? 0 : 1;
         seen.insert(p.SpecialCases.begin(), p.SpecialCases.end());
         if (!p.Answer) {
-            EXPECT_EQ(p.Find, Unknown::OutcropWidth);
+            EXPECT_EQ(p.Find, ProblemKind::OutcropWidth);
             EXPECT_TRUE(Explain(p.Settings).Has(SpecialCase::Parallel));
         }
     }
@@ -126,7 +126,7 @@ TEST(ProblemGenerator, SpecialCasesComeOnlyWhenAskedForAndParallelBedsAskTheWidt
 
 struct FindCase {
     const char* name;
-    Unknown find;
+    ProblemKind find;
 };
 
 void PrintTo(const FindCase& c, std::ostream* os) {
@@ -138,7 +138,7 @@ class FixedUnknown : public testing::TestWithParam<FindCase> {};
 // A teacher who asks only for widths or only for thicknesses gets the seed's settings all the
 // same, and every problem has an answer to find.
 TEST_P(FixedUnknown, KeepsTheSeedsSettingsAndAlwaysHasAnAnswer) {
-    const Unknown find = GetParam().find;
+    const ProblemKind find = GetParam().find;
     const std::vector<Problem> mixed = GenerateProblems(9, 40, {Difficulty::Mixed, false, {}});
     const std::vector<Problem> fixed =
         GenerateProblems(9, 40, {Difficulty::Mixed, false, {}, find});
@@ -156,19 +156,21 @@ TEST_P(FixedUnknown, KeepsTheSeedsSettingsAndAlwaysHasAnAnswer) {
     for (const Problem& p : GenerateProblems(5, 200, {Difficulty::Mixed, true, {}, find})) {
         SCOPED_TRACE(testing::PrintToString(p));
         special += p.SpecialCases.empty() ? 0 : 1;
-        if (find == Unknown::TrueThickness) {
+        if (KindRow(find).NeedsFiniteWidth) {
             EXPECT_EQ(p.Find, find);
             EXPECT_TRUE(p.Answer.has_value());
         } else {
-            EXPECT_EQ(p.Find, Unknown::OutcropWidth);
+            EXPECT_EQ(p.Find, find);
         }
     }
     EXPECT_GT(special, 25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Asked, FixedUnknown,
-                         testing::Values(FindCase{"Width", Unknown::OutcropWidth},
-                                         FindCase{"Thickness", Unknown::TrueThickness}),
+                         testing::Values(FindCase{"Width", ProblemKind::OutcropWidth},
+                                         FindCase{"Thickness", ProblemKind::TrueThickness},
+                                         FindCase{"MapThickness", ProblemKind::ThicknessFromMap},
+                                         FindCase{"MapWidth", ProblemKind::MapWidth}),
                          [](const testing::TestParamInfo<FindCase>& param) {
                              return param.param.name;
                          });
@@ -180,9 +182,15 @@ TEST(ProblemKeys, NameEveryChoiceAndReadThemBack) {
     }
     EXPECT_EQ(DifficultyKey(Difficulty::OppositeDirections), "opposite");
     EXPECT_EQ(DifficultyFromKey("Level"), std::nullopt);
-    using Read = std::optional<std::optional<Unknown>>;
-    EXPECT_EQ(FindFromKey("width"), Read(Unknown::OutcropWidth));
-    EXPECT_EQ(FindFromKey("thickness"), Read(Unknown::TrueThickness));
+    using Read = std::optional<std::optional<ProblemKind>>;
+    EXPECT_EQ(FindFromKey("width"), Read(ProblemKind::OutcropWidth));
+    EXPECT_EQ(FindFromKey("thickness"), Read(ProblemKind::TrueThickness));
+    EXPECT_EQ(FindFromKey("map-thickness"), Read(ProblemKind::ThicknessFromMap));
+    EXPECT_EQ(FindFromKey("map-width"), Read(ProblemKind::MapWidth));
+    for (const ProblemKindRow& row : ProblemKindTable()) {
+        EXPECT_EQ(FindFromKey(FindKey(row.Kind)), Read(row.Kind));
+        EXPECT_EQ(&KindRow(row.Kind), &row);
+    }
     EXPECT_EQ(FindFromKey("mixed"), Read(std::in_place));
     EXPECT_EQ(FindFromKey(""), Read());
 }

@@ -15,7 +15,7 @@ inline void PrintTo(const Setting& s, std::ostream* os) {
 
 inline void PrintTo(const Problem& p, std::ostream* os) {
     PrintTo(p.Settings, os);
-    *os << (p.Find == Unknown::OutcropWidth ? " find width" : " find thickness") << " given "
+    *os << (p.Find == ProblemKind::OutcropWidth ? " find width" : " find thickness") << " given "
         << p.Given;
 }
 

@@ -27,7 +27,7 @@ namespace korvalen::testing {
 namespace {
 
 using teaching::Problem;
-using teaching::Unknown;
+using teaching::ProblemKind;
 
 constexpr int kSeed = 4711;
 
@@ -86,7 +86,7 @@ TEST_F(PracticeTest, OpensWithCtrlRAndShowsTheProblemAsTheWorksheetDrawsIt) {
     // The window, practice and the worksheet draw the same picture.
     EXPECT_EQ(DifferingPixels(Picture(), DrawProblemFigure(p)), 0);
     // The asked value is "?", the given one is shown.
-    const bool widthAsked = p.Find == Unknown::OutcropWidth;
+    const bool widthAsked = p.Find == ProblemKind::OutcropWidth;
     const QString given = widthAsked ? QString::number(p.Settings.Thickness)
                                      : QString::fromStdString(FormatTwoDecimals(p.Given));
     EXPECT_TRUE((widthAsked ? form->Label2 : form->Label3)->text().endsWith(QStringLiteral(": ?")));
@@ -253,12 +253,12 @@ TEST_F(PracticeTest, ChoicesShapeTheProblems) {
     window.DifficultyBox->setCurrentIndex(
         window.DifficultyBox->findData(static_cast<int>(teaching::Difficulty::LevelGround)));
     window.FindBox->setCurrentIndex(
-        window.FindBox->findData(static_cast<int>(Unknown::TrueThickness)));
+        window.FindBox->findData(static_cast<int>(ProblemKind::TrueThickness)));
     Settle();
     EXPECT_FALSE(window.NoFiniteButton->isVisible());
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Diagram.SlopeAngle, 0);
-        EXPECT_EQ(Current(window).Find, Unknown::TrueThickness);
+        EXPECT_EQ(Current(window).Find, ProblemKind::TrueThickness);
         EXPECT_EQ(form->Label3->text(), QStringLiteral("True Thickness   : ?"));
         Next(window);
     }

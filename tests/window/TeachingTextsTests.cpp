@@ -47,7 +47,7 @@ TEST(TeachingTexts, FormulasCarryTheSettingsNumbers) {
 TEST(TeachingTexts, ProblemsAndVerdicts) {
     teaching::Problem p;
     p.Settings = {20, 'L', 45, 'R', 50};
-    p.Find = teaching::Unknown::TrueThickness;
+    p.Find = teaching::ProblemKind::TrueThickness;
     p.Given = 55.17;
     p.Answer = 50.0;
     EXPECT_EQ(ProblemText(p),

@@ -33,7 +33,7 @@ namespace {
 
 using teaching::Difficulty;
 using teaching::Problem;
-using teaching::Unknown;
+using teaching::ProblemKind;
 
 QProcessEnvironment WithLocale(const QString& locale) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -131,7 +131,7 @@ TEST_P(WorksheetFromRenderer, HoldsTheQuestionsAndAKeyThatAgreesWithTheRelation)
         SCOPED_TRACE(m.captured(0).toStdString());
         EXPECT_EQ(number, ++entries);
         const bool widthAsked = m.captured(2) == QStringLiteral("w");
-        EXPECT_EQ(widthAsked, p.Find == Unknown::OutcropWidth);
+        EXPECT_EQ(widthAsked, p.Find == ProblemKind::OutcropWidth);
         const auto angle = SineAngle(m.captured(5).remove(QLatin1Char('|')));
         ASSERT_TRUE(angle.has_value()) << m.captured(5).toStdString();
         EXPECT_EQ(*angle, teaching::RelationAngle(p.Settings));
@@ -146,7 +146,7 @@ TEST_P(WorksheetFromRenderer, HoldsTheQuestionsAndAKeyThatAgreesWithTheRelation)
     EXPECT_EQ(entries, c.options.Problems);
 }
 
-WorksheetOptions Sheet(int problems, std::uint32_t seed, std::optional<Unknown> find,
+WorksheetOptions Sheet(int problems, std::uint32_t seed, std::optional<ProblemKind> find,
                        Difficulty level) {
     return {problems, seed, find, level};
 }
@@ -157,11 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"MixedWithTheDefaults", {}, Sheet(5, 1, std::nullopt, Difficulty::Mixed), 4},
         SheetCase{"ThicknessSameDirection",
                   {"--seed", "11", "--kind", "thickness", "--difficulty", "same"},
-                  Sheet(4, 11, Unknown::TrueThickness, Difficulty::SameDirection),
+                  Sheet(4, 11, ProblemKind::TrueThickness, Difficulty::SameDirection),
                   3},
         SheetCase{"WidthOppositeDirections",
                   {"--seed", "4000000000", "--kind", "width", "--difficulty", "opposite"},
-                  Sheet(3, 4000000000u, Unknown::OutcropWidth, Difficulty::OppositeDirections),
+                  Sheet(3, 4000000000u, ProblemKind::OutcropWidth, Difficulty::OppositeDirections),
                   3},
         SheetCase{"MixedLevelGround",
                   {"--difficulty", "level", "--seed", "12"},
@@ -273,7 +273,7 @@ class WorksheetDialogTest : public WindowTest {
             dialog->CountBox->setValue(3);
             dialog->SeedBox->setValue(5);
             dialog->FindBox->setCurrentIndex(
-                dialog->FindBox->findData(static_cast<int>(Unknown::OutcropWidth)));
+                dialog->FindBox->findData(static_cast<int>(ProblemKind::OutcropWidth)));
             dialog->FileEdit->setText(file);
             WhenModal<QMessageBox>(answer);
             dialog->Buttons->button(QDialogButtonBox::Ok)->click();
@@ -301,7 +301,7 @@ TEST_F(WorksheetDialogTest, WritesTheSheetAndSaysWhere) {
     const QString written = typed + QStringLiteral(".pdf");
     EXPECT_EQ(message, QStringLiteral("Worksheet saved as ") + written);
     const QString text = FlatText(written);
-    const WorksheetOptions options = Sheet(3, 5, Unknown::OutcropWidth, Difficulty::Mixed);
+    const WorksheetOptions options = Sheet(3, 5, ProblemKind::OutcropWidth, Difficulty::Mixed);
     EXPECT_TRUE(text.contains(WorksheetSettingsText(options)));
     for (const Problem& p : SheetProblems(options)) {
         EXPECT_TRUE(text.contains(ProblemText(p)));

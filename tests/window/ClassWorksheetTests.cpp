@@ -1,0 +1,148 @@
+// Worksheets a teacher hands out: the answer key in a file of its own or left out, special
+// cases, the scale bar and what a ruler finds, problems read from a map, and a class set
+// whose sheets differ and whose key follows each student's sheet. Read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "RenderProcess.h"
+#include "teaching/Explanation.h"
+#include "teaching/Problems.h"
+#include "ui/TeachingTexts.h"
+#include "ui/Worksheet.h"
+
+namespace korvalen::testing {
+namespace {
+
+using teaching::Problem;
+using teaching::ProblemKind;
+
+QString FlatPdfText(const QString& pdf) {
+    return QString::fromUtf8(
+               RunProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out)
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class HandedOut : public ::testing::Test {
+  protected:
+    // Runs the renderer with the arguments, "@" standing for the work folder.
+    RenderResult Run(QStringList arguments) {
+        for (QString& argument : arguments) {
+            argument.replace(QLatin1Char('@'), dir.path());
+        }
+        return RunProgram(QStringLiteral(KORVALEN_RENDER_PATH), arguments);
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+};
+
+// The key's lines for one problem, in the order the key prints them.
+QString KeyLines(const Problem& p) {
+    return WorkedSolutionTexts(p, teaching::Explain(p.Settings)).mid(0, 3).join(QLatin1Char(' '));
+}
+
+TEST_F(HandedOut, KeyInAFileOfItsOwnOrLeftOut) {
+    const RenderResult separate = Run({"--worksheet", "3", "--seed", "21", "--special", "--key",
+                                       "@/key.pdf", "--out", "@/sheet.pdf"});
+    ASSERT_EQ(separate.exitCode, 0) << separate.err.toStdString();
+    WorksheetOptions options;
+    options.Problems = 3;
+    options.Seed = 21;
+    options.SpecialCases = true;
+    const std::vector<Problem> problems = WorksheetProblems(options, 0);
+    const QString sheet = FlatPdfText(Path("sheet.pdf"));
+    const QString key = FlatPdfText(Path("key.pdf"));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("Answer key")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("special cases")));
+    EXPECT_EQ(sheet.count(QStringLiteral("diagram units")), 3);  // a scale bar on each
+    EXPECT_TRUE(key.startsWith(QStringLiteral("Answer key"))) << key.toStdString();
+    for (const Problem& p : problems) {
+        EXPECT_TRUE(sheet.contains(ProblemText(p))) << ProblemText(p).toStdString();
+        EXPECT_TRUE(key.contains(KeyLines(p))) << KeyLines(p).toStdString();
+        // What a ruler finds: the measured width on the scale bar, and in millimetres at the
+        // sheet's 171 pixels an inch.
+        const double measured = teaching::Explain(p.Settings).MeasuredWidth;
+        EXPECT_TRUE(key.contains(
+            QStringLiteral("With a ruler on the printed diagram: %1 mm along the front edge, %2 "
+                           "on the scale bar.")
+                .arg(NumberText(measured * 7.0 / 1200.0 * 25.4), NumberText(measured))));
+        for (const QString& special : SpecialCaseTexts(teaching::Explain(p.Settings))) {
+            EXPECT_TRUE(key.contains(special)) << special.toStdString();
+        }
+    }
+    // Special cases were asked for, and this seed has some.
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                            [](const Problem& p) { return !p.SpecialCases.empty(); }));
+
+    // The same command gives both files again byte for byte.
+    ASSERT_EQ(Run({"--worksheet", "3", "--seed", "21", "--special", "--key", "@/key2.pdf", "--out",
+                   "@/sheet2.pdf"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(Bytes(Path("sheet.pdf")), Bytes(Path("sheet2.pdf")));
+    EXPECT_EQ(Bytes(Path("key.pdf")), Bytes(Path("key2.pdf")));
+
+    // Left out: the problems and nothing of the key.
+    ASSERT_EQ(
+        Run({"--worksheet", "3", "--seed", "21", "--special", "--no-key", "--out", "@/nokey.pdf"})
+            .exitCode,
+        0);
+    const QString bare = FlatPdfText(Path("nokey.pdf"));
+    EXPECT_FALSE(bare.contains(QStringLiteral("Answer key")));
+    EXPECT_FALSE(bare.contains(QStringLiteral("Answer: ") + AnswerText(problems[0])));
+    EXPECT_TRUE(bare.contains(ProblemText(problems[2])));
+}
+
+TEST_F(HandedOut, ClassSetGivesEachStudentOwnProblemsAndOneKeyInTheirOrder) {
+    const RenderResult result =
+        Run({"--worksheet", "2", "--seed", "7", "--students", "4", "--kind", "map-thickness",
+             "--key", "@/key.pdf", "--out", "@/class.pdf"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    WorksheetOptions options;
+    options.Problems = 2;
+    options.Seed = 7;
+    options.Students = 4;
+    options.Find = ProblemKind::ThicknessFromMap;
+    const QString sheets = FlatPdfText(Path("class.pdf"));
+    const QString key = FlatPdfText(Path("key.pdf"));
+    qsizetype sheetAt = 0;
+    qsizetype keyAt = 0;
+    std::vector<std::vector<Problem>> seen;
+    for (int student = 1; student <= 4; ++student) {
+        SCOPED_TRACE(student);
+        const std::vector<Problem> problems = WorksheetProblems(options, student);
+        for (const std::vector<Problem>& other : seen) {
+            EXPECT_NE(problems, other);  // neighbours cannot copy
+        }
+        seen.push_back(problems);
+        // Each sheet in turn: the student's number, then the student's own problems.
+        sheetAt = sheets.indexOf(QStringLiteral("Student %1 ").arg(student), sheetAt);
+        ASSERT_GE(sheetAt, 0);
+        for (const Problem& p : problems) {
+            EXPECT_EQ(p.Find, ProblemKind::ThicknessFromMap);
+            sheetAt = sheets.indexOf(ProblemText(p), sheetAt);
+            ASSERT_GE(sheetAt, 0) << ProblemText(p).toStdString();
+        }
+        // The key in the same order, each entry with the answer to that student's problem.
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            keyAt = key.indexOf(QStringLiteral("Student %1, problem %2 ").arg(student).arg(i + 1),
+                                keyAt);
+            ASSERT_GE(keyAt, 0);
+            keyAt = key.indexOf(KeyLines(problems[i]), keyAt);
+            ASSERT_GE(keyAt, 0) << KeyLines(problems[i]).toStdString();
+        }
+    }
+    EXPECT_FALSE(sheets.contains(QStringLiteral("Student 5 ")));
+    EXPECT_FALSE(sheets.contains(QStringLiteral("Answer key")));
+}
+
+}  // namespace
+}  // namespace korvalen::testing
