@@ -174,6 +174,7 @@ TEST_P(RendererRefuses, BadArgumentsExitWithStatusTwoAndWriteNothing) {
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.bmp"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.pdf"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,6 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"UnknownKind", {"--worksheet", "3", "--kind", "depth", "--out", "@/out.bmp"}},
         RefusedCall{"UnknownDifficulty",
                     {"--worksheet", "3", "--difficulty", "hard", "--out", "@/out.bmp"}},
+        RefusedCall{"KeyAndNoKey",
+                    {"--worksheet", "2", "--key", "@/key.pdf", "--no-key", "--out", "@/a.pdf"}},
+        RefusedCall{"KeyOverTheSheet",
+                    {"--worksheet", "2", "--key", "@/a.pdf", "--out", "@/a.pdf"}},
+        RefusedCall{"ClassOfNoStudents",
+                    {"--worksheet", "2", "--students", "0", "--out", "@/a.pdf"}},
+        RefusedCall{"SpecialWithoutWorksheet", {"--special", "--out", "@/out.bmp"}},
+        RefusedCall{"KeyToAMissingFolder",
+                    {"--worksheet", "1", "--key", "@/missing/key.pdf", "--out", "@/a.pdf"}},
         RefusedCall{"WorksheetToAMissingFolder",
                     {"--worksheet", "1", "--out", "@/missing/out.bmp"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
