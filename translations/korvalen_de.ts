@@ -638,6 +638,105 @@
         <source>Score: %1 right of %2</source>
         <translation>Punkte: %1 richtig von %2</translation>
     </message>
+    <message>
+        <source>No end</source>
+        <translation>Ohne Ende</translation>
+    </message>
+    <message>
+        <source>Problems in the round</source>
+        <translation>Aufgaben der Runde</translation>
+    </message>
+    <message>
+        <source>After this many problems the round ends with a summary; 0 for no end</source>
+        <translation>Nach so vielen Aufgaben endet die Runde mit einer Übersicht; 0 für ohne Ende</translation>
+    </message>
+    <message>
+        <source>Problems in the ro&amp;und:</source>
+        <translation>Aufgaben der R&amp;unde:</translation>
+    </message>
+    <message>
+        <source>Seed %1, problem %2 of %3</source>
+        <translation>Startwert %1, Aufgabe %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>korvalen::RoundSummary</name>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>solution shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>End of the round</source>
+        <translation>Ende der Runde</translation>
+    </message>
+    <message>
+        <source>Round settings and score</source>
+        <translation>Einstellungen und Punkte der Runde</translation>
+    </message>
+    <message>
+        <source>Problems of the round</source>
+        <translation>Aufgaben der Runde</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>Als CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Score: %1 right of %2</source>
+        <translation>Punkte: %1 richtig von %2</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer given</source>
+        <translation>Gegebene Antwort</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Save the round</source>
+        <translation>Runde speichern</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>korvalen::TAboutBox</name>

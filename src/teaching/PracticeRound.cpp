@@ -1,25 +1,57 @@
 #include "teaching/PracticeRound.h"
 
+#include <chrono>
+
+#include "teaching/ValueConversion.h"
+
 namespace korvalen::teaching {
 
-PracticeRound::PracticeRound(std::uint32_t Seed, ProblemOptions Options)
-    : seed_(Seed), options_(Options), generator_(Seed, Options), current_(generator_.Next()) {}
+namespace {
 
-AnswerCheck PracticeRound::Score(const AnswerCheck& check) {
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+PracticeRound::PracticeRound(std::uint32_t Seed, ProblemOptions Options, int Length, Clock Now)
+    : seed_(Seed),
+      options_(Options),
+      generator_(Seed, Options),
+      current_(generator_.Next()),
+      length_(Length),
+      now_(Now ? std::move(Now) : Clock(SteadySeconds)) {
+    StartRecord();
+}
+
+void PracticeRound::StartRecord() {
+    shownAt_ = now_();
+    ProblemRecord record;
+    record.Number = number_;
+    record.Asked = current_;
+    records_.push_back(record);
+}
+
+AnswerCheck PracticeRound::Score(const AnswerCheck& check, std::string_view answer) {
     if (check.Result != Verdict::Invalid && !currentCounted_) {
         currentCounted_ = true;
         ++counted_;
         right_ += check.Result == Verdict::Right ? 1 : 0;
+        ProblemRecord& record = records_.back();
+        record.Answer = std::string(answer);
+        record.Result = check.Result == Verdict::Right ? Outcome::Right : Outcome::Wrong;
+        record.Seconds = now_() - shownAt_;
     }
     return check;
 }
 
 AnswerCheck PracticeRound::Check(std::string_view Typed, char DecimalSeparator) {
-    return Score(CheckAnswer(current_, Typed, DecimalSeparator));
+    return Score(CheckAnswer(current_, Typed, DecimalSeparator), TrimControlAndSpaces(Typed));
 }
 
 AnswerCheck PracticeRound::CheckNoFinite() {
-    return Score(CheckNoFiniteAnswer(current_));
+    return Score(CheckNoFiniteAnswer(current_), "no finite value");
 }
 
 void PracticeRound::RevealSolution() {
@@ -27,14 +59,27 @@ void PracticeRound::RevealSolution() {
     if (!currentCounted_) {
         currentCounted_ = true;
         ++counted_;
+        records_.back().Result = Outcome::SolutionShown;
+        records_.back().Seconds = now_() - shownAt_;
     }
 }
 
 void PracticeRound::Next() {
+    if (over_) {
+        return;
+    }
+    if (!currentCounted_) {
+        records_.back().Seconds = now_() - shownAt_;
+    }
+    if (length_ > 0 && number_ >= length_) {
+        over_ = true;
+        return;
+    }
     current_ = generator_.Next();
     ++number_;
     currentCounted_ = false;
     revealed_ = false;
+    StartRecord();
 }
 
 }  // namespace korvalen::teaching

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "teaching/AnswerCheck.h"
 #include "teaching/Problems.h"
+#include "teaching/RoundRecord.h"
 
 namespace korvalen::teaching {
 
@@ -13,9 +16,16 @@ namespace korvalen::teaching {
 // the solution before that counts it as not right. Answers the checker cannot judge (empty,
 // not a number, negative) count nothing, and later answers to a counted problem are still
 // checked but leave the score alone.
+//
+// A round may have an end: with a Length of N it holds N problems, and once the last one is
+// answered (or its solution shown, or it is left) the round is over. Each problem's record
+// (see RoundRecord.h) keeps the judged answer and the time it took, read from Clock (seconds
+// on any steady scale; the steady clock when none is given).
 class PracticeRound {
   public:
-    PracticeRound(std::uint32_t Seed, ProblemOptions Options);
+    using Clock = std::function<double()>;
+
+    PracticeRound(std::uint32_t Seed, ProblemOptions Options, int Length = 0, Clock Now = {});
 
     std::uint32_t Seed() const { return seed_; }
     const ProblemOptions& Options() const { return options_; }
@@ -29,15 +39,22 @@ class PracticeRound {
     void RevealSolution();
     bool SolutionRevealed() const { return revealed_; }
 
-    // The next problem of the seed.
+    // The next problem of the seed; at the end of a round with an end, the round is over
+    // instead.
     void Next();
+
+    int Length() const { return length_; }  // 0: no end
+    bool Over() const { return over_; }
+    // The problems so far, the current one last.
+    const std::vector<ProblemRecord>& Records() const { return records_; }
 
     int Right() const { return right_; }
     int Counted() const { return counted_; }
     bool CurrentCounted() const { return currentCounted_; }
 
   private:
-    AnswerCheck Score(const AnswerCheck& check);
+    AnswerCheck Score(const AnswerCheck& check, std::string_view answer);
+    void StartRecord();
 
     std::uint32_t seed_;
     ProblemOptions options_;
@@ -48,6 +65,11 @@ class PracticeRound {
     int counted_ = 0;
     bool currentCounted_ = false;
     bool revealed_ = false;
+    int length_ = 0;
+    bool over_ = false;
+    Clock now_;
+    double shownAt_ = 0.0;
+    std::vector<ProblemRecord> records_;
 };
 
 }  // namespace korvalen::teaching

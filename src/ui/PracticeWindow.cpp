@@ -25,6 +25,7 @@
 #include "ui/FormRows.h"
 #include "ui/MainWindow.h"
 #include "ui/ProblemChoices.h"
+#include "ui/RoundSummary.h"
 #include "ui/TeachingTexts.h"
 #include "ui/WindowPlacement.h"
 
@@ -52,6 +53,7 @@ int TextPixelsFor(const QWidget& window) {
 
 // Seeds a teacher can read out: the first round's seed is drawn from 1 to this.
 constexpr int kFirstSeedLimit = 99999;
+constexpr int kMaxRoundLength = 100;
 
 using teaching::Difficulty;
 using teaching::ProblemKind;
@@ -149,6 +151,15 @@ void PracticeWindow::BuildControls() {
         tr("Also settings that need a word of their own, such as a bed parallel to the ground, "
            "whose outcrop has no finite width"));
 
+    LengthBox = new QSpinBox(this);
+    LengthBox->setObjectName(QStringLiteral("LengthBox"));
+    LengthBox->setRange(0, kMaxRoundLength);
+    LengthBox->setSpecialValueText(tr("No end"));
+    LengthBox->setKeyboardTracking(false);
+    LengthBox->setAccessibleName(tr("Problems in the round"));
+    LengthBox->setAccessibleDescription(
+        tr("After this many problems the round ends with a summary; 0 for no end"));
+
     RoundLabel = TextLabel("RoundLabel", tr("Round"), this);
     ProblemLabel = TextLabel("ProblemLabel", tr("Problem"), this);
     ToleranceLabel = TextLabel("ToleranceLabel", tr("Tolerance"), this);
@@ -174,6 +185,7 @@ void PracticeWindow::BuildControls() {
     connect(DifficultyBox, &QComboBox::currentIndexChanged, this, [this] { StartRound(); });
     connect(FindBox, &QComboBox::currentIndexChanged, this, [this] { StartRound(); });
     connect(SpecialBox, &QCheckBox::toggled, this, [this] { StartRound(); });
+    connect(LengthBox, &QSpinBox::valueChanged, this, [this] { StartRound(); });
     connect(AnswerEdit, &QLineEdit::returnPressed, this, [this] { CheckTypedAnswer(); });
     connect(CheckButton, &QPushButton::clicked, this, [this] { CheckTypedAnswer(); });
     connect(NoFiniteButton, &QPushButton::clicked, this, [this] { CheckNoFiniteWidth(); });
@@ -190,7 +202,15 @@ void PracticeWindow::SetUpLayout() {
     AddBuddyRow(*choices, *this, tr("S&eed:"), SeedBox, seedRow);
     AddBuddyRow(*choices, *this, tr("&Difficulty:"), DifficultyBox);
     AddBuddyRow(*choices, *this, tr("As&k for:"), FindBox);
-    choices->addRow(SpecialBox);
+    // The round's length beside the special cases, so that the window grows no taller.
+    auto* lengthLabel = new QLabel(tr("Problems in the ro&und:"), this);
+    lengthLabel->setBuddy(LengthBox);
+    auto* specialRow = new QHBoxLayout();
+    specialRow->addWidget(SpecialBox);
+    specialRow->addStretch(1);
+    specialRow->addWidget(lengthLabel);
+    specialRow->addWidget(LengthBox);
+    choices->addRow(specialRow);
 
     auto* answerRow = new QHBoxLayout();
     auto* answerLabel = new QLabel(tr("&Answer:"), this);
@@ -226,7 +246,8 @@ void PracticeWindow::SetUpLayout() {
     setTabOrder(RestartButton, DifficultyBox);
     setTabOrder(DifficultyBox, FindBox);
     setTabOrder(FindBox, SpecialBox);
-    setTabOrder(SpecialBox, AnswerEdit);
+    setTabOrder(SpecialBox, LengthBox);
+    setTabOrder(LengthBox, AnswerEdit);
     setTabOrder(AnswerEdit, CheckButton);
     setTabOrder(CheckButton, NoFiniteButton);
     setTabOrder(NoFiniteButton, SolutionButton);
@@ -273,22 +294,45 @@ void PracticeWindow::StartRound() {
     if (!before_) {
         return;  // the choices of a closed window wait for its opening
     }
-    round_.emplace(static_cast<std::uint32_t>(SeedBox->value()), ChosenOptions());
+    round_.emplace(static_cast<std::uint32_t>(SeedBox->value()), ChosenOptions(),
+                   LengthBox->value());
     NoFiniteButton->setVisible(SpecialBox->isChecked());
     ShowCurrentProblem();
 }
 
+RoundSummary* PracticeWindow::Summary() const {
+    return summary_.data();
+}
+
 void PracticeWindow::NewProblem() {
-    if (round_) {
-        round_->Next();
-        ShowCurrentProblem();
+    if (!round_) {
+        return;
     }
+    round_->Next();
+    if (!round_->Over()) {
+        ShowCurrentProblem();
+        return;
+    }
+    // The end of the round: its summary, and a new round of the same choices behind it.
+    if (summary_) {
+        summary_->close();
+    }
+    summary_ = new RoundSummary(*round_, this);
+    summary_->setWindowFlag(Qt::Window);
+    summary_->show();
+    summary_->raise();
+    StartRound();
 }
 
 void PracticeWindow::ShowCurrentProblem() {
     const teaching::Problem& p = round_->Current();
     form_.ShowProblem(p);
-    RoundLabel->setText(tr("Seed %1, problem %2").arg(round_->Seed()).arg(round_->Number()));
+    RoundLabel->setText(round_->Length() > 0
+                            ? tr("Seed %1, problem %2 of %3")
+                                  .arg(round_->Seed())
+                                  .arg(round_->Number())
+                                  .arg(round_->Length())
+                            : tr("Seed %1, problem %2").arg(round_->Seed()).arg(round_->Number()));
     ProblemLabel->setText(ProblemText(p));
     AnswerEdit->clear();
     VerdictLabel->clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@ class QSpinBox;
 
 namespace korvalen {
 
+class RoundSummary;
 class TForm1;
 
 // Practice on the main window's diagram, for a student alone or a class together. Opening
@@ -24,9 +26,10 @@ class TForm1;
 // same problems), each shown on the main window with the given value labelled and the
 // answer kept out of sight; the typed answer is checked within the stated tolerance, the
 // worked solution follows the answer or comes on request, and the round keeps a score.
-// Changing the seed, the difficulty, what is asked for or the special cases starts a new
-// round. Closing the window ends practice and gives the main window back the setting it had
-// before. Not modal.
+// Changing the seed, the difficulty, what is asked for, the special cases or the round's
+// length starts a new round. A round with a length ends after that many problems with a
+// summary (see RoundSummary) that can be saved and printed. Closing the window ends practice and
+// gives the main window back the setting it had before. Not modal.
 class PracticeWindow : public QWidget {
     Q_OBJECT
   public:
@@ -40,6 +43,7 @@ class PracticeWindow : public QWidget {
     QComboBox* DifficultyBox = nullptr;
     QComboBox* FindBox = nullptr;
     QCheckBox* SpecialBox = nullptr;
+    QSpinBox* LengthBox = nullptr;  // problems in a round; 0: no end
     QLabel* RoundLabel = nullptr;
     QLabel* ProblemLabel = nullptr;
     QLabel* ToleranceLabel = nullptr;
@@ -59,6 +63,9 @@ class PracticeWindow : public QWidget {
     void CheckNoFiniteWidth();
     void ShowSolution();
     void NewProblem();
+
+    // The summary shown at the end of the last round with an end; none before.
+    RoundSummary* Summary() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -82,6 +89,7 @@ class PracticeWindow : public QWidget {
     std::optional<teaching::PracticeRound> round_;
     // The main window's setting before practice began; kept while practice runs.
     std::optional<Before> before_;
+    QPointer<RoundSummary> summary_;
 };
 
 }  // namespace korvalen

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TeachingPrinters.h"
+#include "geometry/NumberText.h"
 #include "teaching/PracticeRound.h"
 
 namespace korvalen::teaching {
@@ -59,6 +60,55 @@ TEST(PracticeRound, NoFiniteWidthIsRightOnlyForAParallelBed) {
     const int right = round.Right();
     EXPECT_EQ(round.CheckNoFinite().Note, CheckNote::NoFiniteValueRight);
     EXPECT_EQ(round.Right(), right + 1);
+}
+
+}  // namespace
+}  // namespace korvalen::teaching
+
+namespace korvalen::teaching {
+namespace {
+
+// A round of three problems with scripted answers and a clock that the test moves: the
+// record keeps the first judged answer and its time, and the round ends after the third.
+TEST(PracticeRound, RoundWithAnEndRecordsEachProblemAsCsv) {
+    double now = 100.0;
+    PracticeRound round(4711, {Difficulty::Mixed, false, {}}, 3, [&now] { return now; });
+    const std::vector<Problem> problems = GenerateProblems(4711, 3, {Difficulty::Mixed, false, {}});
+    now += 12.5;
+    round.Check("abc");  // not judged: no record yet
+    now += 3.0;
+    round.Check(" " + FormatTwoDecimals(*problems[0].Answer) + " ");
+    now += 99.0;
+    round.Check("1");  // too late to count
+    round.Next();
+    now += 40.25;
+    round.Check("1,5", ',');  // wrong, and quoted in the file
+    round.Next();
+    now += 7.0;
+    round.RevealSolution();
+    EXPECT_FALSE(round.Over());
+    round.Next();
+    EXPECT_TRUE(round.Over());
+    round.Next();  // nothing after the end
+    ASSERT_EQ(round.Records().size(), 3u);
+    EXPECT_EQ(round.Number(), 3);
+
+    const auto row = [&problems](std::size_t i, const std::string& rest) {
+        const Problem& p = problems[i];
+        const Setting& s = p.Settings;
+        return std::to_string(i + 1) + "," + std::string(FindKey(p.Find)) + "," +
+               std::to_string(s.Slope) + "," + s.SlopeDirection + "," + std::to_string(s.Dip) +
+               "," + s.DipDirection + "," + std::to_string(s.Thickness) + "," +
+               FormatTwoDecimals(p.Given) + ",," + rest + "," + FormatTwoDecimals(*p.Answer);
+    };
+    const std::string expected =
+        "seed,difficulty,kind,special cases,problems,right\n"
+        "4711,mixed,mixed,no,3,1\n\n"
+        "problem,kind,slope,slope direction,dip,dip direction,thickness,given,also given,answer "
+        "given,result,expected,seconds\n" +
+        row(0, FormatTwoDecimals(*problems[0].Answer) + ",right") + ",15.5\n" +
+        row(1, "\"1,5\",wrong") + ",40.3\n" + row(2, ",solution-shown") + ",7.0\n";
+    EXPECT_EQ(RoundCsv(round.Seed(), round.Options(), round.Length(), round.Records()), expected);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <cmath>
 
@@ -20,6 +22,7 @@
 #include "ui/ExplanationWindow.h"
 #include "ui/PracticeWindow.h"
 #include "ui/ProblemFigure.h"
+#include "ui/RoundSummary.h"
 #include "ui/TeachingTexts.h"
 #include "ui/WindowReferences.h"
 
@@ -216,6 +219,46 @@ TEST_F(PracticeTest, ShowingTheSolutionFirstCountsTheProblemAsNotRight) {
     Next(window);
     EXPECT_FALSE(window.SolutionLabel->isVisible());
     EXPECT_TRUE(window.VerdictLabel->text().isEmpty());
+}
+
+// A round of two problems ends with its summary: a row for each problem with the answer
+// given and the result, the seed and choices, and the CSV that "Save as CSV..." writes.
+TEST_F(PracticeTest, RoundWithAnEndShowsItsSummaryAndSavesIt) {
+    PracticeWindow& window = Open();
+    window.LengthBox->setValue(2);
+    Settle();
+    EXPECT_EQ(window.RoundLabel->text(), QStringLiteral("Seed 4711, problem 1 of 2"));
+    const Problem first = Current(window);
+    Answer(window, QString::number(*first.Answer, 'f', 2));
+    Next(window);
+    const Problem second = Current(window);
+    Answer(window, QStringLiteral("0.5"));
+    EXPECT_EQ(window.Summary(), nullptr);
+    Next(window);
+    RoundSummary* summary = window.Summary();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_TRUE(
+        summary->SettingsLabel->text().startsWith(QStringLiteral("Seed 4711 · 2 problems")));
+    EXPECT_TRUE(summary->SettingsLabel->text().endsWith(QStringLiteral("Score: 1 right of 2")));
+    ASSERT_EQ(summary->Table->rowCount(), 2);
+    EXPECT_EQ(summary->Table->item(0, 1)->text(), ProblemText(first));
+    EXPECT_EQ(summary->Table->item(0, 3)->text(), QStringLiteral("right"));
+    EXPECT_EQ(summary->Table->item(1, 1)->text(), ProblemText(second));
+    EXPECT_EQ(summary->Table->item(1, 2)->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(summary->Table->item(1, 3)->text(), QStringLiteral("wrong"));
+    EXPECT_EQ(summary->Table->item(1, 4)->text(), AnswerText(second));
+    const QString path = workDir.filePath(QStringLiteral("round.csv"));
+    ASSERT_TRUE(summary->SaveCsv(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray csv = saved.readAll();
+    EXPECT_EQ(csv, summary->Csv());
+    EXPECT_TRUE(csv.startsWith("seed,difficulty,kind,special cases,problems,right\n4711,"));
+    EXPECT_TRUE(summary->Html().contains(ProblemText(second).toHtmlEscaped()));
+    // A new round of the same choices has begun behind the summary.
+    EXPECT_EQ(window.RoundLabel->text(), QStringLiteral("Seed 4711, problem 1 of 2"));
+    EXPECT_EQ(Current(window), first);
 }
 
 // A teacher gives a class the seed: everyone's window shows the same problems in turn.

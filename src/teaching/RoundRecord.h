@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "teaching/Problems.h"
+
+namespace korvalen::teaching {
+
+// How a problem of a round ended.
+enum class Outcome {
+    Right,          // the first judged answer was right
+    Wrong,          // the first judged answer was wrong
+    SolutionShown,  // the solution was shown before any judged answer
+    NotAnswered,    // the student went on without an answer
+};
+
+// "right", "wrong", "solution-shown", "not-answered".
+std::string_view OutcomeKey(Outcome o);
+
+// One problem of a round as a teacher checks it afterwards.
+struct ProblemRecord {
+    int Number = 0;  // 1 for the round's first problem
+    Problem Asked;
+    // The answer that was judged, as typed (trimmed); "no finite value" where the student said
+    // the outcrop has no finite width; empty when none was judged.
+    std::string Answer;
+    Outcome Result = Outcome::NotAnswered;
+    // From the problem's showing to its first judged answer, to the showing of the solution,
+    // or to leaving it unanswered.
+    double Seconds = 0.0;
+
+    friend bool operator==(const ProblemRecord&, const ProblemRecord&) = default;
+};
+
+// The record as CSV (comma-separated, "." decimals, one line each, lines ending in "\n"):
+// first the round's settings and score (seed, difficulty, kind, special cases, problems,
+// right), then a blank line and one row per problem: number, kind, slope, slope direction,
+// dip, dip direction, thickness, the given value(s), the answer given, the result, the
+// expected value (two decimals, or "none") and the seconds taken (one decimal).
+std::string RoundCsv(std::uint32_t Seed, const ProblemOptions& Options, int Length,
+                     const std::vector<ProblemRecord>& Records);
+
+}  // namespace korvalen::teaching
