@@ -1,6 +1,7 @@
 #include "cli/FigureRender.h"
 
 #include "cli/ExplanationJson.h"
+#include "geometry/DiagramState.h"
 #include "render/DrawingFile.h"
 #include "teaching/Explanation.h"
 #include "teaching/Setting.h"
@@ -15,6 +16,7 @@ DrawnFigure DrawFigure(const RenderOptions& options) {
     WithFreshFigure(options, [&options, &figure](TForm1& window, HeadlessRenderer& driver) {
         // Shares the pixels, which outlive the window's surface.
         figure.Drawing = window.Surface().Image();
+        figure.PressMissedBed = options.Press && !Diagram.OverBedTop && !Diagram.OverBedFront;
         if (options.Json) {
             figure.Json = driver.StateJson().toStdString();
         }
@@ -38,6 +40,7 @@ FigureResult RenderFigure(const RenderOptions& options) {
         }
     }
     result.Json = std::move(figure.Json);
+    result.PressMissedBed = figure.PressMissedBed;
     return result;
 }
 

@@ -106,6 +106,9 @@ class Canvas {
     // background stays untouched, with a solid one the text's box takes the brush colour.
     // The pen mode does not apply. Needs a QGuiApplication (fonts).
     void TextOut(std::int32_t x, std::int32_t y, const QString& text);
+    // The box TextOut fills for the text in the current font, unturned: its advance and the
+    // font's height. (0, 0) for an empty text or surface.
+    TPoint TextExtent(const QString& text) const;
 
     TColor Pixel(std::int32_t x, std::int32_t y) const;  // clWhite outside the surface
     void SetPixel(std::int32_t x, std::int32_t y, TColor color);

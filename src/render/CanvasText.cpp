@@ -80,6 +80,14 @@ QRect Canvas::TextBounds(std::int32_t x, std::int32_t y, const QString& text,
                          x + whole(reach.right()) + 1, y + whole(reach.bottom()) + 1);
 }
 
+TPoint Canvas::TextExtent(const QString& text) const {
+    if (image_.isNull() || text.isEmpty()) {
+        return {0, 0};
+    }
+    const QFontMetrics metrics(BuildFont(), &image_);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
 void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
     QRect touched;
     if (!image_.isNull() && !text.isEmpty()) {

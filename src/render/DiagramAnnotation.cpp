@@ -28,6 +28,20 @@ QString LengthText(double length) {
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
+// The point of a contact's unbounded line nearest to P, in whole pixels.
+TPoint FootOnContact(TPoint p, const LineSeg& contact) {
+    const Extended ux = static_cast<Extended>(contact.X2) - contact.X1;
+    const Extended uy = static_cast<Extended>(contact.Y2) - contact.Y1;
+    const Extended length2 = ux * ux + uy * uy;
+    if (length2 == 0.0L) {
+        return p;
+    }
+    const Extended along = ((p.X - static_cast<Extended>(contact.X1)) * ux +
+                            (p.Y - static_cast<Extended>(contact.Y1)) * uy) /
+                           length2;
+    return {RoundToInt(contact.X1 + along * ux), RoundToInt(contact.Y1 + along * uy)};
+}
+
 // The legend of a problem: its lines at the top left, in the labels' blue.
 constexpr int kLegendLeft = 8;
 constexpr int kLegendTop = 6;
@@ -51,9 +65,37 @@ QString AskedThicknessTag() {
 
 void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::int32_t Y,
                      std::int32_t Angle) {
+    // A text turned by more than a quarter turn either way would read upside down (its top
+    // below its baseline). It is turned half a turn further about the middle of its box, so
+    // that it lies on the same line and side and reads upright: its box keeps its middle.
+    std::int64_t turn = static_cast<std::int64_t>(Angle) % 360;
+    if (turn > 180) {
+        turn -= 360;
+    } else if (turn <= -180) {
+        turn += 360;
+    }
+    const bool upsideDown = turn > 90 || turn < -90;
     FontDescription font = canvas.Font();
-    font.Escapement = static_cast<int>(SatAdd(0, static_cast<std::int64_t>(Angle) * 10));
+    std::int64_t escapement = static_cast<std::int64_t>(Angle) * 10;
+    TPoint box{0, 0};
+    if (upsideDown) {
+        // The box as the text would have been turned (an upright text of the half turn may be
+        // set in another face, as an unturned text is), so that the middle stays where it was.
+        font.Escapement = static_cast<int>(turn * 10);
+        canvas.SetFont(font);
+        box = canvas.TextExtent(Text);
+        escapement = (turn > 0 ? turn - 180 : turn + 180) * 10;
+    }
+    font.Escapement = static_cast<int>(SatAdd(0, escapement));
     canvas.SetFont(font);
+    if (upsideDown) {
+        const TPoint upright = canvas.TextExtent(Text);
+        const Extended across = (static_cast<Extended>(box.X) + upright.X) / 2.0L;
+        const Extended down = (static_cast<Extended>(box.Y) + upright.Y) / 2.0L;
+        const Extended radians = static_cast<Extended>(turn) * Pi / 180.0L;
+        X = SatAdd(X, RoundToInt(across * cosl(radians) + down * sinl(radians)));
+        Y = SatAdd(Y, RoundToInt(-across * sinl(radians) + down * cosl(radians)));
+    }
     canvas.TextOut(X, Y, Text);
 }
 
@@ -114,7 +156,13 @@ double DiagramAnnotation::LabelThickness(std::int32_t Dip, const QString& tag) {
         dy = Saturate(std::llabs(dy));
     }
     canvas_.SetPenStyle(PenStyle::psDot);
-    const TPoint q1 = MidPoint(Diagram.BedFront[1], Diagram.BedFront[2]);
+    TPoint q1 = MidPoint(Diagram.BedFront[1], Diagram.BedFront[2]);
+    if (Diagram.Outcrop == OutcropExtent::CoversEdge) {
+        // The upper contact of an outcrop wider than the block lies above the ground: the line
+        // starts on it, above the middle of the ground's front edge, and crosses the ground.
+        q1 = FootOnContact(MidPoint(Diagram.SurfacePlane[0], Diagram.SurfacePlane[1]),
+                           Diagram.UpperContact);
+    }
     const TPoint q2{SatAdd(q1.X, dx), SatAdd(q1.Y, dy)};
     DottedLine(canvas_, q1, q2);
     canvas_.SetPenStyle(PenStyle::psSolid);
@@ -130,6 +178,11 @@ double DiagramAnnotation::LabelThickness(std::int32_t Dip, const QString& tag) {
 }
 
 void DiagramAnnotation::DrawContactContinuations() {
+    // The parts of the contacts that the ground cut away, above the outcrop. An outcrop wider
+    // than the block, or a bed along the ground, has none on the block.
+    if (Diagram.Outcrop != OutcropExtent::Whole) {
+        return;
+    }
     canvas_.SetPenStyle(PenStyle::psDot);
     DottedLine(canvas_, {Diagram.LowerContact.X1, Diagram.LowerContact.Y1}, Diagram.BedFront[0]);
     DottedLine(canvas_, {Diagram.UpperContact.X1, Diagram.UpperContact.Y1}, Diagram.BedFront[1]);
