@@ -196,7 +196,10 @@ TEST(RendererBatch, TwoThousandLinesReportEveryBadLineAndPrintInOrder) {
                 printing << line;
         }
     }
-    const RenderResult result = Render({QStringLiteral("--batch"), QStringLiteral("-")}, batch);
+    // Up to nine minutes: the sanitizers make each figure several times slower.
+    const RenderResult result =
+        RunProgram(QStringLiteral(KORVALEN_RENDER_PATH), {"--batch", "-"}, batch,
+                   QProcessEnvironment::systemEnvironment(), 9 * 60 * 1000);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(QString::fromUtf8(result.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts), reports);
     QList<int> printed;
