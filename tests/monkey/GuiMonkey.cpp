@@ -15,6 +15,7 @@
 #include <QList>
 #include <QPageSetupDialog>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <array>
 #include <cstdio>
@@ -68,6 +69,23 @@ void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+// The modal window the user faces: the toolkit's active one, or else a shown dialog that is
+// modal (the value dialog, tied to the window it was opened from, is not always reported as
+// the active one).
+QWidget* ModalWindow() {
+    if (QWidget* active = QApplication::activeModalWidget()) {
+        return active;
+    }
+    QWidget* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowModality() != Qt::NonModal &&
+            qobject_cast<QDialog*>(window) != nullptr) {
+            found = window;
+        }
+    }
+    return found;
+}
+
 QString Describe(const QWidget* widget) {
     return QStringLiteral("%1 \"%2\"")
         .arg(QString::fromLatin1(widget->metaObject()->className()), widget->windowTitle());
@@ -92,7 +110,7 @@ bool GuiMonkey::Run() {
         if (!stopping_) {
             return;
         }
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = ModalWindow();
         if (modal == nullptr) {
             ending.stop();
             loop.quit();
@@ -123,8 +141,17 @@ void GuiMonkey::Step() {
     // The next step is due before this one acts: an action that opens a modal window runs
     // the walk on from the window's own event loop.
     QTimer::singleShot(Below(4), this, [this] { Step(); });
+    if (baseLoopLevel_ == 0) {
+        baseLoopLevel_ = QThread::currentThread()->loopLevel();
+    }
+    QWidget* modal = ModalWindow();
+    if (modal == nullptr && QThread::currentThread()->loopLevel() > baseLoopLevel_) {
+        // A modal window has just closed, but its event loop has not yet returned: what a
+        // user does comes once it has.
+        return;
+    }
     ++actions_;
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (modal != nullptr) {
         ActOnModal(modal);
     } else {
         lastModal_ = nullptr;

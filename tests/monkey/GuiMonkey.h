@@ -56,6 +56,7 @@ class GuiMonkey : public QObject {
     int sameModalActions_ = 0;
     const QWidget* lastModal_ = nullptr;
     bool stopping_ = false;
+    int baseLoopLevel_ = 0;  // the event loops running when the walk has no modal window open
 };
 
 }  // namespace testing
