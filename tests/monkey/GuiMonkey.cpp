@@ -133,6 +133,16 @@ bool GuiMonkey::Run() {
     return !stuck;
 }
 
+std::string GuiMonkey::LastAction() const {
+    const std::lock_guard<std::mutex> lock(lastActionLock_);
+    return lastAction_;
+}
+
+void GuiMonkey::Note(const QString& action) {
+    const std::lock_guard<std::mutex> lock(lastActionLock_);
+    lastAction_ = action.left(200).toStdString();
+}
+
 void GuiMonkey::Step() {
     if (clock_.elapsed() >= seconds_ * 1000LL) {
         stopping_ = true;
@@ -189,6 +199,7 @@ void GuiMonkey::ActOnModal(QWidget* modal) {
 }
 
 void GuiMonkey::AnswerFileDialog(QWidget* modal) {
+    Note(QStringLiteral("answers the file dialog"));
     auto* dialog = static_cast<QFileDialog*>(modal);
     // Whatever the dialog was told, it looks in the walk's folder.
     dialog->setDirectory(folder_);
@@ -233,6 +244,9 @@ void GuiMonkey::ActOnWindows() {
 }
 
 void GuiMonkey::ActOnWidget(QWidget* widget) {
+    Note(QStringLiteral("acts on %1 \"%2\" in %3")
+             .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                  Describe(widget->window())));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setFocus();
         edit->selectAll();
@@ -270,6 +284,9 @@ void GuiMonkey::ActOnWidget(QWidget* widget) {
 }
 
 void GuiMonkey::PressKeys(QWidget* widget) {
+    Note(QStringLiteral("presses keys on %1 in %2")
+             .arg(QString::fromLatin1(widget->metaObject()->className()),
+                  Describe(widget->window())));
     // No Alt and no Ctrl+Q: the walk does not end the program.
     static const std::array<Qt::Key, 20> kKeys = {
         Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,
@@ -283,6 +300,7 @@ void GuiMonkey::PressKeys(QWidget* widget) {
 }
 
 void GuiMonkey::ActOnDrawing() {
+    Note(QStringLiteral("drags on the drawing"));
     QWidget* image = main_.Image1;
     if (!image->isVisible()) {
         return;
@@ -306,6 +324,7 @@ void GuiMonkey::TriggerCommand() {
         main_.File1,  main_.ermsExplained1, main_.About1,    main_.CopyPicture1,
         main_.Print1, main_.Explain1,       main_.Practice1, main_.Worksheet1};
     QAction* command = commands[Below(static_cast<int>(commands.size()))];
+    Note(QStringLiteral("menu command ") + command->objectName());
     if (command->isEnabled()) {
         command->trigger();
     }

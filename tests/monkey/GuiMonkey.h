@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <mutex>
 #include <random>
+#include <string>
 
 class QAbstractButton;
 class QAction;
@@ -31,6 +33,9 @@ class GuiMonkey : public QObject {
     // has been printed.
     bool Run();
     long long Actions() const { return actions_; }
+    // What the walk did last, for a report when it does not come back from it; may be asked
+    // from another thread.
+    std::string LastAction() const;
 
   private:
     void Step();
@@ -46,6 +51,7 @@ class GuiMonkey : public QObject {
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool Chance(int percent) { return Below(100) < percent; }
     QString Junk();
+    void Note(const QString& action);
 
     TForm1& main_;
     std::mt19937 random_;
@@ -56,7 +62,9 @@ class GuiMonkey : public QObject {
     int sameModalActions_ = 0;
     const QWidget* lastModal_ = nullptr;
     bool stopping_ = false;
-    int baseLoopLevel_ = 0;  // the event loops running when the walk has no modal window open
+    int baseLoopLevel_ = 0;
+    mutable std::mutex lastActionLock_;
+    std::string lastAction_;  // the event loops running when the walk has no modal window open
 };
 
 }  // namespace testing

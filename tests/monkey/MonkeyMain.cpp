@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "GuiMonkey.h"
 #include "ui/Application.h"
@@ -54,6 +56,16 @@ int main(int argc, char** argv) {
     auto windows = korvalen::CreateApplicationWindows();
     windows->MainWindow->show();
     korvalen::testing::GuiMonkey monkey(*windows->MainWindow, seed, seconds, QDir(folder.path()));
+    // A walk that does not come back: reported with what it did last, before the test's own
+    // time limit ends it without a word.
+    std::thread watchdog([&monkey, seconds] {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds + 180));
+        std::fprintf(stderr, "monkey: no end %d s after the walk's time; its last action: %s\n",
+                     180, monkey.LastAction().c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
+    watchdog.detach();
     const bool walked = monkey.Run();
     std::printf("monkey: %lld actions in %d s, seed %u\n", monkey.Actions(), seconds, seed);
     windows.reset();
