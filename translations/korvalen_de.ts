@@ -104,6 +104,10 @@
         <translation>Das Gerät nimmt keine weiteren Bytes an</translation>
     </message>
     <message>
+        <source>No program opened the pipe for reading within %1 seconds</source>
+        <translation>Kein Programm hat die Pipe innerhalb von %1 Sekunden zum Lesen geöffnet</translation>
+    </message>
+    <message>
         <source>A PNG needs a drawing of at least 1x1</source>
         <translation>Ein PNG-Bild braucht eine Zeichnung von mindestens 1×1 Pixel</translation>
     </message>
@@ -491,6 +495,10 @@
     <message>
         <source>PNG image (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Type a name for the file; a name of blanks alone or with control characters cannot be saved</source>
+        <translation>Bitte einen Namen für die Datei eingeben; ein Name nur aus Leerzeichen oder mit Steuerzeichen kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,17 @@ BatchWrites::~BatchWrites() {
 }
 
 void BatchWrites::Start(long long line, DrawnFigure figure, const RenderOptions& options) {
+    const bool prints = options.Json || options.Explain;
+    if (!options.OutFile) {
+        // Only printed: it waits its turn behind the lines before it, which write files.
+        if (writing_.size() >= kMostAtOnce) {
+            FinishOldest();
+        }
+        writing_.push_back(
+            Writing{line, QString(), std::move(figure.Json), prints,
+                    std::async(std::launch::deferred, [] { return std::optional<QString>(); })});
+        return;
+    }
     const QString path = QString::fromStdString(*options.OutFile);
     const QFileInfo target(path);
     // A link may be another name of a file that an earlier line is writing: it waits, like a
@@ -31,13 +42,15 @@ void BatchWrites::Start(long long line, DrawnFigure figure, const RenderOptions&
     if (!plainFile) {
         FinishAll();
     }
-    const auto sameName = [&fileName](const Writing& w) { return w.FileName == fileName; };
+    const auto sameName = [&fileName](const Writing& w) {
+        return !w.FileName.isEmpty() && w.FileName == fileName;
+    };
     while (std::any_of(writing_.begin(), writing_.end(), sameName) ||
            writing_.size() >= kMostAtOnce) {
         FinishOldest();
     }
     writing_.push_back(
-        Writing{line, fileName, std::move(figure.Json), options.Json || options.Explain,
+        Writing{line, fileName, std::move(figure.Json), prints,
                 std::async(std::launch::async, [drawing = std::move(figure.Drawing), path] {
                     return WriteDrawingFile(drawing, path);
                 })});

@@ -27,7 +27,8 @@ class BatchWrites {
     BatchWrites(const BatchWrites&) = delete;
     BatchWrites& operator=(const BatchWrites&) = delete;
 
-    // Starts writing the figure of `line` to the options' output file.
+    // Starts writing the figure of `line` to the options' output file; a line without one
+    // only prints, in its turn.
     void Start(long long line, DrawnFigure figure, const RenderOptions& options);
     // Waits for every file started and reports their lines.
     void FinishAll();
@@ -35,7 +36,7 @@ class BatchWrites {
   private:
     struct Writing {
         long long Line;
-        QString FileName;  // without its folder
+        QString FileName;  // without its folder; empty for a line that writes no file
         std::string Json;
         bool Prints;
         std::future<std::optional<QString>> Result;

@@ -15,8 +15,14 @@ namespace korvalen {
 // or the problem (a quote left open).
 std::variant<std::vector<std::string>, std::string> SplitWords(std::string_view line);
 
-// The message with its control characters shown escaped ("\n", "\t", "\x1b", ...), so that it
-// stays on one line of the terminal whatever values it echoes.
+// The message with its control characters shown escaped ("\n", "\t", "\x1b", ...), and every
+// byte that is not part of valid UTF-8 text as "\xNN", so that it stays one line of readable
+// text on the terminal whatever values it echoes.
 std::string OneLine(std::string_view message);
+
+// An argument as a message echoes it: its first 60 characters and "…" when it is longer, so
+// that a refusal stays one short line however long the argument. Bytes are cut only between
+// whole characters; OneLine escapes the rest.
+std::string Shortened(std::string_view argument);
 
 }  // namespace korvalen

@@ -1,11 +1,14 @@
 // korvalen-render: draws the diagram for the given settings without a display, through the
 // program's own main window, and writes the drawing and/or the diagram state; with --batch,
 // one figure for every line of a file, in one start of the program.
+#include <poll.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QHashSeed>
 #include <QLocale>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,10 +41,26 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// Standard output is part of the result: JSON that did not get out is a failure too.
+// Why writing to standard output failed: the error of the last flush, or, when everything
+// left was already thrown away, a reader that has gone.
+std::string OutputFailure(int flushError) {
+    if (flushError != 0) {
+        return std::strerror(flushError);
+    }
+    pollfd output{STDOUT_FILENO, POLLOUT, 0};
+    if (::poll(&output, 1, 0) == 1 && (output.revents & POLLERR) != 0) {
+        return std::strerror(EPIPE);
+    }
+    return "the output reported an error";
+}
+
+// Standard output is part of the result: JSON that did not get out is a failure too, whether
+// the device is full or the reader of a pipe has gone.
 int FinishOutput(int status) {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        return Fail(std::string("cannot write to standard output: ") + std::strerror(errno));
+    errno = 0;
+    const int flushError = std::fflush(stdout) != 0 ? errno : 0;
+    if (flushError != 0 || std::ferror(stdout) != 0) {
+        return Fail("cannot write to standard output: " + OutputFailure(flushError));
     }
     return status;
 }
@@ -82,6 +101,9 @@ int main(int argc, char* argv[]) {
     // The toolkit's hash tables in the same order on every run, so that a worksheet's PDF
     // objects (its fonts are kept in one) come out in the same order.
     QHashSeed::setDeterministicGlobalSeed();
+    // A reader of standard output that goes away ends the program with a message and status 2
+    // (see FinishOutput), not silently by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = korvalen::ParseRenderOptions(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <limits>
 
+#include "cli/CommandText.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 
@@ -129,7 +131,17 @@ struct OptionRule {
 using Outcome = std::optional<std::string>;
 
 Outcome Refuse(const std::string& what, const std::string& value) {
-    return what + ", not '" + value + "'";
+    return what + ", not '" + Shortened(value) + "'";
+}
+
+// A file name the system could never open: longer than a whole path may be.
+Outcome CheckPathLength(const char* option, const std::string& value) {
+    if (value.size() >= PATH_MAX) {
+        return std::string(option) + " names a path of " + std::to_string(value.size()) +
+               " bytes, longer than the system allows (" + std::to_string(PATH_MAX - 1) + "): '" +
+               Shortened(value) + "'";
+    }
+    return std::nullopt;
 }
 
 Outcome ApplyAngle(std::int32_t& angle, const char* option, const std::string& value) {
@@ -221,7 +233,7 @@ const std::vector<OptionRule>& Rules() {
         {"--out", "FILE", "write the drawing: PNG when FILE ends in .png, otherwise BMP", false,
          [](ParseState& s, const std::string& v) -> Outcome {
              s.options.OutFile = v;
-             return std::nullopt;
+             return CheckPathLength("--out", v);
          }},
         {"--json", nullptr, "print the construction and the window's texts as JSON", false,
          [](ParseState& s, const std::string&) -> Outcome {
@@ -315,7 +327,7 @@ const std::vector<OptionRule>& Rules() {
          true,
          [](ParseState& s, const std::string& v) -> Outcome {
              s.options.BatchFile = v;
-             return std::nullopt;
+             return CheckPathLength("--batch", v);
          }},
         {"--help", nullptr, "print this help and exit", true,
          [](ParseState& s, const std::string&) -> Outcome {
@@ -350,15 +362,18 @@ Outcome CheckTogether(const RenderOptions& options, bool thicknessGiven, OptionS
         const teaching::Setting angles{options.Slope, options.SlopeDirection, options.Dip,
                                        options.DipDirection};
         if (!width || !ThicknessFromOutcropWidth(*width, angles)) {
-            return "--outcrop-width " + *options.OutcropWidth +
+            return "--outcrop-width " + Shortened(*options.OutcropWidth) +
                    " gives a true thickness beyond the 32-bit range";
         }
     }
     if (options.Json && options.Explain) {
         return "give either --json or --explain, not both: each prints one JSON object";
     }
-    if (source == OptionSource::BatchLine && !options.OutFile) {
-        return "--out is required on every line of a batch";
+    if (!options.BatchFile && !options.OutFile && !options.Json && !options.Explain) {
+        return source == OptionSource::BatchLine
+                   ? "nothing to do: add --out FILE, --json or --explain to the line"
+                   : "nothing to do: add --out FILE to write the drawing, or --json or "
+                     "--explain to print its state (--help lists every option)";
     }
     return std::nullopt;
 }
@@ -404,7 +419,7 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         const std::string& option = args[i];
         const OptionRule* rule = FindRule(option);
         if (rule == nullptr) {
-            return "unknown option '" + option + "'";
+            return "unknown option '" + Shortened(option) + "'";
         }
         if (rule->commandLineOnly && source == OptionSource::BatchLine) {
             return option + " is not allowed on a line of a batch";

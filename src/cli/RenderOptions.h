@@ -33,7 +33,8 @@ struct RenderOptions : FigureRequest {
 inline constexpr std::int32_t kMaxRenderSize = 16384;
 
 // Where the arguments come from: the program's command line, or one line of a batch, which
-// must name its output and may not ask for help, the version or another batch.
+// may not ask for help, the version or another batch. Either must ask for something to be
+// written or printed (--out, --json or --explain).
 enum class OptionSource { CommandLine, BatchLine };
 
 // Reads the arguments (without the program name). Returns the options, or one line that

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
@@ -139,6 +140,10 @@ class DirectOutput final : public FileOutput {
 
     bool Open(const QString& path) {
         const QByteArray name = QFile::encodeName(path);
+        struct stat status {};
+        if (::stat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode)) {
+            return OpenPipe(name);
+        }
         do {
             fd_ = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         } while (fd_ < 0 && errno == EINTR);
@@ -187,6 +192,39 @@ class DirectOutput final : public FileOutput {
     QString Reason() const override { return reason_; }
 
   private:
+    // A named pipe opens for writing only once a program has it open for reading: it is
+    // opened without waiting, again and again for a few seconds, so that a reader started
+    // a moment later is still found but a missing one is reported instead of waited for
+    // without end. The writes that follow wait for the reader as usual.
+    bool OpenPipe(const QByteArray& name) {
+        constexpr int kWaitMilliseconds = 3000;
+        constexpr int kStepMilliseconds = 50;
+        for (int waited = 0;; waited += kStepMilliseconds) {
+            fd_ = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+            if (fd_ >= 0) {
+                const int flags = ::fcntl(fd_, F_GETFL);
+                if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+                    reason_ = SystemReason(errno);
+                    return false;
+                }
+                return true;
+            }
+            if (errno != ENXIO && errno != EINTR) {
+                reason_ = SystemReason(errno);
+                return false;
+            }
+            if (waited >= kWaitMilliseconds) {
+                reason_ =
+                    QCoreApplication::translate(
+                        "FileMessages", "No program opened the pipe for reading within %1 seconds")
+                        .arg(kWaitMilliseconds / 1000);
+                return false;
+            }
+            const timespec step{0, kStepMilliseconds * 1000 * 1000L};
+            ::nanosleep(&step, nullptr);
+        }
+    }
+
     int fd_ = -1;
     QString reason_;
 };

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "render/FileOutputs.h"
 
@@ -34,15 +36,27 @@ TargetKind KindOf(const QString& path) {
     return TargetKind::File;  // a regular file, or a folder, which the output refuses
 }
 
-// True when the file exists but its folder does not let this process create a file in it,
-// which is where the new content is written first.
-bool FolderRefusesNewFiles(const QString& path) {
+// Why an existing file cannot be replaced, in the system's words: the file itself may not be
+// written (a read-only file system says so here), or its folder does not let this process
+// create the new file beside it. Nothing when the file does not exist or both are allowed.
+std::optional<QString> ExistingFileRefused(const QString& path) {
     const QFileInfo target(path);
     if (!target.isFile()) {
-        return false;
+        return std::nullopt;
+    }
+    const QByteArray file = QFile::encodeName(target.canonicalFilePath());
+    if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
     }
     const QByteArray folder = QFile::encodeName(QFileInfo(target.canonicalFilePath()).path());
-    return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0;
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno)) +
+               QCoreApplication::translate(
+                   "FileMessages",
+                   ": the folder does not allow the new file to be written beside the old one, "
+                   "which is kept unchanged");
+    }
+    return std::nullopt;
 }
 
 QString CannotCreate(const QString& path, const QString& reason) {
@@ -66,11 +80,10 @@ std::variant<std::unique_ptr<FileOutput>, QString> OpenOutput(const QString& pat
             break;
     }
     auto output = OpenReplacingOutput(path);
-    if (const auto* reason = std::get_if<QString>(&output); reason && FolderRefusesNewFiles(path)) {
-        return *reason + QCoreApplication::translate(
-                             "FileMessages",
-                             ": the folder does not allow the new file to be written beside the "
-                             "old one, which is kept unchanged");
+    if (std::holds_alternative<QString>(output)) {
+        if (auto refused = ExistingFileRefused(path)) {
+            return *refused;
+        }
     }
     return output;
 }

@@ -4,11 +4,11 @@
 
 namespace korvalen::rtf {
 
-Parser::Parser(QTextDocument& doc, QByteArrayView input)
-    : tokenizer_(input), builder_(doc, fonts_, colors_) {}
+Parser::Parser(QByteArrayView input, Tables& tables, TextSink& sink)
+    : tokenizer_(input), fonts_(tables.fonts), colors_(tables.colors), sink_(sink) {}
 
 void Parser::Run() {
-    builder_.Begin();
+    sink_.Begin();
     while (!documentClosed_) {
         const Token& token = tokenizer_.Next();
         if (token.kind == TokenKind::End) {
@@ -18,7 +18,7 @@ void Parser::Run() {
     }
     // A truncated document keeps what was read so far.
     FinishText();
-    builder_.End();
+    sink_.End();
 }
 
 void Parser::Handle(const Token& token) {
@@ -164,7 +164,7 @@ void Parser::Emit(char32_t ch) {
 void Parser::Route(char32_t ch) {
     switch (groups_.Current().destination) {
         case Destination::Body:
-            builder_.AddCharacter(ch, groups_.Current().character);
+            sink_.AddCharacter(ch, groups_.Current().character);
             break;
         case Destination::FontTable:
             fonts_.AddCharacter(ch);
@@ -188,7 +188,7 @@ void Parser::EndParagraph() {
         return;
     }
     FlushUnpairedSurrogate();
-    builder_.EndParagraph(groups_.Current());
+    sink_.EndParagraph(groups_.Current());
 }
 
 void Parser::FinishText() {
@@ -197,7 +197,7 @@ void Parser::FinishText() {
     }
     textFinished_ = true;
     FlushUnpairedSurrogate();
-    builder_.Finish(groups_.Current());
+    sink_.Finish(groups_.Current());
 }
 
 }  // namespace korvalen::rtf

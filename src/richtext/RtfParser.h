@@ -1,23 +1,27 @@
 #pragma once
 
 #include "richtext/RtfCharacters.h"
-#include "richtext/RtfDocumentBuilder.h"
 #include "richtext/RtfGroupState.h"
 #include "richtext/RtfTables.h"
+#include "richtext/RtfTextSink.h"
 #include "richtext/RtfTokenizer.h"
 
 #include <QByteArrayView>
 
-class QTextDocument;
-
 namespace korvalen::rtf {
 
-// Reads rich text into a document in one pass: the tokens of the markup change the group
-// state and the tables, and the text goes to the destination the innermost group names.
-// Groups, tables and text grow at most in proportion to the input.
+// The font and colour tables a document declares; formatting refers to their entries.
+struct Tables {
+    FontTable fonts;
+    ColorTable colors;
+};
+
+// Reads rich text in one pass: the tokens of the markup change the group state and the
+// tables, and the text goes to the destination the innermost group names; the body's text
+// goes to the sink. Groups, tables and text grow at most in proportion to the input.
 class Parser {
   public:
-    Parser(QTextDocument& doc, QByteArrayView input);
+    Parser(QByteArrayView input, Tables& tables, TextSink& sink);
 
     void Run();
 
@@ -39,9 +43,9 @@ class Parser {
 
     Tokenizer tokenizer_;
     GroupStack groups_;
-    FontTable fonts_;
-    ColorTable colors_;
-    DocumentBuilder builder_;
+    FontTable& fonts_;
+    ColorTable& colors_;
+    TextSink& sink_;
     Utf16Joiner utf16_;
     bool documentClosed_ = false;
     bool textFinished_ = false;

@@ -1,6 +1,7 @@
 #include "richtext/RtfReader.h"
 
 #include "richtext/RtfCharacters.h"
+#include "richtext/RtfDocumentBuilder.h"
 #include "richtext/RtfParser.h"
 
 #include <QString>
@@ -51,7 +52,9 @@ void LoadRtf(QTextDocument& doc, QByteArrayView rtf) {
     doc.setUndoRedoEnabled(false);
     doc.clear();
     if (StartsAsRtf(rtf)) {
-        rtf::Parser(doc, rtf).Run();
+        rtf::Tables tables;
+        rtf::DocumentBuilder builder(doc, tables.fonts, tables.colors);
+        rtf::Parser(rtf, tables, builder).Run();
     } else {
         doc.setPlainText(DecodePlainText(rtf));
     }

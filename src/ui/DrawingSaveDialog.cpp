@@ -1,6 +1,11 @@
 #include "ui/DrawingSaveDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "ui/ErrorBox.h"
 
 namespace korvalen {
 
@@ -27,6 +32,21 @@ QString DrawingSaveDialog::PngFilter() {
 }
 
 void DrawingSaveDialog::accept() {
+    // The name as typed, before any extension is added: blanks alone, or characters that
+    // cannot be typed or shown, would make a file no one can find again. An empty box or a
+    // folder is left to the dialog, which then stays or changes folder.
+    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = edit != nullptr ? edit->text() : QString();
+    const QString name = typed.section(QLatin1Char('/'), -1);
+    const bool unprintable = std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
+    if (!typed.isEmpty() && !typed.endsWith(QLatin1Char('/')) &&
+        !QFileInfo(selectedFiles().value(0)).isDir() && (name.trimmed().isEmpty() || unprintable)) {
+        ShowErrorBox(this, tr("Type a name for the file; a name of blanks alone or with control "
+                              "characters cannot be saved"));
+        return;
+    }
     setDefaultSuffix(selectedNameFilter() == PngFilter() ? QStringLiteral("png")
                                                          : QStringLiteral("bmp"));
     QFileDialog::accept();

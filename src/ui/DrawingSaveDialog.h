@@ -16,7 +16,9 @@ class DrawingSaveDialog : public QFileDialog {
     static QString PngFilter();  // "PNG image (*.png)"
 
   public slots:
-    // The extension of the file type chosen at this moment is the one added.
+    // The extension of the file type chosen at this moment is the one added. A name that is
+    // blank once trimmed, or holds control characters, is refused with an error box and the
+    // dialog stays open.
     void accept() override;
 };
 

@@ -124,8 +124,16 @@ void WidthPlotView::ShowPlot(const teaching::WidthPlot& plot) {
     current_->replace({QPointF(plot.Current.Dip, plot.Current.Width)});
     currentLine_->replace(
         {QPointF(plot.Current.Dip, 0.0), QPointF(plot.Current.Dip, plot.WidthLimit)});
-    widthAxis_->setRange(0.0, plot.WidthLimit);
-    widthAxis_->setTickInterval(TickInterval(plot.WidthLimit));
+    // The axis lays its ticks out at each change: of a far larger range with the old interval
+    // it would make millions. So the interval grows before the range, and shrinks after it.
+    const double interval = TickInterval(plot.WidthLimit);
+    if (interval >= widthAxis_->tickInterval()) {
+        widthAxis_->setTickInterval(interval);
+        widthAxis_->setRange(0.0, plot.WidthLimit);
+    } else {
+        widthAxis_->setRange(0.0, plot.WidthLimit);
+        widthAxis_->setTickInterval(interval);
+    }
 }
 
 }  // namespace korvalen

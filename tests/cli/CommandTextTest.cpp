@@ -61,5 +61,56 @@ TEST(OneLine, ShowsControlCharactersEscapedAndKeepsTheRest) {
     EXPECT_EQ(OneLine("Höhe \"x\" \\ 50°"), "Höhe \"x\" \\ 50°");
 }
 
+struct TextCase {
+    const char* name;
+    std::string given;
+    std::string shown;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OneLineBytes : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(OneLineBytes, ShowsBytesThatAreNotTextEscaped) {
+    EXPECT_EQ(OneLine(GetParam().given), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, OneLineBytes,
+    ::testing::Values(TextCase{"StrayContinuation", "a\x80" "b", R"(a\x80b)"},
+                      TextCase{"NoSuchLead", "\xff\xfe", R"(\xff\xfe)"},
+                      TextCase{"CutShortAtTheEnd", "ab\xe2\x82", R"(ab\xe2\x82)"},
+                      TextCase{"Overlong", "\xc0\xaf", R"(\xc0\xaf)"},
+                      TextCase{"Surrogate", "\xed\xa0\x80", R"(\xed\xa0\x80)"},
+                      TextCase{"BeyondUnicode", "\xf4\x90\x80\x80", R"(\xf4\x90\x80\x80)"},
+                      TextCase{"FourBytesKept", "\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+std::string Repeated(const char* text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+class ShortenedArgument : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ShortenedArgument, KeepsSixtyCharactersAndMarksTheCut) {
+    EXPECT_EQ(Shortened(GetParam().given), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ShortenedArgument,
+    ::testing::Values(TextCase{"Short", "--slope", "--slope"},
+                      TextCase{"SixtyExactly", Repeated("x", 60), Repeated("x", 60)},
+                      TextCase{"SixtyOne", Repeated("x", 61), Repeated("x", 60) + "…"},
+                      // Characters, not bytes: an umlaut is two bytes and is never cut in half.
+                      TextCase{"WholeCharacters", Repeated("a", 30) + Repeated("ä", 40),
+                               Repeated("a", 30) + Repeated("ä", 30) + "…"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
 }  // namespace
 }  // namespace korvalen

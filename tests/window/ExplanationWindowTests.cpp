@@ -140,6 +140,19 @@ TEST_F(ExplanationWindowTest, PlotSeriesHoldTheCoresPoints) {
     EXPECT_EQ(plot.CurveSeries()[0]->count(), 361);
 }
 
+// A width far larger, then far smaller, than the one before: the width axis keeps a few ticks
+// at every step (with the old interval over the new range it would lay out millions).
+TEST_F(ExplanationWindowTest, WidthAxisKeepsFewTicksAcrossFarApartWidths) {
+    ExplanationWindow& window = OpenWithCtrlE();
+    SetThroughControls(20, 'R', 45, 'R');
+    for (const char* width : {"100", "50000000", "2", "100"}) {
+        TypeOutcropWidth(QString::fromLatin1(width));
+        const QValueAxis& axis = *window.Plot->WidthAxis();
+        EXPECT_GT(axis.tickInterval(), 0.0) << width;
+        EXPECT_LE(axis.max() / axis.tickInterval(), 12.0) << width;
+    }
+}
+
 TEST_F(ExplanationWindowTest, TextsAreSelectableNamedAndCopied) {
     ExplanationWindow& window = OpenWithCtrlE();
     SetThroughControls(45, 'R', 45, 'R');

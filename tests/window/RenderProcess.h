@@ -13,10 +13,12 @@ struct RenderResult {
     QByteArray err;
 };
 
-// Runs a program to its end with `input` on its standard input; gives up after two minutes.
+// Runs a program to its end with `input` on its standard input; gives up after `waitMs`
+// (two minutes unless told).
 inline RenderResult RunProgram(
     const QString& program, const QStringList& arguments, const QByteArray& input = {},
-    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+    int waitMs = 120000) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -25,7 +27,7 @@ inline RenderResult RunProgram(
     }
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(waitMs)) {
         process.kill();
         process.waitForFinished();
         return {};

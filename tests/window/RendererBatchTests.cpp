@@ -155,6 +155,62 @@ TEST(RendererBatch, ALinkToAFileOfAnEarlierLineEndsWithTheLaterFigure) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
+// A long batch of every kind of line: each bad line reported with its number, in order, the
+// good ones printing their objects in the order of their lines, whether they write a file,
+// only print, or both.
+TEST(RendererBatch, TwoThousandLinesReportEveryBadLineAndPrintInOrder) {
+    QTemporaryDir dir;
+    QByteArray batch;
+    QStringList reports;
+    QList<int> printing;
+    for (int line = 1; line <= 2000; ++line) {
+        const QByteArray dip = QByteArray::number(line % 91);
+        switch (line % 10) {
+            case 0:
+                batch += "--size 20x16 --slope 91 --json\n";
+                reports << QStringLiteral(
+                               "korvalen-render: line %1: --slope must be a whole "
+                               "number of degrees from 0 to 90, not '91'")
+                               .arg(line);
+                break;
+            case 3:
+                batch += "# a comment\n";
+                break;
+            case 5:
+                // Four names written again and again: each must receive its lines in order.
+                batch += "--size 20x16 --dip " + dip + " --out '" + dir.path().toUtf8() + "/f" +
+                         QByteArray::number(line % 4) + ".bmp' --json\n";
+                printing << line;
+                break;
+            case 7:
+                batch += "--size 20x16 --explain --slope " + QByteArray::number(line % 60) + "\n";
+                printing << line;
+                break;
+            case 9:
+                batch += "--size 20x16 --tilt 3\n";
+                reports << QStringLiteral("korvalen-render: line %1: unknown option '--tilt'")
+                               .arg(line);
+                break;
+            default:
+                batch += "--size 20x16 --json --dip " + dip + "\n";
+                printing << line;
+        }
+    }
+    // Up to nine minutes: the sanitizers make each figure several times slower.
+    const RenderResult result =
+        RunProgram(QStringLiteral(KORVALEN_RENDER_PATH), {"--batch", "-"}, batch,
+                   QProcessEnvironment::systemEnvironment(), 9 * 60 * 1000);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(QString::fromUtf8(result.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts), reports);
+    QList<int> printed;
+    for (const QByteArray& object : result.out.split('\n')) {
+        if (!object.isEmpty()) {
+            printed << QJsonDocument::fromJson(object).object()[QStringLiteral("line")].toInt();
+        }
+    }
+    EXPECT_EQ(printed, printing);
+}
+
 struct BadLine {
     const char* name;
     const char* line;
@@ -193,15 +249,16 @@ TEST_P(RendererBatchBadLine, FailsOnlyThatLineWithItsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, RendererBatchBadLine,
-    ::testing::Values(
-        BadLine{"SlopeAbove90", "--slope 91 --out @/bad.png",
-                "--slope must be a whole number of degrees from 0 to 90, not '91'"},
-        BadLine{"UnwritableFile", "--json --out @/missing/bad.png",
-                "Cannot create file \"@/missing/bad.png\". No such file or directory"},
-        BadLine{"QuoteLeftOpen", "--out \"@/bad.png", "a \" quote is not closed"},
-        BadLine{"NoOutput", "--slope 3 --json", "--out is required on every line of a batch"},
-        BadLine{"HelpOnALine", "--help --out @/bad.png",
-                "--help is not allowed on a line of a batch"}),
+    ::testing::Values(BadLine{"SlopeAbove90", "--slope 91 --out @/bad.png",
+                              "--slope must be a whole number of degrees from 0 to 90, not '91'"},
+                      BadLine{
+                          "UnwritableFile", "--json --out @/missing/bad.png",
+                          "Cannot create file \"@/missing/bad.png\". No such file or directory"},
+                      BadLine{"QuoteLeftOpen", "--out \"@/bad.png", "a \" quote is not closed"},
+                      BadLine{"NothingToDo", "--slope 3",
+                              "nothing to do: add --out FILE, --json or --explain to the line"},
+                      BadLine{"HelpOnALine", "--help --out @/bad.png",
+                              "--help is not allowed on a line of a batch"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct InfoCall {

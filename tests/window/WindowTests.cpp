@@ -220,6 +220,50 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"OtherExtensionKeptWritesBmp", "diagram.img", false, "diagram.img", "bmp"}),
     [](const ::testing::TestParamInfo<SaveCase>& param) { return std::string(param.param.name); });
 
+// Names the save dialog refuses: it says why and stays open, and nothing is written.
+struct RefusedName {
+    const char* name;
+    const char* typed;
+};
+
+void PrintTo(const RefusedName& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SaveRefuses : public WindowTest, public ::testing::WithParamInterface<RefusedName> {};
+
+TEST_P(SaveRefuses, ANameOfBlanksOrControlCharacters) {
+    const QString typed = QString::fromUtf8(GetParam().typed);
+    QString message;
+    bool reopened = false;
+    const auto cancel = [&reopened](QFileDialog* dialog) {
+        reopened = true;
+        dialog->reject();
+    };
+    const auto refusal = [&message, cancel](QMessageBox* box) {
+        message = box->text();
+        WhenModal<QFileDialog>(cancel);
+        box->close();
+    };
+    WhenModal<QFileDialog>([&typed, refusal](QFileDialog* dialog) {
+        WhenModal<QMessageBox>(refusal);
+        ChooseFile(dialog, typed);
+    });
+    form->File1->trigger();
+    Settle();
+    EXPECT_EQ(message, QStringLiteral("Type a name for the file; a name of blanks alone or with "
+                                      "control characters cannot be saved."));
+    EXPECT_TRUE(reopened);
+    EXPECT_TRUE(QDir(workDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveRefuses,
+                         ::testing::Values(RefusedName{"Blanks", "   "}, RefusedName{"Tab", "\t"},
+                                           RefusedName{"ControlCharacter", "fig\x01ure"}),
+                         [](const ::testing::TestParamInfo<RefusedName>& param) {
+                             return std::string(param.param.name);
+                         });
+
 // The answer to the question before an existing file is replaced.
 struct OverwriteCase {
     const char* name;
