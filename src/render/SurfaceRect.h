@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -83,6 +84,47 @@ class SurfaceRegion {
         return box;
     }
     void Clear() { rects_.clear(); }
+
+    // The part of the region within `rect`.
+    SurfaceRegion Within(const SurfaceRect& rect) const {
+        SurfaceRegion part;
+        for (const SurfaceRect& held : rects_) {
+            part.Add(Intersected(held, rect));
+        }
+        return part;
+    }
+    // Takes `rect` out of the region: each held rectangle keeps at most four pieces, the
+    // rows above and below `rect` and the columns beside it.
+    void Subtract(const SurfaceRect& rect) {
+        std::vector<SurfaceRect> kept;
+        for (const SurfaceRect& held : rects_) {
+            const SurfaceRect common = Intersected(held, rect);
+            if (common.Empty()) {
+                kept.push_back(held);
+                continue;
+            }
+            const SurfaceRect pieces[] = {
+                {held.X, held.Y, held.Width, common.Y - held.Y},
+                {held.X, common.Bottom(), held.Width, held.Bottom() - common.Bottom()},
+                {held.X, common.Y, common.X - held.X, common.Height},
+                {common.Right(), common.Y, held.Right() - common.Right(), common.Height},
+            };
+            for (const SurfaceRect& piece : pieces) {
+                if (!piece.Empty()) {
+                    kept.push_back(piece);
+                }
+            }
+        }
+        rects_ = std::move(kept);
+    }
+    // Keeps the list short where exactness does not matter: beyond `most` rectangles the
+    // region becomes the one rectangle around them all.
+    void LimitTo(std::size_t most) {
+        if (rects_.size() > most) {
+            const SurfaceRect box = BoundingRect();
+            rects_.assign(1, box);
+        }
+    }
 
   private:
     std::vector<SurfaceRect> rects_;
