@@ -267,6 +267,10 @@
         <translation>Im Blockbild gemessen</translation>
     </message>
     <message>
+        <source>Measured, only part of the outcrop on the block</source>
+        <translation>Gemessen, nur ein Teil des Ausstrichs im Block</translation>
+    </message>
+    <message>
         <source>Current dip</source>
         <translation>Aktuelles Einfallen</translation>
     </message>

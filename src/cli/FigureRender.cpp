@@ -19,6 +19,7 @@ DrawnFigure DrawFigure(const RenderOptions& options) {
     // A copy: the picture outlives the scene.
     figure.Drawing = SurfaceImage(scene.Surface()).copy();
     const DiagramState& state = scene.State();
+    figure.PressMissedBed = options.Press && !state.OverBedTop && !state.OverBedFront;
     if (options.Json) {
         figure.Json = StateJson(state, scene.Texts());
     }
@@ -42,6 +43,7 @@ FigureResult RenderFigure(const RenderOptions& options) {
         }
     }
     result.Json = std::move(figure.Json);
+    result.PressMissedBed = figure.PressMissedBed;
     return result;
 }
 

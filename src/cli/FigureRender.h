@@ -11,12 +11,14 @@ namespace korvalen {
 struct FigureResult {
     std::optional<std::string> Error;  // why the drawing could not be written
     std::string Json;  // the diagram state, or the explanation, when the options ask for it
+    bool PressMissedBed = false;  // --press held the button off the bed: nothing was labelled
 };
 
 // A figure drawn but not yet written: its picture and what it prints.
 struct DrawnFigure {
     QImage Drawing;
     std::string Json;  // the diagram state, or the explanation, when the options ask for it
+    bool PressMissedBed = false;  // --press held the button off the bed: nothing was labelled
 };
 
 // Draws one figure as a separate start of the program would: the diagram state back at its

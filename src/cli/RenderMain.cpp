@@ -109,6 +109,11 @@ int main(int argc, char* argv[]) {
     if (figure.Error) {
         return Fail(*figure.Error);
     }
+    if (figure.PressMissedBed) {
+        // The figure is still written; only its label is missing.
+        std::fprintf(stderr, "korvalen-render: nothing labelled: %d,%d is not on the bed\n",
+                     options.Press->first, options.Press->second);
+    }
     if (options.Json || options.Explain) {
         std::printf("%s\n", figure.Json.c_str());
     }

@@ -56,9 +56,16 @@ void ComputeBed() {
     CalculateTopBedPoly();
     CalculateFrontBedPoly(d.DipAngle);
     CalculateSideBedPoly();
-    // A bed placed so that it misses the block is shown where it crosses the ground instead.
-    if (BedMissesBlock()) {
-        PlaceBedThroughGroundMiddle();
+    // Where that construction does not show the whole outcrop on the block (a contact held at
+    // an end of the front edge, or a horizontal bed above sloping ground), the bed is placed
+    // again with the middle of its outcrop at the middle of the edge; a bed parallel to the
+    // ground forms the ground surface.
+    if (OutcropWithinFrontEdge()) {
+        d.Outcrop = OutcropExtent::Whole;
+    } else if (BedAlongGround()) {
+        PlaceBedAlongGround();
+    } else {
+        PlaceBedAcrossGroundMiddle();
     }
     d.OutcropWidth = Distance(d.BedTop[0].X, d.BedTop[0].Y, d.BedTop[3].X, d.BedTop[3].Y);
 }

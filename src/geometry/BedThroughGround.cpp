@@ -9,6 +9,7 @@
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
+#include "geometry/SectionUnderGround.h"
 
 namespace korvalen {
 
@@ -70,60 +71,6 @@ TPoint LeaveFrontFace(TPoint from, Direction way) {
     return {RoundToInt(from.X + reach * way.X), RoundToInt(from.Y + reach * way.Y)};
 }
 
-// A point of the front edge's line held to the edge: at or beyond an end it becomes that end.
-// Along a vertical edge (a slope of 90 degrees) the ends are told apart by Y.
-TPoint HeldToFrontEdge(TPoint point) {
-    const TPoint left = Diagram.SurfacePlane[0];
-    const TPoint right = Diagram.SurfacePlane[1];
-    if (left.X != right.X) {
-        if (point.X >= right.X) {
-            return right;
-        }
-        return point.X <= left.X ? left : point;
-    }
-    const auto beyond = [point](TPoint end, TPoint other) {
-        return (static_cast<std::int64_t>(point.Y) - end.Y) * (other.Y - end.Y) <= 0;
-    };
-    if (beyond(right, left)) {
-        return right;
-    }
-    return beyond(left, right) ? left : point;
-}
-
-// The contacts through the middle point. The lower one starts where it leaves the whole front
-// face on the side that the ground removed, so that its start and the middle point bound the
-// part of it that the ground surface cut away (as the first construction's start on the top
-// edge does), and it runs BlockHeight pixels on past the middle point into the block. The
-// upper one is the lower one moved by the true thickness at right angles, towards the dip
-// direction and upwards.
-void PlaceContacts(TPoint middle, Direction intoBlock) {
-    DiagramState& d = Diagram;
-    const TPoint start = LeaveFrontFace(middle, intoBlock.Reversed());
-    const Extended length = d.BlockHeight;
-    const TPoint end{SatAdd(middle.X, RoundToInt(length * intoBlock.X)),
-                     SatAdd(middle.Y, RoundToInt(length * intoBlock.Y))};
-    d.LowerContact = SegmentOf(start, end);
-
-    const TPoint offset = PolarToOffset(SatSub(d.DipAngle, 90), d.TrueThickness);
-    const char dipDirection = d.DipDirection;
-    const auto across = [dipDirection, offset](std::int32_t x) {
-        return dipDirection == 'R' ? SatAdd(x, offset.X) : SatSub(x, offset.X);
-    };
-    d.UpperContact = {across(start.X), SatAdd(start.Y, offset.Y), across(end.X),
-                      SatAdd(end.Y, offset.Y)};
-}
-
-// The outcrop from the middle point to where the upper contact meets the front edge.
-void PlaceOutcrop(TPoint middle) {
-    DiagramState& d = Diagram;
-    const LineSeg frontEdge = SegmentOf(d.SurfacePlane[0], d.SurfacePlane[1]);
-    d.BedTop[0] = middle;
-    d.BedTop[1] = MovedBack(middle);
-    d.BedTop[3] = HeldToFrontEdge(IntersectLines(d.UpperContact, frontEdge));
-    d.BedTop[2] = MovedBack(d.BedTop[3]);
-    d.BedTop[4] = middle;
-}
-
 void ClearSide() {
     for (std::size_t i = 0; i < 5; ++i) {
         Diagram.BedSide[i] = {0, 0};
@@ -161,38 +108,197 @@ void BuildFacesUpDip() {
 
 }  // namespace
 
-bool BedMissesBlock() {
-    const DiagramState& d = Diagram;
-    if (!BedClearOfGround()) {
-        return false;
-    }
-    // A bed parallel to the ground (a vertical one on vertical ground, whichever way it is
-    // said to dip) cannot be brought to cross it.
-    const bool parallel =
-        d.DipAngle == d.SlopeAngle && (d.DipDirection == d.SlopeDirection || d.DipAngle == 90);
-    return !parallel;
+namespace {
+
+// The ground surface's front edge runs straight down a vertical cliff (a slope of 90 degrees).
+bool FrontEdgeVertical() {
+    return Diagram.SurfacePlane[0].X == Diagram.SurfacePlane[1].X;
 }
 
-void PlaceBedThroughGroundMiddle() {
+// A point of the front edge's line strictly between the edge's ends, told apart by X as the
+// construction from the top edge holds its crossings.
+bool StrictlyWithinFrontEdge(TPoint p) {
+    return Diagram.SurfacePlane[0].X < p.X && p.X < Diagram.SurfacePlane[1].X;
+}
+
+// The point a fraction of the way along the front edge, from its left end (0) to its right
+// end (1), in whole pixels.
+TPoint PointAlongFrontEdge(Extended fraction) {
+    const TPoint a = Diagram.SurfacePlane[0];
+    const TPoint b = Diagram.SurfacePlane[1];
+    return {RoundToInt(a.X + fraction * (static_cast<Extended>(b.X) - a.X)),
+            RoundToInt(a.Y + fraction * (static_cast<Extended>(b.Y) - a.Y))};
+}
+
+// The whole ground surface as the bed's outcrop.
+void OutcropOverWholeGround() {
     DiagramState& d = Diagram;
+    const FacePolygon& surface = d.SurfacePlane;
+    d.BedTop = {{surface[0], surface[3], surface[2], surface[1], surface[0], {0, 0}}};
+}
+
+// On a vertical cliff the block has no front face below the ground: the section is the
+// outcrop's front edge.
+void SectionOnCliff() {
+    DiagramState& d = Diagram;
+    d.BedFront = {{d.BedTop[0], d.BedTop[3], d.BedTop[3], d.BedTop[0], d.BedTop[0], {0, 0}}};
+    ClearSide();
+}
+
+// Of two contacts whose crossings of the front edge's line lie beyond its two ends, the one
+// that runs beneath the ground across the block: the foot of the perpendicular from the
+// edge's middle to it lies on the block's side of the edge.
+const LineSeg& BuriedContact() {
+    const DiagramState& d = Diagram;
     const TPoint middle = MidPoint(d.SurfacePlane[0], d.SurfacePlane[1]);
+    const TPoint left = d.SurfacePlane[0];
+    const TPoint right = d.SurfacePlane[1];
+    const Extended ex = static_cast<Extended>(right.X) - left.X;
+    const Extended ey = static_cast<Extended>(right.Y) - left.Y;
+    const auto footInBlock = [&](const LineSeg& c) {
+        const Extended ux = static_cast<Extended>(c.X2) - c.X1;
+        const Extended uy = static_cast<Extended>(c.Y2) - c.Y1;
+        const Extended length2 = ux * ux + uy * uy;
+        if (length2 == 0.0L) {
+            return false;
+        }
+        const Extended along = ((middle.X - static_cast<Extended>(c.X1)) * ux +
+                                (middle.Y - static_cast<Extended>(c.Y1)) * uy) /
+                               length2;
+        const Extended fx = c.X1 + along * ux - left.X;
+        const Extended fy = c.Y1 + along * uy - left.Y;
+        // The block lies on the clockwise side (on the screen) of the edge from left to right.
+        return ex * fy - ey * fx > 0.0L;
+    };
+    return footInBlock(d.UpperContact) ? d.UpperContact : d.LowerContact;
+}
+
+}  // namespace
+
+bool OutcropWithinFrontEdge() {
+    const DiagramState& d = Diagram;
+    // A horizontal bed, and any bed on a vertical cliff, is held at the edge's ends by the
+    // construction from the top edge.
+    if (d.DipAngle == 0 || FrontEdgeVertical()) {
+        return false;
+    }
+    const LineSeg frontEdge = SegmentOf(d.SurfacePlane[0], d.SurfacePlane[1]);
+    return StrictlyWithinFrontEdge(IntersectLines(d.LowerContact, frontEdge)) &&
+           StrictlyWithinFrontEdge(IntersectLines(d.UpperContact, frontEdge));
+}
+
+bool BedAlongGround() {
+    const DiagramState& d = Diagram;
+    return d.DipAngle == d.SlopeAngle &&
+           (d.DipDirection == d.SlopeDirection || d.DipAngle == 90 || d.DipAngle == 0);
+}
+
+void PlaceBedAcrossGroundMiddle() {
+    DiagramState& d = Diagram;
     const Direction down = DownDip();
     const bool downDip = IntoBlockDownDip(down);
-    PlaceContacts(middle, downDip ? down : down.Reversed());
-    PlaceOutcrop(middle);
+    const Direction intoBlock = downDip ? down : down.Reversed();
 
-    if (d.SurfacePlane[0].X == d.SurfacePlane[1].X) {
-        // Vertical ground (a slope of 90 degrees) leaves the block no front face: the bed shows
-        // only as its outcrop on the ground surface, and its section is the outcrop's front
-        // edge.
-        d.BedFront = {{d.BedTop[0], d.BedTop[3], d.BedTop[3], d.BedTop[0], d.BedTop[0], {0, 0}}};
-        ClearSide();
-    } else if (downDip) {
-        // From the ground the bed goes down the dip as in the first construction.
-        CalculateFrontBedPoly(d.DipAngle);
-        CalculateSideBedPoly();
+    // The upper contact is the lower one moved by the true thickness at right angles, towards
+    // the dip direction and upwards; along the front edge's line that moves its crossing by
+    // the outcrop width w = |t| / |sin(angle between bed and ground)|. The two crossings go
+    // half of it either side of the edge's middle, each rounded once, so that the width shown
+    // is the relation's to within a pixel however small the angle, and a setting and its
+    // mirror image show the same width (the whole-pixel front edge of the two can differ in
+    // direction by a tenth of a degree, which a small angle would magnify many times).
+    const TPoint left = d.SurfacePlane[0];
+    const TPoint right = d.SurfacePlane[1];
+    const Extended ex = static_cast<Extended>(right.X) - left.X;
+    const Extended ey = static_cast<Extended>(right.Y) - left.Y;
+    const Extended radians = static_cast<Extended>(d.DipAngle) * Pi / 180.0L;
+    const Extended thickness = d.TrueThickness;
+    const Extended acrossX = (d.DipDirection == 'R' ? 1.0L : -1.0L) * sinl(radians) * thickness;
+    const Extended acrossY = -cosl(radians) * thickness;
+    const Extended shift = acrossX * intoBlock.Y - acrossY * intoBlock.X;
+    const Extended towards = (ex * intoBlock.Y - ey * intoBlock.X) * shift < 0.0L ? -1.0L : 1.0L;
+    std::int64_t between = d.DipAngle;
+    if (d.SlopeAngle != 0) {
+        between = d.DipDirection == d.SlopeDirection
+                      ? static_cast<std::int64_t>(d.DipAngle) - d.SlopeAngle
+                      : static_cast<std::int64_t>(d.DipAngle) + d.SlopeAngle;
+    }
+    const Extended sine = fabsl(sinl(static_cast<Extended>(between) * Pi / 180.0L));
+    const Extended edgeLength = sqrtl(ex * ex + ey * ey);
+    const Extended spread =
+        sine == 0.0L || edgeLength == 0.0L ? 0.0L : towards * fabsl(thickness) / sine / edgeLength;
+    const auto placeThrough = [&d, intoBlock](TPoint crossing) {
+        const TPoint start = LeaveFrontFace(crossing, intoBlock.Reversed());
+        const Extended length = d.BlockHeight;
+        const TPoint end{SatAdd(crossing.X, RoundToInt(length * intoBlock.X)),
+                         SatAdd(crossing.Y, RoundToInt(length * intoBlock.Y))};
+        return SegmentOf(start, end);
+    };
+    const TPoint lower = PointAlongFrontEdge(0.5L - spread / 2.0L);
+    const TPoint upper = PointAlongFrontEdge(0.5L + spread / 2.0L);
+    d.LowerContact = placeThrough(lower);
+    d.UpperContact = placeThrough(upper);
+
+    const Extended lowerAlong = 0.5L - spread / 2.0L;
+    const Extended upperAlong = 0.5L + spread / 2.0L;
+    if (std::min(lowerAlong, upperAlong) > 0.0L && std::max(lowerAlong, upperAlong) < 1.0L &&
+        lower != left && lower != right && upper != left && upper != right) {
+        // The whole outcrop fits on the block.
+        d.Outcrop = OutcropExtent::Whole;
+        d.BedTop[0] = lower;
+        d.BedTop[1] = MovedBack(d.BedTop[0]);
+        d.BedTop[3] = upper;
+        d.BedTop[2] = MovedBack(d.BedTop[3]);
+        d.BedTop[4] = d.BedTop[0];
+        d.BedTop[5] = {0, 0};
+        if (FrontEdgeVertical()) {
+            SectionOnCliff();
+        } else if (downDip) {
+            CalculateFrontBedPoly(d.DipAngle);
+            CalculateSideBedPoly();
+        } else {
+            BuildFacesUpDip();
+        }
+        return;
+    }
+    // Wider than the edge: the outcrop covers the whole ground surface, and the section lies
+    // between the ground and the contact beneath it.
+    d.Outcrop = OutcropExtent::CoversEdge;
+    OutcropOverWholeGround();
+    if (FrontEdgeVertical()) {
+        SectionOnCliff();
     } else {
-        BuildFacesUpDip();
+        BuildSectionUnderGround(BuriedContact());
+    }
+}
+
+void PlaceBedAlongGround() {
+    DiagramState& d = Diagram;
+    d.Outcrop = OutcropExtent::AlongGround;
+    // One contact is the ground surface itself; the other lies the true thickness beneath it,
+    // at right angles, on the block's side of the ground (a vertical bed on a vertical cliff
+    // may be said to dip either way). A negative thickness swaps the two.
+    const LineSeg ground = SegmentOf(d.SurfacePlane[0], d.SurfacePlane[1]);
+    const TPoint offset = PolarToOffset(SatSub(d.DipAngle, 90), d.TrueThickness);
+    const std::int64_t dx = d.DipDirection == 'R' ? offset.X : -static_cast<std::int64_t>(offset.X);
+    const auto moved = [&ground](std::int64_t byX, std::int64_t byY) {
+        return LineSeg{SatAdd(ground.X1, byX), SatAdd(ground.Y1, byY), SatAdd(ground.X2, byX),
+                       SatAdd(ground.Y2, byY)};
+    };
+    const Extended ex = static_cast<Extended>(ground.X2) - ground.X1;
+    const Extended ey = static_cast<Extended>(ground.Y2) - ground.Y1;
+    // The block lies on the clockwise side (on the screen) of the edge from left to right.
+    const bool intoBlock =
+        ex * -static_cast<Extended>(offset.Y) - ey * -static_cast<Extended>(dx) > 0.0L;
+    const LineSeg beneath =
+        intoBlock ? moved(-dx, -static_cast<std::int64_t>(offset.Y)) : moved(dx, offset.Y);
+    const bool positive = d.TrueThickness >= 0;
+    d.UpperContact = positive ? ground : beneath;
+    d.LowerContact = positive ? beneath : ground;
+    OutcropOverWholeGround();
+    if (FrontEdgeVertical()) {
+        SectionOnCliff();
+    } else {
+        BuildSectionUnderGround(beneath);
     }
 }
 

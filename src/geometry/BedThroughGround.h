@@ -2,16 +2,25 @@
 
 namespace korvalen {
 
-// Whether the bed, as the construction placed it from the front face's top edge, misses the
-// block: both contacts meet the ground surface only beyond the same end of its front edge
-// (BedClearOfGround), although the bed is not parallel to the ground. That happens with a dip
-// gentler than a ground slope in the same direction, with a dip only a little steeper, and
-// with steep slopes whose block is too narrow for the bed's fixed starting point.
-bool BedMissesBlock();
+// Whether the construction from the front face's top edge shows the bed's whole outcrop: the
+// bed is not horizontal and both contacts cross the ground surface's front edge strictly
+// between its ends. Requires the contacts of that construction.
+bool OutcropWithinFrontEdge();
 
-// Places the bed again, keeping dip, thickness and directions, so that its lower contact
-// crosses the ground surface's front edge at the edge's middle point, and builds BedTop,
-// BedFront and BedSide from there. Requires the contacts' first construction (ComputeBed).
-void PlaceBedThroughGroundMiddle();
+// The bed is parallel to the ground surface (dip equal to slope the same way, a vertical bed
+// on vertical ground whichever way it is said to dip, a horizontal bed on level ground).
+bool BedAlongGround();
+
+// Places the bed again, keeping dip, thickness and directions, so that the middle of its
+// outcrop (midway between the two contacts' crossings of the front edge's line) lies at the
+// middle of the front edge, and builds BedTop, BedFront and BedSide from there. An outcrop
+// that fits on the edge shows whole; a wider one covers the whole ground surface, and the
+// section is the part of the front face between the ground and the contact beneath it.
+void PlaceBedAcrossGroundMiddle();
+
+// A bed parallel to the ground forms the ground surface: the whole surface is its outcrop,
+// one contact is the ground itself and the other lies the true thickness beneath it, at right
+// angles.
+void PlaceBedAlongGround();
 
 }  // namespace korvalen

@@ -7,6 +7,13 @@
 
 namespace korvalen {
 
+// How much of the bed's outcrop the block shows.
+enum class OutcropExtent : std::uint8_t {
+    Whole,       // both contacts cross the ground surface's front edge between its ends
+    CoversEdge,  // the outcrop is wider than the edge: the block shows only part of it
+    AlongGround  // the bed is parallel to the ground and forms its surface
+};
+
 // The one set of variables that describes the block diagram. Every operation of the
 // program reads and writes the single instance `Diagram` in place; nothing else carries
 // diagram data between the construction, the painting and the windows.
@@ -23,6 +30,7 @@ struct DiagramState {
     char DipDirection = '\0';     // 'L' or 'R'
     std::int32_t TrueThickness = 0;
     double OutcropWidth = 0.0;
+    OutcropExtent Outcrop = OutcropExtent::Whole;
 
     // Block frame and faces.
     TPoint FrontTopLeft;

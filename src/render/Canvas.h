@@ -108,6 +108,9 @@ class Canvas {
     // The pen mode does not apply. The text is UTF-8; its glyphs come from the glyph table
     // made at build time from the desktop's faces.
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+    // The box TextOut fills for the text in the current font, unturned: its advance and the
+    // font's height. (0, 0) for an empty text or surface.
+    TPoint TextExtent(std::string_view text) const;
 
     TColor Pixel(std::int32_t x, std::int32_t y) const;  // clWhite outside the surface
     void SetPixel(std::int32_t x, std::int32_t y, TColor color);

@@ -124,7 +124,46 @@ std::int32_t Kerning(const Table& table, const Face& face, char32_t a, char32_t 
     return 0;
 }
 
+// The pen position of every character along the baseline (64ths of a pixel), its index in the
+// face (none when the face lacks it), and the advance of the whole text.
+struct TextLayout {
+    std::u32string Text;
+    std::vector<std::int64_t> Pens;
+    std::vector<std::optional<int>> Indices;
+    std::int64_t Advance = 0;
+};
+
+TextLayout LayOut(const Table& table, const Face& face, std::string_view utf8) {
+    TextLayout layout;
+    layout.Text = DecodeUtf8(utf8);
+    std::int64_t pen = 0;
+    for (std::size_t i = 0; i < layout.Text.size(); ++i) {
+        const std::optional<int> index = CharIndex(table, face, layout.Text[i]);
+        layout.Pens.push_back(pen);
+        layout.Indices.push_back(index);
+        if (index) {
+            pen += table.Advances[face.FirstChar + *index];
+            if (i + 1 < layout.Text.size()) {
+                pen += Kerning(table, face, layout.Text[i], layout.Text[i + 1]);
+            }
+        }
+    }
+    layout.Advance = pen;
+    return layout;
+}
+
 }  // namespace
+
+TPoint Canvas::TextExtent(std::string_view text) const {
+    const Table& table = TheTable();
+    const Strike* strike = text.empty() || pixels_.empty() ? nullptr : FindStrike(table, font_);
+    if (strike == nullptr) {
+        return {0, 0};
+    }
+    const Face& face = table.Faces[strike->FaceIndex];
+    return {static_cast<std::int32_t>(glyphs::NearestPixel(LayOut(table, face, text).Advance)),
+            face.Height};
+}
 
 const FontDescription& Canvas::Font() const {
     return font_;
@@ -150,23 +189,11 @@ void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view utf8) {
     const Strike* strike = utf8.empty() ? nullptr : FindStrike(table, font_);
     if (strike != nullptr) {
         const Face& face = table.Faces[strike->FaceIndex];
-        const std::u32string text = DecodeUtf8(utf8);
-        // Pen positions along the baseline, in 64ths of a pixel.
-        std::vector<std::int64_t> pens;
-        std::vector<std::optional<int>> indices;
-        std::int64_t pen = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const std::optional<int> index = CharIndex(table, face, text[i]);
-            pens.push_back(pen);
-            indices.push_back(index);
-            if (index) {
-                pen += table.Advances[face.FirstChar + *index];
-                if (i + 1 < text.size()) {
-                    pen += Kerning(table, face, text[i], text[i + 1]);
-                }
-            }
-        }
-        const std::int64_t boxWidth = glyphs::NearestPixel(pen);
+        const TextLayout layout = LayOut(table, face, utf8);
+        const std::u32string& text = layout.Text;
+        const std::vector<std::int64_t>& pens = layout.Pens;
+        const std::vector<std::optional<int>>& indices = layout.Indices;
+        const std::int64_t boxWidth = glyphs::NearestPixel(layout.Advance);
         const std::int64_t boxHeight = face.Height;
         const glyphs::Turn turn = glyphs::TurnOf(-font_.Escapement / 10.0);
         const auto box = [&](double bx, double by) {

@@ -30,9 +30,37 @@ constexpr int kLegendLineHeight = 18;
 
 void DrawRotatedText(Canvas& canvas, std::string_view Text, std::int32_t X, std::int32_t Y,
                      std::int32_t Angle) {
+    // A text turned by more than a quarter turn either way would read upside down (its top
+    // below its baseline). It is turned half a turn further about the middle of its box, so
+    // that it lies on the same line and side and reads upright: its box keeps its middle.
+    std::int64_t turn = static_cast<std::int64_t>(Angle) % 360;
+    if (turn > 180) {
+        turn -= 360;
+    } else if (turn <= -180) {
+        turn += 360;
+    }
+    const bool upsideDown = turn > 90 || turn < -90;
     FontDescription font = canvas.Font();
-    font.Escapement = static_cast<int>(SatAdd(0, static_cast<std::int64_t>(Angle) * 10));
+    std::int64_t escapement = static_cast<std::int64_t>(Angle) * 10;
+    TPoint box{0, 0};
+    if (upsideDown) {
+        // The box as the text would have been turned (an upright text of the half turn may be
+        // set in another face, as an unturned text is), so that the middle stays where it was.
+        font.Escapement = static_cast<int>(turn * 10);
+        canvas.SetFont(font);
+        box = canvas.TextExtent(Text);
+        escapement = (turn > 0 ? turn - 180 : turn + 180) * 10;
+    }
+    font.Escapement = static_cast<int>(SatAdd(0, escapement));
     canvas.SetFont(font);
+    if (upsideDown) {
+        const TPoint upright = canvas.TextExtent(Text);
+        const Extended across = (static_cast<Extended>(box.X) + upright.X) / 2.0L;
+        const Extended down = (static_cast<Extended>(box.Y) + upright.Y) / 2.0L;
+        const Extended radians = static_cast<Extended>(turn) * Pi / 180.0L;
+        X = SatAdd(X, RoundToInt(across * cosl(radians) + down * sinl(radians)));
+        Y = SatAdd(Y, RoundToInt(-across * sinl(radians) + down * cosl(radians)));
+    }
     canvas.TextOut(X, Y, Text);
 }
 
@@ -115,6 +143,11 @@ double DiagramAnnotation::LabelThickness(std::int32_t Dip, std::string_view tag)
 }
 
 void DiagramAnnotation::DrawContactContinuations() {
+    // The parts of the contacts that the ground cut away, above the outcrop. An outcrop wider
+    // than the block, or a bed along the ground, has none on the block.
+    if (Diagram.Outcrop != OutcropExtent::Whole) {
+        return;
+    }
     canvas_.SetPenStyle(PenStyle::psDot);
     DottedLine(canvas_, {Diagram.LowerContact.X1, Diagram.LowerContact.Y1}, Diagram.BedFront[0]);
     DottedLine(canvas_, {Diagram.UpperContact.X1, Diagram.UpperContact.Y1}, Diagram.BedFront[1]);

@@ -52,9 +52,9 @@ Explanation Explain(const Setting& s, ImageSize image) {
     if (parallel) {
         e.SpecialCases.push_back(SpecialCase::Parallel);
     }
-    // A parallel bed has no finite outcrop to reach past anything, and a horizontal bed is
-    // drawn over the whole ground surface: their own words say what the block shows.
-    if (measured.ReachesPastBlock && !parallel && s.Dip != 0) {
+    // A parallel bed has no finite outcrop to reach past anything: its own words say what the
+    // block shows.
+    if (measured.ReachesPastBlock && !parallel) {
         e.SpecialCases.push_back(SpecialCase::BeyondBlock);
     }
     if (s.Dip == 90) {

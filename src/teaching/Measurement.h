@@ -12,9 +12,12 @@ namespace korvalen::teaching {
 struct Measurement {
     // The outcrop width as the diagram measures and shows it.
     double Width = 0.0;
-    // A contact meets the ground surface's front edge outside the block, so the outcrop
-    // shown is only the part on the block.
+    // The outcrop is wider than the ground surface's front edge, so the block shows only the
+    // part of it on the block (the whole edge).
     bool ReachesPastBlock = false;
+    // The bed is parallel to the ground and forms its surface: the block shows the whole edge
+    // of an outcrop with no finite width.
+    bool AlongGround = false;
 };
 
 // The construction of a full paint, from the start-up state with Setting applied, in an

@@ -81,17 +81,22 @@ double RoundUpForAxis(double Value) {
 WidthPlot PlotWidthAgainstDip(const Setting& s, ImageSize image) {
     WidthPlot plot;
     const auto measured = MeasureOverDips(s, image);
-    for (int dip = 0; dip < kDipCount; ++dip) {
-        plot.Measured.push_back(
-            {static_cast<double>(dip), measured[static_cast<std::size_t>(dip)].Width});
-    }
     const int currentDip = std::clamp(s.Dip, 0, kDipCount - 1);
-    plot.Current = plot.Measured[static_cast<std::size_t>(currentDip)];
-    // A horizontal bed is drawn over the whole ground surface, which is no width of the
-    // relation: dip 0 sets the axis only while it is the current dip.
-    double largest = plot.Current.Width;
-    for (int dip = 1; dip < kDipCount; ++dip) {
-        largest = std::max(largest, plot.Measured[static_cast<std::size_t>(dip)].Width);
+    double largest = 0.0;
+    for (int dip = 0; dip < kDipCount; ++dip) {
+        const Measurement& m = measured[static_cast<std::size_t>(dip)];
+        const PlotPoint point{static_cast<double>(dip), m.Width};
+        const bool cut = m.ReachesPastBlock || m.AlongGround;
+        (cut ? plot.MeasuredCut : plot.Measured).push_back(point);
+        if (dip == currentDip) {
+            plot.Current = point;
+        }
+        // A width cut by the block is the block's, no width of the relation: it sets the axis
+        // only while it is the current dip, so that the relation's widths are not squeezed to
+        // the bottom.
+        if (!cut || dip == currentDip) {
+            largest = std::max(largest, m.Width);
+        }
     }
     const double thickness = std::fabs(static_cast<double>(s.Thickness));
     plot.WidthLimit = RoundUpForAxis(std::max({1.2 * largest, 2.0 * thickness, 10.0}));

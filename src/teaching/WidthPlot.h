@@ -21,14 +21,17 @@ struct WidthPlot {
     // keeps one point beyond WidthLimit on each side where it leaves the axis, so that the
     // curve runs off the top instead of stopping short of it.
     std::vector<std::vector<PlotPoint>> Curve;
-    // What the whole-pixel construction measures at each whole degree, dip 0 to 90.
+    // What the whole-pixel construction measures at each whole degree, dip 0 to 90, where the
+    // block shows the whole outcrop.
     std::vector<PlotPoint> Measured;
+    // The same where the block shows only part of the outcrop (wider than the block, or a bed
+    // parallel to the ground): the width of the block, not of the outcrop.
+    std::vector<PlotPoint> MeasuredCut;
     // The dip of the setting and its measured width.
     PlotPoint Current;
-    // Top of the width axis: a round number above 1.2 times every measured width (that of
-    // dip 0, the horizontal bed drawn over the whole ground surface, only while it is the
-    // current dip) and twice the thickness, so the curve is cut off where it leaves what the
-    // block can show.
+    // Top of the width axis: a round number above 1.2 times every measured width of a whole
+    // outcrop, the current width and twice the thickness, so the curve is cut off where it
+    // leaves what the block can show.
     double WidthLimit = 0.0;
 };
 

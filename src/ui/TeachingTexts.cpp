@@ -261,6 +261,11 @@ QString PlotMeasuredName() {
     return QCoreApplication::translate("TeachingTexts", "Measured on the diagram");
 }
 
+QString PlotMeasuredCutName() {
+    return QCoreApplication::translate("TeachingTexts",
+                                       "Measured, only part of the outcrop on the block");
+}
+
 QString PlotCurrentName() {
     return QCoreApplication::translate("TeachingTexts", "Current dip");
 }

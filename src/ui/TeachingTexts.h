@@ -46,6 +46,8 @@ QString PlotDipAxisTitle();
 QString PlotWidthAxisTitle();
 QString PlotCurveName();
 QString PlotMeasuredName();
+// The legend of the widths measured where the block shows only part of the outcrop.
+QString PlotMeasuredCutName();
 QString PlotCurrentName();
 
 // Practice and worksheets.

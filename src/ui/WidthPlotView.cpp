@@ -70,6 +70,14 @@ WidthPlotView::WidthPlotView(QWidget* parent) : QChartView(parent) {
     measured_->setColor(kMeasuredColor);
     measured_->setBorderColor(kMeasuredColor);
     chart->addSeries(measured_);
+    // Widths cut by the block, or of a bed along the ground, are no widths of the relation:
+    // hollow marks of their own.
+    measuredCut_ = new QScatterSeries(chart);
+    measuredCut_->setName(PlotMeasuredCutName());
+    measuredCut_->setMarkerSize(7.0);
+    measuredCut_->setColor(Qt::white);
+    measuredCut_->setBorderColor(kMeasuredColor);
+    chart->addSeries(measuredCut_);
     currentLine_ = new QLineSeries(chart);
     currentLine_->setPen(QPen(kCurrentColor, 1.5, Qt::DashLine));
     chart->addSeries(currentLine_);
@@ -112,6 +120,7 @@ void WidthPlotView::ShowPlot(const teaching::WidthPlot& plot) {
         curve_[i]->replace(i < plot.Curve.size() ? Points(plot.Curve[i]) : QList<QPointF>{});
     }
     measured_->replace(Points(plot.Measured));
+    measuredCut_->replace(Points(plot.MeasuredCut));
     current_->replace({QPointF(plot.Current.Dip, plot.Current.Width)});
     currentLine_->replace(
         {QPointF(plot.Current.Dip, 0.0), QPointF(plot.Current.Dip, plot.WidthLimit)});

@@ -25,6 +25,7 @@ class WidthPlotView : public QChartView {
     // The series and axes, for those who read the data back.
     const std::array<QLineSeries*, 2>& CurveSeries() const { return curve_; }
     QScatterSeries* MeasuredSeries() const { return measured_; }
+    QScatterSeries* MeasuredCutSeries() const { return measuredCut_; }
     QScatterSeries* CurrentSeries() const { return current_; }
     QLineSeries* CurrentLine() const { return currentLine_; }
     QValueAxis* DipAxis() const { return dipAxis_; }
@@ -33,6 +34,7 @@ class WidthPlotView : public QChartView {
   private:
     std::array<QLineSeries*, 2> curve_{};
     QScatterSeries* measured_ = nullptr;
+    QScatterSeries* measuredCut_ = nullptr;
     QScatterSeries* current_ = nullptr;
     QLineSeries* currentLine_ = nullptr;
     QValueAxis* dipAxis_ = nullptr;

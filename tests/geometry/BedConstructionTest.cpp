@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -124,27 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                 .Settings = {.Dip = 47, .DipDirection = 'L'},
                 .Front = Face({479, 180}, {410, 180}, {50, 566}, {50, 630}, {59, 630}, {479, 180}),
                 .Side = NoFace},
-        BedCase{.Name = "Dip1RightUpperContactClampedRight",
-                .Settings = {.Dip = 1, .DipDirection = 'R'},
-                .Upper = LineSeg{122, 130, 572, 138},
-                .Top = Face({126, 180}, {326, 80}, {750, 80}, {550, 180}, {126, 180}),
-                .Front = Face({126, 180}, {550, 180}, {550, 180}, {550, 188}, {126, 180}),
-                .Side = Face({550, 180}, {750, 80}, {750, 88}, {550, 188}, {550, 180}),
-                .Width = "424.00"},
-        BedCase{.Name = "Dip0Right",
-                .Settings = {.Dip = 0, .DipDirection = 'R'},
-                .Lower = LineSeg{121, 180, 571, 180},
-                .Upper = LineSeg{121, 130, 571, 130},
-                .Top = Face({50, 180}, {250, 80}, {750, 80}, {550, 180}, {50, 180}),
-                .Front = Face({50, 180}, {550, 180}, {550, 180}, {550, 180}, {50, 180}),
-                .Side = Face({550, 180}, {750, 80}, {750, 80}, {550, 180}, {550, 180}),
-                .Width = "500.00"},
-        BedCase{.Name = "Dip0Left",
-                .Settings = {.Dip = 0, .DipDirection = 'L'},
-                .Top = Face({50, 180}, {250, 80}, {750, 80}, {550, 180}, {50, 180}),
-                .Front = Face({50, 180}, {550, 180}, {550, 180}, {550, 182}, {50, 180}),
-                .Side = NoFace,
-                .Width = "500.00"},
         BedCase{
             .Name = "Dip7Right", .Settings = {.Dip = 7, .DipDirection = 'R'}, .Width = "411.00"},
         BedCase{.Name = "Dip7Left", .Settings = {.Dip = 7, .DipDirection = 'L'}, .Width = "413.00"},
@@ -184,130 +164,105 @@ INSTANTIATE_TEST_SUITE_P(
                 .Width = "55.03"},
         BedCase{.Name = "Slope20LeftDip45Right",
                 .Settings = {.Slope = 20, .SlopeDirection = 'L', .Dip = 45, .DipDirection = 'R'},
-                .Width = "55.03"},
-        BedCase{.Name = "Slope45Dip45BothRightClampedToOneCorner",
-                .Settings = {.Slope = 45, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
-                .Top0 = TPoint{500, 630},
-                .Top3 = TPoint{500, 630},
-                .Width = "0.00"},
-        // At 42 degrees the ground surface ends exactly on the bottom-right corner, so the
-        // right edge has no length; the upper contact held at that corner still ends there.
-        BedCase{
-            .Name = "Slope42Dip47BothRightUpperContactHeldAtBottomCorner",
-            .Settings = {.Slope = 42, .SlopeDirection = 'R', .Dip = 47, .DipDirection = 'R'},
-            .Top = Face({493, 579}, {693, 479}, {750, 530}, {550, 630}, {493, 579}),
-            .Front = Face({493, 579}, {550, 630}, {550, 630}, {550, 630}, {540, 630}, {493, 579}),
-            .Side = Face({550, 630}, {750, 530}, {750, 530}, {550, 630}, {550, 630})},
-        BedCase{
-            .Name = "Slope60Dip70BothRightComparesWithSurfaceCorner",
-            .Settings = {.Slope = 60, .SlopeDirection = 'R', .Dip = 70, .DipDirection = 'R'},
-            .Front = Face({242, 512}, {310, 630}, {310, 630}, {550, 630}, {285, 630}, {242, 512}),
-            .Side = Face({310, 630}, {510, 530}, {750, 530}, {550, 630}, {310, 630})}),
+                .Width = "55.03"}),
     CaseName);
 
-// A contact meeting the front edge's line left of the ground surface is held at its left
-// end, the mirror of the hold at the right end.
+// Where the construction from the top edge does not show the whole outcrop (a contact held at
+// an end of the ground surface's front edge, a horizontal bed above sloping ground), the bed
+// is placed again with the middle of its outcrop at the middle of the edge: an outcrop that
+// fits shows whole, a wider one covers the whole ground surface with the section between the
+// ground and the contact beneath it, and a bed parallel to the ground forms the surface with
+// its lower contact the thickness beneath it.
 INSTANTIATE_TEST_SUITE_P(
-    LeftEndHold, BedConstructionTest,
+    PlacedAgain, BedConstructionTest,
     ::testing::Values(
-        // Not the exact mirror of dip 1 to the right (126, width 424): the nudged start of
-        // the horizontal front edge lies at its left end, which moves the lower contact's
-        // meeting point by a few pixels.
-        BedCase{.Name = "Dip1LeftUpperContactClampedLeft",
-                .Settings = {.Dip = 1, .DipDirection = 'L'},
-                .Top = Face({478, 180}, {678, 80}, {250, 80}, {50, 180}, {478, 180}),
-                .Front = Face({478, 180}, {50, 180}, {50, 180}, {50, 188}, {478, 180}),
-                .Side = NoFace,
-                .Width = "428.00"},
-        BedCase{.Name = "Dip6LeftStillClamped",
+        BedCase{.Name = "Dip1RightCoversTheEdge",
+                .Settings = {.Dip = 1, .DipDirection = 'R'},
+                .Top = Face({50, 180}, {250, 80}, {750, 80}, {550, 180}, {50, 180}),
+                .Front = Face({50, 201}, {50, 180}, {550, 180}, {550, 210}, {50, 201}),
+                .Side = Face({550, 180}, {750, 80}, {750, 110}, {550, 210}, {550, 180}),
+                .Width = "500.00"},
+        BedCase{.Name = "Dip6LeftFitsFromTheMiddle",
                 .Settings = {.Dip = 6, .DipDirection = 'L'},
-                .Top3 = TPoint{50, 180}}),
-    CaseName);
-
-// A bed parallel to the ground (dip equal to slope in the same direction, or vertical on
-// vertical ground) meets it nowhere: both contacts are held at the same end of the ground
-// surface's front edge, the bed lies above the ground across the whole block and has no
-// section.
-INSTANTIATE_TEST_SUITE_P(
-    BedParallelToGround, BedConstructionTest,
-    ::testing::Values(
-        BedCase{.Name = "Slope45Dip45BothRight",
+                .Top = Face({539, 180}, {739, 80}, {261, 80}, {61, 180}, {539, 180}),
+                .Front = Face({539, 180}, {61, 180}, {50, 181}, {50, 231}, {539, 180}),
+                .Side = NoFace,
+                .Width = "478.00"},
+        BedCase{.Name = "Dip0OnLevelGroundFormsTheSurface",
+                .Settings = {.Dip = 0, .DipDirection = 'L'},
+                .Lower = LineSeg{50, 230, 550, 230},
+                .Upper = LineSeg{50, 180, 550, 180},
+                .Top = Face({50, 180}, {250, 80}, {750, 80}, {550, 180}, {50, 180}),
+                .Front = Face({50, 230}, {50, 180}, {550, 180}, {550, 230}, {50, 230}),
+                .Side = Face({550, 180}, {750, 80}, {750, 130}, {550, 230}, {550, 180}),
+                .Width = "500.00"},
+        BedCase{.Name = "Slope45Dip45BothRightFormsTheSurface",
                 .Settings = {.Slope = 45, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
-                .Top = Face({500, 630}, {700, 530}, {700, 530}, {500, 630}, {500, 630}),
-                .Front = Face({500, 630}, {500, 630}, {500, 630}, {500, 630}, {500, 630}),
+                .Lower = LineSeg{15, 215, 465, 665},
+                .Top = Face({50, 180}, {250, 80}, {700, 530}, {500, 630}, {50, 180}),
+                .Front = Face({50, 250}, {50, 180}, {500, 630}, {430, 630}, {50, 250}),
                 .Side = NoFace,
-                .Width = "0.00"},
-        BedCase{.Name = "Slope90LeftDip90Left",
+                .Width = "636.40"},
+        BedCase{.Name = "Slope45Dip45BothLeftReachesTheSideFace",
+                .Settings = {.Slope = 45, .SlopeDirection = 'L', .Dip = 45, .DipDirection = 'L'},
+                .Top = Face({100, 630}, {300, 530}, {750, 80}, {550, 180}, {100, 630}),
+                .Front = Face({170, 630}, {100, 630}, {550, 180}, {550, 250}, {170, 630}),
+                .Side = Face({550, 180}, {750, 80}, {750, 150}, {550, 250}, {550, 180}),
+                .Width = "636.40"},
+        BedCase{.Name = "Slope90LeftDip90LeftOnlyOutcrops",
                 .Settings = {.Slope = 90, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'L'},
-                .Front = Face({550, 630}, {550, 630}, {550, 630}, {550, 630}, {550, 630}),
+                .Top = Face({550, 630}, {750, 530}, {750, 80}, {550, 180}, {550, 630}),
+                .Front = Face({550, 630}, {550, 180}, {550, 180}, {550, 630}, {550, 630}),
                 .Side = NoFace,
-                .Width = "0.00"},
-        BedCase{.Name = "Slope90RightDip90Left",
-                .Settings = {.Slope = 90, .SlopeDirection = 'R', .Dip = 90, .DipDirection = 'L'},
-                .Front = Face({50, 180}, {50, 180}, {50, 180}, {50, 180}, {50, 180}),
+                .Width = "450.00"},
+        BedCase{.Name = "Slope42Dip47BothRight",
+                .Settings = {.Slope = 42, .SlopeDirection = 'R', .Dip = 47, .DipDirection = 'R'},
+                .Top = Face({87, 213}, {287, 113}, {713, 497}, {513, 597}, {87, 213}),
+                .Front = Face({87, 213}, {513, 597}, {544, 630}, {476, 630}, {87, 213}),
                 .Side = NoFace,
-                .Width = "0.00"}),
-    CaseName);
-
-// A bed that the first construction put above the ground across the whole block, although it
-// is not parallel to the ground, is placed again with its lower contact through the middle of
-// the ground surface's front edge. With the dip gentler than the slope in the same direction
-// it runs up the dip into the block and leaves it through the side edge on that side (the
-// right one, and so onto the right side face, for a bed dipping to the left); on vertical
-// ground it shows only as its outcrop.
-INSTANTIATE_TEST_SUITE_P(
-    BedThroughGroundMiddle, BedConstructionTest,
-    ::testing::Values(
-        BedCase{.Name = "Slope60Dip30BothRight",
+                .Width = "573.53"},
+        BedCase{.Name = "Slope60Dip70BothRight",
+                .Settings = {.Slope = 60, .SlopeDirection = 'R', .Dip = 70, .DipDirection = 'R'},
+                .Top = Face({108, 280}, {308, 180}, {452, 430}, {252, 530}, {108, 280}),
+                .Front = Face({108, 280}, {252, 530}, {288, 630}, {235, 630}, {108, 280}),
+                .Side = NoFace,
+                .Width = "288.51"},
+        BedCase{.Name = "Slope60Dip30BothRightRunsUpTheDip",
                 .Settings = {.Slope = 60, .SlopeDirection = 'R', .Dip = 30, .DipDirection = 'R'},
-                .Lower = LineSeg{550, 619, -210, 180},
-                .Upper = LineSeg{575, 576, -185, 137},
-                .Top = Face({180, 405}, {380, 305}, {330, 219}, {130, 319}, {180, 405}),
-                .Front = Face({180, 405}, {130, 319}, {50, 273}, {50, 330}, {180, 405}),
+                .Top = Face({205, 448}, {405, 348}, {355, 262}, {155, 362}, {205, 448}),
+                .Front = Face({205, 448}, {155, 362}, {50, 301}, {50, 359}, {205, 448}),
                 .Side = NoFace,
                 .Width = "99.48"},
         BedCase{.Name = "Slope45Dip20BothLeftReachesTheSideFace",
                 .Settings = {.Slope = 45, .SlopeDirection = 'L', .Dip = 20, .DipDirection = 'L'},
-                .Top = Face({325, 405}, {525, 305}, {609, 221}, {409, 321}, {325, 405}),
-                .Front = Face({325, 405}, {409, 321}, {550, 270}, {550, 323}, {325, 405}),
-                .Side = Face({550, 270}, {750, 170}, {750, 223}, {550, 323}, {550, 270}),
+                .Top = Face({283, 447}, {483, 347}, {567, 263}, {367, 363}, {283, 447}),
+                .Front = Face({283, 447}, {367, 363}, {550, 296}, {550, 350}, {283, 447}),
+                .Side = Face({550, 296}, {750, 196}, {750, 250}, {550, 350}, {550, 296}),
                 .Width = "118.79"},
-        BedCase{.Name = "Slope20Dip10BothLeftUpperContactHeldAtTheTop",
-                .Settings = {.Slope = 20, .SlopeDirection = 'L', .Dip = 10, .DipDirection = 'L'},
-                .Top = Face({300, 271}, {500, 171}, {750, 80}, {550, 180}, {300, 271}),
-                .Front = Face({300, 271}, {550, 180}, {550, 180}, {550, 227}, {300, 271}),
-                .Side = Face({550, 180}, {750, 80}, {750, 127}, {550, 227}, {550, 180}),
-                .Width = "266.05"},
-        BedCase{.Name = "Slope20Dip10BothRightUpperContactHeldAtTheTop",
-                .Settings = {.Slope = 20, .SlopeDirection = 'R', .Dip = 10, .DipDirection = 'R'},
-                .Top = Face({300, 271}, {500, 171}, {250, 80}, {50, 180}, {300, 271}),
-                .Front = Face({300, 271}, {50, 180}, {50, 180}, {50, 227}, {300, 271}),
+        BedCase{.Name = "Slope30Dip0HorizontalBedRunsLevelIntoTheBlock",
+                .Settings = {.Slope = 30, .SlopeDirection = 'R', .Dip = 0, .DipDirection = 'R'},
+                .Top = Face({343, 350}, {543, 250}, {457, 199}, {257, 299}, {343, 350}),
+                .Front = Face({343, 350}, {257, 299}, {50, 299}, {50, 350}, {343, 350}),
                 .Side = NoFace,
-                .Width = "266.05"},
-        BedCase{.Name = "Slope30Dip20BothRight",
-                .Settings = {.Slope = 30, .SlopeDirection = 'R', .Dip = 20, .DipDirection = 'R'},
-                .Front = Face({300, 324}, {50, 180}, {50, 180}, {50, 233}, {300, 324}),
-                .Side = NoFace,
-                .Width = "288.51"},
+                .Width = "99.98"},
         BedCase{.Name = "Slope70LeftDip90RightGoesDownTheDip",
                 .Settings = {.Slope = 70, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'R'},
-                .Lower = LineSeg{468, 180, 468, 855},
-                .Top = Face({468, 405}, {668, 305}, {718, 168}, {518, 268}, {468, 405}),
-                .Front = Face({468, 405}, {518, 268}, {518, 630}, {468, 630}, {468, 405}),
+                .Top = Face({443, 474}, {643, 374}, {693, 236}, {493, 336}, {443, 474}),
+                .Front = Face({443, 474}, {493, 336}, {493, 630}, {443, 630}, {443, 474}),
                 .Side = NoFace,
-                .Width = "145.84"},
+                .Width = "146.78"},
         BedCase{.Name = "Slope90Dip45BothRightOnlyOutcrops",
                 .Settings = {.Slope = 90, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
-                .Top = Face({50, 405}, {250, 305}, {250, 235}, {50, 335}, {50, 405}),
-                .Front = Face({50, 405}, {50, 335}, {50, 335}, {50, 405}, {50, 405}),
+                .Top = Face({50, 440}, {250, 340}, {250, 270}, {50, 370}, {50, 440}),
+                .Front = Face({50, 440}, {50, 370}, {50, 370}, {50, 440}, {50, 440}),
                 .Side = NoFace,
                 .Width = "70.00"}),
     CaseName);
 
-// Settings whose bed used to be shown nowhere: the re-placed bed crosses the ground at the
-// middle of its front edge, has a section of some area, and its outcrop width follows the
-// relation the program teaches, to within the whole-pixel placing of the contacts (about a
-// pixel each, magnified by 1 / sin of the angle between bed and ground).
+// Settings whose bed used to be shown nowhere: the re-placed bed's outcrop has its middle at the
+// middle of the ground surface's front edge, it has a section of some area, and its outcrop width
+// follows the relation the program teaches, to within the whole-pixel placing of the contacts
+// (about a pixel each, magnified by 1 / sin of the angle between bed and ground).
 struct MissedBed {
     const char* Name;
     Setting Settings;
@@ -340,7 +295,10 @@ TEST_P(MissedBedTest, CrossesTheGroundAtItsMiddleWithTheTaughtWidth) {
     const Setting& s = GetParam().Settings;
     BuildDiagram(s);
     const DiagramState& d = Diagram;
-    EXPECT_EQ(d.BedTop[0], MidPoint(d.SurfacePlane[0], d.SurfacePlane[1]));
+    const TPoint edgeMiddle = MidPoint(d.SurfacePlane[0], d.SurfacePlane[1]);
+    const TPoint outcropMiddle = MidPoint(d.BedTop[0], d.BedTop[3]);
+    EXPECT_LE(std::abs(outcropMiddle.X - edgeMiddle.X), 1);
+    EXPECT_LE(std::abs(outcropMiddle.Y - edgeMiddle.Y), 1);
     EXPECT_GT(TwiceArea(d.BedFront), 100.0);
     EXPECT_GT(TwiceArea(d.BedTop), 100.0);
     const double between = s.SlopeDirection == s.DipDirection ? s.Dip - s.Slope : s.Dip + s.Slope;
@@ -386,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST(FrontBedPolyTest, ArgumentDoesNotChangeTheSection) {
-    for (const std::int32_t dip : {0, 1, 45, 47, 90}) {
+    for (const std::int32_t dip : {45, 47, 60, 90}) {
         BuildDiagram({.Dip = dip});
         const FacePolygon built = Diagram.BedFront;
         for (const std::int32_t argument : {-2147483647 - 1, -90, 0, 13, 90, 2147483647}) {
@@ -409,9 +367,10 @@ TEST(LowerContactStartTest, OneSeventhInFromTheCornerOppositeTheDip) {
 TEST(BedExtremeThicknessTest, ThicknessAtTheRangeLimitsSaturates) {
     BuildDiagram({.Dip = 0, .Thickness = -2147483647 - 1});
     EXPECT_EQ(Diagram.UpperContact.Y1, 2147483647);
+    // A bed far wider than the block covers the whole ground surface.
     BuildDiagram({.Dip = 90, .Thickness = 2147483647});
-    EXPECT_EQ(Diagram.UpperContact.X1, 2147483647);
     EXPECT_EQ(Diagram.BedTop[3], Diagram.SurfacePlane[1]);
+    EXPECT_EQ(Diagram.BedTop[0], Diagram.SurfacePlane[0]);
 }
 
 }  // namespace

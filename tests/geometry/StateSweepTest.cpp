@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -116,49 +118,63 @@ const char* CheckBed() {
         return "outcrop reaches beyond the ground surface's front edge";
     }
 
-    if (front[0] != top[0] || front[1] != top[3]) {
-        return "front section does not start at the outcrop";
-    }
-    const bool fourCorners = IsZero(front[5]) && front[4] == front[0];
-    const bool fiveCorners = front[5] == front[0] && (front[3] == base[0] || front[3] == base[1]);
-    if (!fourCorners && !fiveCorners) {
-        return "front section is neither four corners nor five with a bottom corner";
-    }
-
     const bool sideEmpty = IsZero(side[0]) && IsZero(side[1]) && IsZero(side[2]) &&
                            IsZero(side[3]) && IsZero(side[4]) && IsZero(side[5]);
-    if (!sideEmpty) {
-        // A bed dipping left reaches the right side face only where it runs up its dip out
-        // of the block through the right edge.
-        if (d.DipDirection != 'R' &&
-            (front[2].X != d.FrontTopRight.X || front[3].X != d.FrontTopRight.X)) {
-            return "a bed dipping left reaches the right side face off the right edge";
-        }
-        if (side[1] != MovedBack(side[0]) || side[2] != MovedBack(side[3])) {
-            return "side section's back corners are not its front corners moved back";
-        }
-        if (side[0] != front[2] || side[3] != front[3] || side[4] != side[0]) {
-            return "side section does not continue the front section";
-        }
+    if (!sideEmpty &&
+        (side[1] != MovedBack(side[0]) || side[2] != MovedBack(side[3]) || side[4] != side[0])) {
+        return "side section's back corners are not its front corners moved back";
     }
 
-    // Only a bed parallel to the ground lies above it across the whole block; any other is
-    // placed so that it crosses the ground.
-    const bool clearOfGround =
-        d.DipAngle > 0 && top[0] == top[3] && (top[0] == surface[0] || top[0] == surface[1]);
-    const bool parallel =
-        d.DipAngle == d.SlopeAngle && (d.DipDirection == d.SlopeDirection || d.DipAngle == 90);
-    if (clearOfGround && !parallel) {
-        return "bed not parallel to the ground misses the block";
-    }
-    if (clearOfGround) {
+    if (d.Outcrop != OutcropExtent::Whole) {
+        // Wider than the front edge, or parallel to the ground: the outcrop is the whole ground
+        // surface, and the section lies on the front face below the ground.
+        const FacePolygon wholeGround{
+            {surface[0], surface[3], surface[2], surface[1], surface[0], {0, 0}}};
+        if (top != wholeGround) {
+            return "outcrop wider than the block is not the whole ground surface";
+        }
+        const bool parallel = d.DipAngle == d.SlopeAngle && (d.DipDirection == d.SlopeDirection ||
+                                                             d.DipAngle == 90 || d.DipAngle == 0);
+        if (parallel != (d.Outcrop == OutcropExtent::AlongGround)) {
+            return "bed parallel to the ground is not told apart";
+        }
+        const std::int32_t faceLeft = std::min(base[0].X, surface[0].X);
+        const std::int32_t faceRight = std::max(base[1].X, surface[1].X);
+        const std::int32_t faceTop = std::min(surface[0].Y, surface[1].Y);
+        const std::int32_t faceBottom = std::max(base[0].Y, base[1].Y);
         for (std::size_t i = 0; i < 5; ++i) {
-            if (front[i] != top[0]) {
-                return "bed above the ground has a front section";
+            if (!OnClosedRange(front[i].X, faceLeft, faceRight) ||
+                !OnClosedRange(front[i].Y, faceTop, faceBottom)) {
+                return "section under the ground leaves the front face";
             }
         }
-        if (!IsZero(front[5]) || !sideEmpty) {
-            return "bed above the ground has a section";
+        if (!sideEmpty && (side[0] != surface[1] || side[3].X != base[1].X)) {
+            return "side section under the ground does not run down the right edge";
+        }
+    } else {
+        if (front[0] != top[0] || front[1] != top[3]) {
+            return "front section does not start at the outcrop";
+        }
+        const bool fourCorners = IsZero(front[5]) && front[4] == front[0];
+        const bool fiveCorners =
+            front[5] == front[0] && (front[3] == base[0] || front[3] == base[1]);
+        if (!fourCorners && !fiveCorners) {
+            return "front section is neither four corners nor five with a bottom corner";
+        }
+        if (!sideEmpty) {
+            // A bed dipping left reaches the right side face only where it runs up its dip out
+            // of the block through the right edge.
+            if (d.DipDirection != 'R' &&
+                (front[2].X != d.FrontTopRight.X || front[3].X != d.FrontTopRight.X)) {
+                return "a bed dipping left reaches the right side face off the right edge";
+            }
+            if (side[0] != front[2] || side[3] != front[3]) {
+                return "side section does not continue the front section";
+            }
+        }
+        // Every bed that is not parallel to the ground crosses it on the block.
+        if (std::abs(static_cast<std::int64_t>(d.TrueThickness)) >= 5 && top[0] == top[3]) {
+            return "bed that crops out shows no outcrop";
         }
     }
 

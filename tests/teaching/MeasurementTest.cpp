@@ -78,18 +78,21 @@ TEST(Measurement, ExplainAndPlotLeaveTheDiagramExactlyAsItWas) {
     EXPECT_EQ(Diagram, WindowDiagram());
 }
 
-// Whether the outcrop reaches past the block is read from where the contacts meet the
-// ground surface's front edge, not from the clamped outcrop.
-TEST(Measurement, ReachesPastTheBlockWhereAContactMeetsTheGroundOutside) {
+// The block shows only part of an outcrop wider than the ground surface's front edge (the
+// whole edge), and of a bed parallel to the ground.
+TEST(Measurement, ReachesPastTheBlockWhereTheOutcropIsWiderThanTheEdge) {
     EXPECT_FALSE(MeasureOutcrop({0, 'R', 90, 'R', 50}, {}).ReachesPastBlock);
     EXPECT_FALSE(MeasureOutcrop({20, 'R', 45, 'R', 50}, {}).ReachesPastBlock);
-    // Dip 1 to the right: the upper contact meets the edge's line beyond its right end.
+    // Slope and dip opposite ways, the dip gentle: 134 pixels, placed again on the block.
+    EXPECT_FALSE(MeasureOutcrop({20, 'L', 2, 'R', 50}, {}).ReachesPastBlock);
+    // Dip 1 on level ground: 2865 pixels by the relation, the whole edge on the block.
     const Measurement gentle = MeasureOutcrop({0, 'R', 1, 'R', 50}, {});
     EXPECT_TRUE(gentle.ReachesPastBlock);
-    EXPECT_EQ(gentle.Width, 424.0);
-    // Slope and dip opposite ways, the dip gentle: the upper contact meets the ground's line
-    // left of the block.
-    EXPECT_TRUE(MeasureOutcrop({20, 'L', 2, 'R', 50}, {}).ReachesPastBlock);
+    EXPECT_FALSE(gentle.AlongGround);
+    EXPECT_EQ(gentle.Width, 500.0);
+    const Measurement parallel = MeasureOutcrop({30, 'L', 30, 'L', 50}, {});
+    EXPECT_FALSE(parallel.ReachesPastBlock);
+    EXPECT_TRUE(parallel.AlongGround);
 }
 
 }  // namespace

@@ -15,15 +15,29 @@ double RelationWidth(double thickness, double angleDegrees) {
     return std::fabs(thickness / std::sin(angleDegrees * std::numbers::pi / 180.0));
 }
 
+// Every whole degree is measured once: as a whole outcrop, or as one the block shows only
+// part of (wider than the block, or a bed along the ground), which the plot marks apart.
 TEST(WidthPlot, MeasuredPointsAreTheConstructionsWidthsAtEveryWholeDegree) {
     const Setting s{20, 'R', 45, 'R', 50};
     const WidthPlot plot = PlotWidthAgainstDip(s, {});
     const auto measured = MeasureOverDips(s, {});
-    ASSERT_EQ(plot.Measured.size(), 91u);
-    for (std::size_t dip = 0; dip < plot.Measured.size(); ++dip) {
-        EXPECT_EQ(plot.Measured[dip], (PlotPoint{static_cast<double>(dip), measured[dip].Width}));
+    ASSERT_EQ(plot.Measured.size() + plot.MeasuredCut.size(), 91u);
+    for (const auto* points : {&plot.Measured, &plot.MeasuredCut}) {
+        for (const PlotPoint& p : *points) {
+            const Measurement& m = measured[static_cast<std::size_t>(p.Dip)];
+            EXPECT_EQ(p.Width, m.Width) << p.Dip;
+            EXPECT_EQ(points == &plot.MeasuredCut, m.ReachesPastBlock || m.AlongGround) << p.Dip;
+        }
     }
-    EXPECT_EQ(plot.Current, plot.Measured[45]);
+    // Dip 20 is parallel to the ground; the dips next to it give outcrops wider than the block.
+    const auto cutAt = [&plot](double dip) {
+        return std::any_of(plot.MeasuredCut.begin(), plot.MeasuredCut.end(),
+                           [dip](const PlotPoint& p) { return p.Dip == dip; });
+    };
+    EXPECT_TRUE(cutAt(20.0));
+    EXPECT_TRUE(cutAt(19.0));
+    EXPECT_TRUE(cutAt(21.0));
+    EXPECT_FALSE(cutAt(45.0));
     EXPECT_NEAR(plot.Current.Width, 117.047, 0.001);
 }
 
@@ -72,19 +86,16 @@ TEST(WidthPlot, LevelGroundStartsAfterTheHorizontalBed) {
     EXPECT_GT(plot.Curve[0].front().Dip, 0.0);
     EXPECT_EQ(plot.Curve[0].back(), (PlotPoint{90.0, 50.0}));
     EXPECT_EQ(plot.Current, (PlotPoint{90.0, 50.0}));
-    // The horizontal bed is drawn over the whole ground surface, 500 pixels.
-    EXPECT_EQ(plot.Measured[0].Width, 500.0);
-    EXPECT_EQ(plot.WidthLimit, 600.0);
+    // The horizontal bed on level ground forms the ground surface: the block shows 500 pixels
+    // of it, marked apart.
+    ASSERT_FALSE(plot.MeasuredCut.empty());
+    EXPECT_EQ(plot.MeasuredCut.front(), (PlotPoint{0.0, 500.0}));
 }
 
-// The whole ground surface that a horizontal bed is drawn over sets the axis only while the
-// bed is horizontal: otherwise the widths of the relation would be squeezed to the bottom.
-TEST(WidthPlot, HorizontalBedSetsTheAxisOnlyWhileCurrent) {
-    const WidthPlot dipping = PlotWidthAgainstDip({20, 'R', 45, 'L', 50}, {});
-    EXPECT_GT(dipping.Measured[0].Width, 500.0);
-    EXPECT_EQ(dipping.WidthLimit, 150.0);
-    const WidthPlot horizontal = PlotWidthAgainstDip({20, 'R', 0, 'L', 50}, {});
-    EXPECT_GE(horizontal.WidthLimit, 1.2 * horizontal.Measured[0].Width);
+// The current point stays on the plot also where the block shows only part of the outcrop.
+TEST(WidthPlot, CutCurrentWidthIsOnTheAxis) {
+    const WidthPlot parallel = PlotWidthAgainstDip({30, 'R', 30, 'R', 50}, {});
+    EXPECT_GE(parallel.WidthLimit, 1.2 * parallel.Current.Width);
 }
 
 TEST(WidthPlot, AxisTopIsARoundNumber) {

@@ -123,7 +123,9 @@ TEST_F(ExplanationWindowTest, PlotSeriesHoldTheCoresPoints) {
     EXPECT_EQ(plot.CurveSeries()[0]->points(), Points(expected.Curve[0]));
     EXPECT_EQ(plot.CurveSeries()[1]->points(), Points(expected.Curve[1]));
     EXPECT_EQ(plot.MeasuredSeries()->points(), Points(expected.Measured));
-    EXPECT_EQ(plot.MeasuredSeries()->count(), 91);
+    EXPECT_EQ(plot.MeasuredCutSeries()->points(), Points(expected.MeasuredCut));
+    EXPECT_FALSE(expected.MeasuredCut.empty());
+    EXPECT_EQ(plot.MeasuredSeries()->count() + plot.MeasuredCutSeries()->count(), 91);
     EXPECT_EQ(plot.CurrentSeries()->points(), QList<QPointF>{QPointF(60.0, Diagram.OutcropWidth)});
     EXPECT_EQ(plot.CurrentLine()->points(),
               (QList<QPointF>{QPointF(60.0, 0.0), QPointF(60.0, expected.WidthLimit)}));

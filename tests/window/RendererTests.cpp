@@ -59,6 +59,21 @@ TEST(Renderer, SettingsStepsAndPressAreApplied) {
     EXPECT_EQ(image.size(), QSize(800, 640));
 }
 
+// A press off the bed labels nothing: the figure is still written, and one line says so.
+TEST(Renderer, PressOffTheBedSaysNothingWasLabelled) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("figure.png"));
+    const RenderResult missed =
+        Render({QStringLiteral("--press"), QStringLiteral("5,5"), QStringLiteral("--out"), png});
+    EXPECT_EQ(missed.exitCode, 0);
+    EXPECT_EQ(missed.err, QByteArray("korvalen-render: nothing labelled: 5,5 is not on the bed\n"));
+    EXPECT_EQ(QImage(png).size(), QSize(800, 640));
+    const RenderResult hit = Render(
+        {QStringLiteral("--press"), QStringLiteral("150,400"), QStringLiteral("--out"), png});
+    EXPECT_EQ(hit.exitCode, 0);
+    EXPECT_TRUE(hit.err.isEmpty()) << hit.err.toStdString();
+}
+
 TEST(Renderer, OutcropWidthDerivesTheThickness) {
     const RenderResult result = Render(
         {QStringLiteral("--outcrop-width"), QStringLiteral("3.5"), QStringLiteral("--json")});
