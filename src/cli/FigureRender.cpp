@@ -1,31 +1,34 @@
 #include "cli/FigureRender.h"
 
 #include "cli/ExplanationJson.h"
-#include "geometry/DiagramState.h"
-#include "render/DrawingFile.h"
+#include "cli/StateJson.h"
+#include "files/DrawingFile.h"
+#include "files/SurfaceImage.h"
+#include "geometry/PreservedDiagram.h"
+#include "scene/DiagramScene.h"
+#include "scene/SceneFigure.h"
 #include "teaching/Explanation.h"
 #include "teaching/Setting.h"
-#include "ui/FreshFigure.h"
-#include "ui/HeadlessRenderer.h"
-#include "ui/MainWindow.h"
 
 namespace korvalen {
 
 DrawnFigure DrawFigure(const RenderOptions& options) {
     DrawnFigure figure;
-    WithFreshFigure(options, [&options, &figure](TForm1& window, HeadlessRenderer& driver) {
-        // Shares the pixels, which outlive the window's surface.
-        figure.Drawing = window.Surface().Image();
-        figure.PressMissedBed = options.Press && !Diagram.OverBedTop && !Diagram.OverBedFront;
-        if (options.Json) {
-            figure.Json = driver.StateJson().toStdString();
-        }
-        if (options.Explain) {
-            const auto explanation =
-                teaching::Explain(teaching::CurrentSetting(), {options.Width, options.Height});
-            figure.Json = ExplanationJson(explanation);
-        }
-    });
+    DiagramScene scene(options.Width, options.Height);
+    ApplyRequest(scene, options);
+    // A copy: the picture outlives the scene.
+    figure.Drawing = SurfaceImage(scene.Surface()).copy();
+    const DiagramState& state = scene.State();
+    figure.PressMissedBed = options.Press && !state.OverBedTop && !state.OverBedFront;
+    if (options.Json) {
+        figure.Json = StateJson(state, scene.Texts());
+    }
+    if (options.Explain) {
+        const PreservedDiagram keep;
+        const teaching::Setting setting{state.SlopeAngle, state.SlopeDirection, state.DipAngle,
+                                        state.DipDirection, state.TrueThickness};
+        figure.Json = ExplanationJson(teaching::Explain(setting, {options.Width, options.Height}));
+    }
     return figure;
 }
 

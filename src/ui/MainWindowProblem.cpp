@@ -5,9 +5,9 @@
 
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
-#include "render/DiagramTexts.h"
-#include "render/InterfaceLanguage.h"
+#include "ui/DiagramTexts.h"
 #include "ui/ExplanationWindow.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/MainWindow.h"
 #include "ui/TeachingTexts.h"
 #include "ui/WindowReferences.h"
@@ -122,10 +122,15 @@ void TForm1::LabelProblemOnce() {
     problemLabelsDrawn_ = true;
     const teaching::Problem& p = *problem_;
     const bool thicknessAsked = teaching::Asks(p.Find, teaching::Quantity::TrueThickness);
+    std::vector<std::string> legend;
+    for (const QString& line : ProblemLegend(p)) {
+        legend.push_back(line.toStdString());
+    }
     annotation_.LabelProblem(
-        Diagram.DipAngle, OutcropWidthTag(ProblemValueShown(p, true)),
-        thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)),
-        ProblemLegend(p));
+        Diagram.DipAngle, OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
+        (thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)))
+            .toStdString(),
+        legend);
 }
 
 }  // namespace korvalen

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/EmbeddedResources.h"
-#include "render/InterfaceLanguage.h"
+#include "files/EmbeddedResources.h"
+#include "ui/InterfaceLanguage.h"
 #include "richtext/RtfReader.h"
 #include "ui/WindowPlacement.h"
 

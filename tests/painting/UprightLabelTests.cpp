@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PaintingFixture.h"
+#include "files/SurfaceImage.h"
 
 // A label turned along a line reads upright at every angle: a turn that would put the text's
 // top below its baseline is taken half a turn further about the middle of the text's box,
@@ -12,7 +13,7 @@
 namespace korvalen::testing {
 namespace {
 
-const QString kLabel = QStringLiteral("OW 39.60");
+const std::string kLabel = "OW 39.60";
 
 struct Ink {
     int count = 0;
@@ -83,7 +84,7 @@ TEST(UprightLabelTest, UprightLabelsKeepTheirPixels) {
         Canvas before;
         Prepare(before);
         DrawTurnedAsGiven(before, 150, 150, angle);
-        EXPECT_EQ(shown.Image(), before.Image()) << "angle " << angle;
+        EXPECT_EQ(SurfaceImage(shown), SurfaceImage(before)) << "angle " << angle;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "render/SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "render/FileOutputs.h"
+#include "files/FileOutputs.h"
 
 namespace korvalen {
 
