@@ -10,7 +10,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
     canvasPixels, controlTexts, desktopFigure, drawFigure, openBrowser, openPage,
-    pictureDifference, pressOnDrawing, render,
+    pictureDifference, pressOnDrawing, render, renderArguments,
 } from './harness.mjs';
 
 let session;
@@ -119,6 +119,46 @@ describe('typed values', () => {
     });
 });
 
+describe('explanation beside the drawing', () => {
+    // The numbers equal the desktop's but for the last bits of extended precision, which the
+    // browser computes in a software type of its own.
+    const settings = [
+        { name: 'same way', slope: 20, dip: 50 },
+        { name: 'opposite ways', slope: 30, slopeDir: 'L', dip: 40 },
+        { name: 'parallel', slope: 35, dip: 35 },
+        { name: 'vertical', slope: 10, dip: 90, thickness: -40 },
+    ];
+    for (const s of settings) {
+        test(s.name, async () => {
+            const page = await openPage(session, { query: '?size=800x640&lang=en' });
+            try {
+                await page.click('#explain-open');
+                await drawFigure(page, s);
+                const args = renderArguments(s, 800, 640).concat(['--explain']);
+                const desktop = JSON.parse(execFileSync(render, args,
+                    { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8' } }));
+                const lines = await page.$$eval('#explanation-lines p', (ps) => ps.map((p) => p.textContent));
+                const shown = JSON.parse(await page.evaluate(() => {
+                    const t = KorvalenPage.texts();
+                    return KorvalenPage.module().ccall('kv_explain', 'string',
+                        ['number', 'number', 'number', 'number', 'number', 'number', 'number'],
+                        [t.slope, t.slopeDirection.charCodeAt(0), t.dip, t.dipDirection.charCodeAt(0), t.trueThickness, 800, 640]);
+                }));
+                const near = (a, b) => (a === null ? b === undefined : Math.abs(a - b) <= 1e-12 * Math.max(1, Math.abs(a)));
+                assert.ok(near(desktop.TheoreticalWidth, shown.theoreticalWidth), 'theoretical width');
+                assert.equal(shown.measuredWidth, desktop.MeasuredWidth);
+                assert.ok(near(desktop.VerticalThickness, shown.verticalThickness), 'vertical thickness');
+                assert.ok(near(desktop.MapWidth, shown.mapWidth), 'map width');
+                assert.deepEqual(shown.specialCases, desktop.SpecialCases);
+                assert.ok(lines.some((line) => line.startsWith(`Measured on the diagram: ${desktop.MeasuredWidth.toFixed(2)}`)), lines.join('\n'));
+                assert.equal(lines[3], { same: 'Slope and dip point the same way', opposite: 'Slope and dip point opposite ways', level: 'The ground is level' }[desktop.Relation]);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+});
+
 describe('press and hold', () => {
     test('the labels come with the press and go with the release', async () => {
         const figure = { slope: 20, dip: 50 };
@@ -161,6 +201,34 @@ describe('practice', () => {
             await page.close();
         }
     });
+});
+
+describe('terms document', () => {
+    // F1 opens the document converted from the same RTF, its formatting kept: the first term
+    // red and bold, the formulae indented.
+    for (const [lang, term] of [['en', 'True Thickness'], ['de', 'Wahre Mächtigkeit']]) {
+        test(lang, async () => {
+            const page = await openPage(session, { query: `?lang=${lang}` });
+            try {
+                await page.keyboard.press('F1');
+                await page.waitForSelector('#terms-dialog[open] .terms-document');
+                const first = await page.evaluate(() => {
+                    const runs = [...document.querySelectorAll('#terms-document span')];
+                    const run = runs.find((r) => r.textContent.trim() !== '');
+                    const style = getComputedStyle(run);
+                    const indented = [...document.querySelectorAll('#terms-document p')]
+                        .some((p) => parseFloat(getComputedStyle(p).textIndent) > 0);
+                    return { text: run.textContent.trim(), color: style.color, weight: style.fontWeight, indented };
+                });
+                assert.equal(first.text, term);
+                assert.equal(first.color, 'rgb(255, 0, 0)');
+                assert.ok(Number(first.weight) >= 600);
+                assert.ok(first.indented);
+            } finally {
+                await page.close();
+            }
+        });
+    }
 });
 
 describe('layout', () => {
