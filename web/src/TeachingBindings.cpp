@@ -143,18 +143,18 @@ EMSCRIPTEN_KEEPALIVE const char* kv_two_decimals(double value, int separator) {
     return text.c_str();
 }
 
-// A new round. level: 0 level ground, 1 same way, 2 opposite ways, 3 mixed; find: 0 the
-// width, 1 the thickness, 2 either.
-EMSCRIPTEN_KEEPALIVE void kv_practice_start(std::uint32_t seed, int level, int special, int find,
-                                            int width, int height) {
+// A new round, with the problems of the desktop's practice for the same seed and choices.
+// level: 0 level ground, 1 same way, 2 opposite ways, 3 mixed; find: 0 the width, 1 the
+// thickness, 2 either.
+EMSCRIPTEN_KEEPALIVE void kv_practice_start(std::uint32_t seed, int level, int special, int find) {
     std::optional<Unknown> unknown;
     if (find == 0) {
         unknown = Unknown::OutcropWidth;
     } else if (find == 1) {
         unknown = Unknown::TrueThickness;
     }
-    Page().Round.emplace(seed, ProblemOptions(static_cast<Difficulty>(level), special != 0,
-                                              ImageSize{}, unknown));
+    Page().Round.emplace(
+        seed, ProblemOptions(static_cast<Difficulty>(level), special != 0, ImageSize{}, unknown));
 }
 
 // The round's problem, with the explanation of its setting in a drawing of the given size
