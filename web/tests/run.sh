@@ -15,4 +15,4 @@ fi
 export KORVALEN_SITE="$site"
 export KORVALEN_RENDER="$build/src/cli/korvalen-render"
 cd "$here/web/tests"
-node --test --test-concurrency=1 ./*.test.mjs
+node --test ./*.test.mjs
