@@ -4,6 +4,7 @@
 #   tools/web.sh --port 9000     the same on another port
 #   tools/web.sh --build-only    build the folder, serve nothing
 #   tools/web.sh --test          build, then run the browser tests in headless Chromium
+#   tools/web.sh --bench         build, then time slider steps in the browser and natively
 # Any web server can serve build-web/site as it is. The first run installs the WebAssembly
 # toolchain, Node.js and Chromium (tools/install-deps.sh --web) and builds the desktop
 # program, whose build-time tool turns the terms document into HTML.
@@ -17,7 +18,8 @@ while [ $# -gt 0 ]; do
         --port=*) port=${1#--port=}; shift ;;
         --build-only) mode=build; shift ;;
         --test) mode=test; shift ;;
-        *) echo "usage: tools/web.sh [--port N] [--build-only] [--test]" >&2; exit 2 ;;
+        --bench) mode=bench; shift ;;
+        *) echo "usage: tools/web.sh [--port N] [--build-only] [--test] [--bench]" >&2; exit 2 ;;
     esac
 done
 
@@ -50,6 +52,8 @@ case "$mode" in
     build) ;;
     test)
         "$here/web/tests/run.sh" "$site" "$here/build" ;;
+    bench)
+        "$here/web/tests/run.sh" "$site" "$here/build" --bench ;;
     serve)
         echo "Serving on http://127.0.0.1:$port/ (Ctrl+C stops)"
         exec node "$here/web/tools/serve.mjs" "$site" "$port" ;;

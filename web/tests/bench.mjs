@@ -3,14 +3,14 @@
 // rectangles to the canvas), median and 95th percentile; the page's time to be ready from
 // 127.0.0.1 and the size of the site's WebAssembly. Prints a table; not a test.
 import { execFileSync } from 'node:child_process';
-import { statSync } from 'node:fs';
+import { existsSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { openBrowser, openPage, site } from './harness.mjs';
 
 const steps = 200;
 const sizes = [[800, 640], [1920, 1080]];
-const native = process.env.KORVALEN_SCENE_STEPS;
+const native = existsSync(process.env.KORVALEN_SCENE_STEPS || '') ? process.env.KORVALEN_SCENE_STEPS : null;
 
 // The positions the slider runs through: up and down the whole range.
 const positions = Array.from({ length: steps }, (_, i) => {

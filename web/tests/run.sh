@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# run.sh <site folder> <desktop build folder>: the browser tests, the built page in headless
-# Chromium against the desktop build's korvalen-render. Installs the test driver
-# (puppeteer-core, pinned in web/package-lock.json) on first use.
+# run.sh <site folder> <desktop build folder> [--bench]: the browser tests, the built page in
+# headless Chromium against the desktop build's korvalen-render; with --bench the slider-step
+# benchmark instead. Installs the test driver (puppeteer-core, pinned in
+# web/package-lock.json) on first use.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 site=$(cd "$1" && pwd)
@@ -14,5 +15,9 @@ if [ ! -d "$here/web/node_modules/puppeteer-core" ]; then
 fi
 export KORVALEN_SITE="$site"
 export KORVALEN_RENDER="$build/src/cli/korvalen-render"
+export KORVALEN_SCENE_STEPS="$build/web/tools/korvalen-scene-steps"
 cd "$here/web/tests"
+if [ "${3:-}" = "--bench" ]; then
+    exec node bench.mjs
+fi
 node --test ./*.test.mjs
