@@ -47,34 +47,32 @@ const KorvalenDrawing = (() => {
             this.canvas.style.height = `${height * scale}px`;
         }
 
-        // Copies the rectangles the scene changed since the last copy. The scene's pixels are
-        // 0xffRRGGBB words; the canvas takes bytes R, G, B, A.
+        // Copies the rectangles the scene changed since the last copy. The module keeps the
+        // picture in the canvas's byte order; one image over its memory gives each rectangle
+        // to the canvas without another copy.
         copyChanged() {
             const m = this.module;
-            const rects = m.HEAP32.subarray(m._kv_take_rects() >> 2);
+            // The call first: it may grow the module's memory, which replaces the heap's views.
+            const taken = m._kv_take_rects();
+            const rects = m.HEAP32.subarray(taken >> 2);
             const count = rects[0];
             if (count === 0) {
                 return;
             }
             const width = m._kv_width();
-            const pixels = m.HEAPU32.subarray(m._kv_pixels() >> 2);
+            const height = m._kv_height();
+            const at = m._kv_rgba();
+            if (!this.image || this.image.data.buffer !== m.HEAPU8.buffer || this.imageAt !== at
+                || this.image.width !== width || this.image.height !== height) {
+                this.image = new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, at, width * height * 4), width, height);
+                this.imageAt = at;
+            }
             for (let i = 0; i < count; ++i) {
                 const x = rects[1 + 4 * i];
                 const y = rects[2 + 4 * i];
                 const w = rects[3 + 4 * i];
                 const h = rects[4 + 4 * i];
-                const image = this.context.createImageData(w, h);
-                const out = new Uint32Array(image.data.buffer);
-                for (let row = 0; row < h; ++row) {
-                    const from = (y + row) * width + x;
-                    const to = row * w;
-                    for (let col = 0; col < w; ++col) {
-                        const p = pixels[from + col];
-                        // 0xAARRGGBB read little-endian as R, G, B, A bytes: swap red and blue.
-                        out[to + col] = (p & 0xff00ff00) | ((p & 0xff) << 16) | ((p >> 16) & 0xff);
-                    }
-                }
-                this.context.putImageData(image, x, y);
+                this.context.putImageData(this.image, 0, 0, x, y, w, h);
                 this.copied += w * h;
             }
         }

@@ -22,6 +22,9 @@ struct PageState {
     SceneLanguage Language;
     std::unique_ptr<DiagramScene> Scene;
     std::vector<std::int32_t> Rects;  // count, then x, y, width, height of each
+    // The picture as the canvas takes it, bytes R, G, B, A: kept up to date rectangle by
+    // rectangle as the scene reports changes.
+    std::vector<std::uint32_t> Rgba;
     std::string Json;
 };
 
@@ -132,15 +135,40 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* kv_pixels() {
 }
 
 // The rectangles changed since the last call: a count, then x, y, width, height of each.
+// Their pixels are copied into the canvas's byte order first (kv_rgba).
 EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_take_rects() {
     std::vector<std::int32_t>& out = Page().Rects;
     out.clear();
     const std::vector<korvalen::SurfaceRect> rects = Scene().TakeChangedRects();
     out.push_back(static_cast<std::int32_t>(rects.size()));
-    for (const korvalen::SurfaceRect& r : rects) {
+    const std::int32_t width = Scene().Width();
+    const std::int32_t height = Scene().Height();
+    const std::uint32_t* const pixels = Scene().Pixels();
+    std::vector<std::uint32_t>& rgba = Page().Rgba;
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (const korvalen::SurfaceRect& changed : rects) {
+        const korvalen::SurfaceRect r = korvalen::Intersected(changed, {0, 0, width, height});
+        if (r.Empty()) {
+            continue;
+        }
         out.insert(out.end(), {r.X, r.Y, r.Width, r.Height});
+        for (std::int32_t y = r.Y; y < r.Bottom(); ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            for (std::int32_t x = r.X; x < r.Right(); ++x) {
+                // 0xAARRGGBB to the bytes R, G, B, A of a little-endian word: swap red and blue.
+                const std::uint32_t p = pixels[row + static_cast<std::size_t>(x)];
+                rgba[row + static_cast<std::size_t>(x)] =
+                    (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+            }
+        }
     }
+    out[0] = static_cast<std::int32_t>((out.size() - 1) / 4);
     return out.data();
+}
+
+// The picture in the canvas's byte order, Width() x Height() pixels of 4 bytes.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* kv_rgba() {
+    return Page().Rgba.data();
 }
 
 // What the controls show, as one JSON object.
