@@ -290,7 +290,16 @@ const KorvalenPage = (() => {
         document.body.dataset.ready = 'true';
     }
 
-    const ready = start();
+    // A browser without WebAssembly, or a site missing a file, says so instead of showing
+    // dead controls.
+    const ready = start().catch((error) => {
+        const notice = document.createElement('p');
+        notice.id = 'start-failure';
+        notice.setAttribute('role', 'alert');
+        notice.textContent = `Korvalen could not start in this browser: ${error && error.message ? error.message : error}`;
+        document.body.prepend(notice);
+        throw error;
+    });
     return {
         ready,
         module: () => m,
