@@ -6,10 +6,11 @@
 #include <QImageWriter>
 #include <array>
 
-#include "render/BmpFile.h"
+#include "files/BmpFile.h"
 #include "render/Canvas.h"
 #include "render/Colors.h"
-#include "render/PngFile.h"
+#include "files/PngFile.h"
+#include "files/SurfaceImage.h"
 
 namespace korvalen {
 namespace {
@@ -31,7 +32,7 @@ QImage DiagramLikeDrawing(int width, int height) {
         canvas.MoveTo(0, i * height / 40);
         canvas.LineTo(width, height - i * height / 40);
     }
-    return canvas.Image().copy();
+    return SurfaceImage(canvas).copy();
 }
 
 void BM_PngWithPalette(benchmark::State& state) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "render/DrawingFile.h"
+#include "files/DrawingFile.h"
 
 namespace korvalen {
 

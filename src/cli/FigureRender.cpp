@@ -1,29 +1,33 @@
 #include "cli/FigureRender.h"
 
 #include "cli/ExplanationJson.h"
-#include "render/DrawingFile.h"
+#include "cli/StateJson.h"
+#include "files/DrawingFile.h"
+#include "files/SurfaceImage.h"
+#include "geometry/PreservedDiagram.h"
+#include "scene/DiagramScene.h"
+#include "scene/SceneFigure.h"
 #include "teaching/Explanation.h"
 #include "teaching/Setting.h"
-#include "ui/FreshFigure.h"
-#include "ui/HeadlessRenderer.h"
-#include "ui/MainWindow.h"
 
 namespace korvalen {
 
 DrawnFigure DrawFigure(const RenderOptions& options) {
     DrawnFigure figure;
-    WithFreshFigure(options, [&options, &figure](TForm1& window, HeadlessRenderer& driver) {
-        // Shares the pixels, which outlive the window's surface.
-        figure.Drawing = window.Surface().Image();
-        if (options.Json) {
-            figure.Json = driver.StateJson().toStdString();
-        }
-        if (options.Explain) {
-            const auto explanation =
-                teaching::Explain(teaching::CurrentSetting(), {options.Width, options.Height});
-            figure.Json = ExplanationJson(explanation);
-        }
-    });
+    DiagramScene scene(options.Width, options.Height);
+    ApplyRequest(scene, options);
+    // A copy: the picture outlives the scene.
+    figure.Drawing = SurfaceImage(scene.Surface()).copy();
+    const DiagramState& state = scene.State();
+    if (options.Json) {
+        figure.Json = StateJson(state, scene.Texts());
+    }
+    if (options.Explain) {
+        const PreservedDiagram keep;
+        const teaching::Setting setting{state.SlopeAngle, state.SlopeDirection, state.DipAngle,
+                                        state.DipDirection, state.TrueThickness};
+        figure.Json = ExplanationJson(teaching::Explain(setting, {options.Width, options.Height}));
+    }
     return figure;
 }
 

@@ -16,7 +16,7 @@
 #include "cli/FigureRender.h"
 #include "cli/RenderOptions.h"
 #include "cli/TerminalProgress.h"
-#include "render/SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 #include "ui/Application.h"
 #include "ui/Worksheet.h"
 

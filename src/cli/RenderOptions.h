@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/FigureRequest.h"
+#include "scene/FigureRequest.h"
 #include "ui/Worksheet.h"
 
 namespace korvalen {

@@ -19,10 +19,7 @@ using raster::Raster;
 using raster::RasterOf;
 using raster::StrokeLine;
 
-Canvas::Canvas() {
-    // The platform's default dialog face; the look-alike fonts make it resolve by name.
-    font_.Family = QStringLiteral("MS Sans Serif");
-}
+Canvas::Canvas() = default;
 
 Canvas::Canvas(int width, int height) : Canvas() {
     Resize(width, height);
@@ -31,59 +28,69 @@ Canvas::Canvas(int width, int height) : Canvas() {
 void Canvas::Resize(int width, int height) {
     lastOverwrite_.reset();
     freshPixel_.reset();
-    touchedSinceOverwrite_ = QRect();
-    // A surface without area (or one too large to allocate) is a null image and draws nothing.
+    touchedSinceOverwrite_.Clear();
+    dirty_.Clear();
+    // A surface without area has no pixels and draws nothing.
     if (width <= 0 || height <= 0) {
-        image_ = QImage();
-        dirty_ = QRegion();
+        width_ = 0;
+        height_ = 0;
+        pixels_ = {};
         return;
     }
-    image_ = QImage(width, height, QImage::Format_RGB32);
-    if (!image_.isNull()) {
-        image_.fill(kOpaque | clWhite);
-        freshPixel_ = kOpaque | clWhite;
-    }
-    dirty_ = QRegion(image_.rect());
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                   kOpaque | clWhite);
+    freshPixel_ = kOpaque | clWhite;
+    dirty_.Add({0, 0, width, height});
 }
 
 int Canvas::Width() const {
-    return image_.width();
+    return width_;
 }
 
 int Canvas::Height() const {
-    return image_.height();
+    return height_;
 }
 
-const QImage& Canvas::Image() const {
-    return image_;
+const std::uint32_t* Canvas::Pixels() const {
+    return pixels_.empty() ? nullptr : pixels_.data();
 }
 
 void Canvas::SetChangeCallback(std::function<void()> callback) {
     onChange_ = std::move(callback);
 }
 
-QRegion Canvas::TakeDirtyRegion() {
-    QRegion dirty;
-    dirty.swap(dirty_);
+SurfaceRegion Canvas::TakeDirtyRegion() {
+    SurfaceRegion dirty;
+    std::swap(dirty, dirty_);
     return dirty;
 }
 
-QRect Canvas::ClippedBounds(std::int64_t left, std::int64_t top, std::int64_t right,
-                            std::int64_t bottom) const {
+SurfaceRect Canvas::ClippedBounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                                  std::int64_t bottom) const {
     left = std::max<std::int64_t>(left, 0);
     top = std::max<std::int64_t>(top, 0);
-    right = std::min<std::int64_t>(right, image_.width());
-    bottom = std::min<std::int64_t>(bottom, image_.height());
+    right = std::min<std::int64_t>(right, width_);
+    bottom = std::min<std::int64_t>(bottom, height_);
     if (left >= right || top >= bottom) {
         return {};
     }
-    return {QPoint(static_cast<int>(left), static_cast<int>(top)),
-            QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1))};
+    return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+            static_cast<std::int32_t>(right - left), static_cast<std::int32_t>(bottom - top)};
 }
 
-void Canvas::Changed(const QRect& touched) {
-    dirty_ += touched;
-    touchedSinceOverwrite_ |= touched;
+void Canvas::Touch(const SurfaceRect& touched) {
+    // A few rectangles keep strips along the surface's edges apart from the figures; many
+    // become the one rectangle around them.
+    constexpr std::size_t kMostTouched = 8;
+    touchedSinceOverwrite_.Add(touched);
+    touchedSinceOverwrite_.LimitTo(kMostTouched);
+}
+
+void Canvas::Changed(const SurfaceRect& touched) {
+    dirty_.Add(touched);
+    Touch(touched);
     if (onChange_) {
         onChange_();
     }
@@ -153,13 +160,13 @@ void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y) {
-    const Raster raster = RasterOf(image_);
+    const Raster raster = RasterOf(pixels_.empty() ? nullptr : pixels_.data(), width_, height_);
     dotPhase_ = StrokeLine(raster, penPos_.X, penPos_.Y, x, y, OpFor(penMode_, penColor_),
                            penStyle_, dotPhase_);
     const TPoint from = penPos_;
     penPos_ = {x, y};
     // A line from a point to itself draws nothing.
-    Changed(from == penPos_ ? QRect()
+    Changed(from == penPos_ ? SurfaceRect{}
                             : ClippedBounds(std::min(from.X, x), std::min(from.Y, y),
                                             std::int64_t{std::max(from.X, x)} + 1,
                                             std::int64_t{std::max(from.Y, y)} + 1));
@@ -170,7 +177,7 @@ TPoint Canvas::PenPos() const {
 }
 
 void Canvas::Polygon(std::span<const TPoint> points) {
-    const Raster raster = RasterOf(image_);
+    const Raster raster = RasterOf(pixels_.empty() ? nullptr : pixels_.data(), width_, height_);
     if (raster.Bits != nullptr && !points.empty()) {
         if (brushStyle_ != BrushStyle::bsClear) {
             const auto [minIt, maxIt] =
@@ -195,7 +202,7 @@ void Canvas::Polygon(std::span<const TPoint> points) {
     }
     // A figure whose points all coincide has neither area nor outline and draws nothing
     // (such as a face that the bed does not reach).
-    QRect touched;
+    SurfaceRect touched;
     const bool coincide = std::all_of(points.begin(), points.end(),
                                       [&](const TPoint& p) { return p == points.front(); });
     if (!coincide) {
@@ -212,37 +219,43 @@ void Canvas::Polygon(std::span<const TPoint> points) {
 }
 
 void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    const Raster raster = RasterOf(image_);
+    const Raster raster = RasterOf(pixels_.empty() ? nullptr : pixels_.data(), width_, height_);
     const std::int64_t left = std::min(x1, x2);
     const std::int64_t right = std::max(x1, x2);  // one past the outline's right column
     const std::int64_t top = std::min(y1, y2);
     const std::int64_t bottom = std::max(y1, y2);  // one past the outline's bottom row
-    const QRect touched = ClippedBounds(left, top, right, bottom);
+    const SurfaceRect touched = ClippedBounds(left, top, right, bottom);
     // In pmCopy with a solid pen and a solid colour brush, every pixel of the rectangle gets
     // a value that depends on the corners, the pen and the brush only. Where nothing has been
     // drawn since an identical overwrite, the pixels hold those values already, so only the
     // part drawn into since is written (the outline, a few lines, is drawn whole).
     const bool overwrites = penMode_ == PenMode::pmCopy && penStyle_ == PenStyle::psSolid &&
                             brushStyle_ == BrushStyle::bsSolid && brushPattern_ == nullptr &&
-                            !touched.isEmpty();
+                            !touched.Empty();
     const Overwrite overwrite{x1, y1, x2, y2, penColor_, brushColor_};
     // Likewise the first overwrite of a new surface with its own colour: only the part drawn
     // into since it was made is filled, the outline is drawn whole.
     const bool sameAsBefore = overwrites && lastOverwrite_ == overwrite;
     const bool fillsLikeNew = overwrites && freshPixel_ == OpFor(PenMode::pmCopy, brushColor_).Flip;
-    const QRect changing =
-        sameAsBefore || fillsLikeNew ? touched & touchedSinceOverwrite_ : touched;
-    const bool outline = !changing.isEmpty() || fillsLikeNew;
+    SurfaceRegion changing;
+    if (sameAsBefore || fillsLikeNew) {
+        changing = touchedSinceOverwrite_.Within(touched);
+    } else {
+        changing.Add(touched);
+    }
+    const bool outline = !changing.Empty() || fillsLikeNew;
     if (raster.Bits != nullptr && outline) {
-        if (brushStyle_ != BrushStyle::bsClear && !changing.isEmpty()) {
-            const std::int64_t fromX = std::max<std::int64_t>(left + 1, changing.left());
-            const std::int64_t toX = std::min<std::int64_t>(right - 1, changing.right() + 1);
-            const BrushFill brush(penMode_, brushColor_, brushPattern_, fromX, toX);
-            const std::int64_t fromY = std::max<std::int64_t>(top + 1, changing.top());
-            const std::int64_t toY = std::min<std::int64_t>(bottom - 1, changing.bottom() + 1);
-            if (!brush.ChangesNothing()) {
-                for (std::int64_t y = fromY; y < toY; ++y) {
-                    brush.FillRow(raster, y, fromX, toX);
+        if (brushStyle_ != BrushStyle::bsClear) {
+            for (const SurfaceRect& part : changing.Rects()) {
+                const std::int64_t fromX = std::max<std::int64_t>(left + 1, part.X);
+                const std::int64_t toX = std::min<std::int64_t>(right - 1, part.Right());
+                const BrushFill brush(penMode_, brushColor_, brushPattern_, fromX, toX);
+                const std::int64_t fromY = std::max<std::int64_t>(top + 1, part.Y);
+                const std::int64_t toY = std::min<std::int64_t>(bottom - 1, part.Bottom());
+                if (!brush.ChangesNothing()) {
+                    for (std::int64_t y = fromY; y < toY; ++y) {
+                        brush.FillRow(raster, y, fromX, toX);
+                    }
                 }
             }
         }
@@ -264,29 +277,33 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
         Changed(touched);
         return;
     }
-    dirty_ += sameAsBefore ? changing : touched;
+    if (sameAsBefore) {
+        dirty_.Add(changing.BoundingRect());
+    } else {
+        dirty_.Add(touched);
+    }
     lastOverwrite_ = overwrite;
     freshPixel_.reset();
-    if (touched.contains(touchedSinceOverwrite_)) {
-        touchedSinceOverwrite_ = QRect();
-    }
+    // The rectangle's pixels are known again; what was drawn outside it stays drawn into.
+    touchedSinceOverwrite_.Subtract(touched);
     if (onChange_) {
         onChange_();
     }
 }
 
 TColor Canvas::Pixel(std::int32_t x, std::int32_t y) const {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return clWhite;
     }
-    const auto* row = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
-    return row[x] & kRgbBits;
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)] &
+           kRgbBits;
 }
 
 void Canvas::SetPixel(std::int32_t x, std::int32_t y, TColor color) {
-    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
-        auto* row = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
-        row[x] = kOpaque | (color & kRgbBits);
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)] = kOpaque | (color & kRgbBits);
     }
     Changed(ClippedBounds(x, y, std::int64_t{x} + 1, std::int64_t{y} + 1));
 }

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QRect>
-#include <QRegion>
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "geometry/PatternBitmap.h"
 #include "geometry/Types.h"
 #include "render/Colors.h"
+#include "render/SurfaceRect.h"
 
 namespace korvalen {
 
@@ -24,15 +22,16 @@ enum class BrushStyle { bsSolid, bsClear };
 // What the canvas's font is built from. Escapement turns the text in tenths of a degree,
 // counter-clockwise as seen on the screen, about the top-left corner of the unturned text.
 struct FontDescription {
-    QString Family;
+    std::string Family = "MS Sans Serif";  // the platform's default dialog face
     int PointSize = 8;
     bool Bold = false;
     int Escapement = 0;
     TColor Color = clBlack;
 };
 
-// The drawing surface: a 24-bit RGB raster with a pen, a brush and a font, drawing exactly
-// pixel for pixel so that a figure drawn twice in pmNotXor restores the picture.
+// The drawing surface: a 24-bit RGB raster, kept as 32-bit pixels 0xffRRGGBB row after row, with a
+// pen, a brush and a font, drawing exactly pixel for pixel so that a figure drawn twice in pmNotXor
+// restores the picture.
 //
 // Lines cover their start pixel and not their end pixel; the same ends in the same
 // direction always give the same pixels; a dotted pen's pattern restarts at MoveTo.
@@ -49,7 +48,9 @@ class Canvas {
     void Resize(int width, int height);
     int Width() const;
     int Height() const;
-    const QImage& Image() const;
+    // The pixels, Width() x Height() of them row after row without gaps, each 0xffRRGGBB;
+    // null for a surface without area.
+    const std::uint32_t* Pixels() const;
 
     // Called after every drawing operation (not after MoveTo or a change of pen or brush).
     void SetChangeCallback(std::function<void()> callback);
@@ -61,8 +62,8 @@ class Canvas {
     // writes and counts only where figures have been drawn into it since: everywhere else
     // the pixels hold what it writes already. So clearing and redrawing an unchanged picture
     // costs and reports only what the figures touched.
-    const QRegion& DirtyRegion() const { return dirty_; }
-    QRegion TakeDirtyRegion();
+    const SurfaceRegion& DirtyRegion() const { return dirty_; }
+    SurfaceRegion TakeDirtyRegion();
 
     // Pen.
     void SetPenColor(TColor color);
@@ -104,8 +105,9 @@ class Canvas {
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     // Text in the current font with its top-left corner at (x, y); with a clear brush the
     // background stays untouched, with a solid one the text's box takes the brush colour.
-    // The pen mode does not apply. Needs a QGuiApplication (fonts).
-    void TextOut(std::int32_t x, std::int32_t y, const QString& text);
+    // The pen mode does not apply. The text is UTF-8; its glyphs come from the glyph table
+    // made at build time from the desktop's faces.
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
 
     TColor Pixel(std::int32_t x, std::int32_t y) const;  // clWhite outside the surface
     void SetPixel(std::int32_t x, std::int32_t y, TColor color);
@@ -120,15 +122,16 @@ class Canvas {
         bool operator==(const Overwrite&) const = default;
     };
 
-    QFont BuildFont() const;
-    QRect TextBounds(std::int32_t x, std::int32_t y, const QString& text,
-                     const QFontMetrics& metrics) const;
-    QRect ClippedBounds(std::int64_t left, std::int64_t top, std::int64_t right,
-                        std::int64_t bottom) const;
+    SurfaceRect ClippedBounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                              std::int64_t bottom) const;
     // Records that the pixels within `touched` may have changed, then calls the callback.
-    void Changed(const QRect& touched);
+    void Changed(const SurfaceRect& touched);
+    // Records drawing into `touched` since the last overwrite.
+    void Touch(const SurfaceRect& touched);
 
-    QImage image_;  // Format_RGB32, every pixel 0xffRRGGBB
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::vector<std::uint32_t> pixels_;  // every pixel 0xffRRGGBB
     TColor penColor_ = clBlack;
     PenStyle penStyle_ = PenStyle::psSolid;
     PenMode penMode_ = PenMode::pmCopy;
@@ -139,8 +142,8 @@ class Canvas {
     TPoint penPos_;
     std::uint64_t dotPhase_ = 0;  // covered pixels since the last MoveTo, for the dotted pen
     std::function<void()> onChange_;
-    QRegion dirty_;
-    QRect touchedSinceOverwrite_;  // drawn into since the last overwrite
+    SurfaceRegion dirty_;
+    SurfaceRegion touchedSinceOverwrite_;  // drawn into since the last overwrite
     std::optional<Overwrite> lastOverwrite_;
     // Set while every pixel outside touchedSinceOverwrite_ still holds the value a new
     // surface starts with (no overwrite since).

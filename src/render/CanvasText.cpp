@@ -1,36 +1,127 @@
-// The canvas's font and text.
-#include <QColor>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QRectF>
-#include <QTransform>
+// The canvas's font and text, stamped from the glyph table made at build time.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "render/Canvas.h"
+#include "render/GlyphPlacement.h"
+#include "render/GlyphTable.h"
 #include "render/RasterOps.h"
 
 namespace korvalen {
 
 namespace {
 
+using glyphs::Face;
+using glyphs::GlyphBitmap;
+using glyphs::Strike;
+using glyphs::Table;
+using glyphs::TheTable;
 using raster::kOpaque;
 using raster::kRgbBits;
 
-// Text sizes are given in points; the surface has 96 pixels per inch.
-constexpr int kPixelsPerInch = 96;
-constexpr int kPointsPerInch = 72;
-// Far beyond any label, and small enough for the glyph rasteriser.
-constexpr std::int64_t kLargestFontPixels = 16384;
-
-int PixelSizeFor(int pointSize) {
-    const std::int64_t pixels =
-        std::llround(static_cast<double>(pointSize) * kPixelsPerInch / kPointsPerInch);
-    return static_cast<int>(std::clamp<std::int64_t>(pixels, 1, kLargestFontPixels));
+// UTF-8 into code points; a malformed sequence gives U+FFFD for its first byte.
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            code = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            code = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            code = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            code = lead & 0x07;
+        } else {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        if (i + static_cast<std::size_t>(extra) >= text.size()) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        out += code;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
 }
 
-QColor OpaqueColor(TColor colour) {
-    return QColor::fromRgb(kOpaque | (colour & kRgbBits));
+bool SameFamily(const char* a, const std::string& b) {
+    const std::string_view first(a);
+    return first.size() == b.size() &&
+           std::equal(first.begin(), first.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The strike of the font at its turn: upright text and turned text come from faces of their
+// own (a turned face is an outline face).
+// A turn beyond half a turn either way is looked up as the same turn within it.
+const Strike* FindStrike(const Table& table, const FontDescription& font) {
+    const bool turned = font.Escapement % 3600 != 0;
+    int escapement = font.Escapement % 3600;
+    if (escapement > 1800) {
+        escapement -= 3600;
+    } else if (escapement < -1800) {
+        escapement += 3600;
+    }
+    for (int s = 0; s < table.StrikeCount; ++s) {
+        const Strike& strike = table.Strikes[s];
+        const Face& face = table.Faces[strike.FaceIndex];
+        const bool strikeTurned = strike.Escapement % 3600 != 0;
+        if (strikeTurned == turned && (!turned || strike.Escapement == escapement) &&
+            face.PointSize == font.PointSize && face.Bold == font.Bold &&
+            SameFamily(face.Family, font.Family)) {
+            return &strike;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<int> CharIndex(const Table& table, const Face& face, char32_t c) {
+    const char32_t* first = table.Chars + face.FirstChar;
+    const char32_t* last = first + face.CharCount;
+    const char32_t* found = std::find(first, last, c);
+    if (found == last) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - first);
+}
+
+std::int32_t Kerning(const Table& table, const Face& face, char32_t a, char32_t b) {
+    for (int k = face.FirstKern; k < face.FirstKern + face.KernCount; ++k) {
+        if (table.Kerns[k].First == a && table.Kerns[k].Second == b) {
+            return table.Kerns[k].Adjust;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -53,62 +144,113 @@ void Canvas::SetFontColor(TColor color) {
     font_.Color = color & kRgbBits;
 }
 
-QFont Canvas::BuildFont() const {
-    QFont font(font_.Family);
-    font.setPixelSize(PixelSizeFor(font_.PointSize));
-    font.setBold(font_.Bold);
-    // Pure colours only: the text must not blend into the picture's exclusive-or colours.
-    // A bitmap face cannot be turned (its strikes come out misplaced and misshapen), so
-    // turned text takes the nearest outline face instead, as a font mapper would.
-    const bool turned = font_.Escapement % 3600 != 0;
-    font.setStyleStrategy(turned ? QFont::StyleStrategy(QFont::NoAntialias | QFont::ForceOutline)
-                                 : QFont::NoAntialias);
-    return font;
-}
-
-// The pixels the text can cover: its box and the glyphs' ink (which may overhang the box),
-// with a pixel's allowance for rasterising, turned as the text is.
-QRect Canvas::TextBounds(std::int32_t x, std::int32_t y, const QString& text,
-                         const QFontMetrics& metrics) const {
-    QRectF box(0.0, 0.0, metrics.horizontalAdvance(text), metrics.height());
-    box |= QRectF(metrics.boundingRect(text)).translated(0.0, metrics.ascent());
-    QTransform turn;
-    turn.rotate(-font_.Escapement / 10.0);
-    const QRectF reach = turn.mapRect(box.adjusted(-2.0, -2.0, 2.0, 2.0));
-    const auto whole = [](double value) { return static_cast<std::int64_t>(std::floor(value)); };
-    return ClippedBounds(x + whole(reach.left()), y + whole(reach.top()),
-                         x + whole(reach.right()) + 1, y + whole(reach.bottom()) + 1);
-}
-
-void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
-    QRect touched;
-    if (!image_.isNull() && !text.isEmpty()) {
-        const QFont font = BuildFont();
-        const QFontMetrics metrics(font, &image_);
-        const int boxWidth = metrics.horizontalAdvance(text);
-        const int boxHeight = metrics.height();
-        touched = TextBounds(x, y, text, metrics);
-        // However it is turned, the text stays within this distance of (x, y); text that
-        // cannot reach the surface is skipped before any huge coordinate meets the painter.
-        const double reach = std::hypot(static_cast<double>(boxWidth), boxHeight) + 2.0;
-        const double px = x;
-        const double py = y;
-        if (px + reach >= 0.0 && px - reach <= image_.width() && py + reach >= 0.0 &&
-            py - reach <= image_.height()) {
-            QPainter painter(&image_);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setRenderHint(QPainter::TextAntialiasing, false);
-            painter.translate(px, py);
-            // Escapement counts tenths of a degree counter-clockwise on the screen; with y
-            // pointing down that is a negative turn for the painter.
-            painter.rotate(-font_.Escapement / 10.0);
-            if (brushStyle_ == BrushStyle::bsSolid) {
-                painter.fillRect(QRectF(0.0, 0.0, boxWidth, boxHeight), OpaqueColor(brushColor_));
+void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view utf8) {
+    SurfaceRect touched;
+    const Table& table = TheTable();
+    const Strike* strike = utf8.empty() ? nullptr : FindStrike(table, font_);
+    if (strike != nullptr) {
+        const Face& face = table.Faces[strike->FaceIndex];
+        const std::u32string text = DecodeUtf8(utf8);
+        // Pen positions along the baseline, in 64ths of a pixel.
+        std::vector<std::int64_t> pens;
+        std::vector<std::optional<int>> indices;
+        std::int64_t pen = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::optional<int> index = CharIndex(table, face, text[i]);
+            pens.push_back(pen);
+            indices.push_back(index);
+            if (index) {
+                pen += table.Advances[face.FirstChar + *index];
+                if (i + 1 < text.size()) {
+                    pen += Kerning(table, face, text[i], text[i + 1]);
+                }
             }
-            painter.setFont(font);
-            painter.setPen(OpaqueColor(font_.Color));
-            painter.drawText(QPointF(0.0, metrics.ascent()), text);
         }
+        const std::int64_t boxWidth = glyphs::NearestPixel(pen);
+        const std::int64_t boxHeight = face.Height;
+        const glyphs::Turn turn = glyphs::TurnOf(-font_.Escapement / 10.0);
+        const auto box = [&](double bx, double by) {
+            return std::pair<double, double>{x + turn.Cos * bx - turn.Sin * by,
+                                             y + turn.Sin * bx + turn.Cos * by};
+        };
+        // The text's box, turned: filled with a solid brush, and part of what may change.
+        double minX = x, maxX = x, minY = y, maxY = y;
+        for (const auto& [bx, by] :
+             {box(0, 0), box(static_cast<double>(boxWidth), 0),
+              box(0, static_cast<double>(boxHeight)),
+              box(static_cast<double>(boxWidth), static_cast<double>(boxHeight))}) {
+            minX = std::min(minX, bx);
+            maxX = std::max(maxX, bx);
+            minY = std::min(minY, by);
+            maxY = std::max(maxY, by);
+        }
+        const auto clampToInt = [](double v) {
+            return static_cast<std::int64_t>(std::clamp(v, -4.0e12, 4.0e12));
+        };
+        std::int64_t left = clampToInt(std::floor(minX)) - 2;
+        std::int64_t top = clampToInt(std::floor(minY)) - 2;
+        std::int64_t right = clampToInt(std::floor(maxX)) + 3;
+        std::int64_t bottom = clampToInt(std::floor(maxY)) + 3;
+        if (brushStyle_ == BrushStyle::bsSolid && !pixels_.empty()) {
+            const std::uint32_t fill = kOpaque | (brushColor_ & kRgbBits);
+            const std::int64_t fromY = std::max<std::int64_t>(top, 0);
+            const std::int64_t toY = std::min<std::int64_t>(bottom, height_);
+            const std::int64_t fromX = std::max<std::int64_t>(left, 0);
+            const std::int64_t toX = std::min<std::int64_t>(right, width_);
+            for (std::int64_t py = fromY; py < toY; ++py) {
+                for (std::int64_t px = fromX; px < toX; ++px) {
+                    // The pixel's centre, turned back into the text's own frame.
+                    const double cx = static_cast<double>(px) + 0.5 - x;
+                    const double cy = static_cast<double>(py) + 0.5 - y;
+                    const double u = turn.Cos * cx + turn.Sin * cy;
+                    const double v = -turn.Sin * cx + turn.Cos * cy;
+                    if (u >= 0.0 && u < static_cast<double>(boxWidth) && v >= 0.0 &&
+                        v < static_cast<double>(boxHeight)) {
+                        pixels_[static_cast<std::size_t>(py * width_ + px)] = fill;
+                    }
+                }
+            }
+        }
+        const std::uint32_t ink = kOpaque | (font_.Color & kRgbBits);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (!indices[i]) {
+                continue;
+            }
+            const GlyphBitmap& glyph = table.Glyphs[strike->FirstGlyph + *indices[i]];
+            if (glyph.Width == 0) {
+                continue;
+            }
+            const glyphs::PenPosition at =
+                glyphs::PlaceGlyph(x, y, font_.Escapement, pens[i], face.Ascent);
+            const std::int64_t gx = at.X + glyph.Left;
+            const std::int64_t gy = at.Y + glyph.Top;
+            left = std::min(left, gx);
+            top = std::min(top, gy);
+            right = std::max(right, gx + glyph.Width);
+            bottom = std::max(bottom, gy + glyph.Height);
+            if (pixels_.empty()) {
+                continue;
+            }
+            const std::size_t rowBytes = (glyph.Width + 7u) / 8u;
+            for (std::int64_t row = 0; row < glyph.Height; ++row) {
+                const std::int64_t py = gy + row;
+                if (py < 0 || py >= height_) {
+                    continue;
+                }
+                const std::uint8_t* bits =
+                    table.Bits + glyph.Offset + static_cast<std::size_t>(row) * rowBytes;
+                for (std::int64_t column = 0; column < glyph.Width; ++column) {
+                    const std::int64_t px = gx + column;
+                    if (px < 0 || px >= width_) {
+                        continue;
+                    }
+                    if ((bits[column / 8] >> (7 - column % 8)) & 1) {
+                        pixels_[static_cast<std::size_t>(py * width_ + px)] = ink;
+                    }
+                }
+            }
+        }
+        touched = ClippedBounds(left, top, right, bottom);
     }
     Changed(touched);
 }

@@ -1,15 +1,14 @@
 #include "render/DiagramAnnotation.h"
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
 #include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
-#include "render/InterfaceLanguage.h"
+#include "render/SceneWords.h"
 
 namespace korvalen {
 
@@ -22,12 +21,6 @@ void DottedLine(Canvas& canvas, TPoint from, TPoint to) {
     canvas.LineTo(to.X, to.Y);
 }
 
-// The length of the thickness line with the user's decimal separator.
-QString LengthText(double length) {
-    QString text = QString::fromStdString(FormatGeneral(length, '.'));
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
 // The legend of a problem: its lines at the top left, in the labels' blue.
 constexpr int kLegendLeft = 8;
 constexpr int kLegendTop = 6;
@@ -35,21 +28,7 @@ constexpr int kLegendLineHeight = 18;
 
 }  // namespace
 
-QString OutcropWidthTag(const QString& value) {
-    return QCoreApplication::translate("DiagramAnnotation", "OW %1", "outcrop width").arg(value);
-}
-
-QString ThicknessTag(const QString& value) {
-    return QCoreApplication::translate("DiagramAnnotation", " TT %1", "true thickness")
-        .arg(value, 3);
-}
-
-QString AskedThicknessTag() {
-    return QCoreApplication::translate("DiagramAnnotation", " TT %1", "true thickness")
-        .arg(QStringLiteral("?"));
-}
-
-void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::int32_t Y,
+void DrawRotatedText(Canvas& canvas, std::string_view Text, std::int32_t X, std::int32_t Y,
                      std::int32_t Angle) {
     FontDescription font = canvas.Font();
     font.Escapement = static_cast<int>(SatAdd(0, static_cast<std::int64_t>(Angle) * 10));
@@ -57,30 +36,36 @@ void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::i
     canvas.TextOut(X, Y, Text);
 }
 
-DiagramAnnotation::DiagramAnnotation(Canvas& canvas, DiagramControls& controls)
-    : canvas_(canvas), controls_(controls) {}
+DiagramAnnotation::DiagramAnnotation(Canvas& canvas, DiagramControls& controls,
+                                     SceneLanguage language)
+    : canvas_(canvas), controls_(controls), language_(std::move(language)) {}
 
 void DiagramAnnotation::labelDiagram(std::int32_t Dip) {
-    LabelWidth(OutcropWidthTag(
-        ShownNumber(QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth)))));
-    const double length = LabelThickness(Dip, ThicknessTag(QString::number(Diagram.TrueThickness)));
-    controls_.SetStatusPanelText(2, LengthText(length));
+    LabelWidth(WidthTagWords(language_, WithSeparator(FormatTwoDecimals(Diagram.OutcropWidth),
+                                                      language_.DecimalSeparator)));
+    const double length =
+        LabelThickness(Dip, ThicknessTagWords(language_, std::to_string(Diagram.TrueThickness)));
+    // The length with the regional settings' separator.
+    controls_.SetStatusPanelText(2,
+                                 WithSeparator(std::string_view(FormatGeneral(length, '.')),
+                                               std::string_view(language_.LengthDecimalSeparator)));
 }
 
-void DiagramAnnotation::LabelProblem(std::int32_t Dip, const QString& WidthLabel,
-                                     const QString& ThicknessLabel, const QStringList& Legend) {
+void DiagramAnnotation::LabelProblem(std::int32_t Dip, std::string_view WidthLabel,
+                                     std::string_view ThicknessLabel,
+                                     const std::vector<std::string>& Legend) {
     LabelWidth(WidthLabel);
     LabelThickness(Dip, ThicknessLabel);
     canvas_.SetFontSize(kLabelPointSize);
     canvas_.SetBrushStyle(BrushStyle::bsClear);
     canvas_.SetFontColor(clBlue);
-    for (qsizetype line = 0; line < Legend.size(); ++line) {
+    for (std::size_t line = 0; line < Legend.size(); ++line) {
         canvas_.TextOut(kLegendLeft, kLegendTop + static_cast<int>(line) * kLegendLineHeight,
                         Legend[line]);
     }
 }
 
-void DiagramAnnotation::LabelWidth(const QString& tag) {
+void DiagramAnnotation::LabelWidth(std::string_view tag) {
     // The outcrop width: across the outcrop, between the middles of the two contacts' traces.
     const bool dipsRight = Diagram.DipDirection == 'R';
     canvas_.SetPenStyle(PenStyle::psDot);
@@ -99,7 +84,7 @@ void DiagramAnnotation::LabelWidth(const QString& tag) {
     DrawRotatedText(canvas_, tag, anchor.X, anchor.Y, angle);
 }
 
-double DiagramAnnotation::LabelThickness(std::int32_t Dip, const QString& tag) {
+double DiagramAnnotation::LabelThickness(std::int32_t Dip, std::string_view tag) {
     // The true thickness: at right angles to the contacts, from the middle of the upper
     // contact's section towards the lower contact.
     const bool dipsRight = Diagram.DipDirection == 'R';

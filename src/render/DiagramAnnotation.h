@@ -1,27 +1,21 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "render/Canvas.h"
 #include "render/DiagramControls.h"
+#include "render/SceneLanguage.h"
 
 namespace korvalen {
 
 // Draws Text with the top-left corner of its unturned position at (X, Y), turned by Angle
 // degrees counter-clockwise as seen on the screen, in the canvas's font. The canvas keeps
 // the turned font until its size is changed.
-void DrawRotatedText(Canvas& canvas, const QString& Text, std::int32_t X, std::int32_t Y,
+void DrawRotatedText(Canvas& canvas, std::string_view Text, std::int32_t X, std::int32_t Y,
                      std::int32_t Angle);
-
-// The label of the outcrop-width line: "OW " and the value, "OW 117.05" or "OW ?".
-QString OutcropWidthTag(const QString& value);
-// The label of the true-thickness line: " TT " and the value right-aligned in three
-// characters: " TT  50".
-QString ThicknessTag(const QString& value);
-// The label of a true-thickness line whose value is asked for: " TT ?".
-QString AskedThicknessTag();
 
 // The labels shown while a mouse button is held on the drawing: the outcrop width across the
 // outcrop, the true thickness across the bed's front section, and the contacts continued up
@@ -29,30 +23,31 @@ QString AskedThicknessTag();
 // mode with the pen colour the last drawing left; texts are blue on a clear background.
 class DiagramAnnotation {
   public:
-    DiagramAnnotation(Canvas& canvas, DiagramControls& controls);
+    DiagramAnnotation(Canvas& canvas, DiagramControls& controls, SceneLanguage language = {});
 
     // Labels the outcrop width and the true thickness of a bed dipping at Dip degrees and
     // shows the measured length of the thickness line in status panel 2.
     void labelDiagram(std::int32_t Dip);
 
     // The labels of a problem set on the diagram: the outcrop-width and true-thickness lines
-    // as labelDiagram draws them, with the given labels (see OutcropWidthTag and
-    // ThicknessTag), and the Legend's lines at the top left of the drawing, where the block
+    // as labelDiagram draws them, with the given labels (see WidthTagWords and
+    // ThicknessTagWords), and the Legend's lines at the top left of the drawing, where the block
     // never reaches. Status panel 2 is left as it is.
-    void LabelProblem(std::int32_t Dip, const QString& WidthLabel, const QString& ThicknessLabel,
-                      const QStringList& Legend);
+    void LabelProblem(std::int32_t Dip, std::string_view WidthLabel,
+                      std::string_view ThicknessLabel, const std::vector<std::string>& Legend);
 
     // The parts of the contacts between their starts and the ground surface. Leaves the pen
     // dotted until the release.
     void DrawContactContinuations();
 
   private:
-    void LabelWidth(const QString& tag);
+    void LabelWidth(std::string_view tag);
     // Returns the length of the line drawn.
-    double LabelThickness(std::int32_t Dip, const QString& tag);
+    double LabelThickness(std::int32_t Dip, std::string_view tag);
 
     Canvas& canvas_;
     DiagramControls& controls_;
+    SceneLanguage language_;
 };
 
 }  // namespace korvalen

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "geometry/BedConstruction.h"
 #include "geometry/BlockEdges.h"
 #include "geometry/BlockFrame.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
-#include "render/DiagramTexts.h"
+#include "render/SceneWords.h"
 
 namespace korvalen {
 
@@ -32,8 +34,8 @@ constexpr std::int32_t kTopFaceHiddenFromSlope = 27;
 
 }  // namespace
 
-DiagramPainter::DiagramPainter(Canvas& canvas, DiagramControls& controls)
-    : canvas_(canvas), controls_(controls) {}
+DiagramPainter::DiagramPainter(Canvas& canvas, DiagramControls& controls, SceneLanguage language)
+    : canvas_(canvas), controls_(controls), language_(std::move(language)) {}
 
 void DiagramPainter::FormPaint() {
     if (!Diagram.DiagramDrawn) {
@@ -43,7 +45,7 @@ void DiagramPainter::FormPaint() {
     controls_.SetRadioGroup2ItemIndex(Diagram.SetTarget);
     const char direction = Diagram.SetTarget == 1 ? Diagram.DipDirection : Diagram.SlopeDirection;
     controls_.SetRadioGroup1ItemIndex(direction == 'L' ? 0 : 1);
-    controls_.SetRadioGroup1Caption(DirectionGroupCaption(Diagram.SetTarget));
+    controls_.SetRadioGroup1Caption(DirectionCaptionWords(language_, Diagram.SetTarget));
 }
 
 void DiagramPainter::FullPaint() {
@@ -59,11 +61,19 @@ void DiagramPainter::FullPaint() {
     canvas_.SetBrushColor(clWhite);
     canvas_.SetPenColor(clGreen);
     canvas_.Rectangle(0, 0, width - 1, height - 1);
+    // The frame leaves the last column and row out: they are cleared too, so that nothing
+    // drawn there before (labels reaching the edge) outlives the paint.
+    canvas_.SetPenColor(clWhite);
+    canvas_.MoveTo(width - 1, 0);
+    canvas_.LineTo(width - 1, height);
+    canvas_.MoveTo(0, height - 1);
+    canvas_.LineTo(width - 1, height - 1);
     bedOnPicture_ = false;
     canvas_.SetPenColor(clBlack);
 
-    controls_.SetLabel3Caption(ThicknessLabelText(QString::number(Diagram.TrueThickness)));
-    controls_.SetLabel2Caption(OutcropWidthLabelText(Diagram.OutcropWidth));
+    controls_.SetLabel3Caption(
+        ThicknessLineWords(language_, std::to_string(Diagram.TrueThickness)));
+    controls_.SetLabel2Caption(WidthLineWords(language_, Diagram.OutcropWidth));
 
     PlaceBlockFrame(width, height);
 
@@ -197,7 +207,7 @@ void DiagramPainter::ChangeSlope(std::int32_t NewSlope) {
 
 void DiagramPainter::ComputeBed() {
     korvalen::ComputeBed();
-    controls_.SetLabel2Caption(OutcropWidthLabelText(Diagram.OutcropWidth));
+    controls_.SetLabel2Caption(WidthLineWords(language_, Diagram.OutcropWidth));
 }
 
 }  // namespace korvalen

@@ -7,6 +7,7 @@
 #include "render/Canvas.h"
 #include "render/Colors.h"
 #include "render/DiagramControls.h"
+#include "render/SceneLanguage.h"
 
 namespace korvalen {
 
@@ -16,7 +17,7 @@ namespace korvalen {
 // figures from their stored faces, recompute the faces, and draw them again.
 class DiagramPainter {
   public:
-    DiagramPainter(Canvas& canvas, DiagramControls& controls);
+    DiagramPainter(Canvas& canvas, DiagramControls& controls, SceneLanguage language = {});
 
     // The main window's paint: the full paint while the diagram is stale, then on every
     // call the re-selection of the radio groups (which may nest a further paint).
@@ -45,6 +46,7 @@ class DiagramPainter {
 
     Canvas& canvas_;
     DiagramControls& controls_;
+    SceneLanguage language_;
 
     // With the slope towards the left at 27 degrees or more the bed's top face is not drawn.
     // Whether it is drawn is decided when a bed is drawn and remembered, so that the erase

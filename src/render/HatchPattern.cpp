@@ -1,15 +1,15 @@
 #include "render/HatchPattern.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QString>
 #include <array>
 #include <cstddef>
 
 #include "geometry/DiagramState.h"
-#include "render/EmbeddedResources.h"
 
 namespace korvalen {
+
+// The embedded resource "RES1"/"Bitmap1", compiled in by the build.
+extern const std::uint8_t kHatchBitmapBytes[];
+extern const std::size_t kHatchBitmapBytes_size;
 
 namespace {
 
@@ -119,14 +119,8 @@ void RecolorPattern(PatternBitmap& Bitmap, TColor OtherColor, TColor WhiteColor)
 
 bool LoadHatchBitmap() {
     Diagram.HatchBitmap = PatternBitmap{};
-    const std::optional<QByteArray> file =
-        FindEmbeddedResource(QStringLiteral("RES1"), QStringLiteral("Bitmap1"));
-    if (!file) {
-        return false;
-    }
-    std::optional<PatternBitmap> pattern = DecodeBmp(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(file->constData()),
-                                      static_cast<std::size_t>(file->size())));
+    std::optional<PatternBitmap> pattern =
+        DecodeBmp(std::span<const std::uint8_t>(kHatchBitmapBytes, kHatchBitmapBytes_size));
     if (!pattern) {
         return false;
     }

@@ -3,7 +3,6 @@
 // The raster beneath the canvas: direct access to the surface's 32-bit pixels and the rule
 // by which a figure changes a pixel. Shared by the line, fill and canvas code only.
 
-#include <QImage>
 #include <cstddef>
 #include <cstdint>
 
@@ -45,12 +44,11 @@ struct Raster {
     }
 };
 
-inline Raster RasterOf(QImage& image) {
-    if (image.isNull()) {
+inline Raster RasterOf(std::uint32_t* pixels, std::int32_t width, std::int32_t height) {
+    if (pixels == nullptr || width <= 0 || height <= 0) {
         return {};
     }
-    return {reinterpret_cast<std::uint32_t*>(image.bits()),
-            static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4), image.width(), image.height()};
+    return {pixels, width, width, height};
 }
 
 // Division rounding towards minus infinity; the divisor is positive.

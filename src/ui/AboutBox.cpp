@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "render/LookAlikeFonts.h"
+#include "files/LookAlikeFonts.h"
 #include "ui/WindowPlacement.h"
 
 namespace korvalen {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "render/LookAlikeFonts.h"
+#include "files/LookAlikeFonts.h"
 #include "teaching/Setting.h"
 #include "ui/AboutBox.h"
 #include "ui/ExplanationWindow.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/FigureRequest.h"
+#include "scene/FigureRequest.h"
 
 namespace korvalen {
 

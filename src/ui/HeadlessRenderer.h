@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui/FigureRequest.h"
+#include "scene/FigureRequest.h"
 
 namespace korvalen {
 

@@ -1,5 +1,7 @@
 #include "ui/ImageControl.h"
 
+#include "files/SurfaceImage.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -70,8 +72,8 @@ double ImageControl::ViewScale() const {
     if (!HasImage() || width() <= 0 || height() <= 0) {
         return 1.0;
     }
-    const double across = static_cast<double>(width()) / image_->width();
-    const double down = static_cast<double>(height()) / image_->height();
+    const double across = static_cast<double>(width()) / surface_->Width();
+    const double down = static_cast<double>(height()) / surface_->Height();
     return std::min({across, down, 1.0});
 }
 
@@ -85,7 +87,7 @@ QRectF ImageControl::ShownRect() const {
         return {};
     }
     const double scale = ViewScale();
-    return {0.0, 0.0, image_->width() * scale, image_->height() * scale};
+    return {0.0, 0.0, surface_->Width() * scale, surface_->Height() * scale};
 }
 
 QPoint ImageControl::DrawingPoint(QPointF controlPoint) const {
@@ -140,9 +142,9 @@ void ImageControl::paintEvent(QPaintEvent* event) {
         if (smooth) {
             // Filtered: the whole picture, clipped, so that every shown pixel is filtered from
             // the same neighbours however it is repainted.
-            painter.drawImage(shown, *image_);
+            painter.drawImage(shown, SurfaceImage(*surface_));
         } else {
-            painter.drawImage(rect.topLeft(), *image_, rect);
+            painter.drawImage(rect.topLeft(), SurfaceImage(*surface_), rect);
         }
     }
 }

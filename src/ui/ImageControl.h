@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "render/Canvas.h"
+
 namespace korvalen {
 
 // Shows the drawing surface from its top-left corner and reports the mouse in drawing
@@ -31,7 +33,8 @@ class ImageControl : public QWidget {
   public:
     explicit ImageControl(QWidget* parent = nullptr);
 
-    void SetImage(const QImage* image) { image_ = image; }
+    // The surface shown; it is read at every paint.
+    void SetSurface(const Canvas* surface) { surface_ = surface; }
 
     // The smallest drawing, which also makes the control's own minimum: half of it, the most
     // the drawing is reduced. Then the size the drawing should have for the control's size.
@@ -63,11 +66,11 @@ class ImageControl : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    bool HasImage() const { return image_ != nullptr && !image_->isNull(); }
+    bool HasImage() const { return surface_ != nullptr && surface_->Pixels() != nullptr; }
     bool Smooth() const;
     QRectF ShownRect() const;
 
-    const QImage* image_ = nullptr;
+    const Canvas* surface_ = nullptr;
     QSize minimumDrawing_;
     bool clickPending_ = false;  // a left press that a release may complete into a click
     bool buttonDown_ = false;    // a press has been reported and not yet released

@@ -13,9 +13,9 @@
 
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
-#include "render/DiagramTexts.h"
-#include "render/InterfaceLanguage.h"
-#include "render/LookAlikeFonts.h"
+#include "ui/DiagramTexts.h"
+#include "ui/InterfaceLanguage.h"
+#include "files/LookAlikeFonts.h"
 #include "teaching/Setting.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"

@@ -8,13 +8,14 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "files/LookAlikeFonts.h"
+#include "files/SurfaceImage.h"
 #include "geometry/BedConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Primitives.h"
-#include "render/DiagramTexts.h"
-#include "render/DrawingSize.h"
 #include "render/HatchPattern.h"
-#include "render/LookAlikeFonts.h"
+#include "ui/DiagramTexts.h"
+#include "ui/DrawingSize.h"
 #include "ui/InputDialog.h"
 #include "ui/WindowReferences.h"
 
@@ -66,7 +67,9 @@ void FitToText(QLabel* label) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), painter_(canvas_, *this), annotation_(canvas_, *this) {
+    : QMainWindow(parent),
+      painter_(canvas_, *this, TranslatedSceneLanguage()),
+      annotation_(canvas_, *this, TranslatedSceneLanguage()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvalen"));
     resize(725, 668);
@@ -157,7 +160,7 @@ void TForm1::BuildControls() {
 
     Image1 = new ImageControl(central);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->SetImage(&canvas_.Image());
+    Image1->SetSurface(&canvas_);
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* layout = new QHBoxLayout(central);
@@ -243,7 +246,7 @@ bool TForm1::AnotherWindowDraws() const {
 }
 
 void TForm1::ShowDrawing() {
-    Image1->UpdateDrawing(canvas_.TakeDirtyRegion());
+    Image1->UpdateDrawing(ToQRegion(canvas_.TakeDirtyRegion()));
 }
 
 void TForm1::RepaintNow() {
@@ -315,8 +318,17 @@ void TForm1::SetRadioGroup2ItemIndex(int index) {
 void TForm1::SetRadioGroup1ItemIndex(int index) {
     RadioGroup1->SetItemIndex(index);
 }
-void TForm1::SetRadioGroup1Caption(const QString& text) {
-    RadioGroup1->setTitle(text);
+void TForm1::SetRadioGroup1Caption(const std::string& text) {
+    RadioGroup1->setTitle(QString::fromStdString(text));
+}
+void TForm1::SetLabel2Caption(const std::string& text) {
+    SetLabel2Caption(QString::fromStdString(text));
+}
+void TForm1::SetLabel3Caption(const std::string& text) {
+    SetLabel3Caption(QString::fromStdString(text));
+}
+void TForm1::SetStatusPanelText(int panel, const std::string& text) {
+    SetStatusPanelText(panel, QString::fromStdString(text));
 }
 
 void TForm1::SetStatusPanelText(int panel, const QString& text) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "render/Canvas.h"
 #include "render/DiagramAnnotation.h"
@@ -117,12 +118,17 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     // DiagramControls.
     int ImageWidth() const override;
     int ImageHeight() const override;
-    void SetLabel2Caption(const QString& text) override;
-    void SetLabel3Caption(const QString& text) override;
+    void SetLabel2Caption(const std::string& text) override;
+    void SetLabel3Caption(const std::string& text) override;
     void SetRadioGroup2ItemIndex(int index) override;
     void SetRadioGroup1ItemIndex(int index) override;
-    void SetRadioGroup1Caption(const QString& text) override;
-    void SetStatusPanelText(int panel, const QString& text) override;
+    void SetRadioGroup1Caption(const std::string& text) override;
+    void SetStatusPanelText(int panel, const std::string& text) override;
+    void SetStatusPanelText(int panel, const QString& text);
+
+    // InputDialogHost (and the window's own texts).
+    void SetLabel2Caption(const QString& text) override;
+    void SetLabel3Caption(const QString& text) override;
 
     // InputDialogHost.
     void RepaintNow() override;

@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "geometry/DiagramState.h"
-#include "render/DiagramTexts.h"
+#include "ui/DiagramTexts.h"
 #include "ui/MainWindow.h"
 #include "ui/TeachingTexts.h"
 

@@ -7,9 +7,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "files/DrawingFile.h"
+#include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
-#include "render/DiagramTexts.h"
-#include "render/DrawingFile.h"
+#include "ui/DiagramTexts.h"
 #include "ui/AboutBox.h"
 #include "ui/DrawingPrint.h"
 #include "ui/DrawingSaveDialog.h"
@@ -76,7 +77,7 @@ QFileDialog* TForm1::SaveDialog() {
 }
 
 bool TForm1::SaveDrawing(const QString& path) {
-    if (const auto error = WriteDrawingFile(canvas_.Image(), path)) {
+    if (const auto error = WriteDrawingFile(SurfaceImage(canvas_), path)) {
         ShowErrorBox(this, *error);
         return false;
     }
@@ -138,7 +139,7 @@ void TForm1::Worksheet1Click() {
 }
 
 void TForm1::CopyPicture1Click() {
-    QGuiApplication::clipboard()->setImage(canvas_.Image());
+    QGuiApplication::clipboard()->setImage(SurfaceImage(canvas_));
 }
 
 void TForm1::Print1Click() {
@@ -154,7 +155,8 @@ void TForm1::Print1Click() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (const auto error = PrintDrawing(printer, canvas_.Image(), DrawingSummaryText(Diagram))) {
+    if (const auto error =
+            PrintDrawing(printer, SurfaceImage(canvas_), DrawingSummaryText(Diagram))) {
         ShowErrorBox(this, *error);
     }
 }

@@ -5,9 +5,9 @@
 
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
-#include "render/DiagramTexts.h"
-#include "render/InterfaceLanguage.h"
+#include "ui/DiagramTexts.h"
 #include "ui/ExplanationWindow.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/MainWindow.h"
 #include "ui/TeachingTexts.h"
 #include "ui/WindowReferences.h"
@@ -100,9 +100,11 @@ void TForm1::LabelProblemOnce() {
     annotation_.LabelProblem(
         Diagram.DipAngle,
         OutcropWidthTag(
-            widthAsked ? kAsked : ShownNumber(QString::fromStdString(FormatTwoDecimals(p.Given)))),
-        widthAsked ? ThicknessTag(QString::number(p.Settings.Thickness)) : AskedThicknessTag(),
-        {SlopeLegendText(p.Settings), DipLegendText(p.Settings)});
+            widthAsked ? kAsked : ShownNumber(QString::fromStdString(FormatTwoDecimals(p.Given))))
+            .toStdString(),
+        (widthAsked ? ThicknessTag(QString::number(p.Settings.Thickness)) : AskedThicknessTag())
+            .toStdString(),
+        {SlopeLegendText(p.Settings).toStdString(), DipLegendText(p.Settings).toStdString()});
 }
 
 }  // namespace korvalen

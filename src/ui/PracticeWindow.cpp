@@ -20,7 +20,7 @@
 #include <limits>
 
 #include "geometry/DiagramState.h"
-#include "render/InterfaceLanguage.h"
+#include "ui/InterfaceLanguage.h"
 #include "teaching/Explanation.h"
 #include "ui/FormRows.h"
 #include "ui/MainWindow.h"

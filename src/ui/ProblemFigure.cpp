@@ -1,5 +1,6 @@
 #include "ui/ProblemFigure.h"
 
+#include "files/SurfaceImage.h"
 #include "ui/FreshFigure.h"
 #include "ui/HeadlessRenderer.h"
 #include "ui/MainWindow.h"
@@ -19,7 +20,7 @@ QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
     WithFreshFigure(request, [&p, &image](TForm1& window, HeadlessRenderer& driver) {
         window.ShowProblem(p);
         driver.Settle();
-        image = window.Surface().Image().copy();
+        image = SurfaceImage(window.Surface()).copy();
     });
     return image;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/NumberText.h"
-#include "render/InterfaceLanguage.h"
+#include "ui/InterfaceLanguage.h"
 
 namespace korvalen {
 

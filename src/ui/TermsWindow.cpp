@@ -6,8 +6,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "render/EmbeddedResources.h"
-#include "render/InterfaceLanguage.h"
+#include "files/EmbeddedResources.h"
+#include "ui/InterfaceLanguage.h"
 #include "richtext/RtfReader.h"
 #include "ui/WindowPlacement.h"
 

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "render/InterfaceLanguage.h"
+#include "ui/InterfaceLanguage.h"
 
 namespace korvalen {
 

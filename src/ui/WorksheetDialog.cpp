@@ -16,7 +16,7 @@
 #include <QSpinBox>
 #include <limits>
 
-#include "render/SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormRows.h"
 #include "ui/ProblemChoices.h"

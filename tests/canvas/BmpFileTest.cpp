@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 
 #include "CanvasTestSupport.h"
-#include "render/BmpFile.h"
+#include "files/BmpFile.h"
+#include "files/SurfaceImage.h"
 
 namespace korvalen {
 namespace {
@@ -43,7 +44,7 @@ TEST_P(BmpRoundTrip, ReadsBackPixelForPixelWithCorrectHeaders) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("drawing"));  // no extension is added
-    ASSERT_FALSE(WriteBmpFile(canvas.Image(), path).has_value());
+    ASSERT_FALSE(WriteBmpFile(SurfaceImage(canvas), path).has_value());
     const QByteArray file = ReadAll(path);
     const int rowBytes = (width * 3 + 3) / 4 * 4;
     ASSERT_EQ(file.size(), 54 + rowBytes * height);
@@ -82,7 +83,7 @@ TEST(BmpFile, ReplacesAnExistingFile) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(5000, 'x'));
     }
-    ASSERT_FALSE(WriteBmpFile(Canvas(2, 2).Image(), path).has_value());
+    ASSERT_FALSE(WriteBmpFile(SurfaceImage(Canvas(2, 2)), path).has_value());
     EXPECT_EQ(ReadAll(path).size(), 54 + 8 * 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("prglogo.bmp")});
 }
@@ -90,7 +91,7 @@ TEST(BmpFile, ReplacesAnExistingFile) {
 TEST(BmpFile, FailureNamesTheFileAndTheReason) {
     QTemporaryDir dir;
     const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder/x.bmp"));
-    const auto error = WriteBmpFile(Canvas(3, 3).Image(), missingFolder);
+    const auto error = WriteBmpFile(SurfaceImage(Canvas(3, 3)), missingFolder);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(
         *error,
@@ -99,7 +100,7 @@ TEST(BmpFile, FailureNamesTheFileAndTheReason) {
     // A folder where the file should go: refused, and the folder is left as it was.
     const QString folder = dir.filePath(QStringLiteral("taken"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken")));
-    const auto folderError = WriteBmpFile(Canvas(3, 3).Image(), folder);
+    const auto folderError = WriteBmpFile(SurfaceImage(Canvas(3, 3)), folder);
     ASSERT_TRUE(folderError.has_value());
     EXPECT_TRUE(folderError->startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(folder)))
         << folderError->toStdString();
@@ -108,7 +109,7 @@ TEST(BmpFile, FailureNamesTheFileAndTheReason) {
 
 TEST(BmpFile, WritesThroughALinkAndIntoAPipeWithoutReplacingThem) {
     QTemporaryDir dir;
-    const QByteArray expected = EncodeBmp(Canvas(4, 4).Image());
+    const QByteArray expected = EncodeBmp(SurfaceImage(Canvas(4, 4)));
 
     // A link to a file: the file it points to receives the picture, the link stays.
     const QString real = dir.filePath(QStringLiteral("real.bmp"));
@@ -119,7 +120,7 @@ TEST(BmpFile, WritesThroughALinkAndIntoAPipeWithoutReplacingThem) {
         old.write("old");
     }
     ASSERT_TRUE(QFile::link(real, link));
-    ASSERT_FALSE(WriteBmpFile(Canvas(4, 4).Image(), link).has_value());
+    ASSERT_FALSE(WriteBmpFile(SurfaceImage(Canvas(4, 4)), link).has_value());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadAll(real), expected);
 
@@ -129,7 +130,8 @@ TEST(BmpFile, WritesThroughALinkAndIntoAPipeWithoutReplacingThem) {
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
     const int reader = open(fifo.constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    ASSERT_FALSE(WriteBmpFile(Canvas(4, 4).Image(), QString::fromLocal8Bit(fifo)).has_value());
+    ASSERT_FALSE(
+        WriteBmpFile(SurfaceImage(Canvas(4, 4)), QString::fromLocal8Bit(fifo)).has_value());
     QByteArray received(1024, '\0');
     const auto count = read(reader, received.data(), static_cast<std::size_t>(received.size()));
     close(reader);
@@ -143,7 +145,7 @@ TEST(BmpFile, WritesThroughALinkAndIntoAPipeWithoutReplacingThem) {
 TEST(BmpFile, EmptySurfaceGivesAHeaderOnlyFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("empty.bmp"));
-    ASSERT_FALSE(WriteBmpFile(Canvas(0, 0).Image(), path).has_value());
+    ASSERT_FALSE(WriteBmpFile(SurfaceImage(Canvas(0, 0)), path).has_value());
     const QByteArray file = ReadAll(path);
     ASSERT_EQ(file.size(), 54);
     EXPECT_EQ(Field(file, 2, 4), 54U);

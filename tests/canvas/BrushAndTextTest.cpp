@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CanvasTestSupport.h"
+#include "files/SurfaceImage.h"
 
 namespace korvalen {
 namespace {
@@ -142,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 1},
                       Operation{"Rectangle", [](Canvas& c) { c.Rectangle(1, 1, 9, 9); }, 1},
-                      Operation{"TextOut", [](Canvas& c) { c.TextOut(1, 1, QStringLiteral("A")); },
-                                1},
+                      Operation{"TextOut", [](Canvas& c) { c.TextOut(1, 1, "A"); }, 1},
                       Operation{"SetPixel", [](Canvas& c) { c.SetPixel(1, 1, clRed); }, 1}),
     [](const auto& testCase) { return testCase.param.name; });
 
@@ -159,7 +159,7 @@ TEST(Canvas, ResizeGivesAWhiteSurfaceAndPixelsOutsideReadWhite) {
     EXPECT_EQ(CountPixels(canvas, clWhite), 21);
     EXPECT_EQ(canvas.Pixel(7, 0), clWhite);
     EXPECT_EQ(canvas.Pixel(kMin32, kMax32), clWhite);
-    EXPECT_EQ(canvas.Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(SurfaceImage(canvas).format(), QImage::Format_RGB32);
 }
 
 // ---- Text ---------------------------------------------------------------------------------
@@ -199,7 +199,7 @@ TEST(Text, ClearBrushDrawsOnlyPureTextColourFromTheTopLeftCorner) {
     canvas.SetFontSize(10);
     canvas.SetFontColor(clBlue);
     canvas.SetBrushStyle(BrushStyle::bsClear);
-    canvas.TextOut(40, 20, QStringLiteral("OW 50.00"));
+    canvas.TextOut(40, 20, "OW 50.00");
     const int blue = CountPixels(canvas, clBlue);
     EXPECT_GT(blue, 20);
     EXPECT_EQ(blue + CountPixels(canvas, kGround), 200 * 60);  // no blended colours
@@ -208,7 +208,7 @@ TEST(Text, ClearBrushDrawsOnlyPureTextColourFromTheTopLeftCorner) {
     EXPECT_GE(box.top, 20);
     EXPECT_LT(box.bottom, 20 + 20);
     // The pen mode does not apply: drawing it again does not erase it.
-    canvas.TextOut(40, 20, QStringLiteral("OW 50.00"));
+    canvas.TextOut(40, 20, "OW 50.00");
     EXPECT_EQ(CountPixels(canvas, clBlue), blue);
 }
 
@@ -216,7 +216,7 @@ TEST(Text, SolidBrushFillsTheTextBox) {
     Canvas canvas = GroundCanvas(120, 40);
     canvas.SetFontColor(clBlue);
     canvas.SetBrushColor(clRed);
-    canvas.TextOut(10, 10, QStringLiteral("  TT"));
+    canvas.TextOut(10, 10, "  TT");
     EXPECT_EQ(canvas.Pixel(10, 10), clRed);  // leading blanks: the box's corner is background
     EXPECT_EQ(canvas.Pixel(9, 10), kGround);
     EXPECT_EQ(canvas.Pixel(10, 9), kGround);
@@ -241,7 +241,7 @@ TEST(Text, EscapementTurnsCounterClockwiseAboutTheTopLeftCorner) {
         font.Escapement = escapement;
         canvas.SetFont(font);
         canvas.SetBrushStyle(BrushStyle::bsClear);
-        canvas.TextOut(50, 50, QStringLiteral("HHHH"));
+        canvas.TextOut(50, 50, "HHHH");
         const int blue = CountPixels(canvas, clBlue);
         ASSERT_GT(blue, 20) << escapement;
         EXPECT_EQ(blue + CountPixels(canvas, kGround), 100 * 100) << escapement;
@@ -273,7 +273,7 @@ TEST(Text, EscapementTurnsCounterClockwiseAboutTheTopLeftCorner) {
 
 TEST(Text, FontSizeDropsTheTurnAndColourKeepsIt) {
     Canvas canvas(10, 10);
-    EXPECT_EQ(canvas.Font().Family, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(canvas.Font().Family, "MS Sans Serif");
     FontDescription font = canvas.Font();
     font.Escapement = 300;
     canvas.SetFont(font);
@@ -294,11 +294,11 @@ TEST(Text, FarOffOrPartlyOffTheSurfaceIsClipped) {
         FontDescription font = canvas.Font();
         font.Escapement = 450;
         canvas.SetFont(font);
-        canvas.TextOut(x, y, QStringLiteral("far away"));
+        canvas.TextOut(x, y, "far away");
     }
     EXPECT_EQ(CountPixels(canvas, kGround), 50 * 30);
     canvas.SetFontSize(10);
-    canvas.TextOut(-6, -3, QStringLiteral("WWWW"));
+    canvas.TextOut(-6, -3, "WWWW");
     EXPECT_GT(CountPixels(canvas, clBlue), 0);
 }
 

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 
-#include "render/LookAlikeFonts.h"
+#include "files/LookAlikeFonts.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

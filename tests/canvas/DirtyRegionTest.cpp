@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
+#include "files/SurfaceImage.h"
 
 namespace korvalen {
 namespace {
@@ -67,7 +68,7 @@ TEST_P(DirtyRegion, CoversEveryChangedPixelAndNoMoreThanTheFigure) {
     const auto before = Snapshot(canvas);
     GetParam().draw(canvas);
     const auto after = Snapshot(canvas);
-    const QRegion dirty = canvas.TakeDirtyRegion();
+    const QRegion dirty = ToQRegion(canvas.TakeDirtyRegion());
     EXPECT_EQ(ChangesOutside(before, after, canvas.Width(), dirty), 0);
     if (GetParam().expected) {
         EXPECT_EQ(dirty, QRegion(*GetParam().expected));
@@ -78,7 +79,7 @@ TEST_P(DirtyRegion, CoversEveryChangedPixelAndNoMoreThanTheFigure) {
         EXPECT_TRUE(dirty.subtracted(changed.adjusted(-12, -12, 12, 12)).isEmpty())
             << "dirty region far beyond the text";
     }
-    EXPECT_TRUE(canvas.TakeDirtyRegion().isEmpty()) << "taking it empties it";
+    EXPECT_TRUE(ToQRegion(canvas.TakeDirtyRegion()).isEmpty()) << "taking it empties it";
 }
 
 void Line(Canvas& canvas, int x0, int y0, int x1, int y1) {
@@ -93,7 +94,7 @@ void Turned(Canvas& canvas, int tenths) {
     canvas.SetFont(font);
     canvas.SetBrushStyle(BrushStyle::bsClear);
     canvas.SetFontColor(clBlue);
-    canvas.TextOut(30, 24, QStringLiteral(" TT  50"));
+    canvas.TextOut(30, 24, " TT  50");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,7 +164,8 @@ class FrameRepaint : public ::testing::TestWithParam<Repaint> {};
 
 TEST_P(FrameRepaint, ReportsOnlyWhatCanDifferFromTheLastFrame) {
     Canvas canvas(80, 60);
-    EXPECT_EQ(canvas.TakeDirtyRegion(), QRegion(0, 0, 80, 60)) << "a new surface shows whole";
+    EXPECT_EQ(ToQRegion(canvas.TakeDirtyRegion()), QRegion(0, 0, 80, 60))
+        << "a new surface shows whole";
     Frame(canvas);
     Line(canvas, 3, 3, 9, 9);
     canvas.TakeDirtyRegion();
@@ -171,7 +173,7 @@ TEST_P(FrameRepaint, ReportsOnlyWhatCanDifferFromTheLastFrame) {
     canvas.TakeDirtyRegion();
     const auto before = Snapshot(canvas);
     GetParam().second(canvas);
-    const QRegion dirty = canvas.TakeDirtyRegion();
+    const QRegion dirty = ToQRegion(canvas.TakeDirtyRegion());
     EXPECT_EQ(ChangesOutside(before, Snapshot(canvas), canvas.Width(), dirty), 0);
     EXPECT_EQ(dirty, QRegion(GetParam().expected));
 }

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "CanvasTestSupport.h"
+#include "files/BmpFile.h"
+#include "files/EmbeddedResources.h"
 #include "geometry/DiagramState.h"
-#include "render/BmpFile.h"
-#include "render/EmbeddedResources.h"
 #include "render/HatchPattern.h"
 
 namespace korvalen {

@@ -225,7 +225,7 @@ TEST(Line, ZeroSizedSurfaceDrawsNothing) {
     const TPoint square[] = {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}};
     canvas.Polygon(square);
     canvas.Rectangle(-10, -10, 10, 10);
-    canvas.TextOut(0, 0, QStringLiteral("text"));
+    canvas.TextOut(0, 0, "text");
     canvas.SetPixel(0, 0, clRed);
     EXPECT_EQ(canvas.Width(), 0);
     EXPECT_EQ(canvas.Height(), 0);

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "CanvasTestSupport.h"
-#include "render/PngFile.h"
+#include "files/PngFile.h"
+#include "files/SurfaceImage.h"
 
 namespace korvalen {
 namespace {
@@ -38,7 +39,7 @@ TEST_P(PngEncoding, DecodesToExactlyTheDrawnPixels) {
     canvas.MoveTo(0, c.height - 1);
     canvas.LineTo(c.width, 0);
 
-    const auto encoded = EncodePng(canvas.Image());
+    const auto encoded = EncodePng(SurfaceImage(canvas));
     ASSERT_TRUE(std::holds_alternative<QByteArray>(encoded));
     const QByteArray& file = std::get<QByteArray>(encoded);
     ASSERT_GT(file.size(), 26);
@@ -86,7 +87,7 @@ TEST_P(PngPaletteDepth, StoresThePaletteAtTheDepthItNeeds) {
                                 static_cast<std::uint8_t>(stripe / 256), 7));
         }
     }
-    const auto encoded = EncodePng(canvas.Image());
+    const auto encoded = EncodePng(SurfaceImage(canvas));
     ASSERT_TRUE(std::holds_alternative<QByteArray>(encoded));
     const QByteArray& file = std::get<QByteArray>(encoded);
     ASSERT_GT(file.size(), 26);
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Stripes, PngPaletteDepth,
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(PngEncoding, RefusesAnEmptyDrawing) {
-    const auto encoded = EncodePng(Canvas(0, 0).Image());
+    const auto encoded = EncodePng(SurfaceImage(Canvas(0, 0)));
     ASSERT_TRUE(std::holds_alternative<QString>(encoded));
     EXPECT_EQ(std::get<QString>(encoded), QStringLiteral("A PNG needs a drawing of at least 1x1"));
 }

@@ -16,10 +16,11 @@
 #include <string>
 #include <thread>
 
-#include "render/BmpFile.h"
+#include "files/BmpFile.h"
+#include "files/DrawingFile.h"
+#include "files/SafeFileWriter.h"
+#include "files/SurfaceImage.h"
 #include "render/Canvas.h"
-#include "render/DrawingFile.h"
-#include "render/SafeFileWriter.h"
 
 namespace korvalen {
 namespace {
@@ -158,7 +159,7 @@ TEST_P(FullDevice, FailsWithTheSystemsReason) {
     Canvas canvas(40, 30);
     canvas.SetBrushColor(clRed);
     canvas.Rectangle(5, 5, 20, 20);
-    const auto error = WriteDrawingFile(canvas.Image(), path);
+    const auto error = WriteDrawingFile(SurfaceImage(canvas), path);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, NoSpace(path));
     struct stat status {};
@@ -272,7 +273,7 @@ TEST(SafeFileWriter, RefusesWhereTheFolderAllowsNoNewFile) {
         fileWritable =
             ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
         if (!folderWritable && fileWritable) {
-            error = WriteBmpFile(Canvas(30, 30).Image(), path);
+            error = WriteBmpFile(SurfaceImage(Canvas(30, 30)), path);
         }
     }
     restore();
@@ -345,7 +346,7 @@ TEST_P(FullDisk, FailsAndKeepsTheOldFile) {
         GTEST_SKIP() << "this process may not mount a file system";
     }
     const QString path = dir.filePath(QString::fromLatin1(GetParam().fileName));
-    const QImage previous = Canvas(60, 60).Image();
+    const QImage previous = SurfaceImage(Canvas(60, 60)).copy();
     if (GetParam().targetExists) {
         ASSERT_EQ(WriteDrawingFile(previous, path), std::nullopt);
     }
@@ -356,7 +357,7 @@ TEST_P(FullDisk, FailsAndKeepsTheOldFile) {
     Canvas canvas(60, 60);
     canvas.SetBrushColor(clBlue);
     canvas.Rectangle(10, 10, 50, 40);
-    const auto error = WriteDrawingFile(canvas.Image(), path);
+    const auto error = WriteDrawingFile(SurfaceImage(canvas), path);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, NoSpace(path));
     EXPECT_EQ(ReadAll(path), old);

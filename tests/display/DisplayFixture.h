@@ -15,6 +15,7 @@
 #include "geometry/DiagramState.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
+#include "files/SurfaceImage.h"
 
 namespace korvalen::testing {
 
@@ -107,7 +108,7 @@ class DisplayTest : public ::testing::Test {
     // The drawing as a screen of this device pixel ratio shows it at full size: each drawing
     // pixel a block of device pixels.
     QImage DrawingInDevicePixels() const {
-        const QImage& drawing = form->Surface().Image();
+        const QImage& drawing = SurfaceImage(form->Surface());
         const int ratio = static_cast<int>(form->devicePixelRatioF());
         return drawing.scaled(drawing.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation)
             .convertToFormat(QImage::Format_RGB32);

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "DisplayFixture.h"
-#include "render/DrawingSize.h"
+#include "ui/DrawingSize.h"
 #include "support/FakeControls.h"
 #include "support/PlacementWait.h"
 #include "ui/PracticeWindow.h"
+#include "files/SurfaceImage.h"
 
 namespace korvalen::testing {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(DisplayTest, SmallestWindowFitsTheScreenWithEveryControlInPlace) {
                                                          form->TrackBar1));
     EXPECT_LE(form->Panel1->geometry().bottom(), form->StatusBar1->mapTo(form, QPoint()).y());
     // The whole drawing shows, reduced to fit.
-    const QSize drawing = form->Surface().Image().size();
+    const QSize drawing = SurfaceImage(form->Surface()).size();
     EXPECT_GE(drawing.width(), MinimumDrawingSize().width());
     EXPECT_GE(drawing.height(), MinimumDrawingSize().height());
     const double scale = form->Image1->ViewScale();
@@ -90,7 +91,7 @@ TEST_F(DisplayTest, SmallestWindowFitsTheScreenWithEveryControlInPlace) {
 TEST_F(DisplayTest, MaximizedWindowShowsTheWholeDrawing) {
     form->showMaximized();
     Settle();
-    const QSize drawing = form->Surface().Image().size();
+    const QSize drawing = SurfaceImage(form->Surface()).size();
     const double scale = form->Image1->ViewScale();
     EXPECT_LE(drawing.width() * scale, form->Image1->width() + 1e-9);
     EXPECT_LE(drawing.height() * scale, form->Image1->height() + 1e-9);
@@ -151,7 +152,7 @@ TEST_F(DisplayTest, PracticeWindowLeavesTheBedInView) {
 TEST_F(DisplayTest, ReducedViewMapsThePointerToDrawingPixels) {
     ShowWithImage(QSize(400, 300));
     // The smallest drawing, made as tall as the control's proportions ask, at half size.
-    EXPECT_EQ(form->Surface().Image().size(), QSize(800, 600));
+    EXPECT_EQ(SurfaceImage(form->Surface()).size(), QSize(800, 600));
     EXPECT_DOUBLE_EQ(form->Image1->ViewScale(), 0.5);
 
     const QPoint bed = MiddleOfTheBedsSection();
@@ -164,13 +165,13 @@ TEST_F(DisplayTest, ReducedViewMapsThePointerToDrawingPixels) {
     QTest::mousePress(form->Image1, Qt::LeftButton, {}, control);
     Settle();
     EXPECT_EQ(form->StatusPanelText(2), QStringLiteral("50"));
-    EXPECT_GT(DifferingPixels(form->Surface().Image(), FreshFullPaint(800, 600)), 40)
+    EXPECT_GT(DifferingPixels(SurfaceImage(form->Surface()), FreshFullPaint(800, 600)), 40)
         << "the annotation is drawn";
     EXPECT_EQ(DifferingBeyondRounding(OnScreen(), PaintedWhole()), 0);
 
     QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, control);
     Settle();
-    EXPECT_EQ(DifferingPixels(form->Surface().Image(), FreshFullPaint(800, 600)), 0);
+    EXPECT_EQ(DifferingPixels(SurfaceImage(form->Surface()), FreshFullPaint(800, 600)), 0);
     EXPECT_EQ(DifferingBeyondRounding(OnScreen(), PaintedWhole()), 0);
 
     // The far corner of the control is the far corner of the drawing.
@@ -270,7 +271,7 @@ TEST_P(ScreenAfterEveryStep, EqualsAWholeRepaint) {
         ASSERT_EQ(DifferingPixels(OnScreen(form->TrackBar1), PaintedWhole(form->TrackBar1)), 0)
             << "slider after " << step.name;
     }
-    EXPECT_EQ(DifferingPixels(form->Surface().Image(),
+    EXPECT_EQ(DifferingPixels(SurfaceImage(form->Surface()),
                               FreshFullPaint(form->Surface().Width(), form->Surface().Height())),
               0);
 }

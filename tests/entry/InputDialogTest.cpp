@@ -16,7 +16,7 @@
 #include "ModalAnswer.h"
 #include "VisibleText.h"
 #include "geometry/DiagramState.h"
-#include "render/LookAlikeFonts.h"
+#include "files/LookAlikeFonts.h"
 #include "support/TextInk.h"
 #include "ui/ErrorBox.h"
 #include "ui/InputDialog.h"

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "LanguageFixture.h"
-#include "render/DiagramTexts.h"
-#include "render/DrawingFile.h"
+#include "ui/DiagramTexts.h"
+#include "files/DrawingFile.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
 #include "ui/DrawingPrint.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "LanguageFixture.h"
-#include "render/EmbeddedResources.h"
+#include "files/EmbeddedResources.h"
 #include "richtext/RtfReader.h"
 #include "ui/AboutBox.h"
 #include "ui/ExplanationWindow.h"

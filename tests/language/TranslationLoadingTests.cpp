@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <ostream>
 
-#include "render/InterfaceLanguage.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/Translations.h"
 #include "window/RenderProcess.h"
 

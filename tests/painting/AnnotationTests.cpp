@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "PaintingFixture.h"
+#include "files/SurfaceImage.h"
 #include "geometry/Primitives.h"
+#include "ui/DiagramTexts.h"
 
 namespace korvalen::testing {
 namespace {
@@ -90,13 +92,13 @@ TEST_F(AnnotationTest, DefaultsPressedOnTheTopFace) {
     // The dotted outcrop-width line along row 130 from 221 to 271 changed some pixels there.
     int changedOnLine = 0;
     for (int x = 221; x < 271; ++x) {
-        changedOnLine += before.pixel(x, 130) != canvas.Image().pixel(x, 130) ? 1 : 0;
+        changedOnLine += before.pixel(x, 130) != SurfaceImage(canvas).pixel(x, 130) ? 1 : 0;
     }
     EXPECT_GT(changedOnLine, 5);
     // The dotted true-thickness line along row 405 from 171 to 121.
     int changedOnThickness = 0;
     for (int x = 122; x <= 171; ++x) {
-        changedOnThickness += before.pixel(x, 405) != canvas.Image().pixel(x, 405) ? 1 : 0;
+        changedOnThickness += before.pixel(x, 405) != SurfaceImage(canvas).pixel(x, 405) ? 1 : 0;
     }
     EXPECT_GT(changedOnThickness, 5);
     const BluePixels blue = CountBlue(canvas, {{{234, 130}, 0}, {{134, 405}, 0}});
@@ -122,10 +124,12 @@ TEST_F(AnnotationTest, DipSixtyToTheRightTurnsTheThicknessLabel) {
 
 TEST_F(AnnotationTest, PanelUsesTheLocaleDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // The window takes its words and separators when it is made.
+    DiagramAnnotation german(canvas, controls, TranslatedSceneLanguage());
     Diagram.DipAngle = 60;
     FullPaint();
     Diagram.OverBedTop = true;
-    Press();
+    german.labelDiagram(Diagram.DipAngle);
     EXPECT_EQ(controls.panels[2], QStringLiteral("49,7393204617835"));
     QLocale::setDefault(QLocale::c());
 }
@@ -172,7 +176,7 @@ TEST_F(AnnotationTest, BedPlacedThroughTheGroundIsLabelled) {
     Diagram.OverBedFront = true;
     Press();
     EXPECT_NEAR(controls.panels[2].toDouble(), 50.0, 1.0) << controls.panels[2].toStdString();
-    EXPECT_GT(DifferingPixels(before, canvas.Image()), 100);
+    EXPECT_GT(DifferingPixels(before, SurfaceImage(canvas)), 100);
     int blue = 0;
     for (int y = 0; y < canvas.Height(); ++y) {
         for (int x = 0; x < canvas.Width(); ++x) {
@@ -189,8 +193,8 @@ TEST_F(AnnotationTest, PressAwayFromTheBedDrawsOnlyTheContactContinuations) {
     Diagram.OverBedTop = false;
     Diagram.OverBedFront = false;
     Press();
-    EXPECT_EQ(ChangedOffSegment(before, canvas.Image(), {156, 145}, {191, 180}), 0);
-    EXPECT_GT(DifferingPixels(before, canvas.Image()), 5);
+    EXPECT_EQ(ChangedOffSegment(before, SurfaceImage(canvas), {156, 145}, {191, 180}), 0);
+    EXPECT_GT(DifferingPixels(before, SurfaceImage(canvas)), 5);
     EXPECT_TRUE(controls.panels[2].isEmpty());
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "PaintingFixture.h"
-#include "render/DrawingSize.h"
+#include "ui/DrawingSize.h"
 
 namespace korvalen::testing {
 namespace {

@@ -11,8 +11,9 @@
 #include "render/DiagramControls.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
-#include "render/LookAlikeFonts.h"
+#include "files/LookAlikeFonts.h"
 #include "support/FakeControls.h"
+#include "files/SurfaceImage.h"
 
 namespace korvalen::testing {
 
@@ -45,7 +46,7 @@ class PaintingTest : public ::testing::Test {
         painter.PlotBed(clRed);
     }
 
-    QImage Picture() const { return canvas.Image().copy(); }
+    QImage Picture() const { return SurfaceImage(canvas).copy(); }
 
     // The picture a fresh full paint gives for the current settings, on a separate surface.
     QImage FreshPicture() const { return FreshFullPaint(controls.width, controls.height); }

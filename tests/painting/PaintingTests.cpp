@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QPointF>
+#include <QSize>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -409,6 +410,29 @@ TEST_F(PaintingTest, ResizedImageGetsAWholeDiagramAtItsNewSize) {
     EXPECT_EQ(Diagram.FrontTopLeft, (TPoint{162, 240}));
     EXPECT_EQ(At(1022, 300), clGreen);
 }
+
+// Whatever was drawn along the right and bottom edges before (labels reaching them on a small
+// drawing), a full paint gives the same picture as on a new surface.
+class EdgeLeftovers : public PaintingTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(EdgeLeftovers, FullPaintClearsTheLastColumnAndRow) {
+    controls.width = GetParam().width();
+    controls.height = GetParam().height();
+    FullPaint();
+    canvas.SetPenMode(PenMode::pmCopy);
+    canvas.SetPenColor(clBlue);
+    canvas.MoveTo(controls.width - 1, 0);
+    canvas.LineTo(controls.width - 1, controls.height);
+    canvas.MoveTo(0, controls.height - 1);
+    canvas.LineTo(controls.width, controls.height - 1);
+    FullPaint();
+    EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0);
+    FullPaint();
+    EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0) << "a second paint changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EdgeLeftovers,
+                         ::testing::Values(QSize(640, 480), QSize(800, 640), QSize(3, 2)));
 
 TEST_F(PaintingTest, TinyAndEmptySurfacesPaintWithoutFailing) {
     for (const auto& [w, h] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 2}}) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <ostream>
 
+#include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
 #include "render/Canvas.h"
 #include "render/DiagramControls.h"
@@ -31,12 +32,20 @@ class FakeControls : public DiagramControls {
 
     int ImageWidth() const override { return width; }
     int ImageHeight() const override { return height; }
-    void SetLabel2Caption(const QString& text) override { label2 = text; }
-    void SetLabel3Caption(const QString& text) override { label3 = text; }
+    void SetLabel2Caption(const std::string& text) override {
+        label2 = QString::fromStdString(text);
+    }
+    void SetLabel3Caption(const std::string& text) override {
+        label3 = QString::fromStdString(text);
+    }
     void SetRadioGroup2ItemIndex(int index) override { radioGroup2 = index; }
     void SetRadioGroup1ItemIndex(int index) override { radioGroup1 = index; }
-    void SetRadioGroup1Caption(const QString& text) override { radioGroup1Caption = text; }
-    void SetStatusPanelText(int panel, const QString& text) override { panels[panel] = text; }
+    void SetRadioGroup1Caption(const std::string& text) override {
+        radioGroup1Caption = QString::fromStdString(text);
+    }
+    void SetStatusPanelText(int panel, const std::string& text) override {
+        panels[panel] = QString::fromStdString(text);
+    }
 };
 
 // Counts the pixels where two pictures differ.
@@ -72,7 +81,7 @@ inline FreshPaint FreshFullPaintWithTexts(int width, int height) {
     DiagramPainter painter(canvas, controls);
     Diagram.DiagramDrawn = false;
     painter.FormPaint();
-    FreshPaint result{canvas.Image().copy(), controls.label2, controls.label3};
+    FreshPaint result{SurfaceImage(canvas).copy(), controls.label2, controls.label3};
     Diagram = saved;
     return result;
 }

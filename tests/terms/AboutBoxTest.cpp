@@ -10,7 +10,7 @@
 #include <QtTest/QTest>
 #include "QtPrinters.h"
 
-#include "render/LookAlikeFonts.h"
+#include "files/LookAlikeFonts.h"
 #include "support/TextInk.h"
 #include "ui/AboutBox.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "render/LookAlikeFonts.h"
+#include "files/LookAlikeFonts.h"
 
 int main(int argc, char** argv) {
     // Headless also when the test list is read at build time, outside CTest's environment.

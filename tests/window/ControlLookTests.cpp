@@ -6,7 +6,7 @@
 #include <string>
 
 #include "WindowFixture.h"
-#include "render/LookAlikeFonts.h"
+#include "files/LookAlikeFonts.h"
 #include "support/TextInk.h"
 
 namespace korvalen::testing {

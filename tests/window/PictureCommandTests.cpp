@@ -7,7 +7,7 @@
 #include <string>
 
 #include "WindowFixture.h"
-#include "render/DiagramTexts.h"
+#include "ui/DiagramTexts.h"
 #include "ui/DrawingPrint.h"
 
 namespace korvalen::testing {

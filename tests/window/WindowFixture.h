@@ -14,6 +14,7 @@
 #include "support/FakeControls.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
+#include "files/SurfaceImage.h"
 
 namespace korvalen::testing {
 
@@ -96,7 +97,7 @@ class WindowTest : public ::testing::Test {
         }
     }
 
-    QImage Picture() const { return form->Surface().Image().copy(); }
+    QImage Picture() const { return SurfaceImage(form->Surface()).copy(); }
     QImage Fresh() const { return FreshFullPaint(800, 640); }
 
     QTemporaryDir workDir;

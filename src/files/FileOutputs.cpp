@@ -1,4 +1,4 @@
-#include "render/FileOutputs.h"
+#include "files/FileOutputs.h"
 
 #include <fcntl.h>
 #include <pthread.h>

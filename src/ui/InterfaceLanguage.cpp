@@ -1,4 +1,4 @@
-#include "render/InterfaceLanguage.h"
+#include "ui/InterfaceLanguage.h"
 
 namespace korvalen {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <variant>
 
-#include "render/SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 namespace korvalen {
 

@@ -1,4 +1,4 @@
-#include "render/EmbeddedResources.h"
+#include "files/EmbeddedResources.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "render/PalettePng.h"
+#include "files/PalettePng.h"
 
 #include <png.h>
 #include <zlib.h>

@@ -1,10 +1,10 @@
-#include "render/BmpFile.h"
+#include "files/BmpFile.h"
 
 #include <QCoreApplication>
 #include <cstdint>
 #include <limits>
 
-#include "render/SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 namespace korvalen {
 

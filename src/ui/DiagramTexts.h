@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "geometry/DiagramState.h"
+#include "render/SceneLanguage.h"
 
 // The captions and status texts that show the diagram's values, in the language of the
 // installed translation (English, as given here, when there is none); numbers with the
@@ -25,5 +26,17 @@ QString PointerStatusText(std::int32_t x, std::int32_t y);  // "X:120  Y:45"
 // The settings and the measured width in one line, for screen readers and printed copies:
 // "Ground slope 20° to the east, dip 50° to the east, true thickness 50, outcrop width 99.02".
 QString DrawingSummaryText(const DiagramState& state);
+
+// The label of the outcrop-width line: "OW " and the value, "OW 117.05" or "OW ?".
+QString OutcropWidthTag(const QString& value);
+// The label of the true-thickness line: " TT " and the value right-aligned in three
+// characters: " TT  50".
+QString ThicknessTag(const QString& value);
+// The label of a true-thickness line whose value is asked for: " TT ?".
+QString AskedThicknessTag();
+
+// The words of the texts above, in the language of the installed translation, for the
+// painter and the annotation.
+SceneLanguage TranslatedSceneLanguage();
 
 }  // namespace korvalen

@@ -1,4 +1,4 @@
-#include "render/LookAlikeFonts.h"
+#include "files/LookAlikeFonts.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -1,11 +1,11 @@
-#include "render/DrawingFile.h"
+#include "files/DrawingFile.h"
 
 #include <QCoreApplication>
 #include <variant>
 
-#include "render/BmpFile.h"
-#include "render/PngFile.h"
-#include "render/SafeFileWriter.h"
+#include "files/BmpFile.h"
+#include "files/PngFile.h"
+#include "files/SafeFileWriter.h"
 
 namespace korvalen {
 

@@ -1,9 +1,10 @@
-#include "render/DiagramTexts.h"
+#include "ui/DiagramTexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "geometry/NumberText.h"
-#include "render/InterfaceLanguage.h"
+#include "ui/InterfaceLanguage.h"
 
 namespace korvalen {
 
@@ -71,6 +72,49 @@ QString DrawingSummaryText(const DiagramState& state) {
         .arg(DegreeText(state.SlopeAngle), CompassText(state.SlopeDirection),
              DegreeText(state.DipAngle), CompassText(state.DipDirection),
              QString::number(state.TrueThickness), TwoDecimals(state.OutcropWidth));
+}
+
+QString OutcropWidthTag(const QString& value) {
+    return QCoreApplication::translate("DiagramAnnotation", "OW %1", "outcrop width").arg(value);
+}
+
+QString ThicknessTag(const QString& value) {
+    return QCoreApplication::translate("DiagramAnnotation", " TT %1", "true thickness")
+        .arg(value, 3);
+}
+
+QString AskedThicknessTag() {
+    return QCoreApplication::translate("DiagramAnnotation", " TT %1", "true thickness")
+        .arg(QStringLiteral("?"));
+}
+
+namespace {
+
+char AsciiOrPoint(QChar separator) {
+    return separator.unicode() < 0x80 ? static_cast<char>(separator.unicode()) : '.';
+}
+
+}  // namespace
+
+SceneLanguage TranslatedSceneLanguage() {
+    const auto words = [](const char* context, const char* text, const char* comment = nullptr) {
+        return QCoreApplication::translate(context, text, comment).toStdString();
+    };
+    SceneLanguage language;
+    language.SlopeLine = words("DiagramTexts", "Slope : %1");
+    language.DipLine = words("DiagramTexts", "Dip : %1");
+    language.SlopeStatus = words("DiagramTexts", "Ground Slope - %1");
+    language.DipStatus = words("DiagramTexts", "Dip of bed - %1");
+    language.ThicknessLine = words("DiagramTexts", "True Thickness   : %1");
+    language.WidthLine = words("DiagramTexts", "Width of Outcrop : %1");
+    language.SlopeDirectionCaption = words("DiagramTexts", "Set Slope Direction");
+    language.DipDirectionCaption = words("DiagramTexts", "Set Dip Direction");
+    language.WidthTag = words("DiagramAnnotation", "OW %1", "outcrop width");
+    language.ThicknessTag = words("DiagramAnnotation", " TT %1", "true thickness");
+    language.DecimalSeparator = AsciiOrPoint(ShownDecimalSeparator());
+    language.TypedDecimalSeparator = AsciiOrPoint(LocaleDecimalSeparator());
+    language.LengthDecimalSeparator = QLocale().decimalPoint().toStdString();
+    return language;
 }
 
 }  // namespace korvalen

@@ -1,6 +1,6 @@
-#include "render/PngFile.h"
+#include "files/PngFile.h"
 
-#include "render/PalettePng.h"
+#include "files/PalettePng.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "render/DrawingSize.h"
+#include "ui/DrawingSize.h"
 
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"

@@ -1,4 +1,4 @@
-#include "render/SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "render/FileOutputs.h"
+#include "files/FileOutputs.h"
 
 namespace korvalen {
 

@@ -1,0 +1,113 @@
+#include "cli/StateJson.h"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace korvalen {
+
+namespace {
+
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string PointJson(TPoint p) {
+    return "[" + std::to_string(p.X) + ", " + std::to_string(p.Y) + "]";
+}
+
+std::string FaceJson(const FacePolygon& face) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        out += (i == 0 ? "" : ", ") + PointJson(face[i]);
+    }
+    return out + "]";
+}
+
+std::string SegmentJson(const LineSeg& s) {
+    return "[" + std::to_string(s.X1) + ", " + std::to_string(s.Y1) + ", " + std::to_string(s.X2) +
+           ", " + std::to_string(s.Y2) + "]";
+}
+
+// 17 significant digits, enough to give back the double exactly.
+std::string DoubleJson(double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        out += (i == 0 ? "" : ", ") + parts[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string StateJson(const DiagramState& state, const SceneTexts& texts) {
+    const auto direction = [](char d) { return JsonString(std::string(1, d)); };
+    std::vector<std::string> fields = {
+        "\"FrontTopLeft\": " + PointJson(state.FrontTopLeft),
+        "\"FrontTopRight\": " + PointJson(state.FrontTopRight),
+        "\"SurfacePlane\": " + FaceJson(state.SurfacePlane),
+        "\"BasePlane\": " + FaceJson(state.BasePlane),
+        "\"BedTop\": " + FaceJson(state.BedTop),
+        "\"BedFront\": " + FaceJson(state.BedFront),
+        "\"BedSide\": " + FaceJson(state.BedSide),
+        "\"LowerContact\": " + SegmentJson(state.LowerContact),
+        "\"UpperContact\": " + SegmentJson(state.UpperContact),
+        "\"OutcropWidth\": " + DoubleJson(state.OutcropWidth),
+        "\"TrueThickness\": " + std::to_string(state.TrueThickness),
+        "\"SlopeAngle\": " + std::to_string(state.SlopeAngle),
+        "\"DipAngle\": " + std::to_string(state.DipAngle),
+        "\"SlopeDirection\": " + direction(state.SlopeDirection),
+        "\"DipDirection\": " + direction(state.DipDirection),
+        "\"SetTarget\": " + std::to_string(state.SetTarget),
+    };
+    std::vector<std::string> shown = {
+        "\"Label1\": " + JsonString(texts.SlopeLine),
+        "\"Label2\": " + JsonString(texts.WidthLine),
+        "\"Label3\": " + JsonString(texts.ThicknessLine),
+        "\"Label5\": " + JsonString(texts.DipLine),
+        "\"RadioGroup1\": " + JsonString(texts.DirectionCaption),
+    };
+    for (std::size_t panel = 0; panel < texts.StatusPanels.size(); ++panel) {
+        shown.push_back("\"StatusPanel" + std::to_string(panel) +
+                        "\": " + JsonString(texts.StatusPanels[panel]));
+    }
+    fields.push_back("\"texts\": {" + Joined(shown) + "}");
+    return "{" + Joined(fields) + "}";
+}
+
+}  // namespace korvalen

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "geometry/DiagramState.h"
+#include "scene/DiagramScene.h"
+
+namespace korvalen {
+
+// The diagram state and the texts of the controls as one JSON object, numbers exact
+// (doubles with 17 significant digits) and "." whatever the locale; texts in UTF-8.
+std::string StateJson(const DiagramState& state, const SceneTexts& texts);
+
+}  // namespace korvalen

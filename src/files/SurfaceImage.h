@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+#include "render/Canvas.h"
+#include "render/SurfaceRect.h"
+
+namespace korvalen {
+
+// The surface's pixels as a QImage (Format_RGB32) that shares them, without a copy: valid
+// until the surface is resized or destroyed, and showing every later drawing. A surface
+// without area gives a null image.
+QImage SurfaceImage(const Canvas& canvas);
+
+QRect ToQRect(const SurfaceRect& rect);
+QRegion ToQRegion(const SurfaceRegion& region);
+
+}  // namespace korvalen
