@@ -31,9 +31,11 @@ export NODE_PATH=/usr/share/nodejs
 "$here/tools/build.sh" "$here/build" >/dev/null
 
 web="$here/build-web"
+# The glyph table is rendered by the desktop build's tool, which the browser build cannot run.
+glyphs="$here/build/src/render/generated/GlyphTable.cpp"
 if [ ! -f "$web/build.ninja" ]; then
     emcmake cmake -S "$here" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DKORVALEN_BUILD_TESTS=OFF >/dev/null
+        -DKORVALEN_BUILD_TESTS=OFF -DKORVALEN_GLYPH_TABLE="$glyphs" >/dev/null
 fi
 cmake --build "$web" --parallel "$(nproc)"
 

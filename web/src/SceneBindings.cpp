@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "render/DiagramScene.h"
+#include "scene/DiagramScene.h"
 #include "web/src/JsonText.h"
 
 namespace {
@@ -74,6 +74,7 @@ EMSCRIPTEN_KEEPALIVE void kv_set_language_text(int field, const char* text) {
 EMSCRIPTEN_KEEPALIVE void kv_set_separators(int shown, int typed) {
     Page().Language.DecimalSeparator = static_cast<char>(shown);
     Page().Language.TypedDecimalSeparator = static_cast<char>(typed);
+    Page().Language.LengthDecimalSeparator = std::string(1, static_cast<char>(shown));
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_create(int width, int height) {

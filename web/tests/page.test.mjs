@@ -108,11 +108,13 @@ describe('typed values', () => {
             await page.waitForSelector('#entry-dialog[open]');
             // The dialog offers the width as the lines show it, with a comma.
             assert.match(await page.$eval('#entry-edit', (e) => e.value), /^\d+,\d\d$/);
-            await page.$eval('#entry-edit', (edit) => { edit.value = '80,5'; });
+            // 81.5 on level ground with a vertical bed: the thickness 81.5 rounds to the even 82,
+            // and the repainted diagram measures 82.
+            await page.$eval('#entry-edit', (edit) => { edit.value = '81,5'; });
             await page.keyboard.press('Enter');
             const texts = await controlTexts(page);
-            assert.equal(texts.Label2, 'Ausstrichbreite: 80,50');
-            assert.equal(texts.Label3, 'Wahre Mächtigkeit: 81');
+            assert.equal(texts.Label2, 'Ausstrichbreite: 82,00');
+            assert.equal(texts.Label3, 'Wahre Mächtigkeit: 82');
         } finally {
             await page.close();
         }

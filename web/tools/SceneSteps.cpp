@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "render/DiagramScene.h"
+#include "scene/DiagramScene.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
