@@ -161,6 +161,35 @@ describe('explanation beside the drawing', () => {
     }
 });
 
+describe('keyboard', () => {
+    test('the slider by arrow keys and a value line by Enter', async () => {
+        const page = await openPage(session, { query: '?lang=en' });
+        try {
+            await page.focus('#slider');
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('PageUp');
+            assert.equal((await controlTexts(page)).Label1, 'Slope : 4°');
+            await page.focus('#thickness-line');
+            await page.keyboard.press('Enter');
+            await page.waitForSelector('#entry-dialog[open]');
+            await page.keyboard.press('Backspace');
+            await page.keyboard.type('70');
+            await page.keyboard.press('Enter');
+            assert.equal((await controlTexts(page)).Label3, 'True Thickness   : 70');
+            // Escape leaves the value as it was.
+            await page.focus('#width-line');
+            await page.keyboard.press('Enter');
+            await page.waitForSelector('#entry-dialog[open]');
+            await page.keyboard.type('1');
+            await page.keyboard.press('Escape');
+            assert.equal((await controlTexts(page)).Label3, 'True Thickness   : 70');
+        } finally {
+            await page.close();
+        }
+    });
+});
+
 describe('press and hold', () => {
     test('the labels come with the press and go with the release', async () => {
         const figure = { slope: 20, dip: 50 };
