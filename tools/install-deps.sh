@@ -13,6 +13,15 @@ packages=(
     xvfb xauth fonts-wine fonts-liberation2 fonts-dejavu-core
     poppler-utils
 )
+# The browser version (tools/web.sh): the WebAssembly toolchain, Node.js for it and for the
+# static server and the test driver, and the headless browser the tests run in.
+if [ "${1:-}" = "--web" ]; then
+    packages+=(emscripten nodejs chromium poppler-utils)
+fi
+# npm, for the browser tests' driver, where Node.js came without it.
+if [ "${1:-}" = "--web-npm" ]; then
+    packages+=(npm)
+fi
 # Making and checking the Debian package (tools/package.sh, tools/check-package.sh) and
 # rendering the icon's PNGs (tools/make-icons.sh).
 if [ "${1:-}" = "--package" ]; then

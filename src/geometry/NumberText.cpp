@@ -1,6 +1,7 @@
 #include "geometry/NumberText.h"
 
-#include <charconv>
+#include "geometry/FloatCharconv.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -27,8 +28,8 @@ DecimalDigits EighteenDigits(double value) {
         return result;
     }
     char buffer[64];
-    const std::to_chars_result written = std::to_chars(
-        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17);
+    const std::to_chars_result written =
+        ScientificChars(buffer, buffer + sizeof buffer, std::fabs(value), 17);
     const std::string text(buffer, written.ptr);  // d.ddddddddddddddddde[+-]xx
     const std::size_t exponentAt = text.find('e');
     result.Digits = text.substr(0, 1) + text.substr(2, exponentAt - 2);

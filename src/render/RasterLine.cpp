@@ -79,9 +79,14 @@ std::uint64_t WalkLine(const Raster& raster, std::int64_t x0, std::int64_t y0, s
     std::int64_t rest = static_cast<std::int64_t>(numerator - quotient * twoAm);  // [0, 2am)
     const std::int64_t minor = k0 + static_cast<std::int64_t>(quotient);
     const std::int64_t major = m0 + sm * first;
-    std::ptrdiff_t index = xMajor ? static_cast<std::ptrdiff_t>(minor) * raster.Stride + major
-                                  : static_cast<std::ptrdiff_t>(major) * raster.Stride + minor;
-    const std::ptrdiff_t majorStep = xMajor ? sm : sm * raster.Stride;
+    // Pixel indices fit the address width of any target (a 32-bit one too): the line is
+    // clipped to the raster.
+    std::ptrdiff_t index = xMajor ? static_cast<std::ptrdiff_t>(minor) * raster.Stride +
+                                        static_cast<std::ptrdiff_t>(major)
+                                  : static_cast<std::ptrdiff_t>(major) * raster.Stride +
+                                        static_cast<std::ptrdiff_t>(minor);
+    const std::ptrdiff_t majorStep =
+        xMajor ? static_cast<std::ptrdiff_t>(sm) : static_cast<std::ptrdiff_t>(sm) * raster.Stride;
     const std::ptrdiff_t minorStep = xMajor ? raster.Stride : 1;
     const std::int64_t twoDk = 2 * dk;
     std::uint32_t* const bits = raster.Bits;

@@ -57,9 +57,18 @@ bool BedParallelToGround(const Setting& s) {
 }
 
 long double SinDegrees(std::int32_t degrees) {
-    // sin(pi) rounded is not 0: multiples of 180 degrees are taken exactly.
+    // sin(pi) rounded is not 0: multiples of 180 degrees are taken exactly. So are the peaks:
+    // the double nearest pi/2 lies 6e-17 below it, and its sine, 1 - 2e-33, rounds to 1 in
+    // an 80-bit extended type but not in a wider one (the browser build's), where a typed
+    // width of 81.5 on a vertical bed would then give a thickness of 81 instead of 82.
     if (degrees % 180 == 0) {
         return 0.0L;
+    }
+    if ((degrees - 90) % 360 == 0) {
+        return 1.0L;
+    }
+    if ((degrees + 90) % 360 == 0) {
+        return -1.0L;
     }
     // Radians formed as everywhere in the program: the product with pi stored as a double.
     return sinl(DegToRad(static_cast<double>(degrees)));
@@ -68,6 +77,9 @@ long double SinDegrees(std::int32_t degrees) {
 long double CosDegrees(std::int32_t degrees) {
     if ((degrees - 90) % 180 == 0) {
         return 0.0L;
+    }
+    if (degrees % 180 == 0) {
+        return degrees % 360 == 0 ? 1.0L : -1.0L;
     }
     return cosl(DegToRad(static_cast<double>(degrees)));
 }

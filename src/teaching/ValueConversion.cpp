@@ -1,5 +1,6 @@
 #include "teaching/ValueConversion.h"
 
+#include "geometry/FloatCharconv.h"
 #include "geometry/HexDigit.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 
 std::optional<double> ParseFloat(std::string_view text, char DecimalSeparator) {
     // The text is checked against the grammar here and rewritten with "." as separator;
-    // the locale-independent std::from_chars then rounds it correctly to a double.
+    // the locale-independent DoubleFromChars then rounds it correctly to a double.
     std::string normalized;
     normalized.reserve(text.size() + 1);
     std::size_t pos = 0;
@@ -195,8 +196,7 @@ std::optional<double> ParseFloat(std::string_view text, char DecimalSeparator) {
     double value = 0.0;
     const char* const first = normalized.data();
     const char* const last = first + normalized.size();
-    const std::from_chars_result result =
-        std::from_chars(first, last, value, std::chars_format::general);
+    const std::from_chars_result result = DoubleFromChars(first, last, value);
     if (result.ptr != last) {
         return std::nullopt;
     }

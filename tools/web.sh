@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# web.sh: builds the browser version into one folder of static files and serves it.
+#   tools/web.sh                 build into build-web/site and serve it on 127.0.0.1:8080
+#   tools/web.sh --port 9000     the same on another port
+#   tools/web.sh --build-only    build the folder, serve nothing
+#   tools/web.sh --test          build, then run the browser tests in headless Chromium
+#   tools/web.sh --bench         build, then time slider steps in the browser and natively
+# Any web server can serve build-web/site as it is. The first run installs the WebAssembly
+# toolchain, Node.js and Chromium (tools/install-deps.sh --web) and builds the desktop
+# program, whose build-time tool turns the terms document into HTML.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+port=8080
+mode=serve
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --port) port=$2; shift 2 ;;
+        --port=*) port=${1#--port=}; shift ;;
+        --build-only) mode=build; shift ;;
+        --test) mode=test; shift ;;
+        --bench) mode=bench; shift ;;
+        *) echo "usage: tools/web.sh [--port N] [--build-only] [--test] [--bench]" >&2; exit 2 ;;
+    esac
+done
+
+"$here/tools/install-deps.sh" --web
+# The WebAssembly toolchain runs its tools under Node.js and finds its modules here.
+export NODE_PATH=/usr/share/nodejs
+
+# The desktop build: the terms document's converter, and korvalen-render for the tests.
+"$here/tools/build.sh" "$here/build" >/dev/null
+
+web="$here/build-web"
+# The glyph table is rendered by the desktop build's tool, which the browser build cannot run.
+glyphs="$here/build/src/render/generated/GlyphTable.cpp"
+if [ ! -f "$web/build.ninja" ]; then
+    emcmake cmake -S "$here" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DKORVALEN_BUILD_TESTS=OFF -DKORVALEN_GLYPH_TABLE="$glyphs" >/dev/null
+fi
+cmake --build "$web" --parallel "$(nproc)"
+
+site="$web/site"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$here"/web/site/* "$site/"
+cp "$web/web/korvalen.js" "$web/web/korvalen.wasm" "$site/"
+node "$here/web/tools/translations.mjs" "$here/translations/korvalen_de.ts" \
+    "$site/translations.de.json"
+"$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA.rtf" "$site/terms.en.html"
+"$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA_de.rtf" "$site/terms.de.html"
+echo "Site: $site ($(du -sk "$site" | cut -f1) KB, WebAssembly $(stat -c %s "$site/korvalen.wasm") bytes)"
+
+case "$mode" in
+    build) ;;
+    test)
+        "$here/web/tests/run.sh" "$site" "$here/build" ;;
+    bench)
+        "$here/web/tests/run.sh" "$site" "$here/build" --bench ;;
+    serve)
+        echo "Serving on http://127.0.0.1:$port/ (Ctrl+C stops)"
+        exec node "$here/web/tools/serve.mjs" "$site" "$port" ;;
+esac

@@ -1,0 +1,205 @@
+// The page's entry points into the diagram scene: plain C functions over numbers and UTF-8
+// strings, called from the page's script. One scene lives at a time; the script reads its
+// pixels straight from the module's memory and its texts as JSON.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scene/DiagramScene.h"
+#include "web/src/JsonText.h"
+
+namespace {
+
+using korvalen::DiagramScene;
+using korvalen::EntryRefusal;
+using korvalen::SceneLanguage;
+
+struct PageState {
+    SceneLanguage Language;
+    std::unique_ptr<DiagramScene> Scene;
+    std::vector<std::int32_t> Rects;  // count, then x, y, width, height of each
+    // The picture as the canvas takes it, bytes R, G, B, A: kept up to date rectangle by
+    // rectangle as the scene reports changes.
+    std::vector<std::uint32_t> Rgba;
+    std::string Json;
+};
+
+PageState& Page() {
+    static PageState page;
+    return page;
+}
+
+DiagramScene& Scene() {
+    return *Page().Scene;
+}
+
+// -1 for a value taken, otherwise the reason it was refused.
+int RefusalCode(const std::optional<EntryRefusal>& refusal) {
+    if (!refusal) {
+        return -1;
+    }
+    switch (*refusal) {
+        case EntryRefusal::NotAnInteger:
+            return 0;
+        case EntryRefusal::NotANumber:
+            return 1;
+        case EntryRefusal::ThicknessTooLarge:
+            break;
+    }
+    return 2;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The language's texts by field, before kv_create: 0 slope line, 1 dip line, 2 slope status,
+// 3 dip status, 4 thickness line, 5 width line, 6 slope direction caption, 7 dip direction
+// caption, 8 width tag, 9 thickness tag.
+EMSCRIPTEN_KEEPALIVE void kv_set_language_text(int field, const char* text) {
+    SceneLanguage& l = Page().Language;
+    std::string* const fields[] = {
+        &l.SlopeLine,     &l.DipLine,     &l.SlopeStatus,           &l.DipStatus,
+        &l.ThicknessLine, &l.WidthLine,   &l.SlopeDirectionCaption, &l.DipDirectionCaption,
+        &l.WidthTag,      &l.ThicknessTag};
+    if (field >= 0 && field < static_cast<int>(std::size(fields))) {
+        *fields[field] = text;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_set_separators(int shown, int typed) {
+    Page().Language.DecimalSeparator = static_cast<char>(shown);
+    Page().Language.TypedDecimalSeparator = static_cast<char>(typed);
+    Page().Language.LengthDecimalSeparator = std::string(1, static_cast<char>(shown));
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_create(int width, int height) {
+    Page().Scene.reset();
+    Page().Scene = std::make_unique<DiagramScene>(width, height, Page().Language);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_slider(int position) {
+    Scene().SetSliderPosition(position);
+}
+EMSCRIPTEN_KEEPALIVE void kv_target(int target) {
+    Scene().ChooseSliderTarget(static_cast<std::uint8_t>(target));
+}
+EMSCRIPTEN_KEEPALIVE void kv_direction(int direction) {
+    Scene().ChooseDirection(static_cast<char>(direction));
+}
+EMSCRIPTEN_KEEPALIVE int kv_type_thickness(const char* text) {
+    return RefusalCode(Scene().TypeThickness(text));
+}
+EMSCRIPTEN_KEEPALIVE int kv_type_width(const char* text) {
+    return RefusalCode(Scene().TypeOutcropWidth(text));
+}
+EMSCRIPTEN_KEEPALIVE void kv_move(int x, int y) {
+    Scene().MovePointer(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void kv_press(int x, int y) {
+    Scene().Press(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void kv_release() {
+    Scene().Release();
+}
+EMSCRIPTEN_KEEPALIVE void kv_resize(int width, int height) {
+    Scene().Resize(width, height);
+}
+EMSCRIPTEN_KEEPALIVE void kv_paint() {
+    Scene().Paint();
+}
+EMSCRIPTEN_KEEPALIVE void kv_show_settings(int slope, int slopeDirection, int dip, int dipDirection,
+                                           int thickness) {
+    Scene().ShowSettings(slope, static_cast<char>(slopeDirection), dip,
+                         static_cast<char>(dipDirection), thickness);
+}
+
+// A problem's labels on the painted diagram: the tags along the bed and two legend lines.
+EMSCRIPTEN_KEEPALIVE void kv_label_problem(const char* widthTag, const char* thicknessTag,
+                                           const char* legendSlope, const char* legendDip) {
+    Scene().LabelProblem(widthTag, thicknessTag, {legendSlope, legendDip});
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_width() {
+    return Scene().Width();
+}
+EMSCRIPTEN_KEEPALIVE int kv_height() {
+    return Scene().Height();
+}
+// Row after row, each pixel 0xffRRGGBB (in memory B, G, R, A).
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* kv_pixels() {
+    return Scene().Pixels();
+}
+
+// The rectangles changed since the last call: a count, then x, y, width, height of each.
+// Their pixels are copied into the canvas's byte order first (kv_rgba).
+EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_take_rects() {
+    std::vector<std::int32_t>& out = Page().Rects;
+    out.clear();
+    const std::vector<korvalen::SurfaceRect> rects = Scene().TakeChangedRects();
+    out.push_back(static_cast<std::int32_t>(rects.size()));
+    const std::int32_t width = Scene().Width();
+    const std::int32_t height = Scene().Height();
+    const std::uint32_t* const pixels = Scene().Pixels();
+    std::vector<std::uint32_t>& rgba = Page().Rgba;
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (const korvalen::SurfaceRect& changed : rects) {
+        const korvalen::SurfaceRect r = korvalen::Intersected(changed, {0, 0, width, height});
+        if (r.Empty()) {
+            continue;
+        }
+        out.insert(out.end(), {r.X, r.Y, r.Width, r.Height});
+        for (std::int32_t y = r.Y; y < r.Bottom(); ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            for (std::int32_t x = r.X; x < r.Right(); ++x) {
+                // 0xAARRGGBB to the bytes R, G, B, A of a little-endian word: swap red and blue.
+                const std::uint32_t p = pixels[row + static_cast<std::size_t>(x)];
+                rgba[row + static_cast<std::size_t>(x)] =
+                    (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+            }
+        }
+    }
+    out[0] = static_cast<std::int32_t>((out.size() - 1) / 4);
+    return out.data();
+}
+
+// The picture in the canvas's byte order, Width() x Height() pixels of 4 bytes.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* kv_rgba() {
+    return Page().Rgba.data();
+}
+
+// What the controls show, as one JSON object.
+EMSCRIPTEN_KEEPALIVE const char* kv_texts() {
+    const korvalen::SceneTexts& t = Scene().Texts();
+    const korvalen::SceneControls& c = Scene().Controls();
+    korvalen::web::JsonObject json;
+    json.Text("slopeLine", t.SlopeLine);
+    json.Text("dipLine", t.DipLine);
+    json.Text("thicknessLine", t.ThicknessLine);
+    json.Text("widthLine", t.WidthLine);
+    json.Text("directionCaption", t.DirectionCaption);
+    json.Texts("status", {t.StatusPanels.begin(), t.StatusPanels.end()});
+    json.Number("target", c.SliderTarget);
+    json.Number("position", c.SliderPosition);
+    json.Text("direction", std::string(1, c.Direction));
+    json.Flag("slopeEnabled", c.SlopeLineEnabled);
+    json.Flag("dipEnabled", c.DipLineEnabled);
+    json.Flag("overBed", c.PointerOverBed);
+    json.Flag("paintPending", Scene().PaintPending());
+    // The setting, for the explanation and the drawing's description.
+    const korvalen::DiagramState& state = Scene().State();
+    json.Number("slope", state.SlopeAngle);
+    json.Text("slopeDirection", std::string(1, state.SlopeDirection));
+    json.Number("dip", state.DipAngle);
+    json.Text("dipDirection", std::string(1, state.DipDirection));
+    json.Number("trueThickness", state.TrueThickness);
+    json.Number("outcropWidth", state.OutcropWidth);
+    Page().Json = json.Finish();
+    return Page().Json.c_str();
+}
+
+}  // extern "C"

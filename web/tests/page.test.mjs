@@ -1,0 +1,310 @@
+// The page in headless Chromium against the desktop: figures drawn through the page's own
+// controls equal korvalen-render's pixel for pixel and text for text; typed values, the
+// press on the bed, practice and the layout at phone and laptop size.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+    canvasPixels, controlTexts, desktopFigure, drawFigure, openBrowser, openPage,
+    pictureDifference, pressOnDrawing, render, renderArguments,
+} from './harness.mjs';
+
+let session;
+let folder;
+before(async () => {
+    session = await openBrowser();
+    folder = mkdtempSync(join(tmpdir(), 'korvalen-web-test-'));
+});
+after(async () => {
+    await session.close();
+    rmSync(folder, { recursive: true, force: true });
+});
+
+// Settings and slider sequences, each drawn on the page and by korvalen-render.
+const figures = [
+    { name: 'start-up settings' },
+    { name: 'same way 20/50', slope: 20, dip: 50 },
+    { name: 'opposite ways 30 W / 40 E', slope: 30, slopeDir: 'L', dip: 40 },
+    { name: 'dip gentler than slope', slope: 40, dip: 25, thickness: 70 },
+    { name: 'horizontal bed on a slope', slope: 15, dipDir: 'L', dip: 0 },
+    { name: 'cliff', slope: 90, dip: 45, dipDir: 'L' },
+    { name: 'bed parallel to the ground', slope: 35, dip: 35 },
+    { name: 'negative thickness', slope: 10, dip: 60, thickness: -40 },
+    { name: 'thickness 0', slope: 10, dip: 60, thickness: 0 },
+    { name: 'thick bed past the block', slope: 5, dip: 10, thickness: 300 },
+    { name: 'typed outcrop width', slope: 20, dip: 70, width: '117.05' },
+    { name: 'slider sequence', slope: 10, dip: 30, steps: ['slope:25', 'dip:80', 'dip:5', 'slope:0', 'slope:60'] },
+    { name: 'back and forth', slope: 45, dip: 45, dipDir: 'L', steps: ['dip:46', 'dip:44', 'slope:44', 'slope:46', 'dip:90'] },
+    { name: 'held press on the bed', slope: 20, dip: 50, press: [400, 420] },
+    { name: 'held press beside the bed', slope: 20, dip: 50, press: [20, 20] },
+    { name: 'wide drawing', size: [1366, 600], slope: 25, slopeDir: 'L', dip: 65, dipDir: 'L' },
+    { name: 'full HD drawing', size: [1920, 1080], slope: 12, dip: 80, steps: ['dip:33'] },
+];
+
+describe('figures equal the desktop renderer', () => {
+    for (const figure of figures) {
+        test(figure.name, async () => {
+            const [width, height] = figure.size || [800, 640];
+            const page = await openPage(session, {
+                width: Math.max(1366, width + 400), height: Math.max(768, height + 100),
+                query: `?size=${width}x${height}&lang=en`,
+            });
+            try {
+                await drawFigure(page, figure);
+                const desktop = desktopFigure(figure, width, height, folder);
+                assert.equal(pictureDifference(await canvasPixels(page), desktop), null);
+                const texts = await controlTexts(page);
+                for (const [name, text] of Object.entries(desktop.texts)) {
+                    if (name in texts) {
+                        assert.equal(texts[name], text, name);
+                    }
+                }
+                assert.deepEqual(page.errors, []);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+});
+
+describe('typed values', () => {
+    const cases = [
+        { name: 'a width that is not a number', line: 'width-line', typed: ' 12,5x ', message: "'12,5x' is not a valid floating point value" },
+        { name: 'a thickness that is not an integer', line: 'thickness-line', typed: '4.5', message: "'4.5' is not a valid integer value" },
+        { name: 'a width whose thickness overflows', line: 'width-line', typed: '1e300', message: "'1e300' is not a valid outcrop width: the true thickness derived from it does not fit a 32-bit integer" },
+        { name: 'German: a width with a point and letters', line: 'width-line', typed: 'abc', lang: 'de', message: '„abc“ ist kein gültiger Gleitkommawert' },
+    ];
+    for (const c of cases) {
+        test(c.name, async () => {
+            const page = await openPage(session, { query: `?lang=${c.lang || 'en'}` });
+            try {
+                const before = await canvasPixels(page);
+                const textsBefore = await controlTexts(page);
+                await page.click(`#${c.line}`);
+                await page.waitForSelector('#entry-dialog[open]');
+                await page.$eval('#entry-edit', (edit) => { edit.value = ''; });
+                await page.type('#entry-edit', c.typed);
+                await page.keyboard.press('Enter');
+                await page.waitForSelector('#message-dialog[open]');
+                assert.equal(await page.$eval('#message-text', (p) => p.textContent), c.message);
+                assert.equal(await page.$eval('#entry-dialog', (d) => d.open), false);
+                // Nothing changed.
+                assert.equal(pictureDifference(await canvasPixels(page), before), null);
+                assert.deepEqual(await controlTexts(page), textsBefore);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
+    test('a typed width with a German comma sets the thickness', async () => {
+        const page = await openPage(session, { query: '?lang=de&size=800x640' });
+        try {
+            await page.click('#width-line');
+            await page.waitForSelector('#entry-dialog[open]');
+            // The dialog offers the width as the lines show it, with a comma.
+            assert.match(await page.$eval('#entry-edit', (e) => e.value), /^\d+,\d\d$/);
+            // 81.5 on level ground with a vertical bed: the thickness 81.5 rounds to the even 82,
+            // and the repainted diagram measures 82.
+            await page.$eval('#entry-edit', (edit) => { edit.value = '81,5'; });
+            await page.keyboard.press('Enter');
+            const texts = await controlTexts(page);
+            assert.equal(texts.Label2, 'Ausstrichbreite: 82,00');
+            assert.equal(texts.Label3, 'Wahre Mächtigkeit: 82');
+        } finally {
+            await page.close();
+        }
+    });
+});
+
+describe('explanation beside the drawing', () => {
+    // The numbers equal the desktop's but for the last bits of extended precision, which the
+    // browser computes in a software type of its own.
+    const settings = [
+        { name: 'same way', slope: 20, dip: 50 },
+        { name: 'opposite ways', slope: 30, slopeDir: 'L', dip: 40 },
+        { name: 'parallel', slope: 35, dip: 35 },
+        { name: 'vertical', slope: 10, dip: 90, thickness: -40 },
+    ];
+    for (const s of settings) {
+        test(s.name, async () => {
+            const page = await openPage(session, { query: '?size=800x640&lang=en' });
+            try {
+                await page.click('#explain-open');
+                await drawFigure(page, s);
+                const args = renderArguments(s, 800, 640).concat(['--explain']);
+                const desktop = JSON.parse(execFileSync(render, args,
+                    { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8' } }));
+                const lines = await page.$$eval('#explanation-lines p', (ps) => ps.map((p) => p.textContent));
+                const shown = JSON.parse(await page.evaluate(() => {
+                    const t = KorvalenPage.texts();
+                    return KorvalenPage.module().ccall('kv_explain', 'string',
+                        ['number', 'number', 'number', 'number', 'number', 'number', 'number'],
+                        [t.slope, t.slopeDirection.charCodeAt(0), t.dip, t.dipDirection.charCodeAt(0), t.trueThickness, 800, 640]);
+                }));
+                const near = (a, b) => (a === null ? b === undefined : Math.abs(a - b) <= 1e-12 * Math.max(1, Math.abs(a)));
+                assert.ok(near(desktop.TheoreticalWidth, shown.theoreticalWidth), 'theoretical width');
+                assert.equal(shown.measuredWidth, desktop.MeasuredWidth);
+                assert.ok(near(desktop.VerticalThickness, shown.verticalThickness), 'vertical thickness');
+                assert.ok(near(desktop.MapWidth, shown.mapWidth), 'map width');
+                assert.deepEqual(shown.specialCases, desktop.SpecialCases);
+                assert.ok(lines.some((line) => line.startsWith(`Measured on the diagram: ${desktop.MeasuredWidth.toFixed(2)}`)), lines.join('\n'));
+                assert.equal(lines[3], { same: 'Slope and dip point the same way', opposite: 'Slope and dip point opposite ways', level: 'The ground is level' }[desktop.Relation]);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+});
+
+describe('keyboard', () => {
+    test('the slider by arrow keys and a value line by Enter', async () => {
+        const page = await openPage(session, { query: '?lang=en' });
+        try {
+            await page.focus('#slider');
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('PageUp');
+            assert.equal((await controlTexts(page)).Label1, 'Slope : 4°');
+            await page.focus('#thickness-line');
+            await page.keyboard.press('Enter');
+            await page.waitForSelector('#entry-dialog[open]');
+            await page.keyboard.press('Backspace');
+            await page.keyboard.type('70');
+            await page.keyboard.press('Enter');
+            assert.equal((await controlTexts(page)).Label3, 'True Thickness   : 70');
+            // Escape leaves the value as it was.
+            await page.focus('#width-line');
+            await page.keyboard.press('Enter');
+            await page.waitForSelector('#entry-dialog[open]');
+            await page.keyboard.type('1');
+            await page.keyboard.press('Escape');
+            assert.equal((await controlTexts(page)).Label3, 'True Thickness   : 70');
+        } finally {
+            await page.close();
+        }
+    });
+});
+
+describe('press and hold', () => {
+    test('the labels come with the press and go with the release', async () => {
+        const figure = { slope: 20, dip: 50 };
+        const page = await openPage(session, { query: '?size=800x640&lang=en' });
+        try {
+            await drawFigure(page, figure);
+            const plain = await canvasPixels(page);
+            await pressOnDrawing(page, 400, 420);
+            const held = await canvasPixels(page);
+            assert.equal(pictureDifference(held, desktopFigure({ ...figure, press: [400, 420] }, 800, 640, folder)), null);
+            assert.notEqual(pictureDifference(held, plain), null);
+            await page.mouse.up();
+            assert.equal(pictureDifference(await canvasPixels(page), plain), null);
+        } finally {
+            await page.close();
+        }
+    });
+});
+
+describe('practice', () => {
+    // The desktop's worksheet of the same seed asks the same first problem.
+    test('seed 4711 gives the desktop\'s problem', async () => {
+        const pdf = join(folder, 'sheet.pdf');
+        execFileSync(render, ['--worksheet', '1', '--seed', '4711', '--kind', 'mixed', '--difficulty', 'mixed', '--out', pdf],
+            { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8' } });
+        const sheet = execFileSync('pdftotext', ['-raw', pdf, '-']).toString().replace(/\s+/g, ' ');
+        const page = await openPage(session, { query: '?lang=en' });
+        try {
+            await page.click('#practice-open');
+            await page.waitForSelector('#practice-dialog[open]');
+            await page.$eval('#practice-seed', (seed) => {
+                seed.value = '4711';
+                seed.dispatchEvent(new Event('change'));
+            });
+            const problem = await page.$eval('#practice-problem', (p) => p.textContent);
+            assert.ok(sheet.includes(problem.replace(/\s+/g, ' ')), `${problem}\nnot in\n${sheet}`);
+            // While a problem is shown the settings are locked.
+            assert.equal(await page.$eval('#slider', (s) => s.disabled), true);
+        } finally {
+            await page.close();
+        }
+    });
+});
+
+describe('terms document', () => {
+    // F1 opens the document converted from the same RTF, its formatting kept: the first term
+    // red and bold, the formulae indented.
+    for (const [lang, term] of [['en', 'True Thickness'], ['de', 'Wahre Mächtigkeit']]) {
+        test(lang, async () => {
+            const page = await openPage(session, { query: `?lang=${lang}` });
+            try {
+                await page.keyboard.press('F1');
+                await page.waitForSelector('#terms-dialog[open] .terms-document');
+                const first = await page.evaluate(() => {
+                    const runs = [...document.querySelectorAll('#terms-document span')];
+                    const run = runs.find((r) => r.textContent.trim() !== '');
+                    const style = getComputedStyle(run);
+                    const indented = [...document.querySelectorAll('#terms-document p')]
+                        .some((p) => parseFloat(getComputedStyle(p).textIndent) > 0);
+                    return { text: run.textContent.trim(), color: style.color, weight: style.fontWeight, indented };
+                });
+                assert.equal(first.text, term);
+                assert.equal(first.color, 'rgb(255, 0, 0)');
+                assert.ok(Number(first.weight) >= 600);
+                assert.ok(first.indented);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+});
+
+describe('layout', () => {
+    for (const [width, height] of [[360, 640], [1366, 768]]) {
+        test(`${width} x ${height}`, async () => {
+            const page = await openPage(session, { width, height, query: '?lang=en' });
+            try {
+                const layout = await page.evaluate(() => {
+                    const canvas = document.getElementById('drawing').getBoundingClientRect();
+                    return {
+                        scrollWidth: document.scrollingElement.scrollWidth,
+                        canvasRight: canvas.right,
+                        canvasWidth: canvas.width,
+                        drawingWidth: document.getElementById('drawing').width,
+                        named: [...document.querySelectorAll('button, input, select, canvas')]
+                            .filter((e) => e.offsetParent !== null)
+                            .every((e) => (e.getAttribute('aria-label') || e.textContent.trim() || e.labels?.[0]?.textContent.trim())),
+                    };
+                });
+                assert.ok(layout.scrollWidth <= width, `page ${layout.scrollWidth} px wide`);
+                assert.ok(layout.canvasRight <= width + 0.5, `drawing reaches ${layout.canvasRight}`);
+                assert.ok(layout.drawingWidth >= 800, 'the drawing holds the whole block');
+                assert.ok(layout.named, 'every control has a name');
+                if (width < 800) {
+                    assert.ok(layout.canvasWidth < layout.drawingWidth, 'shown reduced');
+                }
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
+    test('a press on the reduced phone drawing lands on the same drawing pixel', async () => {
+        const page = await openPage(session, { width: 360, height: 640, query: '?lang=en' });
+        try {
+            const size = await page.$eval('#drawing', (c) => [c.width, c.height]);
+            const figure = { slope: 20, dip: 50 };
+            await drawFigure(page, figure);
+            await pressOnDrawing(page, 400, 420);
+            const status = await page.$eval('#status-0', (s) => s.textContent);
+            assert.equal(status, 'X:400  Y:420');
+            assert.equal(pictureDifference(await canvasPixels(page),
+                desktopFigure({ ...figure, press: [400, 420] }, size[0], size[1], folder)), null);
+        } finally {
+            await page.close();
+        }
+    });
+});
