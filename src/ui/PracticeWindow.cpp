@@ -20,9 +20,9 @@
 #include <limits>
 
 #include "geometry/DiagramState.h"
-#include "ui/InterfaceLanguage.h"
 #include "teaching/Explanation.h"
 #include "ui/FormRows.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/MainWindow.h"
 #include "ui/ProblemChoices.h"
 #include "ui/RoundSummary.h"
@@ -111,6 +111,11 @@ std::array<QRect, 2> DiagramOnScreen(const ImageControl& image) {
 }
 
 }  // namespace
+
+PracticeWindow::~PracticeWindow() {
+    SeedBox->blockSignals(true);
+    LengthBox->blockSignals(true);
+}
 
 PracticeWindow::PracticeWindow(TForm1& form, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form) {

@@ -34,6 +34,9 @@ class PracticeWindow : public QWidget {
     Q_OBJECT
   public:
     explicit PracticeWindow(TForm1& form, QWidget* parent = nullptr);
+    // Taking the window down commits a value still being typed in the seed or round boxes;
+    // that must not start a round on a main window that is itself going.
+    ~PracticeWindow() override;
 
     // The round being practised; none while the window is closed.
     const teaching::PracticeRound* Round() const { return round_ ? &*round_ : nullptr; }

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "render/SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 #include "ui/ErrorBox.h"
 #include "ui/TeachingTexts.h"
 #include "ui/Worksheet.h"

@@ -142,8 +142,22 @@ void WorksheetDialog::Browse() {
 }
 
 void WorksheetDialog::accept() {
-    if (WriteSheet()) {
+    if (writing_) {
+        return;
+    }
+    writing_ = true;
+    Buttons->setEnabled(false);
+    const bool written = WriteSheet();
+    Buttons->setEnabled(true);
+    writing_ = false;
+    if (written) {
         QDialog::accept();
+    }
+}
+
+void WorksheetDialog::reject() {
+    if (!writing_) {
+        QDialog::reject();
     }
 }
 

@@ -43,10 +43,16 @@ class WorksheetDialog : public QDialog {
 
   public slots:
     void accept() override;
+    void reject() override;
 
   private:
     void Browse();
     bool WriteSheet();
+
+    // Drawing the figures lets events through (for the progress and its Cancel): a second OK,
+    // Cancel or Esc on the dialog meanwhile must neither start another sheet nor close the
+    // dialog under the one being written.
+    bool writing_ = false;
 };
 
 }  // namespace korvalen

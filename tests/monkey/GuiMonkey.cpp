@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPageSetupDialog>
+#include <QProgressDialog>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -109,6 +110,12 @@ bool GuiMonkey::Run() {
     connect(&ending, &QTimer::timeout, &loop, [this, &loop, &attempts, &stuck, &ending] {
         if (!stopping_) {
             return;
+        }
+        // Long work (a worksheet's figures) is stopped as a user would, with its Cancel.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(window)) {
+                progress->cancel();
+            }
         }
         QWidget* modal = ModalWindow();
         if (modal == nullptr) {
