@@ -226,9 +226,9 @@ void PlaceBedAcrossGroundMiddle() {
     const Extended edgeLength = sqrtl(ex * ex + ey * ey);
     const Extended spread =
         sine == 0.0L || edgeLength == 0.0L ? 0.0L : towards * fabsl(thickness) / sine / edgeLength;
-    const auto placeThrough = [&d, intoBlock](TPoint crossing) {
+    const Extended length = d.BlockHeight;
+    const auto placeThrough = [length, intoBlock](TPoint crossing) {
         const TPoint start = LeaveFrontFace(crossing, intoBlock.Reversed());
-        const Extended length = d.BlockHeight;
         const TPoint end{SatAdd(crossing.X, RoundToInt(length * intoBlock.X)),
                          SatAdd(crossing.Y, RoundToInt(length * intoBlock.Y))};
         return SegmentOf(start, end);

@@ -147,11 +147,11 @@ EMSCRIPTEN_KEEPALIVE const char* kv_two_decimals(double value, int separator) {
 // level: 0 level ground, 1 same way, 2 opposite ways, 3 mixed; find: 0 the width, 1 the
 // thickness, 2 either.
 EMSCRIPTEN_KEEPALIVE void kv_practice_start(std::uint32_t seed, int level, int special, int find) {
-    std::optional<Unknown> unknown;
+    std::optional<ProblemKind> unknown;
     if (find == 0) {
-        unknown = Unknown::OutcropWidth;
+        unknown = ProblemKind::OutcropWidth;
     } else if (find == 1) {
-        unknown = Unknown::TrueThickness;
+        unknown = ProblemKind::TrueThickness;
     }
     Page().Round.emplace(
         seed, ProblemOptions(static_cast<Difficulty>(level), special != 0, ImageSize{}, unknown));
@@ -165,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_practice_problem(int width, int height) {
     JsonObject json;
     json.Number("seed", round.Seed());
     json.Number("number", round.Number());
-    json.Text("find", p.Find == Unknown::OutcropWidth ? "width" : "thickness");
+    json.Text("find", p.Find == ProblemKind::OutcropWidth ? "width" : "thickness");
     json.Number("given", p.Given);
     Optional(json, "answer", p.Answer);
     json.Number("right", round.Right());
