@@ -156,17 +156,9 @@ const LineSeg& BuriedContact() {
     const Extended ex = static_cast<Extended>(right.X) - left.X;
     const Extended ey = static_cast<Extended>(right.Y) - left.Y;
     const auto footInBlock = [&](const LineSeg& c) {
-        const Extended ux = static_cast<Extended>(c.X2) - c.X1;
-        const Extended uy = static_cast<Extended>(c.Y2) - c.Y1;
-        const Extended length2 = ux * ux + uy * uy;
-        if (length2 == 0.0L) {
-            return false;
-        }
-        const Extended along = ((middle.X - static_cast<Extended>(c.X1)) * ux +
-                                (middle.Y - static_cast<Extended>(c.Y1)) * uy) /
-                               length2;
-        const Extended fx = c.X1 + along * ux - left.X;
-        const Extended fy = c.Y1 + along * uy - left.Y;
+        const TPoint foot = NearestOnLine(middle, c);
+        const Extended fx = static_cast<Extended>(foot.X) - left.X;
+        const Extended fy = static_cast<Extended>(foot.Y) - left.Y;
         // The block lies on the clockwise side (on the screen) of the edge from left to right.
         return ex * fy - ey * fx > 0.0L;
     };

@@ -121,6 +121,19 @@ TPoint MidPoint(TPoint P1, TPoint P2) {
             RoundToInt(static_cast<Extended>(sumY) / 2.0L)};
 }
 
+TPoint NearestOnLine(TPoint P, const LineSeg& Line) {
+    const Extended ux = static_cast<Extended>(Line.X2) - Line.X1;
+    const Extended uy = static_cast<Extended>(Line.Y2) - Line.Y1;
+    const Extended length2 = ux * ux + uy * uy;
+    if (length2 == 0.0L) {
+        return P;
+    }
+    const Extended along = ((P.X - static_cast<Extended>(Line.X1)) * ux +
+                            (P.Y - static_cast<Extended>(Line.Y1)) * uy) /
+                           length2;
+    return {RoundToInt(Line.X1 + along * ux), RoundToInt(Line.Y1 + along * uy)};
+}
+
 bool PointInFace(const FacePolygon& Face, float X, float Y) {
     const Extended x = X;
     const Extended y = Y;

@@ -43,6 +43,10 @@ TPoint PolarToOffset(std::int32_t Angle, std::int32_t Length);
 // Rounded midpoint of two points (ties to even).
 TPoint MidPoint(TPoint P1, TPoint P2);
 
+// The point of the unbounded line through Line nearest to P, in whole pixels (rounded, ties
+// to even); P itself for a line of no length.
+TPoint NearestOnLine(TPoint P, const LineSeg& Line);
+
 // Even-odd crossing test of (X, Y) against the outline through all six entries of Face.
 bool PointInFace(const FacePolygon& Face, float X, float Y);
 

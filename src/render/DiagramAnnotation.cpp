@@ -21,20 +21,6 @@ void DottedLine(Canvas& canvas, TPoint from, TPoint to) {
     canvas.LineTo(to.X, to.Y);
 }
 
-// The point of a contact's unbounded line nearest to P, in whole pixels.
-TPoint FootOnContact(TPoint p, const LineSeg& contact) {
-    const Extended ux = static_cast<Extended>(contact.X2) - contact.X1;
-    const Extended uy = static_cast<Extended>(contact.Y2) - contact.Y1;
-    const Extended length2 = ux * ux + uy * uy;
-    if (length2 == 0.0L) {
-        return p;
-    }
-    const Extended along = ((p.X - static_cast<Extended>(contact.X1)) * ux +
-                            (p.Y - static_cast<Extended>(contact.Y1)) * uy) /
-                           length2;
-    return {RoundToInt(contact.X1 + along * ux), RoundToInt(contact.Y1 + along * uy)};
-}
-
 // The legend of a problem: its lines at the top left, in the labels' blue.
 constexpr int kLegendLeft = 8;
 constexpr int kLegendTop = 6;
@@ -145,7 +131,7 @@ double DiagramAnnotation::LabelThickness(std::int32_t Dip, std::string_view tag)
     if (Diagram.Outcrop == OutcropExtent::CoversEdge) {
         // The upper contact of an outcrop wider than the block lies above the ground: the line
         // starts on it, above the middle of the ground's front edge, and crosses the ground.
-        q1 = FootOnContact(MidPoint(Diagram.SurfacePlane[0], Diagram.SurfacePlane[1]),
+        q1 = NearestOnLine(MidPoint(Diagram.SurfacePlane[0], Diagram.SurfacePlane[1]),
                            Diagram.UpperContact);
     }
     const TPoint q2{SatAdd(q1.X, dx), SatAdd(q1.Y, dy)};
