@@ -25,14 +25,6 @@ LineSeg LeftEdge() {
     return SegmentOf(Diagram.BasePlane[0], Diagram.SurfacePlane[0]);
 }
 
-bool BedClearOfGround() {
-    const DiagramState& d = Diagram;
-    if (d.DipAngle == 0 || d.BedTop[0] != d.BedTop[3]) {
-        return false;
-    }
-    return d.BedTop[0] == d.SurfacePlane[1] || d.BedTop[0] == d.SurfacePlane[0];
-}
-
 void PlaceLowerContactStart() {
     DiagramState& d = Diagram;
     const std::int32_t offset = RoundToInt(static_cast<Extended>(d.BlockWidth) / 7.0L);
@@ -86,16 +78,6 @@ void CalculateTopBedPoly() {
     if (d.BedTop[3].X >= surface[1].X) {
         d.BedTop[3] = surface[1];
         d.BedTop[2] = surface[2];
-    }
-    // Likewise at the left end (a gentle dip to the left on level ground, or a dip to the
-    // right gentler than a ground slope to the right): without this hold the outcrop would
-    // reach thousands of pixels outside the block.
-    if (d.BedTop[0].X <= surface[0].X) {
-        d.BedTop[0] = surface[0];
-    }
-    if (d.BedTop[3].X <= surface[0].X) {
-        d.BedTop[3] = surface[0];
-        d.BedTop[2] = surface[3];
     }
     // The back end of the lower contact's outcrop follows the final front end.
     d.BedTop[1] = MovedBack(d.BedTop[0]);
@@ -177,16 +159,6 @@ void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
         front[3] = base[0];
         front[5] = front[0];
     }
-
-    if (BedClearOfGround()) {
-        // The bed lies above the ground across the block: no section, only the corner. Only a
-        // bed parallel to the ground is left so; ComputeBed places any other one again.
-        const TPoint corner = d.BedTop[0];
-        for (std::size_t i = 0; i < 5; ++i) {
-            front[i] = corner;
-        }
-        front[5] = {0, 0};
-    }
 }
 
 void CalculateSideBedPoly() {
@@ -204,9 +176,6 @@ void CalculateSideBedPoly() {
     // edge, so the bed does not reach the side face either.
     const TPoint upperEnd = d.BedFront[2];
     if (upperEnd.X < d.SurfacePlane[1].X && upperEnd.Y >= d.BasePlane[1].Y) {
-        return;
-    }
-    if (BedClearOfGround()) {
         return;
     }
     // The part of the section on the right edge runs straight back across the side face.

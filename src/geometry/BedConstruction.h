@@ -26,9 +26,4 @@ LineSeg BottomEdge();
 LineSeg RightEdge();
 LineSeg LeftEdge();
 
-// Both contacts were held at the same end of the ground surface's front edge: they meet the
-// ground only outside the block, so the whole bed lies above the ground there. A horizontal
-// bed is excluded; its outcrop is the whole ground surface.
-bool BedClearOfGround();
-
 }  // namespace korvalen

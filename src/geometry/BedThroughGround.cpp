@@ -79,18 +79,16 @@ void ClearSide() {
 
 // A dip gentler than the slope in the same direction: from the ground both contacts run up the
 // dip through the block and leave it through the front face's side edge on the up-dip side
-// (the left edge for a dip to the right). The upper contact, held at that end of the ground
-// surface's front edge, lies above the ground across the face and its trace ends there. A bed
-// dipping to the left leaves through the right edge and so reaches the right side face.
+// (the left edge for a dip to the right). A bed dipping to the left leaves through the right
+// edge and so reaches the right side face.
 void BuildFacesUpDip() {
     DiagramState& d = Diagram;
     const bool dipsRight = d.DipDirection == 'R';
     const LineSeg sideEdge = dipsRight ? LeftEdge() : RightEdge();
-    const TPoint upDipEnd = dipsRight ? d.SurfacePlane[0] : d.SurfacePlane[1];
     FacePolygon& front = d.BedFront;
     front[0] = d.BedTop[0];
     front[1] = d.BedTop[3];
-    front[2] = front[1] == upDipEnd ? upDipEnd : IntersectLines(d.UpperContact, sideEdge);
+    front[2] = IntersectLines(d.UpperContact, sideEdge);
     front[3] = IntersectLines(d.LowerContact, sideEdge);
     front[4] = front[0];
     front[5] = {0, 0};
