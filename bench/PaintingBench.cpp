@@ -2,6 +2,8 @@
 // image sizes a classroom projector or a large monitor gives.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "geometry/DiagramState.h"
 #include "render/Canvas.h"
 #include "render/DiagramControls.h"
@@ -16,12 +18,12 @@ class BenchControls : public DiagramControls {
     BenchControls(int width, int height) : width_(width), height_(height) {}
     int ImageWidth() const override { return width_; }
     int ImageHeight() const override { return height_; }
-    void SetLabel2Caption(const QString&) override {}
-    void SetLabel3Caption(const QString&) override {}
+    void SetLabel2Caption(const std::string&) override {}
+    void SetLabel3Caption(const std::string&) override {}
     void SetRadioGroup2ItemIndex(int) override {}
     void SetRadioGroup1ItemIndex(int) override {}
-    void SetRadioGroup1Caption(const QString&) override {}
-    void SetStatusPanelText(int, const QString&) override {}
+    void SetRadioGroup1Caption(const std::string&) override {}
+    void SetStatusPanelText(int, const std::string&) override {}
 
   private:
     int width_;

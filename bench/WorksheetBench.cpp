@@ -2,7 +2,7 @@
 // each, the sheets and a key of its own, every figure drawn as practice draws it.
 #include <benchmark/benchmark.h>
 
-#include "ui/Worksheet.h"
+#include "sheets/Worksheet.h"
 
 namespace korvalen {
 namespace {

@@ -21,10 +21,9 @@ struct DrawnFigure {
     bool PressMissedBed = false;  // --press held the button off the bed: nothing was labelled
 };
 
-// Draws one figure as a separate start of the program would: the diagram state back at its
-// defaults and the program's windows created afresh, the settings applied as a user would
-// make them, the state read. Needs the running QApplication; the windows are gone again
-// when it returns, the picture stays with the result.
+// Draws one figure as a separate start of the program would: a scene of its own at the
+// start-up settings, the settings applied as a user would make them, the state read. Needs
+// the running QGuiApplication (for the picture's files); the picture stays with the result.
 DrawnFigure DrawFigure(const RenderOptions& options);
 
 // DrawFigure, then the drawing written to the options' output file, when they name one.

@@ -1,9 +1,11 @@
-// korvalen-render: draws the diagram for the given settings without a display, through the
-// program's own main window, and writes the drawing and/or the diagram state; with --batch,
-// one figure for every line of a file, in one start of the program.
+// korvalen-render: draws the diagram for the given settings without a display, through a
+// diagram scene as the main window would draw it, and writes the drawing and/or the diagram
+// state; with --batch, one figure for every line of a file, in one start of the program; with
+// --worksheet, a worksheet. No widget is created: the toolkit's GUI part only gives the fonts
+// and the PDF writer.
 #include <poll.h>
 #include <unistd.h>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QHashSeed>
 #include <QLocale>
 #include <algorithm>
@@ -20,9 +22,9 @@
 #include "cli/FigureRender.h"
 #include "cli/RenderOptions.h"
 #include "cli/TerminalProgress.h"
+#include "files/LookAlikeFonts.h"
 #include "files/SafeFileWriter.h"
-#include "ui/Application.h"
-#include "ui/Worksheet.h"
+#include "sheets/Worksheet.h"
 
 namespace {
 
@@ -130,9 +132,10 @@ int main(int argc, char* argv[]) {
     // No display: Qt's offscreen platform, and "." as the decimal separator for typed values.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);
-    QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     QLocale::setDefault(QLocale::c());
-    korvalen::InitialiseApplication(application);
+    QGuiApplication::setApplicationName(QStringLiteral("Korvalen"));
+    korvalen::RegisterLookAlikeFonts();
 
     if (options.BatchFile) {
         return FinishOutput(korvalen::RunBatch(batch));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "scene/FigureRequest.h"
-#include "ui/Worksheet.h"
+#include "sheets/Worksheet.h"
 
 namespace korvalen {
 

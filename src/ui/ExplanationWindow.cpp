@@ -8,9 +8,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "sheets/MapProblemTexts.h"
+#include "sheets/TeachingTexts.h"
 #include "teaching/WidthPlot.h"
-#include "ui/MapProblemTexts.h"
-#include "ui/TeachingTexts.h"
 #include "ui/WidthPlotView.h"
 #include "ui/WindowPlacement.h"
 

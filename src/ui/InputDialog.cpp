@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "files/LookAlikeFonts.h"
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
-#include "ui/DiagramTexts.h"
-#include "ui/InterfaceLanguage.h"
-#include "files/LookAlikeFonts.h"
+#include "sheets/DiagramTexts.h"
+#include "sheets/InterfaceLanguage.h"
 #include "teaching/Setting.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"

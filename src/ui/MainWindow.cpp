@@ -14,7 +14,7 @@
 #include "geometry/DiagramState.h"
 #include "geometry/Primitives.h"
 #include "render/HatchPattern.h"
-#include "ui/DiagramTexts.h"
+#include "sheets/DiagramTexts.h"
 #include "ui/DrawingSize.h"
 #include "ui/InputDialog.h"
 #include "ui/WindowReferences.h"

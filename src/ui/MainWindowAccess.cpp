@@ -2,9 +2,9 @@
 #include <QLabel>
 
 #include "geometry/DiagramState.h"
-#include "ui/DiagramTexts.h"
+#include "sheets/DiagramTexts.h"
+#include "sheets/TeachingTexts.h"
 #include "ui/MainWindow.h"
-#include "ui/TeachingTexts.h"
 
 namespace korvalen {
 

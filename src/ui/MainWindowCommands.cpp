@@ -10,7 +10,7 @@
 #include "files/DrawingFile.h"
 #include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
-#include "ui/DiagramTexts.h"
+#include "sheets/DiagramTexts.h"
 #include "ui/AboutBox.h"
 #include "ui/DrawingPrint.h"
 #include "ui/DrawingSaveDialog.h"

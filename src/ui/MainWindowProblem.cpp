@@ -5,50 +5,15 @@
 
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
-#include "ui/DiagramTexts.h"
+#include "sheets/DiagramTexts.h"
+#include "sheets/InterfaceLanguage.h"
+#include "sheets/ProblemFigure.h"
+#include "sheets/TeachingTexts.h"
 #include "ui/ExplanationWindow.h"
-#include "ui/InterfaceLanguage.h"
 #include "ui/MainWindow.h"
-#include "ui/TeachingTexts.h"
 #include "ui/WindowReferences.h"
 
 namespace korvalen {
-
-namespace {
-
-const QString kAsked = QStringLiteral("?");
-
-// What the drawing's label of the outcrop width (or of the thickness) shows for a problem: "?"
-// where its kind asks for it, the value where it gives it, and nothing where the problem
-// neither gives nor asks for it (the line is still drawn, as a part of the figure).
-QString ProblemValueShown(const teaching::Problem& p, bool width) {
-    using teaching::Quantity;
-    const Quantity q = width ? Quantity::OutcropWidth : Quantity::TrueThickness;
-    if (teaching::Asks(p.Find, q)) {
-        return kAsked;
-    }
-    if (!teaching::Gives(p.Find, q)) {
-        return {};
-    }
-    return width ? ShownNumber(QString::fromStdString(FormatTwoDecimals(p.Given)))
-                 : QString::number(p.Settings.Thickness);
-}
-
-// The lines at the drawing's top left: slope and dip, and for a problem read from a map its
-// map width and elevation difference, or "?" for the one asked.
-QStringList ProblemLegend(const teaching::Problem& p) {
-    using teaching::Quantity;
-    QStringList legend{SlopeLegendText(p.Settings), DipLegendText(p.Settings)};
-    if (teaching::Gives(p.Find, Quantity::MapWidth)) {
-        legend << QStringLiteral("h = ") + NumberText(p.Given)
-               << QStringLiteral("\u0394z = ") + NumberText(p.AlsoGiven);
-    } else if (teaching::Asks(p.Find, Quantity::MapWidth)) {
-        legend << QStringLiteral("h = ") + kAsked;
-    }
-    return legend;
-}
-
-}  // namespace
 
 void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
     Diagram.SlopeAngle = s.Slope;

@@ -20,13 +20,13 @@
 #include <limits>
 
 #include "geometry/DiagramState.h"
+#include "sheets/InterfaceLanguage.h"
+#include "sheets/TeachingTexts.h"
 #include "teaching/Explanation.h"
 #include "ui/FormRows.h"
-#include "ui/InterfaceLanguage.h"
 #include "ui/MainWindow.h"
 #include "ui/ProblemChoices.h"
 #include "ui/RoundSummary.h"
-#include "ui/TeachingTexts.h"
 #include "ui/WindowPlacement.h"
 
 namespace korvalen {

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <optional>
 
+#include "sheets/TeachingTexts.h"
 #include "teaching/Problems.h"
-#include "ui/TeachingTexts.h"
 
 namespace korvalen {
 

@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "files/SafeFileWriter.h"
+#include "sheets/TeachingTexts.h"
+#include "sheets/Worksheet.h"
 #include "ui/ErrorBox.h"
-#include "ui/TeachingTexts.h"
-#include "ui/Worksheet.h"
 
 namespace korvalen {
 

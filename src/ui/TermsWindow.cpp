@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "files/EmbeddedResources.h"
-#include "ui/InterfaceLanguage.h"
 #include "richtext/RtfReader.h"
+#include "sheets/InterfaceLanguage.h"
 #include "ui/WindowPlacement.h"
 
 namespace korvalen {

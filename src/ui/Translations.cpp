@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "ui/InterfaceLanguage.h"
+#include "sheets/InterfaceLanguage.h"
 
 namespace korvalen {
 

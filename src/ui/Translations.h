@@ -12,7 +12,7 @@ namespace korvalen {
 // preference, as QLocale::uiLanguages() lists them) that the program has one for, with the
 // toolkit's own for that language where it is installed. A preference for English before
 // any translated language keeps the English texts. Replaces whatever an earlier call
-// installed, records the language (ui/InterfaceLanguage.h) and returns it:
+// installed, records the language (sheets/InterfaceLanguage.h) and returns it:
 // QLocale::English when the texts stay English.
 QLocale::Language InstallTranslations(const QLocale& locale);
 

@@ -8,7 +8,7 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "ui/TeachingTexts.h"
+#include "sheets/TeachingTexts.h"
 
 namespace korvalen {
 

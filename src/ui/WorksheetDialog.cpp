@@ -17,10 +17,10 @@
 #include <limits>
 
 #include "files/SafeFileWriter.h"
+#include "sheets/TeachingTexts.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormRows.h"
 #include "ui/ProblemChoices.h"
-#include "ui/TeachingTexts.h"
 
 namespace korvalen {
 

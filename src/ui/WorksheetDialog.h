@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/Worksheet.h"
+#include "sheets/Worksheet.h"
 
 class QCheckBox;
 class QComboBox;

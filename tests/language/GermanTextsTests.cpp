@@ -7,12 +7,12 @@
 #include <set>
 
 #include "LanguageFixture.h"
-#include "ui/DiagramTexts.h"
 #include "files/DrawingFile.h"
+#include "sheets/DiagramTexts.h"
+#include "sheets/TeachingTexts.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
 #include "ui/DrawingPrint.h"
-#include "ui/TeachingTexts.h"
 
 namespace korvalen::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <ostream>
 
-#include "ui/InterfaceLanguage.h"
+#include "sheets/InterfaceLanguage.h"
 #include "ui/Translations.h"
 #include "window/RenderProcess.h"
 

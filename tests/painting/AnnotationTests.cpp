@@ -6,7 +6,7 @@
 #include "PaintingFixture.h"
 #include "files/SurfaceImage.h"
 #include "geometry/Primitives.h"
-#include "ui/DiagramTexts.h"
+#include "sheets/DiagramTexts.h"
 
 namespace korvalen::testing {
 namespace {

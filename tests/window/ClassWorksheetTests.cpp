@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include "RenderProcess.h"
+#include "sheets/TeachingTexts.h"
+#include "sheets/Worksheet.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
-#include "ui/TeachingTexts.h"
-#include "ui/Worksheet.h"
 
 namespace korvalen::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "WindowFixture.h"
-#include "ui/DiagramTexts.h"
+#include "sheets/DiagramTexts.h"
 #include "ui/DrawingPrint.h"
 
 namespace korvalen::testing {

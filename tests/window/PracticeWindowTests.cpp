@@ -16,14 +16,14 @@
 #include "SettingSteps.h"
 #include "geometry/NumberText.h"
 #include "geometry/Primitives.h"
+#include "sheets/ProblemFigure.h"
+#include "sheets/TeachingTexts.h"
 #include "support/PlacementWait.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/PracticeWindow.h"
-#include "ui/ProblemFigure.h"
 #include "ui/RoundSummary.h"
-#include "ui/TeachingTexts.h"
 #include "ui/WindowReferences.h"
 
 namespace korvalen::testing {

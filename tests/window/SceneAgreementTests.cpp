@@ -7,12 +7,12 @@
 #include <QString>
 #include <string>
 
+#include "FreshFigure.h"
+#include "HeadlessRenderer.h"
 #include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
-#include "ui/FreshFigure.h"
-#include "ui/HeadlessRenderer.h"
 #include "ui/MainWindow.h"
 
 namespace korvalen {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "WindowFixture.h"
-#include "ui/DiagramTexts.h"
+#include "sheets/DiagramTexts.h"
 
 // Whatever the user does with the slider, in whatever order, the window must show what a
 // fresh full paint of the final settings shows: the same picture, pixel for pixel, and the

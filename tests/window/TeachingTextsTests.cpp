@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "sheets/TeachingTexts.h"
 #include "teaching/Explanation.h"
-#include "ui/TeachingTexts.h"
 
 namespace korvalen {
 namespace {

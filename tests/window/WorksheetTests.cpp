@@ -20,12 +20,12 @@
 
 #include "RenderProcess.h"
 #include "WindowFixture.h"
+#include "sheets/ProblemFigure.h"
+#include "sheets/TeachingTexts.h"
+#include "sheets/Worksheet.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
 #include "teaching/Relations.h"
-#include "ui/ProblemFigure.h"
-#include "ui/TeachingTexts.h"
-#include "ui/Worksheet.h"
 #include "ui/WorksheetDialog.h"
 
 namespace korvalen::testing {

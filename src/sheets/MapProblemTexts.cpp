@@ -1,11 +1,11 @@
-#include "ui/MapProblemTexts.h"
+#include "sheets/MapProblemTexts.h"
 
 #include <QCoreApplication>
 #include <cmath>
 
+#include "sheets/TeachingTexts.h"
 #include "teaching/ProblemKinds.h"
 #include "teaching/Relations.h"
-#include "ui/TeachingTexts.h"
 
 namespace korvalen {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "scene/FigureRequest.h"
 
@@ -9,8 +8,8 @@ namespace korvalen {
 
 class TForm1;
 
-// Drives the real main window, on whatever platform Qt runs (offscreen for the renderer),
-// as a user would: choose what the slider sets, the direction, drag the slider, type the
+// Drives the real main window, on whatever platform Qt runs (offscreen for the tests), as a
+// user would: choose what the slider sets, the direction, drag the slider, type the
 // thickness or the outcrop width in the entry dialog, optionally press on the drawing.
 // Between actions the pending repaints run as the event loop would run them.
 class HeadlessRenderer {
@@ -19,9 +18,6 @@ class HeadlessRenderer {
 
     // Shows the window with a drawing of the requested size and applies every setting.
     void Apply(const FigureRequest& request);
-
-    // The diagram state and the window's texts as one JSON object.
-    QString StateJson() const;
 
     // Runs everything the event loop has pending, the idle repaints included.
     void Settle();

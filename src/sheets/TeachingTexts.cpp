@@ -1,11 +1,11 @@
-#include "ui/TeachingTexts.h"
+#include "sheets/TeachingTexts.h"
 
 #include <QCoreApplication>
 #include <cmath>
 
 #include "geometry/NumberText.h"
-#include "ui/InterfaceLanguage.h"
-#include "ui/MapProblemTexts.h"
+#include "sheets/InterfaceLanguage.h"
+#include "sheets/MapProblemTexts.h"
 
 namespace korvalen {
 

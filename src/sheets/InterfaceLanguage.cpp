@@ -1,4 +1,4 @@
-#include "ui/InterfaceLanguage.h"
+#include "sheets/InterfaceLanguage.h"
 
 namespace korvalen {
 

@@ -1,4 +1,4 @@
-#include "ui/Worksheet.h"
+#include "sheets/Worksheet.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "sheets/ProblemFigure.h"
+#include "sheets/TeachingTexts.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
-#include "ui/ProblemFigure.h"
-#include "ui/TeachingTexts.h"
 
 namespace korvalen {
 

@@ -1,10 +1,10 @@
-#include "ui/DiagramTexts.h"
+#include "sheets/DiagramTexts.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 #include "geometry/NumberText.h"
-#include "ui/InterfaceLanguage.h"
+#include "sheets/InterfaceLanguage.h"
 
 namespace korvalen {
 

@@ -12,7 +12,7 @@
 // titles, problem statements and the verdicts on answers. The teaching core hands over
 // numbers only; all wording is here, in one place, so it can be translated as a whole.
 // Numbers are written with two decimals and "." whatever the regional settings, or with the
-// regional separator once the texts are translated (ui/InterfaceLanguage.h).
+// regional separator once the texts are translated (sheets/InterfaceLanguage.h).
 namespace korvalen {
 
 QString ExplanationWindowTitle();  // "Explanation"

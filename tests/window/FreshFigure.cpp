@@ -1,11 +1,11 @@
-#include "ui/FreshFigure.h"
+#include "FreshFigure.h"
 
 #include <QApplication>
 
+#include "HeadlessRenderer.h"
 #include "geometry/DiagramState.h"
 #include "geometry/PreservedDiagram.h"
 #include "ui/Application.h"
-#include "ui/HeadlessRenderer.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowReferences.h"
 

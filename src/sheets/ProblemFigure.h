@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "teaching/Problems.h"
+#include "teaching/Setting.h"
+
+namespace korvalen {
+
+// What the drawing's label of the outcrop width (or of the thickness) shows for a problem: "?"
+// where its kind asks for it, the value where it gives it, and nothing where the problem
+// neither gives nor asks for it (the line is still drawn, as a part of the figure).
+QString ProblemValueShown(const teaching::Problem& p, bool width);
+
+// The lines at the drawing's top left: slope and dip, and for a problem read from a map its
+// map width and elevation difference, or "?" for the one asked.
+QStringList ProblemLegend(const teaching::Problem& p);
+
+// The drawing of a problem as practice shows it on the main window: the problem's setting
+// made as a user would make it on a scene of its own, then the problem's labels on the
+// diagram ("?" for what is asked, the slope and dip at the top left). The words drawn are
+// those of the installed translation.
+QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size = {});
+
+}  // namespace korvalen
