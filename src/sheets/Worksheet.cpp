@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "sheets/PdfFigureStreams.h"
 #include "sheets/ProblemFigure.h"
 #include "sheets/TeachingTexts.h"
 #include "teaching/AnswerCheck.h"
@@ -92,7 +93,10 @@ class PdfPages {
                     Qt::Alignment align = Qt::AlignLeft);
     // A new page (the first page is there from the start).
     void NextPage();
-    QByteArray Finish();
+    // Draws a figure pixel for pixel into `place`.
+    void DrawFigure(const QRect& place, const QImage& figure);
+    // The finished PDF; nothing when its figures could not be put in.
+    std::optional<QByteArray> Finish();
 
   private:
     QByteArray bytes_;
@@ -101,6 +105,7 @@ class PdfPages {
     QPainter painter_;
     QSizeF page_;  // the area inside the margins, in units
     bool started_ = false;
+    PdfFigureStreams figures_;
 };
 
 PdfPages::PdfPages(const QString& title) : buffer_(&bytes_) {
@@ -142,12 +147,20 @@ void PdfPages::NextPage() {
     writer_->newPage();
 }
 
-QByteArray PdfPages::Finish() {
+void PdfPages::DrawFigure(const QRect& place, const QImage& figure) {
+    painter_.drawImage(place, figures_.StandIn(figure));
+}
+
+std::optional<QByteArray> PdfPages::Finish() {
     if (painter_.isActive()) {
         painter_.end();
     }
     writer_.reset();
     buffer_.close();
+    if (!figures_.Replace(bytes_)) {
+        qCritical("the worksheet's figures could not be put into the PDF");
+        return std::nullopt;
+    }
     BlankCreationDate(bytes_);
     return bytes_;
 }
@@ -306,7 +319,7 @@ void SheetWriter::DrawProblem(const StudentSheet& sheet, int index, double top, 
     const QImage figure = DrawProblemFigure(p);
     const QRect place(0, static_cast<int>(y), figure.width() * kFigureScale,
                       figure.height() * kFigureScale);
-    painter.drawImage(place, figure);
+    pdf_.DrawFigure(place, figure);
     DrawScaleBar(Units(3), place.bottom() + Units(2.5));
 
     // Room for the working beside it, down to the end of the problem's half of the page.
@@ -458,7 +471,11 @@ std::optional<WorksheetFiles> MakeWorksheetFiles(const WorksheetOptions& options
         if (appended) {
             writer.DrawKey(false);
         }
-        files.Sheets = pdf.Finish();
+        auto finished = pdf.Finish();
+        if (!finished) {
+            return std::nullopt;
+        }
+        files.Sheets = std::move(*finished);
     }
     if (options.Key == AnswerKeyPlace::Separate) {
         PdfPages pdf(QCoreApplication::translate("Worksheet", "Korvalen answer key, seed %1")
@@ -466,6 +483,9 @@ std::optional<WorksheetFiles> MakeWorksheetFiles(const WorksheetOptions& options
         SheetWriter writer(pdf, options, sheets);
         writer.DrawKey(true);
         files.Key = pdf.Finish();
+        if (!files.Key) {
+            return std::nullopt;
+        }
     }
     if (progress && !progress(total, total)) {
         return std::nullopt;
