@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/DrawingFile.h"
@@ -22,18 +26,54 @@ extern char** environ;
 namespace korvalen {
 namespace {
 
-// The settings vary from figure to figure, as in a batch.
-FigureRequest BatchLine(int i) {
-    FigureRequest request;
-    request.Width = 800;
-    request.Height = 640;
-    request.Slope = i % 60;
-    request.Dip = 30 + i % 61;
-    request.SlopeDirection = i % 2 == 0 ? 'R' : 'L';
-    request.DipDirection = i / 2 % 2 == 0 ? 'R' : 'L';
-    request.Thickness = 20 + i % 50;
-    request.Press = std::make_pair(215, 300);
-    return request;
+// A point of the drawing over the bed of `request`'s figure, found on a coarse grid.
+std::optional<std::pair<std::int32_t, std::int32_t>> PointOnBed(const FigureRequest& request) {
+    DiagramScene scene(request.Width, request.Height);
+    ApplyRequest(scene, request);
+    for (std::int32_t y = 0; y < request.Height; y += 8) {
+        for (std::int32_t x = 0; x < request.Width; x += 8) {
+            scene.MovePointer(x, y);
+            if (scene.Controls().PointerOverBed) {
+                return std::make_pair(x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The settings vary from figure to figure, as in a batch, each with a press on its bed.
+const std::vector<FigureRequest>& BatchLines() {
+    static const std::vector<FigureRequest> lines = [] {
+        std::vector<FigureRequest> made;
+        for (int i = 0; i < 16; ++i) {
+            FigureRequest request;
+            request.Width = 800;
+            request.Height = 640;
+            request.Slope = i * 7 % 60;
+            request.Dip = 30 + i * 11 % 61;
+            request.SlopeDirection = i % 2 == 0 ? 'R' : 'L';
+            request.DipDirection = i / 2 % 2 == 0 ? 'R' : 'L';
+            request.Thickness = 20 + i * 3 % 50;
+            request.Press = PointOnBed(request);
+            made.push_back(request);
+        }
+        return made;
+    }();
+    return lines;
+}
+
+const FigureRequest& BatchLine(int i) {
+    return BatchLines()[static_cast<std::size_t>(i) % BatchLines().size()];
+}
+
+// The processor time of the waited-for children so far, in seconds.
+double ChildrenSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](timeval t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 QString FigurePath() {
@@ -42,6 +82,7 @@ QString FigurePath() {
 
 void BM_BatchFigureThroughScene(benchmark::State& state) {
     const QString path = FigurePath();
+    BatchLines();
     int i = 0;
     for (auto _ : state) {
         DiagramScene scene(800, 640);
@@ -53,11 +94,18 @@ void BM_BatchFigureThroughScene(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchFigureThroughScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The process's own processor time is not the benchmark's: it is reported as the counter
+// child_cpu_ms, per figure, beside the batch figure's CPU column.
 void BM_SeparateRenderProcess(benchmark::State& state) {
     const std::string path = FigurePath().toStdString();
+    BatchLines();
     int i = 0;
+    const double childrenBefore = ChildrenSeconds();
     for (auto _ : state) {
-        const FigureRequest line = BatchLine(i++);
+        const FigureRequest& line = BatchLine(i++);
+        const std::string press = line.Press ? std::to_string(line.Press->first) + "," +
+                                                   std::to_string(line.Press->second)
+                                             : "0,0";
         std::vector<std::string> words = {KORVALEN_RENDER_PATH,
                                           "--size",
                                           "800x640",
@@ -72,7 +120,7 @@ void BM_SeparateRenderProcess(benchmark::State& state) {
                                           "--thickness",
                                           std::to_string(line.Thickness),
                                           "--press",
-                                          "215,300",
+                                          press,
                                           "--out",
                                           path};
         std::vector<char*> argv;
@@ -92,6 +140,8 @@ void BM_SeparateRenderProcess(benchmark::State& state) {
             break;
         }
     }
+    state.counters["child_cpu_ms"] = benchmark::Counter((ChildrenSeconds() - childrenBefore) * 1e3 /
+                                                        static_cast<double>(state.iterations()));
     QDir().remove(QString::fromStdString(path));
 }
 BENCHMARK(BM_SeparateRenderProcess)->Unit(benchmark::kMillisecond)->UseRealTime();

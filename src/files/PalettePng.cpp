@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace korvalen {
@@ -37,9 +38,10 @@ void Append(png_structp png, png_bytep data, png_size_t length) {
 void NoFlush(png_structp /*png*/) {}
 
 // The part between setjmp and a possible longjmp: only plain values and pointers live here,
-// so the jump skips no destructor. Returns false after an error.
+// so the jump skips no destructor; `row` has room for a row of four-bit pixels. Returns false
+// after an error.
 bool WriteRows(png_structp png, png_infop info, const QImage& indexed,
-               const std::vector<png_color>& palette, QByteArray* out) {
+               const std::vector<png_color>& palette, png_bytep row, QByteArray* out) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
@@ -53,11 +55,30 @@ bool WriteRows(png_structp png, png_infop info, const QImage& indexed,
     png_set_compression_level(png, 1);
     png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
-    if (depth < 8) {
-        png_set_packing(png);  // one byte a pixel in, two pixels a byte out
-    }
-    for (int y = 0; y < indexed.height(); ++y) {
-        png_write_row(png, indexed.constScanLine(y));
+    if (depth == 8) {
+        for (int y = 0; y < indexed.height(); ++y) {
+            png_write_row(png, indexed.constScanLine(y));
+        }
+    } else {
+        // Two pixels a byte, the left one in the high half, packed here: libpng's own packing
+        // goes bit by bit and took longer than the compression.
+        const int width = indexed.width();
+        for (int y = 0; y < indexed.height(); ++y) {
+            const uchar* const pixels = indexed.constScanLine(y);
+            // A row like the one above it is packed already.
+            if (y > 0 && std::memcmp(pixels, indexed.constScanLine(y - 1),
+                                     static_cast<std::size_t>(width)) == 0) {
+                png_write_row(png, row);
+                continue;
+            }
+            for (int x = 0; x + 1 < width; x += 2) {
+                row[x / 2] = static_cast<png_byte>((pixels[x] << 4) | pixels[x + 1]);
+            }
+            if (width % 2 != 0) {
+                row[width / 2] = static_cast<png_byte>(pixels[width - 1] << 4);
+            }
+            png_write_row(png, row);
+        }
     }
     png_write_end(png, nullptr);
     return true;
@@ -85,7 +106,9 @@ std::variant<QByteArray, QString> EncodeIndexedPng(const QImage& indexed) {
     }
     png_infop info = png_create_info_struct(png);
     QByteArray bytes;
-    const bool written = info != nullptr && WriteRows(png, info, indexed, palette, &bytes);
+    std::vector<png_byte> row(static_cast<std::size_t>(indexed.width() + 1) / 2);
+    const bool written =
+        info != nullptr && WriteRows(png, info, indexed, palette, row.data(), &bytes);
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
     if (!written) {
         return note.Text[0] != '\0' ? QString::fromLocal8Bit(note.Text.data())
