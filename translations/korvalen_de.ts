@@ -1095,5 +1095,9 @@
         <source>Worksheet saved as %1, its answer key as %2</source>
         <translation>Arbeitsblatt gespeichert als %1, seine Lösungen als %2</translation>
     </message>
+    <message>
+        <source>The worksheet could not be made; nothing was written.</source>
+        <translation>Das Arbeitsblatt konnte nicht erstellt werden; es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 </TS>

@@ -180,9 +180,13 @@ bool WorksheetDialog::WriteSheet() {
         progress.setValue(done);
         return !progress.wasCanceled();
     });
+    const bool cancelled = progress.wasCanceled();
     progress.reset();
     if (!files) {
-        return false;  // cancelled: nothing written
+        if (!cancelled) {
+            ShowErrorBox(this, tr("The worksheet could not be made; nothing was written."));
+        }
+        return false;  // nothing written
     }
     if (files->Key) {
         if (const auto error = WriteFileSafely(KeyPath(), *files->Key)) {
