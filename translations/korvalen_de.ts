@@ -387,8 +387,8 @@
         <translation>Kartenform, ebenes Gelände (Δz = 0): t = %1</translation>
     </message>
     <message>
-        <source>From the map, h = %1 and Δz = %2: %3, as the slope form gives.</source>
-        <translation>Aus der Karte, h = %1 und Δz = %2: %3, wie nach der Hangform.</translation>
+        <source>From the map, with the relation&apos;s width w = %4: h = w · cos α = %1 and Δz = w · sin α = %2, so %3, as the slope form gives.</source>
+        <translation>Aus der Karte, mit der Breite nach der Beziehung w = %4: h = w · cos α = %1 und Δz = w · sin α = %2, also %3, wie nach der Hangform.</translation>
     </message>
     <message>
         <source>%1, %2. On the map the outcrop is h = %3 wide, and its contacts lie Δz = %4 apart in height. Find the true thickness t.</source>

@@ -80,10 +80,14 @@ QString MapFormAgreementText(const Explanation& e) {
     if (!h || !dz) {
         return {};
     }
-    return QCoreApplication::translate(
-               "TeachingTexts",
-               "From the map, h = %1 and \u0394z = %2: %3, as the slope form gives.")
-        .arg(NumberText(*h), NumberText(*dz), MapFormWorking(e, *h, *dz));
+    // The map's numbers come from the relation's width, not from the measured one shown
+    // above them, so the line says so: otherwise two different values of h stand together.
+    return QCoreApplication::translate("TeachingTexts",
+                                       "From the map, with the relation's width w = %4: "
+                                       "h = w \u00B7 cos \u03B1 = %1 and \u0394z = w \u00B7 "
+                                       "sin \u03B1 = %2, so %3, as the slope form gives.")
+        .arg(NumberText(*h), NumberText(*dz), MapFormWorking(e, *h, *dz),
+             NumberText(e.TheoreticalWidth.value_or(std::hypot(*h, *dz))));
 }
 
 QString MapProblemText(const teaching::Problem& p) {
