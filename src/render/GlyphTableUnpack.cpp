@@ -1,8 +1,13 @@
-// The glyph table unpacked from the form the build stores it in.
+// The glyph table's bitmaps unpacked from the form the build stores them in, a face at a time
+// as text first needs it: upright text needs only its small faces, and the many turns of the
+// labels' face wait until a label is drawn.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "render/GlyphTable.h"
@@ -10,75 +15,74 @@
 
 namespace korvalen::glyphs {
 
-namespace {
-
-struct UnpackedTable {
-    std::vector<GlyphBitmap> Glyphs;
-    std::vector<std::uint8_t> Bits;
-    Table Whole{};
-};
-
-// The glyphs' places and sizes, and the offset of each one's bits in the order they are
-// stored; false when the stream does not hold them all.
-bool PlaceGlyphs(const PackedTable& packed, std::span<const std::uint8_t> unpacked,
-                 UnpackedTable& table) {
-    const auto count = static_cast<std::size_t>(packed.GlyphCount);
-    if (unpacked.size() < 4 * count) {
-        return false;
+FaceGlyphs::FaceGlyphs(const Table& table, int face) {
+    if (face < 0 || face >= table.FaceCount) {
+        return;
     }
-    table.Glyphs.resize(count);
-    for (std::size_t g = 0; g < count; ++g) {
-        GlyphBitmap& glyph = table.Glyphs[g];
-        glyph.Left = static_cast<std::int16_t>(unpacked[g] - 128);
-        glyph.Top = static_cast<std::int16_t>(unpacked[count + g] - 128);
-        glyph.Width = unpacked[2 * count + g];
-        glyph.Height = unpacked[3 * count + g];
-    }
-    std::size_t offset = 0;
-    for (int f = 0; f < packed.FaceCount; ++f) {
-        for (int c = 0; c < packed.Faces[f].CharCount; ++c) {
-            for (int s = 0; s < packed.StrikeCount; ++s) {
-                const Strike& strike = packed.Strikes[s];
-                if (strike.FaceIndex != f) {
-                    continue;
-                }
-                const auto g = static_cast<std::size_t>(strike.FirstGlyph + c);
-                if (g >= count) {
-                    return false;
-                }
-                GlyphBitmap& glyph = table.Glyphs[g];
-                glyph.Offset = static_cast<std::uint32_t>(offset);
-                offset += static_cast<std::size_t>((glyph.Width + 7) / 8) * glyph.Height;
-            }
-        }
-    }
-    if (offset != unpacked.size() - 4 * count) {
-        return false;
-    }
-    table.Bits.assign(unpacked.begin() + static_cast<std::ptrdiff_t>(4 * count), unpacked.end());
-    return true;
-}
-
-UnpackedTable Unpack(const PackedTable& packed) {
-    UnpackedTable table;
+    const PackedGlyphs& packed = table.Glyphs[face];
     const std::optional<std::vector<std::uint8_t>> unpacked =
         Inflate({packed.Deflated, packed.DeflatedSize}, packed.UnpackedSize);
-    if (!unpacked || !PlaceGlyphs(packed, *unpacked, table)) {
-        table.Glyphs.clear();
-        table.Bits.clear();
-        return table;
+    const auto count = static_cast<std::size_t>(packed.GlyphCount);
+    if (!unpacked || unpacked->size() < 4 * count) {
+        return;
     }
-    table.Whole = Table{packed.Chars,        packed.Advances,   packed.Kerns, packed.KernTotal,
-                        table.Glyphs.data(), table.Bits.data(), packed.Faces, packed.FaceCount,
-                        packed.Strikes,      packed.StrikeCount};
-    return table;
+    const std::vector<std::uint8_t>& bytes = *unpacked;
+    std::vector<GlyphBitmap> glyphs(count);
+    for (std::size_t g = 0; g < count; ++g) {
+        glyphs[g].Left = static_cast<std::int16_t>(bytes[g] - 128);
+        glyphs[g].Top = static_cast<std::int16_t>(bytes[count + g] - 128);
+        glyphs[g].Width = bytes[2 * count + g];
+        glyphs[g].Height = bytes[3 * count + g];
+    }
+    // The bits are stored character by character, each character's strikes in turn.
+    std::size_t offset = 0;
+    for (int c = 0; c < table.Faces[face].CharCount; ++c) {
+        for (int s = 0; s < table.StrikeCount; ++s) {
+            const Strike& strike = table.Strikes[s];
+            if (strike.FaceIndex != face) {
+                continue;
+            }
+            const auto g = static_cast<std::size_t>(strike.FirstGlyph + c - packed.FirstGlyph);
+            if (g >= count) {
+                return;
+            }
+            glyphs[g].Offset = static_cast<std::uint32_t>(offset);
+            offset += static_cast<std::size_t>((glyphs[g].Width + 7) / 8) * glyphs[g].Height;
+        }
+    }
+    if (offset != bytes.size() - 4 * count) {
+        return;
+    }
+    firstGlyph_ = packed.FirstGlyph;
+    glyphs_ = std::move(glyphs);
+    bits_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(4 * count), bytes.end());
 }
 
-}  // namespace
+const GlyphBitmap& FaceGlyphs::Glyph(int number) const {
+    static const GlyphBitmap none{0, 0, 0, 0, 0};
+    const auto at = static_cast<std::size_t>(number - firstGlyph_);
+    return number >= firstGlyph_ && at < glyphs_.size() ? glyphs_[at] : none;
+}
 
-const Table& TheTable() {
-    static const UnpackedTable table = Unpack(ThePackedTable());
-    return table.Whole;
+const std::uint8_t* FaceGlyphs::Bits(const GlyphBitmap& glyph) const {
+    return bits_.data() + glyph.Offset;
+}
+
+const FaceGlyphs& GlyphsOfFace(int face) {
+    struct Slot {
+        std::once_flag Once;
+        std::optional<FaceGlyphs> Glyphs;
+    };
+    const Table& table = TheTable();
+    static const std::unique_ptr<Slot[]> slots =
+        std::make_unique<Slot[]>(static_cast<std::size_t>(table.FaceCount));
+    static const FaceGlyphs none(table, -1);
+    if (face < 0 || face >= table.FaceCount) {
+        return none;
+    }
+    Slot& slot = slots[static_cast<std::size_t>(face)];
+    std::call_once(slot.Once, [&] { slot.Glyphs.emplace(table, face); });
+    return *slot.Glyphs;
 }
 
 }  // namespace korvalen::glyphs

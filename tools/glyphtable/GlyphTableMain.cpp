@@ -8,8 +8,8 @@
 // draws the same bitmap there. So each glyph is rendered once per turn at a known position
 // and stored relative to that rounded position.
 //
-// The glyphs are stored deflated, in the order GlyphTable.h gives (a character's turns one
-// after the other), which keeps the table a fifth of its size.
+// The glyphs are stored deflated face by face, in the order GlyphTable.h gives (a character's
+// turns one after the other), which keeps the table a fifth of its size.
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
@@ -105,37 +105,34 @@ struct RenderedGlyph {
     std::vector<std::uint8_t> Bits;
 };
 
-// The stream GlyphTable.h describes, deflated: the glyphs' boxes in table order (strike by
-// strike), then their bits face by face, character by character, strike by strike.
-// `faces` holds, per face, its glyphs strike by strike; all strikes of a face hold the same
-// characters.
-struct PackedGlyphs {
+// One face's glyphs as GlyphTable.h describes them, deflated: their boxes strike by strike,
+// then their bits character by character, strike by strike. `strikes` holds the face's
+// glyphs strike by strike, all strikes the same characters.
+struct PackedFace {
     QByteArray Deflated;
     qsizetype Size = 0;
 };
 
-PackedGlyphs PackGlyphs(const std::vector<std::vector<std::vector<RenderedGlyph>>>& faces) {
+PackedFace PackFace(const std::vector<std::vector<RenderedGlyph>>& strikes) {
     QByteArray lefts, tops, widths, heights, bits;
-    for (const auto& strikes : faces) {
-        for (const auto& strike : strikes) {
-            for (const RenderedGlyph& glyph : strike) {
-                if (glyph.Left < -128 || glyph.Left > 127 || glyph.Top < -128 || glyph.Top > 127 ||
-                    glyph.Width > 255 || glyph.Height > 255) {
-                    std::fprintf(stderr, "korvalen-glyph-table: a glyph too large to store\n");
-                    std::exit(1);
-                }
-                lefts += static_cast<char>(glyph.Left + 128);
-                tops += static_cast<char>(glyph.Top + 128);
-                widths += static_cast<char>(glyph.Width);
-                heights += static_cast<char>(glyph.Height);
+    for (const auto& strike : strikes) {
+        for (const RenderedGlyph& glyph : strike) {
+            if (glyph.Left < -128 || glyph.Left > 127 || glyph.Top < -128 || glyph.Top > 127 ||
+                glyph.Width > 255 || glyph.Height > 255) {
+                std::fprintf(stderr, "korvalen-glyph-table: a glyph too large to store\n");
+                std::exit(1);
             }
+            lefts += static_cast<char>(glyph.Left + 128);
+            tops += static_cast<char>(glyph.Top + 128);
+            widths += static_cast<char>(glyph.Width);
+            heights += static_cast<char>(glyph.Height);
         }
-        for (std::size_t c = 0; c < strikes.front().size(); ++c) {
-            for (const auto& strike : strikes) {
-                const std::vector<std::uint8_t>& rows = strike[c].Bits;
-                bits.append(reinterpret_cast<const char*>(rows.data()),
-                            static_cast<qsizetype>(rows.size()));
-            }
+    }
+    for (std::size_t c = 0; c < strikes.front().size(); ++c) {
+        for (const auto& strike : strikes) {
+            const std::vector<std::uint8_t>& rows = strike[c].Bits;
+            bits.append(reinterpret_cast<const char*>(rows.data()),
+                        static_cast<qsizetype>(rows.size()));
         }
     }
     const QByteArray whole = lefts + tops + widths + heights + bits;
@@ -289,9 +286,25 @@ int main(int argc, char** argv) {
         }
         ++faceIndex;
     }
-    const PackedGlyphs packed = PackGlyphs(rendered);
-    std::vector<std::uint8_t> deflated(packed.Deflated.begin(), packed.Deflated.end());
-
+    QString deflatedText;
+    QString packedText;
+    int firstGlyph = 0;
+    for (std::size_t f = 0; f < rendered.size(); ++f) {
+        const PackedFace packed = PackFace(rendered[f]);
+        const std::vector<std::uint8_t> deflated(packed.Deflated.begin(), packed.Deflated.end());
+        const int count = static_cast<int>(rendered[f].size() * rendered[f].front().size());
+        deflatedText +=
+            QStringLiteral("const char kDeflated%1[] =\n    %2;\n").arg(f).arg(CppString(deflated));
+        packedText += QStringLiteral(
+                          "    {%1, %2, reinterpret_cast<const std::uint8_t*>(kDeflated%3), %4, "
+                          "%5},\n")
+                          .arg(firstGlyph)
+                          .arg(count)
+                          .arg(f)
+                          .arg(deflated.size())
+                          .arg(packed.Size);
+        firstGlyph += count;
+    }
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         std::fprintf(stderr, "korvalen-glyph-table: cannot write %s\n", argv[1]);
@@ -309,14 +322,12 @@ int main(int argc, char** argv) {
         << faces << "};\n"
         << "const Strike kStrikes[] = {\n"
         << strikes << "};\n"
-        << "const char kDeflated[] =\n    " << CppString(deflated) << ";\n"
+        << deflatedText << "const PackedGlyphs kGlyphs[] = {\n"
+        << packedText << "};\n"
         << "}  // namespace\n\n"
-        << "const PackedTable& ThePackedTable() {\n"
-        << "    static const PackedTable table{kChars, kAdvances, kKerns, " << kernCount
-        << ", kFaces, " << requests.size() << ", kStrikes, " << strikes.count(QLatin1Char('\n'))
-        << ", " << glyphCount << ",\n"
-        << "        reinterpret_cast<const std::uint8_t*>(kDeflated), " << deflated.size() << ", "
-        << packed.Size << "};\n"
+        << "const Table& TheTable() {\n"
+        << "    static const Table table{kChars, kAdvances, kKerns, " << kernCount << ", kFaces, "
+        << requests.size() << ", kStrikes, " << strikes.count(QLatin1Char('\n')) << ", kGlyphs};\n"
         << "    return table;\n"
         << "}\n\n"
         << "}  // namespace korvalen::glyphs\n";

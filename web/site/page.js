@@ -288,6 +288,8 @@ const KorvalenPage = (() => {
         fitDrawing();
         performance.mark('korvalen-ready');
         document.body.dataset.ready = 'true';
+        // The labels' glyphs, unpacked while the page waits for its user.
+        setTimeout(() => m._kv_prepare_glyphs(), 0);
     }
 
     // A browser without WebAssembly, or a site missing a file, says so instead of showing

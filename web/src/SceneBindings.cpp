@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "render/GlyphTable.h"
 #include "scene/DiagramScene.h"
 #include "web/src/JsonText.h"
 
@@ -80,6 +81,15 @@ EMSCRIPTEN_KEEPALIVE void kv_set_separators(int shown, int typed) {
 EMSCRIPTEN_KEEPALIVE void kv_create(int width, int height) {
     Page().Scene.reset();
     Page().Scene = std::make_unique<DiagramScene>(width, height, Page().Language);
+}
+
+// Unpacks the glyphs of every face now. The first paint unpacks only the upright faces; the
+// page calls this once it is ready, so that the first turned label does not wait for the
+// labels' face.
+EMSCRIPTEN_KEEPALIVE void kv_prepare_glyphs() {
+    for (int face = 0; face < korvalen::glyphs::TheTable().FaceCount; ++face) {
+        korvalen::glyphs::GlyphsOfFace(face);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_slider(int position) {
