@@ -86,6 +86,7 @@ class FaceGlyphs {
     int firstGlyph_ = 0;
     std::vector<GlyphBitmap> glyphs_;
     std::vector<std::uint8_t> bits_;
+    std::size_t bitsStart_ = 0;
 };
 
 const FaceGlyphs& GlyphsOfFace(int face);

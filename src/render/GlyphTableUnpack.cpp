@@ -20,7 +20,7 @@ FaceGlyphs::FaceGlyphs(const Table& table, int face) {
         return;
     }
     const PackedGlyphs& packed = table.Glyphs[face];
-    const std::optional<std::vector<std::uint8_t>> unpacked =
+    std::optional<std::vector<std::uint8_t>> unpacked =
         Inflate({packed.Deflated, packed.DeflatedSize}, packed.UnpackedSize);
     const auto count = static_cast<std::size_t>(packed.GlyphCount);
     if (!unpacked || unpacked->size() < 4 * count) {
@@ -35,14 +35,16 @@ FaceGlyphs::FaceGlyphs(const Table& table, int face) {
         glyphs[g].Height = bytes[3 * count + g];
     }
     // The bits are stored character by character, each character's strikes in turn.
+    std::vector<int> firstGlyphs;
+    for (int s = 0; s < table.StrikeCount; ++s) {
+        if (table.Strikes[s].FaceIndex == face) {
+            firstGlyphs.push_back(table.Strikes[s].FirstGlyph - packed.FirstGlyph);
+        }
+    }
     std::size_t offset = 0;
     for (int c = 0; c < table.Faces[face].CharCount; ++c) {
-        for (int s = 0; s < table.StrikeCount; ++s) {
-            const Strike& strike = table.Strikes[s];
-            if (strike.FaceIndex != face) {
-                continue;
-            }
-            const auto g = static_cast<std::size_t>(strike.FirstGlyph + c - packed.FirstGlyph);
+        for (const int first : firstGlyphs) {
+            const auto g = static_cast<std::size_t>(first + c);
             if (g >= count) {
                 return;
             }
@@ -55,7 +57,9 @@ FaceGlyphs::FaceGlyphs(const Table& table, int face) {
     }
     firstGlyph_ = packed.FirstGlyph;
     glyphs_ = std::move(glyphs);
-    bits_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(4 * count), bytes.end());
+    // The bits stay where they were unpacked, after the boxes.
+    bitsStart_ = 4 * count;
+    bits_ = std::move(*unpacked);
 }
 
 const GlyphBitmap& FaceGlyphs::Glyph(int number) const {
@@ -65,7 +69,7 @@ const GlyphBitmap& FaceGlyphs::Glyph(int number) const {
 }
 
 const std::uint8_t* FaceGlyphs::Bits(const GlyphBitmap& glyph) const {
-    return bits_.data() + glyph.Offset;
+    return bits_.data() + bitsStart_ + glyph.Offset;
 }
 
 const FaceGlyphs& GlyphsOfFace(int face) {
