@@ -239,11 +239,12 @@ void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view utf8) {
             }
         }
         const std::uint32_t ink = kOpaque | (font_.Color & kRgbBits);
+        const glyphs::FaceGlyphs& faceGlyphs = glyphs::GlyphsOfFace(strike->FaceIndex);
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (!indices[i]) {
                 continue;
             }
-            const GlyphBitmap& glyph = table.Glyphs[strike->FirstGlyph + *indices[i]];
+            const GlyphBitmap& glyph = faceGlyphs.Glyph(strike->FirstGlyph + *indices[i]);
             if (glyph.Width == 0) {
                 continue;
             }
@@ -265,7 +266,7 @@ void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view utf8) {
                     continue;
                 }
                 const std::uint8_t* bits =
-                    table.Bits + glyph.Offset + static_cast<std::size_t>(row) * rowBytes;
+                    faceGlyphs.Bits(glyph) + static_cast<std::size_t>(row) * rowBytes;
                 for (std::int64_t column = 0; column < glyph.Width; ++column) {
                     const std::int64_t px = gx + column;
                     if (px < 0 || px >= width_) {

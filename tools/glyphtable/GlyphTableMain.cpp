@@ -7,6 +7,10 @@
 // pen position rounded down in x and to the nearest pixel in y (both after turning), and
 // draws the same bitmap there. So each glyph is rendered once per turn at a known position
 // and stored relative to that rounded position.
+//
+// The glyphs are stored deflated face by face, in the order GlyphTable.h gives (a character's
+// turns one after the other), which keeps the table a fifth of its size.
+#include <QByteArray>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -19,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "files/LookAlikeFonts.h"
@@ -91,6 +96,56 @@ QString CppString(const std::vector<std::uint8_t>& bytes) {
     return out;
 }
 
+// One rendered glyph: its box relative to the rounded pen position, and its rows of bits.
+struct RenderedGlyph {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Bits;
+};
+
+// One face's glyphs as GlyphTable.h describes them, deflated: their boxes strike by strike,
+// then their bits character by character, strike by strike. `strikes` holds the face's
+// glyphs strike by strike, all strikes the same characters.
+struct PackedFace {
+    QByteArray Deflated;
+    qsizetype Size = 0;
+};
+
+PackedFace PackFace(const std::vector<std::vector<RenderedGlyph>>& strikes) {
+    QByteArray lefts, tops, widths, heights, bits;
+    for (const auto& strike : strikes) {
+        for (const RenderedGlyph& glyph : strike) {
+            if (glyph.Left < -128 || glyph.Left > 127 || glyph.Top < -128 || glyph.Top > 127 ||
+                glyph.Width > 255 || glyph.Height > 255) {
+                std::fprintf(stderr, "korvalen-glyph-table: a glyph too large to store\n");
+                std::exit(1);
+            }
+            lefts += static_cast<char>(glyph.Left + 128);
+            tops += static_cast<char>(glyph.Top + 128);
+            widths += static_cast<char>(glyph.Width);
+            heights += static_cast<char>(glyph.Height);
+        }
+    }
+    for (std::size_t c = 0; c < strikes.front().size(); ++c) {
+        for (const auto& strike : strikes) {
+            const std::vector<std::uint8_t>& rows = strike[c].Bits;
+            bits.append(reinterpret_cast<const char*>(rows.data()),
+                        static_cast<qsizetype>(rows.size()));
+        }
+    }
+    const QByteArray whole = lefts + tops + widths + heights + bits;
+    // qCompress gives the length (4 bytes), then a zlib stream: a 2-byte header, the raw
+    // deflate stream and a 4-byte check sum.
+    const QByteArray zlib = qCompress(whole, 9);
+    if (zlib.size() < 10 || (static_cast<unsigned char>(zlib[5]) & 0x20) != 0) {
+        std::fprintf(stderr, "korvalen-glyph-table: unexpected compressed form\n");
+        std::exit(1);
+    }
+    return {zlib.mid(6, zlib.size() - 10), whole.size()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,8 +173,7 @@ int main(int argc, char** argv) {
 
     QString faces;
     QString strikes;
-    QString glyphsText;
-    std::vector<std::uint8_t> bits;
+    std::vector<std::vector<std::vector<RenderedGlyph>>> rendered;
     int glyphCount = 0;
     int faceIndex = 0;
     QString charsText;
@@ -165,11 +219,13 @@ int main(int argc, char** argv) {
                      .arg(firstKern)
                      .arg(kernCount - firstKern)
                      .arg(metrics.descent());
+        std::vector<std::vector<RenderedGlyph>>& faceGlyphs = rendered.emplace_back();
         for (const int escapement : request.Escapements) {
             strikes += QStringLiteral("    {%1, %2, %3},\n")
                            .arg(faceIndex)
                            .arg(escapement)
                            .arg(glyphCount);
+            std::vector<RenderedGlyph>& strikeGlyphs = faceGlyphs.emplace_back();
             const int canvasSize = 4 * metrics.height() + 16;
             const int origin = canvasSize / 2;
             for (const QChar c : request.Characters) {
@@ -200,12 +256,12 @@ int main(int argc, char** argv) {
                         }
                     }
                 }
-                const std::size_t offset = bits.size();
-                if (right < 0) {
-                    glyphsText += QStringLiteral("{0,0,0,0,%1},").arg(offset);
-                } else {
-                    const int width = right - left + 1;
-                    const int height = bottom - top + 1;
+                RenderedGlyph& glyph = strikeGlyphs.emplace_back();
+                if (right >= 0) {
+                    glyph.Left = static_cast<int>(left - pen.X);
+                    glyph.Top = static_cast<int>(top - pen.Y);
+                    glyph.Width = right - left + 1;
+                    glyph.Height = bottom - top + 1;
                     for (int y = top; y <= bottom; ++y) {
                         const auto* row =
                             reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
@@ -215,31 +271,40 @@ int main(int argc, char** argv) {
                             byte = static_cast<std::uint8_t>(
                                 byte | (((row[x] & 0xffffffU) != 0 ? 1 : 0) << (7 - used)));
                             if (++used == 8) {
-                                bits.push_back(byte);
+                                glyph.Bits.push_back(byte);
                                 byte = 0;
                                 used = 0;
                             }
                         }
                         if (used != 0) {
-                            bits.push_back(byte);
+                            glyph.Bits.push_back(byte);
                         }
                     }
-                    glyphsText += QStringLiteral("{%1,%2,%3,%4,%5},")
-                                      .arg(left - pen.X)
-                                      .arg(top - pen.Y)
-                                      .arg(width)
-                                      .arg(height)
-                                      .arg(offset);
                 }
                 ++glyphCount;
-                if (glyphCount % 8 == 0) {
-                    glyphsText += QStringLiteral("\n    ");
-                }
             }
         }
         ++faceIndex;
     }
-
+    QString deflatedText;
+    QString packedText;
+    int firstGlyph = 0;
+    for (std::size_t f = 0; f < rendered.size(); ++f) {
+        const PackedFace packed = PackFace(rendered[f]);
+        const std::vector<std::uint8_t> deflated(packed.Deflated.begin(), packed.Deflated.end());
+        const int count = static_cast<int>(rendered[f].size() * rendered[f].front().size());
+        deflatedText +=
+            QStringLiteral("const char kDeflated%1[] =\n    %2;\n").arg(f).arg(CppString(deflated));
+        packedText += QStringLiteral(
+                          "    {%1, %2, reinterpret_cast<const std::uint8_t*>(kDeflated%3), %4, "
+                          "%5},\n")
+                          .arg(firstGlyph)
+                          .arg(count)
+                          .arg(f)
+                          .arg(deflated.size())
+                          .arg(packed.Size);
+        firstGlyph += count;
+    }
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         std::fprintf(stderr, "korvalen-glyph-table: cannot write %s\n", argv[1]);
@@ -253,17 +318,16 @@ int main(int argc, char** argv) {
         << "const char32_t kChars[] = {" << charsText << "};\n"
         << "const std::int32_t kAdvances[] = {" << advancesText << "};\n"
         << "const KernPair kKerns[] = {" << kernsText << "{0, 0, 0}};\n"
-        << "const GlyphBitmap kGlyphs[] = {\n    " << glyphsText << "\n};\n"
-        << "const char kBits[] =\n    " << CppString(bits) << ";\n"
         << "const Face kFaces[] = {\n"
         << faces << "};\n"
         << "const Strike kStrikes[] = {\n"
         << strikes << "};\n"
+        << deflatedText << "const PackedGlyphs kGlyphs[] = {\n"
+        << packedText << "};\n"
         << "}  // namespace\n\n"
         << "const Table& TheTable() {\n"
-        << "    static const Table table{kChars, kAdvances, kKerns, " << kernCount << ", kGlyphs,\n"
-        << "        reinterpret_cast<const std::uint8_t*>(kBits), kFaces, " << requests.size()
-        << ", kStrikes, " << (strikes.count(QLatin1Char('\n'))) << "};\n"
+        << "    static const Table table{kChars, kAdvances, kKerns, " << kernCount << ", kFaces, "
+        << requests.size() << ", kStrikes, " << strikes.count(QLatin1Char('\n')) << ", kGlyphs};\n"
         << "    return table;\n"
         << "}\n\n"
         << "}  // namespace korvalen::glyphs\n";

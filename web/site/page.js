@@ -288,6 +288,9 @@ const KorvalenPage = (() => {
         fitDrawing();
         performance.mark('korvalen-ready');
         document.body.dataset.ready = 'true';
+        // The labels' glyphs, unpacked once the page has shown itself and waits for its user.
+        const whenIdle = window.requestIdleCallback || ((call) => setTimeout(call, 200));
+        whenIdle(() => m._kv_prepare_glyphs());
     }
 
     // A browser without WebAssembly, or a site missing a file, says so instead of showing

@@ -4,11 +4,13 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "render/GlyphTable.h"
 #include "scene/DiagramScene.h"
 #include "web/src/JsonText.h"
 
@@ -53,6 +55,23 @@ int RefusalCode(const std::optional<EntryRefusal>& refusal) {
     return 2;
 }
 
+// 0xAARRGGBB to the bytes R, G, B, A of a little-endian word: red and blue swap places. Two
+// pixels go at a time in a 64-bit word, as no shift crosses from one pixel into the other.
+void SwapRedAndBlue(const std::uint32_t* from, std::uint32_t* to, std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        std::uint64_t two = 0;
+        std::memcpy(&two, from + i, sizeof two);
+        two = (two & 0xff00ff00ff00ff00u) | ((two & 0x000000ff000000ffu) << 16) |
+              ((two >> 16) & 0x000000ff000000ffu);
+        std::memcpy(to + i, &two, sizeof two);
+    }
+    for (; i < count; ++i) {
+        const std::uint32_t p = from[i];
+        to[i] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -80,6 +99,15 @@ EMSCRIPTEN_KEEPALIVE void kv_set_separators(int shown, int typed) {
 EMSCRIPTEN_KEEPALIVE void kv_create(int width, int height) {
     Page().Scene.reset();
     Page().Scene = std::make_unique<DiagramScene>(width, height, Page().Language);
+}
+
+// Unpacks the glyphs of every face now. The first paint unpacks only the upright faces; the
+// page calls this once it is ready, so that the first turned label does not wait for the
+// labels' face.
+EMSCRIPTEN_KEEPALIVE void kv_prepare_glyphs() {
+    for (int face = 0; face < korvalen::glyphs::TheTable().FaceCount; ++face) {
+        korvalen::glyphs::GlyphsOfFace(face);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_slider(int position) {
@@ -154,13 +182,9 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_take_rects() {
         }
         out.insert(out.end(), {r.X, r.Y, r.Width, r.Height});
         for (std::int32_t y = r.Y; y < r.Bottom(); ++y) {
-            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-            for (std::int32_t x = r.X; x < r.Right(); ++x) {
-                // 0xAARRGGBB to the bytes R, G, B, A of a little-endian word: swap red and blue.
-                const std::uint32_t p = pixels[row + static_cast<std::size_t>(x)];
-                rgba[row + static_cast<std::size_t>(x)] =
-                    (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
-            }
+            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                   static_cast<std::size_t>(r.X);
+            SwapRedAndBlue(pixels + at, rgba.data() + at, static_cast<std::size_t>(r.Width));
         }
     }
     out[0] = static_cast<std::int32_t>((out.size() - 1) / 4);

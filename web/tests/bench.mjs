@@ -2,13 +2,21 @@
 // 200 steps of the slope each (the scene's step, its paint and the copy of the changed
 // rectangles to the canvas), median and 95th percentile; the page's time to be ready from
 // 127.0.0.1 and the size of the site's WebAssembly. Prints a table; not a test.
+//
+// On a machine that others share, a step now and then waits for the processor, which shows
+// in the 95th percentile of both the page and the native step. So each size runs several
+// rounds of 200 steps (KORVALEN_BENCH_ROUNDS, 3 unless given), and the table gives the round
+// with the lowest 95th percentile of each, the other rounds' in brackets, and the load
+// average before and after.
 import { execFileSync } from 'node:child_process';
 import { existsSync, statSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { join } from 'node:path';
 
 import { openBrowser, openPage, site } from './harness.mjs';
 
 const steps = 200;
+const rounds = Math.max(1, Number(process.env.KORVALEN_BENCH_ROUNDS || 3));
 const sizes = [[800, 640], [1920, 1080]];
 const native = existsSync(process.env.KORVALEN_SCENE_STEPS || '') ? process.env.KORVALEN_SCENE_STEPS : null;
 
@@ -24,6 +32,15 @@ function quantiles(times) {
     return { median: at(0.5), p95: at(0.95) };
 }
 
+// The round with the lowest 95th percentile, and every round's 95th percentile.
+function bestRound(roundTimes) {
+    const all = roundTimes.map(quantiles);
+    const best = all.reduce((a, b) => (b.p95 < a.p95 ? b : a));
+    return { ...best, all: all.map((q) => q.p95) };
+}
+
+const loadBefore = loadavg();
+
 const session = await openBrowser();
 const rows = [];
 try {
@@ -31,40 +48,52 @@ try {
         const page = await openPage(session, {
             width: width + 400, height: height + 120, query: `?size=${width}x${height}&lang=en`,
         });
-        const browser = await page.evaluate((list) => {
-            const m = KorvalenPage.module();
-            const drawing = KorvalenPage.drawing();
-            const times = [];
-            for (const position of list) {
-                const start = performance.now();
-                m._kv_slider(position);
-                m._kv_paint();
-                drawing.copyChanged();
-                times.push(performance.now() - start);
-            }
-            return times;
-        }, positions);
+        const browserRounds = [];
+        for (let round = 0; round < rounds; ++round) {
+            browserRounds.push(await page.evaluate((list) => {
+                const m = KorvalenPage.module();
+                const drawing = KorvalenPage.drawing();
+                const times = [];
+                for (const position of list) {
+                    const start = performance.now();
+                    m._kv_slider(position);
+                    m._kv_paint();
+                    drawing.copyChanged();
+                    times.push(performance.now() - start);
+                }
+                return times;
+            }, positions));
+        }
+        const browser = bestRound(browserRounds);
         const ready = await page.evaluate(() => performance.getEntriesByName('korvalen-ready')[0]?.startTime);
         await page.close();
         let nativeTimes = null;
         if (native) {
-            const out = execFileSync(native, [String(width), String(height), positions.join(',')]).toString();
-            nativeTimes = out.trim().split(/\s+/).map(Number);
+            const nativeRounds = [];
+            for (let round = 0; round < rounds; ++round) {
+                const out = execFileSync(native, [String(width), String(height), positions.join(',')]).toString();
+                nativeRounds.push(out.trim().split(/\s+/).map(Number));
+            }
+            nativeTimes = bestRound(nativeRounds);
         }
-        rows.push({ width, height, browser: quantiles(browser), native: nativeTimes && quantiles(nativeTimes), ready });
+        rows.push({ width, height, browser, native: nativeTimes, ready });
     }
 } finally {
     await session.close();
 }
 
 const ms = (v) => (v === undefined || v === null ? '-' : v.toFixed(3));
+const others = (q) => (q && q.all.length > 1 ? ` (${q.all.map((v) => v.toFixed(2)).join(', ')})` : '');
+console.log(`${steps} steps a round, best of ${rounds} rounds`);
 console.log('| drawing | browser median | browser p95 | native median | native p95 | p95 ratio | page ready |');
 console.log('|---|---|---|---|---|---|---|');
 for (const r of rows) {
     const ratio = r.native ? (r.browser.p95 / r.native.p95).toFixed(1) : '-';
-    console.log(`| ${r.width} x ${r.height} | ${ms(r.browser.median)} ms | ${ms(r.browser.p95)} ms | `
-        + `${ms(r.native?.median)} ms | ${ms(r.native?.p95)} ms | ${ratio}x | ${ms(r.ready)} ms |`);
+    console.log(`| ${r.width} x ${r.height} | ${ms(r.browser.median)} ms | ${ms(r.browser.p95)} ms${others(r.browser)} | `
+        + `${ms(r.native?.median)} ms | ${ms(r.native?.p95)} ms${others(r.native)} | ${ratio}x | ${ms(r.ready)} ms |`);
 }
+const loads = (l) => l.map((v) => v.toFixed(2)).join(' ');
+console.log(`Load average before ${loads(loadBefore)}, after ${loads(loadavg())}`);
 const wasm = statSync(join(site, 'korvalen.wasm')).size;
 const js = statSync(join(site, 'korvalen.js')).size;
 console.log(`WebAssembly ${(wasm / 1024).toFixed(1)} KB, its loader ${(js / 1024).toFixed(1)} KB`);
