@@ -50,7 +50,7 @@ std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
     Form2 = windows->TermsWindow.get();
     TForm1* const main = Form1;
     windows->Explanation = std::make_unique<ExplanationWindow>([main] {
-        return ExplanationWindow::Source{teaching::CurrentSetting(),
+        return ExplanationWindow::Source{teaching::CurrentSetting(main->State()),
                                          {main->ImageWidth(), main->ImageHeight()}};
     });
     ExplanationForm = windows->Explanation.get();

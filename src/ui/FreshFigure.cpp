@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include "geometry/DiagramState.h"
-#include "geometry/PreservedDiagram.h"
 #include "ui/Application.h"
 #include "ui/HeadlessRenderer.h"
 #include "ui/MainWindow.h"
@@ -14,8 +12,6 @@ namespace korvalen {
 void WithFreshFigure(const FigureRequest& request,
                      const std::function<void(TForm1& window, HeadlessRenderer& driver)>& use) {
     const PreservedWindowReferences keepReferences;
-    const PreservedDiagram keepDiagram;
-    Diagram = DiagramState{};
     {
         const auto windows = CreateFigureWindows();
         // Shown as far as the toolkit is concerned, but never put on the screen, and its

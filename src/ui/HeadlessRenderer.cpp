@@ -155,7 +155,7 @@ void HeadlessRenderer::Apply(const FigureRequest& options) {
     }
     for (const auto& step : options.Steps) {
         const int target = step.SetsDip ? 1 : 0;
-        if (Diagram.SetTarget != target) {
+        if (window_.State().SetTarget != target) {
             ChooseSetTarget(target);
         }
         DragSlider(step.Angle);
@@ -166,24 +166,25 @@ void HeadlessRenderer::Apply(const FigureRequest& options) {
 }
 
 QString HeadlessRenderer::StateJson() const {
+    const DiagramState& state = window_.State();
     const auto direction = [](char d) { return JsonString(QString(QLatin1Char(d))); };
     QStringList fields;
-    fields << QStringLiteral("\"FrontTopLeft\": ") + PointJson(Diagram.FrontTopLeft)
-           << QStringLiteral("\"FrontTopRight\": ") + PointJson(Diagram.FrontTopRight)
-           << QStringLiteral("\"SurfacePlane\": ") + FaceJson(Diagram.SurfacePlane)
-           << QStringLiteral("\"BasePlane\": ") + FaceJson(Diagram.BasePlane)
-           << QStringLiteral("\"BedTop\": ") + FaceJson(Diagram.BedTop)
-           << QStringLiteral("\"BedFront\": ") + FaceJson(Diagram.BedFront)
-           << QStringLiteral("\"BedSide\": ") + FaceJson(Diagram.BedSide)
-           << QStringLiteral("\"LowerContact\": ") + SegmentJson(Diagram.LowerContact)
-           << QStringLiteral("\"UpperContact\": ") + SegmentJson(Diagram.UpperContact)
-           << QStringLiteral("\"OutcropWidth\": ") + DoubleJson(Diagram.OutcropWidth)
-           << QStringLiteral("\"TrueThickness\": %1").arg(Diagram.TrueThickness)
-           << QStringLiteral("\"SlopeAngle\": %1").arg(Diagram.SlopeAngle)
-           << QStringLiteral("\"DipAngle\": %1").arg(Diagram.DipAngle)
-           << QStringLiteral("\"SlopeDirection\": ") + direction(Diagram.SlopeDirection)
-           << QStringLiteral("\"DipDirection\": ") + direction(Diagram.DipDirection)
-           << QStringLiteral("\"SetTarget\": %1").arg(Diagram.SetTarget);
+    fields << QStringLiteral("\"FrontTopLeft\": ") + PointJson(state.FrontTopLeft)
+           << QStringLiteral("\"FrontTopRight\": ") + PointJson(state.FrontTopRight)
+           << QStringLiteral("\"SurfacePlane\": ") + FaceJson(state.SurfacePlane)
+           << QStringLiteral("\"BasePlane\": ") + FaceJson(state.BasePlane)
+           << QStringLiteral("\"BedTop\": ") + FaceJson(state.BedTop)
+           << QStringLiteral("\"BedFront\": ") + FaceJson(state.BedFront)
+           << QStringLiteral("\"BedSide\": ") + FaceJson(state.BedSide)
+           << QStringLiteral("\"LowerContact\": ") + SegmentJson(state.LowerContact)
+           << QStringLiteral("\"UpperContact\": ") + SegmentJson(state.UpperContact)
+           << QStringLiteral("\"OutcropWidth\": ") + DoubleJson(state.OutcropWidth)
+           << QStringLiteral("\"TrueThickness\": %1").arg(state.TrueThickness)
+           << QStringLiteral("\"SlopeAngle\": %1").arg(state.SlopeAngle)
+           << QStringLiteral("\"DipAngle\": %1").arg(state.DipAngle)
+           << QStringLiteral("\"SlopeDirection\": ") + direction(state.SlopeDirection)
+           << QStringLiteral("\"DipDirection\": ") + direction(state.DipDirection)
+           << QStringLiteral("\"SetTarget\": %1").arg(state.SetTarget);
     QStringList texts;
     texts << QStringLiteral("\"Label1\": ") + JsonString(window_.Label1->text())
           << QStringLiteral("\"Label2\": ") + JsonString(window_.Label2->text())

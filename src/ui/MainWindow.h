@@ -110,6 +110,9 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void labelDiagram(std::int32_t Dip);
 
     Canvas& Surface() { return canvas_; }
+    // The diagram this window shows.
+    const DiagramState& State() const { return diagram_; }
+    DiagramState& MutableState() { return diagram_; }
     QString StatusPanelText(int panel) const;
 
     // Runs the repaints that drawings have scheduled, as the idle event loop would.
@@ -132,6 +135,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
 
     // InputDialogHost.
     void RepaintNow() override;
+    DiagramState& EntryDiagram() override { return diagram_; }
 
   signals:
     // The setting may have changed: after every slider step, choice of direction and typed
@@ -166,6 +170,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     QString ProblemValueCaption(bool width) const;
     void LabelProblemOnce();
 
+    DiagramState diagram_;
     Canvas canvas_;
     DiagramPainter painter_;
     DiagramAnnotation annotation_;

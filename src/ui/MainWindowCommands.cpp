@@ -10,8 +10,8 @@
 #include "files/DrawingFile.h"
 #include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
-#include "ui/DiagramTexts.h"
 #include "ui/AboutBox.h"
+#include "ui/DiagramTexts.h"
 #include "ui/DrawingPrint.h"
 #include "ui/DrawingSaveDialog.h"
 #include "ui/ErrorBox.h"
@@ -156,7 +156,7 @@ void TForm1::Print1Click() {
         return;
     }
     if (const auto error =
-            PrintDrawing(printer, SurfaceImage(canvas_), DrawingSummaryText(Diagram))) {
+            PrintDrawing(printer, SurfaceImage(canvas_), DrawingSummaryText(diagram_))) {
         ShowErrorBox(this, *error);
     }
 }

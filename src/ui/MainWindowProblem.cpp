@@ -51,15 +51,15 @@ QStringList ProblemLegend(const teaching::Problem& p) {
 }  // namespace
 
 void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
-    Diagram.SlopeAngle = s.Slope;
-    Diagram.SlopeDirection = s.SlopeDirection;
-    Diagram.DipAngle = s.Dip;
-    Diagram.DipDirection = s.DipDirection;
-    Diagram.TrueThickness = s.Thickness;
-    Diagram.SetTarget = setTarget;
+    diagram_.SlopeAngle = s.Slope;
+    diagram_.SlopeDirection = s.SlopeDirection;
+    diagram_.DipAngle = s.Dip;
+    diagram_.DipDirection = s.DipDirection;
+    diagram_.TrueThickness = s.Thickness;
+    diagram_.SetTarget = setTarget;
     // The whole diagram from the state; its re-selection of the radio groups brings them,
     // and with them the slider's handler, in line with what the slider sets.
-    Diagram.DiagramDrawn = false;
+    diagram_.DiagramDrawn = false;
     RepaintNow();
     // The slider at the angle it sets; moving it runs its handler, which draws the same
     // figures again in place and so leaves the picture as it is.
@@ -81,7 +81,7 @@ void TForm1::ShowProblem(const teaching::Problem& p) {
     }
     problem_ = p;
     SetStatusPanelText(2, QString());
-    ShowSetting(p.Settings, Diagram.SetTarget);
+    ShowSetting(p.Settings, diagram_.SetTarget);
 }
 
 void TForm1::EndProblems(const teaching::Setting& restored, std::uint8_t setTarget) {
@@ -116,7 +116,7 @@ QString TForm1::ProblemValueCaption(bool width) const {
 void TForm1::LabelProblemOnce() {
     // Once per full paint: the labels' lines are drawn in the exclusive-or mode, so a second
     // drawing would take them away again.
-    if (!problem_ || problemLabelsDrawn_ || !Diagram.DiagramDrawn) {
+    if (!problem_ || problemLabelsDrawn_ || !diagram_.DiagramDrawn) {
         return;
     }
     problemLabelsDrawn_ = true;
@@ -127,7 +127,7 @@ void TForm1::LabelProblemOnce() {
         legend.push_back(line.toStdString());
     }
     annotation_.LabelProblem(
-        Diagram.DipAngle, OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
+        diagram_.DipAngle, OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
         (thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)))
             .toStdString(),
         legend);

@@ -148,7 +148,7 @@ TEST_F(GermanWindows, ValuesShowTheGermanDecimalCommaAndTypedCommasAreRead) {
     QTest::mouseClick(form->Label2, Qt::LeftButton);
     Settle();
     EXPECT_EQ(shown, QStringLiteral("50,00"));
-    EXPECT_EQ(Diagram.TrueThickness, 80);  // 80.5 x sin 90°, halves to even
+    EXPECT_EQ(form->State().TrueThickness, 80);  // 80.5 x sin 90°, halves to even
 
     form->Explain1->trigger();
     Settle();

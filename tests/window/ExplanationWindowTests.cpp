@@ -69,7 +69,7 @@ TEST_F(ExplanationWindowTest, ExplainFollowsTheFourMenuCommandsAndOpensWithCtrlE
     // The main window stays usable while it is open.
     form->TrackBar1->DragTo(10);
     Settle();
-    EXPECT_EQ(Diagram.SlopeAngle, 10);
+    EXPECT_EQ(State().SlopeAngle, 10);
 }
 
 TEST_F(ExplanationWindowTest, FollowsEverySliderStepWithTheMainWindowsNumbers) {
@@ -89,12 +89,12 @@ TEST_F(ExplanationWindowTest, FollowsEverySliderStepWithTheMainWindowsNumbers) {
     form->TrackBar1->setFocus();
     QTest::keyClick(form->TrackBar1, Qt::Key_Down);
     Settle();
-    ASSERT_EQ(Diagram.DipAngle, 46);
+    ASSERT_EQ(State().DipAngle, 46);
     EXPECT_EQ(window.Shown().Settings.Dip, 46);
-    EXPECT_EQ(window.Shown().MeasuredWidth, Diagram.OutcropWidth);
+    EXPECT_EQ(window.Shown().MeasuredWidth, State().OutcropWidth);
     EXPECT_TRUE(window.MeasuredLabel->text().contains(MainWindowWidth(*form)));
     EXPECT_EQ(window.Plot->CurrentSeries()->points(),
-              QList<QPointF>{QPointF(46.0, Diagram.OutcropWidth)});
+              QList<QPointF>{QPointF(46.0, State().OutcropWidth)});
 }
 
 TEST_F(ExplanationWindowTest, FollowsADirectionClickAndATypedValue) {
@@ -108,7 +108,7 @@ TEST_F(ExplanationWindowTest, FollowsADirectionClickAndATypedValue) {
 
     TypeOutcropWidth(QStringLiteral("120"));
     EXPECT_EQ(window.Shown().Settings.Thickness, 109);
-    EXPECT_EQ(window.Shown().MeasuredWidth, Diagram.OutcropWidth);
+    EXPECT_EQ(window.Shown().MeasuredWidth, State().OutcropWidth);
     EXPECT_TRUE(window.SettingsLabel->text().contains(QStringLiteral("True thickness t = 109")));
 }
 
@@ -126,7 +126,7 @@ TEST_F(ExplanationWindowTest, PlotSeriesHoldTheCoresPoints) {
     EXPECT_EQ(plot.MeasuredCutSeries()->points(), Points(expected.MeasuredCut));
     EXPECT_FALSE(expected.MeasuredCut.empty());
     EXPECT_EQ(plot.MeasuredSeries()->count() + plot.MeasuredCutSeries()->count(), 91);
-    EXPECT_EQ(plot.CurrentSeries()->points(), QList<QPointF>{QPointF(60.0, Diagram.OutcropWidth)});
+    EXPECT_EQ(plot.CurrentSeries()->points(), QList<QPointF>{QPointF(60.0, State().OutcropWidth)});
     EXPECT_EQ(plot.CurrentLine()->points(),
               (QList<QPointF>{QPointF(60.0, 0.0), QPointF(60.0, expected.WidthLimit)}));
     EXPECT_EQ(plot.DipAxis()->min(), 0.0);

@@ -83,7 +83,7 @@ TEST_F(PracticeTest, OpensWithCtrlRAndShowsTheProblemAsTheWorksheetDrawsIt) {
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
     const Problem& p = Current(window);
     EXPECT_EQ(window.Round()->Seed(), static_cast<std::uint32_t>(kSeed));
-    EXPECT_EQ(teaching::CurrentSetting(), p.Settings);
+    EXPECT_EQ(teaching::CurrentSetting(State()), p.Settings);
     EXPECT_EQ(window.ProblemLabel->text(), ProblemText(p));
     EXPECT_EQ(window.ToleranceLabel->text(), ToleranceText());
     // The window, practice and the worksheet draw the same picture.
@@ -139,7 +139,7 @@ TEST_F(PracticeTest, KeepsTheAnswerOutOfTheMainWindow) {
         }
         // A press on the bed labels nothing more and measures nothing.
         const QImage before = Picture();
-        const TPoint onBed = MidPoint(Diagram.BedTop[0], Diagram.BedTop[2]);
+        const TPoint onBed = MidPoint(State().BedTop[0], State().BedTop[2]);
         QTest::mouseMove(form->Image1, QPoint(onBed.X, onBed.Y));
         QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(onBed.X, onBed.Y));
         Settle();
@@ -195,7 +195,7 @@ TEST_P(PracticeChecks, JudgeTheTypedAnswerAndShowTheSolutionAfterIt) {
         EXPECT_TRUE(window.AnswerEdit->hasFocus() || !window.isActiveWindow());
     }
     // The setting stays the problem's whatever was typed.
-    EXPECT_EQ(teaching::CurrentSetting(), p.Settings);
+    EXPECT_EQ(teaching::CurrentSetting(State()), p.Settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,7 +266,7 @@ TEST_F(PracticeTest, TheSameSeedGivesTheSameProblemsInTheWindow) {
     const auto shownProblems = [this](PracticeWindow& window) {
         std::vector<std::pair<teaching::Setting, QString>> shown;
         for (int i = 0; i < 4; ++i) {
-            shown.emplace_back(teaching::CurrentSetting(), window.ProblemLabel->text());
+            shown.emplace_back(teaching::CurrentSetting(State()), window.ProblemLabel->text());
             Next(window);
         }
         return shown;
@@ -300,7 +300,7 @@ TEST_F(PracticeTest, ChoicesShapeTheProblems) {
     Settle();
     EXPECT_FALSE(window.NoFiniteButton->isVisible());
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Diagram.SlopeAngle, 0);
+        EXPECT_EQ(State().SlopeAngle, 0);
         EXPECT_EQ(Current(window).Find, ProblemKind::TrueThickness);
         EXPECT_EQ(form->Label3->text(), QStringLiteral("True Thickness   : ?"));
         Next(window);
@@ -318,8 +318,8 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
     TypeOutcropWidth(QStringLiteral("100"));
     form->Explain1->trigger();
     Settle();
-    const teaching::Setting setting = teaching::CurrentSetting();
-    const std::uint8_t target = Diagram.SetTarget;
+    const teaching::Setting setting = teaching::CurrentSetting(State());
+    const std::uint8_t target = State().SetTarget;
     const QImage picture = Picture();
     const int position = form->TrackBar1->Position();
     const QStringList texts = MainWindowTexts() << form->Label1->text() << form->Label5->text()
@@ -329,13 +329,13 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
     PracticeWindow& window = Open();
     Next(window);
     Answer(window, QStringLiteral("12"));
-    ASSERT_NE(teaching::CurrentSetting(), setting);
+    ASSERT_NE(teaching::CurrentSetting(State()), setting);
     QTest::mouseClick(window.CloseButton, Qt::LeftButton);
     Settle();
 
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(teaching::CurrentSetting(), setting);
-    EXPECT_EQ(Diagram.SetTarget, target);
+    EXPECT_EQ(teaching::CurrentSetting(State()), setting);
+    EXPECT_EQ(State().SetTarget, target);
     EXPECT_EQ(form->TrackBar1->Position(), position);
     EXPECT_EQ(MainWindowTexts() << form->Label1->text() << form->Label5->text()
                                 << form->RadioGroup1->title(),
@@ -350,7 +350,7 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
     // The main window works as before.
     form->TrackBar1->DragTo(30);
     Settle();
-    EXPECT_EQ(Diagram.DipAngle, 30);
+    EXPECT_EQ(State().DipAngle, 30);
 }
 
 TEST_F(PracticeTest, EveryControlGetsTheHeightItAsksFor) {
