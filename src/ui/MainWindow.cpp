@@ -14,10 +14,10 @@
 #include "geometry/DiagramState.h"
 #include "geometry/Primitives.h"
 #include "render/HatchPattern.h"
+#include "ui/Application.h"
 #include "ui/DiagramTexts.h"
 #include "ui/DrawingSize.h"
 #include "ui/InputDialog.h"
-#include "ui/WindowReferences.h"
 
 namespace korvalen {
 
@@ -37,8 +37,6 @@ constexpr int kValueLineHeight = 18;
 constexpr int kTrackBarWidth = 48;
 // Between the lowest angle label and the value panel.
 constexpr int kColumnGap = 8;
-// How often a window whose paint waits for another window's figure looks again.
-constexpr int kWaitForOtherWindowMs = 20;
 const QColor kPurple(128, 0, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -230,19 +228,14 @@ void TForm1::ScheduleIdleRepaint() {
     }
     idleRepaintPending_ = true;
     QTimer::singleShot(0, this, [this] {
-        if (AnotherWindowDraws()) {
-            idleRepaintPending_ = false;
-            QTimer::singleShot(kWaitForOtherWindowMs, this, [this] { ScheduleIdleRepaint(); });
-            return;
-        }
         idleRepaintPending_ = false;
         FormPaint();
         ShowDrawing();
     });
 }
 
-bool TForm1::AnotherWindowDraws() const {
-    return Form1 != nullptr && Form1 != this;
+ExplanationWindow* TForm1::Explanation() const {
+    return windows_ != nullptr ? windows_->Explanation.get() : nullptr;
 }
 
 void TForm1::ShowDrawing() {
@@ -264,10 +257,6 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::ImageResized() {
-    if (AnotherWindowDraws()) {
-        QTimer::singleShot(kWaitForOtherWindowMs, this, [this] { ImageResized(); });
-        return;
-    }
     // A resized image control gets a whole new diagram at its new size.
     const QSize drawing = Image1->DrawingSize();
     if (shown_ && (drawing.width() != canvas_.Width() || drawing.height() != canvas_.Height())) {
@@ -447,19 +436,19 @@ void TForm1::Image1MouseUp(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
     canvas_.SetPenStyle(PenStyle::psSolid);
 }
 
-// The dialog, the About box and the terms window are reached through the program's window
-// references, set at start-up.
+// The dialog, the About box and the terms window are reached through the program's list of
+// windows, given at start-up.
 void TForm1::Label2Click() {
     diagram_.EntryTarget = 2;
-    if (inputdlg != nullptr) {
-        inputdlg->ShowModal();
+    if (windows_ != nullptr && windows_->InputDialog) {
+        windows_->InputDialog->ShowModal();
     }
 }
 
 void TForm1::Label3Click() {
     diagram_.EntryTarget = 1;
-    if (inputdlg != nullptr) {
-        inputdlg->ShowModal();
+    if (windows_ != nullptr && windows_->InputDialog) {
+        windows_->InputDialog->ShowModal();
     }
 }
 

@@ -26,6 +26,8 @@ class QFileDialog;
 namespace korvalen {
 
 class PracticeWindow;
+class ExplanationWindow;
+struct ApplicationWindows;
 
 // The main window: the control column on the left, the drawing filling the rest, a status
 // bar and the menu commands. Its handlers turn the user's actions into changes of the
@@ -99,6 +101,10 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     // The practice window, once it has been opened.
     PracticeWindow* Practice() const { return practice_; }
 
+    // The program's windows this window opens (the entry dialog, the About box, the terms and
+    // explanation windows); null, or a window missing from the list, opens nothing.
+    void SetWindows(const ApplicationWindows* windows) { windows_ = windows; }
+
     // Drawing methods, run on this window's drawing surface.
     void CalculateTopBedPoly();
     void CalculateFrontBedPoly(std::int32_t Dip);
@@ -161,9 +167,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void ShowDrawing();
     void ImageResized();
     bool SaveDrawing(const QString& path);
-    // Another main window (a figure drawn inside the program) works on the one diagram state
-    // for now: this window's paints wait until it is done.
-    bool AnotherWindowDraws() const;
+    ExplanationWindow* Explanation() const;
     // The slope and dip in the two labels and the status bar's first two panels.
     void ShowAngleTexts();
     void LockSettingControls(bool locked);
@@ -183,6 +187,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     QString lengthTextBeforeProblems_;
     bool explanationShownBeforeProblems_ = false;
     PracticeWindow* practice_ = nullptr;
+    const ApplicationWindows* windows_ = nullptr;
 };
 
 }  // namespace korvalen

@@ -10,7 +10,6 @@
 #include "ui/InterfaceLanguage.h"
 #include "ui/MainWindow.h"
 #include "ui/TeachingTexts.h"
-#include "ui/WindowReferences.h"
 
 namespace korvalen {
 
@@ -72,10 +71,9 @@ void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
 void TForm1::ShowProblem(const teaching::Problem& p) {
     if (!problem_) {
         lengthTextBeforeProblems_ = StatusPanelText(2);
-        explanationShownBeforeProblems_ =
-            ExplanationForm != nullptr && ExplanationForm->isVisible();
-        if (ExplanationForm != nullptr) {
-            ExplanationForm->hide();
+        explanationShownBeforeProblems_ = Explanation() != nullptr && Explanation()->isVisible();
+        if (Explanation() != nullptr) {
+            Explanation()->hide();
         }
         LockSettingControls(true);
     }
@@ -93,8 +91,8 @@ void TForm1::EndProblems(const teaching::Setting& restored, std::uint8_t setTarg
     LockSettingControls(false);
     ShowSetting(restored, setTarget);
     SetStatusPanelText(2, lengthTextBeforeProblems_);
-    if (explanationShownBeforeProblems_ && ExplanationForm != nullptr) {
-        ExplanationForm->ShowWindow();
+    if (explanationShownBeforeProblems_ && Explanation() != nullptr) {
+        Explanation()->ShowWindow();
     }
 }
 

@@ -12,7 +12,6 @@
 #include "teaching/WidthPlot.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/WidthPlotView.h"
-#include "ui/WindowReferences.h"
 
 namespace korvalen::testing {
 namespace {
@@ -35,7 +34,7 @@ class ExplanationWindowTest : public SettingWindowTest {
     ExplanationWindow& OpenWithCtrlE() {
         QTest::keyClick(form, Qt::Key_E, Qt::ControlModifier);
         Settle();
-        return *ExplanationForm;
+        return *windows->Explanation;
     }
 };
 
@@ -52,8 +51,8 @@ TEST_F(ExplanationWindowTest, ExplainFollowsTheFourMenuCommandsAndOpensWithCtrlE
     EXPECT_EQ(shown(form->Explain1), QStringLiteral("Explain"));
     EXPECT_EQ(form->Explain1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    ASSERT_NE(ExplanationForm, nullptr);
-    EXPECT_FALSE(ExplanationForm->isVisible());
+    ASSERT_NE(windows->Explanation, nullptr);
+    EXPECT_FALSE(windows->Explanation->isVisible());
     ExplanationWindow& window = OpenWithCtrlE();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowModality(), Qt::NonModal);

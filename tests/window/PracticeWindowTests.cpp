@@ -24,7 +24,6 @@
 #include "ui/ProblemFigure.h"
 #include "ui/RoundSummary.h"
 #include "ui/TeachingTexts.h"
-#include "ui/WindowReferences.h"
 
 namespace korvalen::testing {
 namespace {
@@ -116,7 +115,7 @@ TEST_F(PracticeTest, KeepsTheAnswerOutOfTheMainWindow) {
     form->Explain1->trigger();
     Settle();
     ASSERT_EQ(form->StatusPanelText(2), QStringLiteral("50"));
-    ASSERT_TRUE(ExplanationForm->isVisible());
+    ASSERT_TRUE(windows->Explanation->isVisible());
 
     PracticeWindow& window = Open();
     for (int problem = 0; problem < 4; ++problem) {
@@ -128,7 +127,7 @@ TEST_F(PracticeTest, KeepsTheAnswerOutOfTheMainWindow) {
         }
         EXPECT_TRUE(form->StatusPanelText(2).isEmpty());
         EXPECT_EQ(form->Image1->accessibleDescription(), ProblemText(p));
-        EXPECT_FALSE(ExplanationForm->isVisible());
+        EXPECT_FALSE(windows->Explanation->isVisible());
         EXPECT_FALSE(form->Explain1->isEnabled());
         EXPECT_FALSE(form->Print1->isEnabled());
         for (QWidget* control :
@@ -148,7 +147,7 @@ TEST_F(PracticeTest, KeepsTheAnswerOutOfTheMainWindow) {
         QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(onBed.X, onBed.Y));
         form->Explain1->trigger();
         Settle();
-        EXPECT_FALSE(ExplanationForm->isVisible());
+        EXPECT_FALSE(windows->Explanation->isVisible());
         EXPECT_EQ(DifferingPixels(Picture(), before), 0);
         Next(window);
     }
@@ -345,8 +344,8 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
     EXPECT_TRUE(form->TrackBar1->isEnabled());
     EXPECT_TRUE(form->Label2->isEnabled());
     EXPECT_TRUE(form->Explain1->isEnabled());
-    EXPECT_TRUE(ExplanationForm->isVisible());
-    EXPECT_EQ(ExplanationForm->Shown().Settings, setting);
+    EXPECT_TRUE(windows->Explanation->isVisible());
+    EXPECT_EQ(windows->Explanation->Shown().Settings, setting);
     // The main window works as before.
     form->TrackBar1->DragTo(30);
     Settle();
