@@ -35,13 +35,13 @@ class BenchControls : public DiagramControls {
 struct PaintedDiagram {
     explicit PaintedDiagram(const benchmark::State& state)
         : controls(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
-          painter(canvas, controls) {
-        Diagram = DiagramState{};
-        SetDiagramDefaults();
-        LoadHatchBitmap();
-        Diagram.DipAngle = 45;
+          painter(diagramState, canvas, controls) {
+        SetDiagramDefaults(diagramState);
+        LoadHatchBitmap(diagramState);
+        diagramState.DipAngle = 45;
         painter.FormPaint();
     }
+    DiagramState diagramState;
     Canvas canvas;
     BenchControls controls;
     DiagramPainter painter;
@@ -57,7 +57,7 @@ void BM_SlopeStep(benchmark::State& state) {
     int slope = 20;
     for (auto _ : state) {
         slope = slope == 20 ? 21 : 20;
-        Diagram.SlopeAngle = slope;
+        diagram.diagramState.SlopeAngle = slope;
         diagram.painter.ChangeSlope(slope);
     }
 }
@@ -70,7 +70,7 @@ void BM_DipStep(benchmark::State& state) {
     for (auto _ : state) {
         dip = dip == 45 ? 46 : 45;
         diagram.painter.PlotBed(clRed);
-        Diagram.DipAngle = dip;
+        diagram.diagramState.DipAngle = dip;
         diagram.painter.ComputeBed();
         diagram.painter.PlotBed(clRed);
     }
@@ -81,7 +81,7 @@ BENCHMARK(BM_DipStep)->Apply(Sizes);
 void BM_FullPaint(benchmark::State& state) {
     PaintedDiagram diagram(state);
     for (auto _ : state) {
-        Diagram.DiagramDrawn = false;
+        diagram.diagramState.DiagramDrawn = false;
         diagram.painter.FormPaint();
     }
 }

@@ -35,7 +35,6 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseBu
 class ShownWindow {
   public:
     explicit ShownWindow(const benchmark::State& state) {
-        Diagram = DiagramState{};
         windows_ = CreateApplicationWindows();
         form_ = windows_->MainWindow.get();
         form_->Image1->setFixedSize(static_cast<int>(state.range(0)),
@@ -71,7 +70,7 @@ class ShownWindow {
 
     // A point inside the bed's section on the front face, in the image control's pixels.
     QPointF PointOnTheBed() const {
-        const FacePolygon& front = Diagram.BedFront;
+        const FacePolygon& front = form_->State().BedFront;
         return {(front[0].X + front[1].X + front[2].X + front[3].X) / 4.0 + 0.5,
                 (front[0].Y + front[1].Y + front[2].Y + front[3].Y) / 4.0 + 0.5};
     }

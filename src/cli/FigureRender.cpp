@@ -4,7 +4,6 @@
 #include "cli/StateJson.h"
 #include "files/DrawingFile.h"
 #include "files/SurfaceImage.h"
-#include "geometry/PreservedDiagram.h"
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
 #include "teaching/Explanation.h"
@@ -24,7 +23,6 @@ DrawnFigure DrawFigure(const RenderOptions& options) {
         figure.Json = StateJson(state, scene.Texts());
     }
     if (options.Explain) {
-        const PreservedDiagram keep;
         const teaching::Setting setting{state.SlopeAngle, state.SlopeDirection, state.DipAngle,
                                         state.DipDirection, state.TrueThickness};
         figure.Json = ExplanationJson(teaching::Explain(setting, {options.Width, options.Height}));

@@ -15,55 +15,52 @@ TPoint EndOf(const LineSeg& Seg) {
 
 }  // namespace
 
-LineSeg BottomEdge() {
-    return SegmentOf(Diagram.BasePlane[0], Diagram.BasePlane[1]);
+LineSeg BottomEdge(const DiagramState& d) {
+    return SegmentOf(d.BasePlane[0], d.BasePlane[1]);
 }
-LineSeg RightEdge() {
-    return SegmentOf(Diagram.BasePlane[1], Diagram.SurfacePlane[1]);
+LineSeg RightEdge(const DiagramState& d) {
+    return SegmentOf(d.BasePlane[1], d.SurfacePlane[1]);
 }
-LineSeg LeftEdge() {
-    return SegmentOf(Diagram.BasePlane[0], Diagram.SurfacePlane[0]);
+LineSeg LeftEdge(const DiagramState& d) {
+    return SegmentOf(d.BasePlane[0], d.SurfacePlane[0]);
 }
 
-void PlaceLowerContactStart() {
-    DiagramState& d = Diagram;
+void PlaceLowerContactStart(DiagramState& d) {
     const std::int32_t offset = RoundToInt(static_cast<Extended>(d.BlockWidth) / 7.0L);
     d.LowerContact.X1 = d.DipDirection == 'L' ? SatSub(d.FrontTopRight.X, offset)
                                               : SatAdd(d.FrontTopLeft.X, offset);
     d.LowerContact.Y1 = d.FrontTopLeft.Y;
 }
 
-void ComputeBed() {
-    DiagramState& d = Diagram;
-    PlaceLowerContactStart();
-    SetContactEnd(d.DipAngle, d.LowerContact);
+void ComputeBed(DiagramState& d) {
+    PlaceLowerContactStart(d);
+    SetContactEnd(d, d.DipAngle, d.LowerContact);
     // The upper contact lies TrueThickness away at right angles, towards the dip direction
     // and upwards. Saturating sums keep thicknesses near the 32-bit limits in range.
     const TPoint offset = PolarToOffset(SatSub(d.DipAngle, 90), d.TrueThickness);
     d.UpperContact.X1 = d.DipDirection == 'R' ? SatAdd(d.LowerContact.X1, offset.X)
                                               : SatSub(d.LowerContact.X1, offset.X);
     d.UpperContact.Y1 = SatAdd(d.LowerContact.Y1, offset.Y);
-    SetContactEnd(d.DipAngle, d.UpperContact);
+    SetContactEnd(d, d.DipAngle, d.UpperContact);
     // The front face is built from BedTop, the side face from BedFront.
-    CalculateTopBedPoly();
-    CalculateFrontBedPoly(d.DipAngle);
-    CalculateSideBedPoly();
+    CalculateTopBedPoly(d);
+    CalculateFrontBedPoly(d, d.DipAngle);
+    CalculateSideBedPoly(d);
     // Where that construction does not show the whole outcrop on the block (a contact held at
     // an end of the front edge, or a horizontal bed above sloping ground), the bed is placed
     // again with the middle of its outcrop at the middle of the edge; a bed parallel to the
     // ground forms the ground surface.
-    if (OutcropWithinFrontEdge()) {
+    if (OutcropWithinFrontEdge(d)) {
         d.Outcrop = OutcropExtent::Whole;
-    } else if (BedAlongGround()) {
-        PlaceBedAlongGround();
+    } else if (BedAlongGround(d)) {
+        PlaceBedAlongGround(d);
     } else {
-        PlaceBedAcrossGroundMiddle();
+        PlaceBedAcrossGroundMiddle(d);
     }
     d.OutcropWidth = Distance(d.BedTop[0].X, d.BedTop[0].Y, d.BedTop[3].X, d.BedTop[3].Y);
 }
 
-void CalculateTopBedPoly() {
-    DiagramState& d = Diagram;
+void CalculateTopBedPoly(DiagramState& d) {
     const FacePolygon& surface = d.SurfacePlane;
     const LineSeg frontEdge = SegmentOf(surface[0], surface[1]);
 
@@ -74,13 +71,13 @@ void CalculateTopBedPoly() {
         d.BedTop[0] = surface[1];
     }
     d.BedTop[3] = IntersectLines(d.UpperContact, frontEdge);
-    d.BedTop[2] = MovedBack(d.BedTop[3]);
+    d.BedTop[2] = MovedBack(d, d.BedTop[3]);
     if (d.BedTop[3].X >= surface[1].X) {
         d.BedTop[3] = surface[1];
         d.BedTop[2] = surface[2];
     }
     // The back end of the lower contact's outcrop follows the final front end.
-    d.BedTop[1] = MovedBack(d.BedTop[0]);
+    d.BedTop[1] = MovedBack(d, d.BedTop[0]);
     d.BedTop[4] = d.BedTop[0];
 
     if (d.DipAngle == 0) {
@@ -93,10 +90,9 @@ void CalculateTopBedPoly() {
     }
 }
 
-void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
+void CalculateFrontBedPoly(DiagramState& d, std::int32_t /*Dip*/) {
     // The section follows from the contacts and BedTop alone; the dip argument is kept
     // for the callers' convenience only.
-    DiagramState& d = Diagram;
     const FacePolygon& surface = d.SurfacePlane;
     const FacePolygon& base = d.BasePlane;
     FacePolygon& front = d.BedFront;
@@ -108,11 +104,11 @@ void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
     // Lower end of the lower contact's trace: through the bottom edge, or through a side
     // edge when its meeting point with the bottom edge's line lies strictly beyond one.
     const LineSeg lowerTrace = SegmentOf(front[0], EndOf(d.LowerContact));
-    TPoint lowerEnd = IntersectLines(lowerTrace, BottomEdge());
+    TPoint lowerEnd = IntersectLines(lowerTrace, BottomEdge(d));
     if (lowerEnd.X > base[1].X) {
-        lowerEnd = IntersectLines(lowerTrace, RightEdge());
+        lowerEnd = IntersectLines(lowerTrace, RightEdge(d));
     } else if (lowerEnd.X < base[0].X) {
-        lowerEnd = IntersectLines(lowerTrace, LeftEdge());
+        lowerEnd = IntersectLines(lowerTrace, LeftEdge(d));
     }
     // An end far left of the front face is no point of the face and is replaced by the ground
     // surface's right end. The limit is taken relative to the block (half its depth left of
@@ -136,11 +132,11 @@ void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
         upperEnd = surface[0];
     } else {
         const LineSeg upperTrace = SegmentOf(front[1], EndOf(d.UpperContact));
-        upperEnd = IntersectLines(upperTrace, BottomEdge());
+        upperEnd = IntersectLines(upperTrace, BottomEdge(d));
         if (upperEnd.X >= base[1].X) {
-            upperEnd = IntersectLines(upperTrace, RightEdge());
+            upperEnd = IntersectLines(upperTrace, RightEdge(d));
         } else if (upperEnd.X <= surface[0].X) {
-            upperEnd = IntersectLines(upperTrace, LeftEdge());
+            upperEnd = IntersectLines(upperTrace, LeftEdge(d));
         }
     }
     front[2] = upperEnd;
@@ -161,8 +157,7 @@ void CalculateFrontBedPoly(std::int32_t /*Dip*/) {
     }
 }
 
-void CalculateSideBedPoly() {
-    DiagramState& d = Diagram;
+void CalculateSideBedPoly(DiagramState& d) {
     FacePolygon& side = d.BedSide;
     for (std::size_t i = 0; i < 5; ++i) {
         side[i] = {0, 0};
@@ -180,9 +175,9 @@ void CalculateSideBedPoly() {
     }
     // The part of the section on the right edge runs straight back across the side face.
     side[0] = upperEnd;
-    side[1] = MovedBack(side[0]);
+    side[1] = MovedBack(d, side[0]);
     side[3] = d.BedFront[3];
-    side[2] = MovedBack(side[3]);
+    side[2] = MovedBack(d, side[3]);
     side[4] = side[0];
 }
 

@@ -23,8 +23,7 @@ struct Direction {
 };
 
 // Down the bed's dip, towards the dip direction.
-Direction DownDip() {
-    const DiagramState& d = Diagram;
+Direction DownDip(const DiagramState& d) {
     Direction down{0.0L, 1.0L};
     if (d.DipAngle != 90) {
         const Extended radians = DegToRad(d.DipAngle);
@@ -40,9 +39,9 @@ Direction DownDip() {
 // front edge. The block lies on the clockwise side (as seen on the screen) of that edge, taken
 // from its left end to its right end; a dip gentler than the slope in the same direction goes
 // into the block up the dip instead.
-bool IntoBlockDownDip(Direction down) {
-    const TPoint left = Diagram.SurfacePlane[0];
-    const TPoint right = Diagram.SurfacePlane[1];
+bool IntoBlockDownDip(const DiagramState& d, Direction down) {
+    const TPoint left = d.SurfacePlane[0];
+    const TPoint right = d.SurfacePlane[1];
     const Extended alongX = static_cast<Extended>(right.X) - left.X;
     const Extended alongY = static_cast<Extended>(right.Y) - left.Y;
     return alongX * down.Y - alongY * down.X > 0.0L;
@@ -50,8 +49,7 @@ bool IntoBlockDownDip(Direction down) {
 
 // Where a line from a point of the front face, going in the given direction, leaves the
 // whole front face (the block before the ground surface cut it).
-TPoint LeaveFrontFace(TPoint from, Direction way) {
-    const DiagramState& d = Diagram;
+TPoint LeaveFrontFace(const DiagramState& d, TPoint from, Direction way) {
     Extended reach = std::numeric_limits<Extended>::infinity();
     const auto limit = [&reach](Extended distance, Extended step) {
         if (step != 0.0L) {
@@ -71,9 +69,9 @@ TPoint LeaveFrontFace(TPoint from, Direction way) {
     return {RoundToInt(from.X + reach * way.X), RoundToInt(from.Y + reach * way.Y)};
 }
 
-void ClearSide() {
+void ClearSide(DiagramState& d) {
     for (std::size_t i = 0; i < 5; ++i) {
-        Diagram.BedSide[i] = {0, 0};
+        d.BedSide[i] = {0, 0};
     }
 }
 
@@ -81,10 +79,9 @@ void ClearSide() {
 // dip through the block and leave it through the front face's side edge on the up-dip side
 // (the left edge for a dip to the right). A bed dipping to the left leaves through the right
 // edge and so reaches the right side face.
-void BuildFacesUpDip() {
-    DiagramState& d = Diagram;
+void BuildFacesUpDip(DiagramState& d) {
     const bool dipsRight = d.DipDirection == 'R';
-    const LineSeg sideEdge = dipsRight ? LeftEdge() : RightEdge();
+    const LineSeg sideEdge = dipsRight ? LeftEdge(d) : RightEdge(d);
     FacePolygon& front = d.BedFront;
     front[0] = d.BedTop[0];
     front[1] = d.BedTop[3];
@@ -93,13 +90,13 @@ void BuildFacesUpDip() {
     front[4] = front[0];
     front[5] = {0, 0};
 
-    ClearSide();
+    ClearSide(d);
     if (!dipsRight) {
         FacePolygon& side = d.BedSide;
         side[0] = front[2];
-        side[1] = MovedBack(side[0]);
+        side[1] = MovedBack(d, side[0]);
         side[3] = front[3];
-        side[2] = MovedBack(side[3]);
+        side[2] = MovedBack(d, side[3]);
         side[4] = side[0];
     }
 }
@@ -109,45 +106,42 @@ void BuildFacesUpDip() {
 namespace {
 
 // The ground surface's front edge runs straight down a vertical cliff (a slope of 90 degrees).
-bool FrontEdgeVertical() {
-    return Diagram.SurfacePlane[0].X == Diagram.SurfacePlane[1].X;
+bool FrontEdgeVertical(const DiagramState& d) {
+    return d.SurfacePlane[0].X == d.SurfacePlane[1].X;
 }
 
 // A point of the front edge's line strictly between the edge's ends, told apart by X as the
 // construction from the top edge holds its crossings.
-bool StrictlyWithinFrontEdge(TPoint p) {
-    return Diagram.SurfacePlane[0].X < p.X && p.X < Diagram.SurfacePlane[1].X;
+bool StrictlyWithinFrontEdge(const DiagramState& d, TPoint p) {
+    return d.SurfacePlane[0].X < p.X && p.X < d.SurfacePlane[1].X;
 }
 
 // The point a fraction of the way along the front edge, from its left end (0) to its right
 // end (1), in whole pixels.
-TPoint PointAlongFrontEdge(Extended fraction) {
-    const TPoint a = Diagram.SurfacePlane[0];
-    const TPoint b = Diagram.SurfacePlane[1];
+TPoint PointAlongFrontEdge(const DiagramState& d, Extended fraction) {
+    const TPoint a = d.SurfacePlane[0];
+    const TPoint b = d.SurfacePlane[1];
     return {RoundToInt(a.X + fraction * (static_cast<Extended>(b.X) - a.X)),
             RoundToInt(a.Y + fraction * (static_cast<Extended>(b.Y) - a.Y))};
 }
 
 // The whole ground surface as the bed's outcrop.
-void OutcropOverWholeGround() {
-    DiagramState& d = Diagram;
+void OutcropOverWholeGround(DiagramState& d) {
     const FacePolygon& surface = d.SurfacePlane;
     d.BedTop = {{surface[0], surface[3], surface[2], surface[1], surface[0], {0, 0}}};
 }
 
 // On a vertical cliff the block has no front face below the ground: the section is the
 // outcrop's front edge.
-void SectionOnCliff() {
-    DiagramState& d = Diagram;
+void SectionOnCliff(DiagramState& d) {
     d.BedFront = {{d.BedTop[0], d.BedTop[3], d.BedTop[3], d.BedTop[0], d.BedTop[0], {0, 0}}};
-    ClearSide();
+    ClearSide(d);
 }
 
 // Of two contacts whose crossings of the front edge's line lie beyond its two ends, the one
 // that runs beneath the ground across the block: the foot of the perpendicular from the
 // edge's middle to it lies on the block's side of the edge.
-const LineSeg& BuriedContact() {
-    const DiagramState& d = Diagram;
+const LineSeg& BuriedContact(const DiagramState& d) {
     const TPoint middle = MidPoint(d.SurfacePlane[0], d.SurfacePlane[1]);
     const TPoint left = d.SurfacePlane[0];
     const TPoint right = d.SurfacePlane[1];
@@ -165,28 +159,25 @@ const LineSeg& BuriedContact() {
 
 }  // namespace
 
-bool OutcropWithinFrontEdge() {
-    const DiagramState& d = Diagram;
+bool OutcropWithinFrontEdge(const DiagramState& d) {
     // A horizontal bed, and any bed on a vertical cliff, is held at the edge's ends by the
     // construction from the top edge.
-    if (d.DipAngle == 0 || FrontEdgeVertical()) {
+    if (d.DipAngle == 0 || FrontEdgeVertical(d)) {
         return false;
     }
     const LineSeg frontEdge = SegmentOf(d.SurfacePlane[0], d.SurfacePlane[1]);
-    return StrictlyWithinFrontEdge(IntersectLines(d.LowerContact, frontEdge)) &&
-           StrictlyWithinFrontEdge(IntersectLines(d.UpperContact, frontEdge));
+    return StrictlyWithinFrontEdge(d, IntersectLines(d.LowerContact, frontEdge)) &&
+           StrictlyWithinFrontEdge(d, IntersectLines(d.UpperContact, frontEdge));
 }
 
-bool BedAlongGround() {
-    const DiagramState& d = Diagram;
+bool BedAlongGround(const DiagramState& d) {
     return d.DipAngle == d.SlopeAngle &&
            (d.DipDirection == d.SlopeDirection || d.DipAngle == 90 || d.DipAngle == 0);
 }
 
-void PlaceBedAcrossGroundMiddle() {
-    DiagramState& d = Diagram;
-    const Direction down = DownDip();
-    const bool downDip = IntoBlockDownDip(down);
+void PlaceBedAcrossGroundMiddle(DiagramState& d) {
+    const Direction down = DownDip(d);
+    const bool downDip = IntoBlockDownDip(d, down);
     const Direction intoBlock = downDip ? down : down.Reversed();
 
     // The upper contact is the lower one moved by the true thickness at right angles, towards
@@ -217,14 +208,14 @@ void PlaceBedAcrossGroundMiddle() {
     const Extended spread =
         sine == 0.0L || edgeLength == 0.0L ? 0.0L : towards * fabsl(thickness) / sine / edgeLength;
     const Extended length = d.BlockHeight;
-    const auto placeThrough = [length, intoBlock](TPoint crossing) {
-        const TPoint start = LeaveFrontFace(crossing, intoBlock.Reversed());
+    const auto placeThrough = [&d, length, intoBlock](TPoint crossing) {
+        const TPoint start = LeaveFrontFace(d, crossing, intoBlock.Reversed());
         const TPoint end{SatAdd(crossing.X, RoundToInt(length * intoBlock.X)),
                          SatAdd(crossing.Y, RoundToInt(length * intoBlock.Y))};
         return SegmentOf(start, end);
     };
-    const TPoint lower = PointAlongFrontEdge(0.5L - spread / 2.0L);
-    const TPoint upper = PointAlongFrontEdge(0.5L + spread / 2.0L);
+    const TPoint lower = PointAlongFrontEdge(d, 0.5L - spread / 2.0L);
+    const TPoint upper = PointAlongFrontEdge(d, 0.5L + spread / 2.0L);
     d.LowerContact = placeThrough(lower);
     d.UpperContact = placeThrough(upper);
 
@@ -235,34 +226,33 @@ void PlaceBedAcrossGroundMiddle() {
         // The whole outcrop fits on the block.
         d.Outcrop = OutcropExtent::Whole;
         d.BedTop[0] = lower;
-        d.BedTop[1] = MovedBack(d.BedTop[0]);
+        d.BedTop[1] = MovedBack(d, d.BedTop[0]);
         d.BedTop[3] = upper;
-        d.BedTop[2] = MovedBack(d.BedTop[3]);
+        d.BedTop[2] = MovedBack(d, d.BedTop[3]);
         d.BedTop[4] = d.BedTop[0];
         d.BedTop[5] = {0, 0};
-        if (FrontEdgeVertical()) {
-            SectionOnCliff();
+        if (FrontEdgeVertical(d)) {
+            SectionOnCliff(d);
         } else if (downDip) {
-            CalculateFrontBedPoly(d.DipAngle);
-            CalculateSideBedPoly();
+            CalculateFrontBedPoly(d, d.DipAngle);
+            CalculateSideBedPoly(d);
         } else {
-            BuildFacesUpDip();
+            BuildFacesUpDip(d);
         }
         return;
     }
     // Wider than the edge: the outcrop covers the whole ground surface, and the section lies
     // between the ground and the contact beneath it.
     d.Outcrop = OutcropExtent::CoversEdge;
-    OutcropOverWholeGround();
-    if (FrontEdgeVertical()) {
-        SectionOnCliff();
+    OutcropOverWholeGround(d);
+    if (FrontEdgeVertical(d)) {
+        SectionOnCliff(d);
     } else {
-        BuildSectionUnderGround(BuriedContact());
+        BuildSectionUnderGround(d, BuriedContact(d));
     }
 }
 
-void PlaceBedAlongGround() {
-    DiagramState& d = Diagram;
+void PlaceBedAlongGround(DiagramState& d) {
     d.Outcrop = OutcropExtent::AlongGround;
     // One contact is the ground surface itself; the other lies the true thickness beneath it,
     // at right angles, on the block's side of the ground (a vertical bed on a vertical cliff
@@ -284,11 +274,11 @@ void PlaceBedAlongGround() {
     const bool positive = d.TrueThickness >= 0;
     d.UpperContact = positive ? ground : beneath;
     d.LowerContact = positive ? beneath : ground;
-    OutcropOverWholeGround();
-    if (FrontEdgeVertical()) {
-        SectionOnCliff();
+    OutcropOverWholeGround(d);
+    if (FrontEdgeVertical(d)) {
+        SectionOnCliff(d);
     } else {
-        BuildSectionUnderGround(beneath);
+        BuildSectionUnderGround(d, beneath);
     }
 }
 

@@ -19,8 +19,7 @@ bool OnSegment(TPoint P, TPoint A, TPoint B) {
 }
 
 // A segment that the ground surface's outline already draws: both ends on one of its edges.
-bool AlongGroundOutline(TPoint from, TPoint to) {
-    const FacePolygon& surface = Diagram.SurfacePlane;
+bool AlongGroundOutline(const FacePolygon& surface, TPoint from, TPoint to) {
     for (std::size_t i = 0; i < 4; ++i) {
         if (OnSegment(from, surface[i], surface[i + 1]) &&
             OnSegment(to, surface[i], surface[i + 1])) {
@@ -32,8 +31,8 @@ bool AlongGroundOutline(TPoint from, TPoint to) {
 
 // Adds the polyline as strokes, leaving out segments of no length and segments along the
 // ground surface's outline; what remains on either side of a gap becomes a stroke of its own.
-void AddStrokes(std::vector<BlockEdge>& strokes, std::initializer_list<TPoint> points,
-                bool hidden) {
+void AddStrokes(const FacePolygon& surface, std::vector<BlockEdge>& strokes,
+                std::initializer_list<TPoint> points, bool hidden) {
     BlockEdge stroke{{}, hidden};
     const auto flush = [&strokes, &stroke] {
         if (stroke.Points.size() >= 2) {
@@ -44,7 +43,7 @@ void AddStrokes(std::vector<BlockEdge>& strokes, std::initializer_list<TPoint> p
     const TPoint* previous = nullptr;
     for (const TPoint& point : points) {
         if (previous != nullptr) {
-            if (point == *previous || AlongGroundOutline(*previous, point)) {
+            if (point == *previous || AlongGroundOutline(surface, *previous, point)) {
                 flush();
             } else {
                 if (stroke.Points.empty()) {
@@ -60,39 +59,39 @@ void AddStrokes(std::vector<BlockEdge>& strokes, std::initializer_list<TPoint> p
 
 }  // namespace
 
-BlockOutline BuildBlockOutline() {
-    const FacePolygon& s = Diagram.SurfacePlane;
-    const FacePolygon& b = Diagram.BasePlane;
+BlockOutline BuildBlockOutline(const DiagramState& d) {
+    const FacePolygon& s = d.SurfacePlane;
+    const FacePolygon& b = d.BasePlane;
     BlockOutline outline;
     std::vector<BlockEdge>& side = outline.SideLines;
     std::vector<BlockEdge>& bottom = outline.BottomEdges;
 
     // The ground surface's front edge ends on the bottom edge, short of the bottom corner on
     // the down-slope side: that corner of the block is cut away.
-    const bool cutRight = Diagram.SlopeDirection == 'R' && s[1].Y >= b[1].Y && s[1].X < b[1].X;
-    const bool cutLeft = Diagram.SlopeDirection == 'L' && s[0].Y >= b[0].Y && s[0].X > b[0].X;
+    const bool cutRight = d.SlopeDirection == 'R' && s[1].Y >= b[1].Y && s[1].X < b[1].X;
+    const bool cutLeft = d.SlopeDirection == 'L' && s[0].Y >= b[0].Y && s[0].X > b[0].X;
 
     if (cutRight) {
         // The front face is the triangle s0, s1, b0; the bottom-back edge starts behind s1.
-        AddStrokes(side, {s[0], b[0]}, false);
-        AddStrokes(side, {s[2], b[3], b[0]}, true);
-        AddStrokes(side, {s[3], b[3]}, true);
-        AddStrokes(bottom, {b[0], s[1]}, false);
+        AddStrokes(s, side, {s[0], b[0]}, false);
+        AddStrokes(s, side, {s[2], b[3], b[0]}, true);
+        AddStrokes(s, side, {s[3], b[3]}, true);
+        AddStrokes(s, bottom, {b[0], s[1]}, false);
     } else if (cutLeft) {
         // The front face is the triangle s0, s1, b1; the bottom-back edge ends behind s0.
-        AddStrokes(side, {s[1], b[1]}, false);
-        AddStrokes(side, {s[2], b[2]}, false);
-        AddStrokes(side, {b[2], s[3]}, true);
-        AddStrokes(bottom, {s[0], b[1], b[2]}, false);
+        AddStrokes(s, side, {s[1], b[1]}, false);
+        AddStrokes(s, side, {s[2], b[2]}, false);
+        AddStrokes(s, side, {b[2], s[3]}, true);
+        AddStrokes(s, bottom, {s[0], b[1], b[2]}, false);
     } else {
         // The whole block: verticals at the corners 0 to 2, the hidden bottom-back and
         // bottom-left edges, the hidden back-left vertical, and the two visible bottom edges.
-        AddStrokes(side, {s[0], b[0]}, false);
-        AddStrokes(side, {s[1], b[1]}, false);
-        AddStrokes(side, {s[2], b[2]}, false);
-        AddStrokes(side, {b[2], b[3], b[0]}, true);
-        AddStrokes(side, {s[3], b[3]}, true);
-        AddStrokes(bottom, {b[0], b[1], b[2]}, false);
+        AddStrokes(s, side, {s[0], b[0]}, false);
+        AddStrokes(s, side, {s[1], b[1]}, false);
+        AddStrokes(s, side, {s[2], b[2]}, false);
+        AddStrokes(s, side, {b[2], b[3], b[0]}, true);
+        AddStrokes(s, side, {s[3], b[3]}, true);
+        AddStrokes(s, bottom, {b[0], b[1], b[2]}, false);
     }
     return outline;
 }

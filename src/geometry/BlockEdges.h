@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "geometry/DiagramState.h"
 #include "geometry/Types.h"
 
 namespace korvalen {
@@ -25,7 +26,7 @@ struct BlockOutline {
     std::vector<BlockEdge> BottomEdges;
 };
 
-// The block's edges for the current SurfacePlane and BasePlane.
+// The block's edges for d's SurfacePlane and BasePlane.
 //
 // While the ground surface's front edge ends on a side edge of the front face the block keeps
 // all its corners: the three solid verticals (front-left, front-right, back-right), the dotted
@@ -34,6 +35,6 @@ struct BlockOutline {
 // on the down-slope side is cut away with the edges that meet there; the bottom edges end
 // where the ground surface meets them. An edge with no length, or one that lies along the
 // ground surface's outline (at a slope of 90 degrees the block has no volume), is left out.
-BlockOutline BuildBlockOutline();
+BlockOutline BuildBlockOutline(const DiagramState& d);
 
 }  // namespace korvalen

@@ -6,22 +6,21 @@
 
 namespace korvalen {
 
-DiagramSettings CurrentSettings() {
-    return {Diagram.SlopeAngle, Diagram.SlopeDirection, Diagram.DipAngle, Diagram.DipDirection,
-            Diagram.TrueThickness};
+DiagramSettings CurrentSettings(const DiagramState& d) {
+    return {d.SlopeAngle, d.SlopeDirection, d.DipAngle, d.DipDirection, d.TrueThickness};
 }
 
-void ConstructDiagram(const DiagramSettings& settings, std::int32_t ImageWidth,
+void ConstructDiagram(DiagramState& d, const DiagramSettings& settings, std::int32_t ImageWidth,
                       std::int32_t ImageHeight) {
-    Diagram = DiagramState{};
-    SetDiagramDefaults();
-    Diagram.SlopeAngle = settings.Slope;
-    Diagram.SlopeDirection = settings.SlopeDirection;
-    Diagram.DipAngle = settings.Dip;
-    Diagram.DipDirection = settings.DipDirection;
-    Diagram.TrueThickness = settings.Thickness;
-    PlaceBlockFrame(ImageWidth, ImageHeight);
-    ComputeBed();
+    d = DiagramState{};
+    SetDiagramDefaults(d);
+    d.SlopeAngle = settings.Slope;
+    d.SlopeDirection = settings.SlopeDirection;
+    d.DipAngle = settings.Dip;
+    d.DipDirection = settings.DipDirection;
+    d.TrueThickness = settings.Thickness;
+    PlaceBlockFrame(d, ImageWidth, ImageHeight);
+    ComputeBed(d);
 }
 
 }  // namespace korvalen

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "geometry/DiagramState.h"
+
 namespace korvalen {
 
 // The settings a user chooses: the ground slope and the dip in whole degrees (0 to 90), the
@@ -17,13 +19,13 @@ struct DiagramSettings {
     friend bool operator==(const DiagramSettings&, const DiagramSettings&) = default;
 };
 
-// The settings that the one diagram state holds now.
-DiagramSettings CurrentSettings();
+// The settings that a diagram state holds.
+DiagramSettings CurrentSettings(const DiagramState& d);
 
-// Puts the one diagram state back to its start-up values with the given settings and builds
+// Puts the diagram state d back to its start-up values with the given settings and builds
 // what a full paint of an ImageWidth x ImageHeight drawing builds: the block frame, the
 // contacts, the bed's faces and the measured outcrop width. Draws nothing.
-void ConstructDiagram(const DiagramSettings& settings, std::int32_t ImageWidth,
+void ConstructDiagram(DiagramState& d, const DiagramSettings& settings, std::int32_t ImageWidth,
                       std::int32_t ImageHeight);
 
 }  // namespace korvalen

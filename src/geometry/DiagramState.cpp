@@ -4,23 +4,21 @@
 
 namespace korvalen {
 
-DiagramState Diagram;
-
-void SetDiagramDefaults() {
-    Diagram.SlopeAngle = 0;
-    Diagram.DiagramDrawn = false;
-    Diagram.TrueThickness = 50;
-    Diagram.BlockHeight = 450;
-    Diagram.BlockWidth = 500;
-    Diagram.BlockDepth = 200;
-    Diagram.DipAngle = 90;
-    Diagram.SetTarget = 0;
-    Diagram.SlopeDirection = 'R';
-    Diagram.DipDirection = 'R';
+void SetDiagramDefaults(DiagramState& d) {
+    d.SlopeAngle = 0;
+    d.DiagramDrawn = false;
+    d.TrueThickness = 50;
+    d.BlockHeight = 450;
+    d.BlockWidth = 500;
+    d.BlockDepth = 200;
+    d.DipAngle = 90;
+    d.SetTarget = 0;
+    d.SlopeDirection = 'R';
+    d.DipDirection = 'R';
 }
 
-TPoint MovedBack(TPoint point) {
-    return {SatAdd(point.X, Diagram.BlockDepth), SatSub(point.Y, Div2(Diagram.BlockDepth))};
+TPoint MovedBack(const DiagramState& d, TPoint point) {
+    return {SatAdd(point.X, d.BlockDepth), SatSub(point.Y, Div2(d.BlockDepth))};
 }
 
 }  // namespace korvalen

@@ -14,9 +14,9 @@ enum class OutcropExtent : std::uint8_t {
     AlongGround  // the bed is parallel to the ground and forms its surface
 };
 
-// The one set of variables that describes the block diagram. Every operation of the
-// program reads and writes the single instance `Diagram` in place; nothing else carries
-// diagram data between the construction, the painting and the windows.
+// The one set of variables that describes a block diagram. The construction, the painting
+// and the annotation read and write the instance they are given in place; nothing else
+// carries diagram data between them and the windows.
 struct DiagramState {
     // Block size in pixels; fixed after the main window is created.
     std::int32_t BlockHeight = 0;
@@ -45,10 +45,6 @@ struct DiagramState {
     FacePolygon BedFront{};
     FacePolygon BedSide{};
 
-    // Scratch segments of the ground-surface clipping.
-    LineSeg WorkLineA;
-    LineSeg WorkLineB;
-
     // Interaction flags.
     std::uint8_t SetTarget = 0;    // 0: slider sets the slope, 1: the dip
     std::uint8_t EntryTarget = 0;  // 1: dialog edits the thickness, 2: the outcrop width
@@ -62,13 +58,11 @@ struct DiagramState {
     friend bool operator==(const DiagramState&, const DiagramState&) = default;
 };
 
-extern DiagramState Diagram;
-
 // Sets the defaults of the main window's creation: slope 0, dip 90, both directions "R",
 // thickness 50, block 500 x 450 with depth 200, slider setting the slope, diagram stale.
-void SetDiagramDefaults();
+void SetDiagramDefaults(DiagramState& d);
 
 // A point moved back by the block's oblique depth: (X + BlockDepth, Y - BlockDepth div 2).
-TPoint MovedBack(TPoint point);
+TPoint MovedBack(const DiagramState& d, TPoint point);
 
 }  // namespace korvalen

@@ -87,8 +87,8 @@ TPoint IntersectLines(const LineSeg& SegA, const LineSeg& SegB) {
     return {RoundToInt(x0), RoundToInt(y)};
 }
 
-void SetContactEnd(std::int32_t Angle, LineSeg& Seg) {
-    const std::int32_t length = Diagram.BlockHeight;
+void SetContactEnd(const DiagramState& d, std::int32_t Angle, LineSeg& Seg) {
+    const std::int32_t length = d.BlockHeight;
     std::int32_t dx = 0;
     std::int32_t dy = 0;
     if (Angle == 0) {
@@ -100,7 +100,7 @@ void SetContactEnd(std::int32_t Angle, LineSeg& Seg) {
         dy = RoundToInt(sinl(radians) * length);
         dx = RoundToInt(cosl(radians) * length);
     }
-    Seg.X2 = Diagram.DipDirection == 'R' ? SatAdd(Seg.X1, dx) : SatSub(Seg.X1, dx);
+    Seg.X2 = d.DipDirection == 'R' ? SatAdd(Seg.X1, dx) : SatSub(Seg.X1, dx);
     Seg.Y2 = SatAdd(Seg.Y1, dy);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "geometry/DiagramState.h"
 #include "geometry/Types.h"
 
 // Plane-geometry primitives on pixel coordinates (Y grows downwards). Their rounding and
@@ -33,9 +34,9 @@ LineSeg SegmentOf(TPoint From, TPoint To);
 // to the 32-bit range when the lines are parallel or nearly so).
 TPoint IntersectLines(const LineSeg& SegA, const LineSeg& SegB);
 
-// Sets Seg's end BlockHeight pixels from its start, Angle degrees below the horizontal,
-// towards the dip direction.
-void SetContactEnd(std::int32_t Angle, LineSeg& Seg);
+// Sets Seg's end d.BlockHeight pixels from its start, Angle degrees below the horizontal,
+// towards d's dip direction.
+void SetContactEnd(const DiagramState& d, std::int32_t Angle, LineSeg& Seg);
 
 // Components of Length at Angle degrees: (cos * Length, sin * Length), rounded.
 TPoint PolarToOffset(std::int32_t Angle, std::int32_t Length);

@@ -145,16 +145,15 @@ void StoreSide(const std::vector<Corner>& corners, DiagramState& d) {
         return;
     }
     side[0] = top;
-    side[1] = MovedBack(top);
+    side[1] = MovedBack(d, top);
     side[3] = low;
-    side[2] = MovedBack(low);
+    side[2] = MovedBack(d, low);
     side[4] = top;
 }
 
 }  // namespace
 
-void BuildSectionUnderGround(const LineSeg& Buried) {
-    DiagramState& d = Diagram;
+void BuildSectionUnderGround(DiagramState& d, const LineSeg& Buried) {
     const TPoint middle = MidPoint(d.SurfacePlane[0], d.SurfacePlane[1]);
     const Extended groundSide = SideOf(Buried, middle) < 0.0L ? -1.0L : 1.0L;
     const std::vector<Corner> corners = ClipToGroundSide(FaceBelowGround(d), Buried, groundSide);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/DiagramState.h"
 #include "geometry/Types.h"
 
 namespace korvalen {
@@ -11,6 +12,6 @@ namespace korvalen {
 // and BedSide (the part of the section on the right edge carried straight back). The
 // corners are ordered so that the section's edges along the block's own edges come where the
 // painter draws them twice, leaving the contact and the ground edge drawn.
-void BuildSectionUnderGround(const LineSeg& Buried);
+void BuildSectionUnderGround(DiagramState& d, const LineSeg& Buried);
 
 }  // namespace korvalen

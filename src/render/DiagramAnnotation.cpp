@@ -64,15 +64,15 @@ void DrawRotatedText(Canvas& canvas, std::string_view Text, std::int32_t X, std:
     canvas.TextOut(X, Y, Text);
 }
 
-DiagramAnnotation::DiagramAnnotation(Canvas& canvas, DiagramControls& controls,
-                                     SceneLanguage language)
-    : canvas_(canvas), controls_(controls), language_(std::move(language)) {}
+DiagramAnnotation::DiagramAnnotation(const DiagramState& diagram, Canvas& canvas,
+                                     DiagramControls& controls, SceneLanguage language)
+    : diagram_(diagram), canvas_(canvas), controls_(controls), language_(std::move(language)) {}
 
 void DiagramAnnotation::labelDiagram(std::int32_t Dip) {
-    LabelWidth(WidthTagWords(language_, WithSeparator(FormatTwoDecimals(Diagram.OutcropWidth),
+    LabelWidth(WidthTagWords(language_, WithSeparator(FormatTwoDecimals(diagram_.OutcropWidth),
                                                       language_.DecimalSeparator)));
     const double length =
-        LabelThickness(Dip, ThicknessTagWords(language_, std::to_string(Diagram.TrueThickness)));
+        LabelThickness(Dip, ThicknessTagWords(language_, std::to_string(diagram_.TrueThickness)));
     // The length with the regional settings' separator.
     controls_.SetStatusPanelText(2,
                                  WithSeparator(std::string_view(FormatGeneral(length, '.')),
@@ -95,10 +95,10 @@ void DiagramAnnotation::LabelProblem(std::int32_t Dip, std::string_view WidthLab
 
 void DiagramAnnotation::LabelWidth(std::string_view tag) {
     // The outcrop width: across the outcrop, between the middles of the two contacts' traces.
-    const bool dipsRight = Diagram.DipDirection == 'R';
+    const bool dipsRight = diagram_.DipDirection == 'R';
     canvas_.SetPenStyle(PenStyle::psDot);
-    const TPoint p1 = MidPoint(Diagram.BedTop[0], Diagram.BedTop[1]);
-    const TPoint p2 = MidPoint(Diagram.BedTop[2], Diagram.BedTop[3]);
+    const TPoint p1 = MidPoint(diagram_.BedTop[0], diagram_.BedTop[1]);
+    const TPoint p2 = MidPoint(diagram_.BedTop[2], diagram_.BedTop[3]);
     DottedLine(canvas_, p1, p2);
     canvas_.SetFontSize(kLabelPointSize);
     canvas_.SetBrushStyle(BrushStyle::bsClear);
@@ -115,11 +115,11 @@ void DiagramAnnotation::LabelWidth(std::string_view tag) {
 double DiagramAnnotation::LabelThickness(std::int32_t Dip, std::string_view tag) {
     // The true thickness: at right angles to the contacts, from the middle of the upper
     // contact's section towards the lower contact.
-    const bool dipsRight = Diagram.DipDirection == 'R';
+    const bool dipsRight = diagram_.DipDirection == 'R';
     const std::int64_t turn = static_cast<std::int64_t>(Dip) + 90;
     const double radians =
         StoreDouble(static_cast<Extended>(dipsRight ? turn : -turn) * Pi / 180.0L);
-    const Extended thickness = Diagram.TrueThickness;
+    const Extended thickness = diagram_.TrueThickness;
     std::int32_t dx = RoundToInt(cosl(radians) * thickness);
     std::int32_t dy = RoundToInt(sinl(radians) * thickness);
     if (!dipsRight) {
@@ -127,12 +127,12 @@ double DiagramAnnotation::LabelThickness(std::int32_t Dip, std::string_view tag)
         dy = Saturate(std::llabs(dy));
     }
     canvas_.SetPenStyle(PenStyle::psDot);
-    TPoint q1 = MidPoint(Diagram.BedFront[1], Diagram.BedFront[2]);
-    if (Diagram.Outcrop == OutcropExtent::CoversEdge) {
+    TPoint q1 = MidPoint(diagram_.BedFront[1], diagram_.BedFront[2]);
+    if (diagram_.Outcrop == OutcropExtent::CoversEdge) {
         // The upper contact of an outcrop wider than the block lies above the ground: the line
         // starts on it, above the middle of the ground's front edge, and crosses the ground.
-        q1 = NearestOnLine(MidPoint(Diagram.SurfacePlane[0], Diagram.SurfacePlane[1]),
-                           Diagram.UpperContact);
+        q1 = NearestOnLine(MidPoint(diagram_.SurfacePlane[0], diagram_.SurfacePlane[1]),
+                           diagram_.UpperContact);
     }
     const TPoint q2{SatAdd(q1.X, dx), SatAdd(q1.Y, dy)};
     DottedLine(canvas_, q1, q2);
@@ -151,12 +151,12 @@ double DiagramAnnotation::LabelThickness(std::int32_t Dip, std::string_view tag)
 void DiagramAnnotation::DrawContactContinuations() {
     // The parts of the contacts that the ground cut away, above the outcrop. An outcrop wider
     // than the block, or a bed along the ground, has none on the block.
-    if (Diagram.Outcrop != OutcropExtent::Whole) {
+    if (diagram_.Outcrop != OutcropExtent::Whole) {
         return;
     }
     canvas_.SetPenStyle(PenStyle::psDot);
-    DottedLine(canvas_, {Diagram.LowerContact.X1, Diagram.LowerContact.Y1}, Diagram.BedFront[0]);
-    DottedLine(canvas_, {Diagram.UpperContact.X1, Diagram.UpperContact.Y1}, Diagram.BedFront[1]);
+    DottedLine(canvas_, {diagram_.LowerContact.X1, diagram_.LowerContact.Y1}, diagram_.BedFront[0]);
+    DottedLine(canvas_, {diagram_.UpperContact.X1, diagram_.UpperContact.Y1}, diagram_.BedFront[1]);
 }
 
 }  // namespace korvalen

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/DiagramState.h"
 #include "render/Canvas.h"
 #include "render/DiagramControls.h"
 #include "render/SceneLanguage.h"
@@ -17,13 +18,15 @@ namespace korvalen {
 void DrawRotatedText(Canvas& canvas, std::string_view Text, std::int32_t X, std::int32_t Y,
                      std::int32_t Angle);
 
-// The labels shown while a mouse button is held on the drawing: the outcrop width across the
-// outcrop, the true thickness across the bed's front section, and the contacts continued up
-// to the level of the block's top corners. Lines are dotted and drawn in the exclusive-or
-// mode with the pen colour the last drawing left; texts are blue on a clear background.
+// The labels shown while a mouse button is held on the drawing of the diagram it is given: the
+// outcrop width across the outcrop, the true thickness across the bed's front section, and the
+// contacts continued up to the level of the block's top corners. Lines are dotted and drawn in the
+// exclusive-or mode with the pen colour the last drawing left; texts are blue on a clear
+// background.
 class DiagramAnnotation {
   public:
-    DiagramAnnotation(Canvas& canvas, DiagramControls& controls, SceneLanguage language = {});
+    DiagramAnnotation(const DiagramState& diagram, Canvas& canvas, DiagramControls& controls,
+                      SceneLanguage language = {});
 
     // Labels the outcrop width and the true thickness of a bed dipping at Dip degrees and
     // shows the measured length of the thickness line in status panel 2.
@@ -45,6 +48,7 @@ class DiagramAnnotation {
     // Returns the length of the line drawn.
     double LabelThickness(std::int32_t Dip, std::string_view tag);
 
+    const DiagramState& diagram_;
     Canvas& canvas_;
     DiagramControls& controls_;
     SceneLanguage language_;

@@ -34,18 +34,20 @@ constexpr std::int32_t kTopFaceHiddenFromSlope = 27;
 
 }  // namespace
 
-DiagramPainter::DiagramPainter(Canvas& canvas, DiagramControls& controls, SceneLanguage language)
-    : canvas_(canvas), controls_(controls), language_(std::move(language)) {}
+DiagramPainter::DiagramPainter(DiagramState& diagram, Canvas& canvas, DiagramControls& controls,
+                               SceneLanguage language)
+    : diagram_(diagram), canvas_(canvas), controls_(controls), language_(std::move(language)) {}
 
 void DiagramPainter::FormPaint() {
-    if (!Diagram.DiagramDrawn) {
+    if (!diagram_.DiagramDrawn) {
         FullPaint();
     }
     // Re-selecting may run a group's click handler, which can repaint (nested) at once.
-    controls_.SetRadioGroup2ItemIndex(Diagram.SetTarget);
-    const char direction = Diagram.SetTarget == 1 ? Diagram.DipDirection : Diagram.SlopeDirection;
+    controls_.SetRadioGroup2ItemIndex(diagram_.SetTarget);
+    const char direction =
+        diagram_.SetTarget == 1 ? diagram_.DipDirection : diagram_.SlopeDirection;
     controls_.SetRadioGroup1ItemIndex(direction == 'L' ? 0 : 1);
-    controls_.SetRadioGroup1Caption(DirectionCaptionWords(language_, Diagram.SetTarget));
+    controls_.SetRadioGroup1Caption(DirectionCaptionWords(language_, diagram_.SetTarget));
 }
 
 void DiagramPainter::FullPaint() {
@@ -72,14 +74,14 @@ void DiagramPainter::FullPaint() {
     canvas_.SetPenColor(clBlack);
 
     controls_.SetLabel3Caption(
-        ThicknessLineWords(language_, std::to_string(Diagram.TrueThickness)));
-    controls_.SetLabel2Caption(WidthLineWords(language_, Diagram.OutcropWidth));
+        ThicknessLineWords(language_, std::to_string(diagram_.TrueThickness)));
+    controls_.SetLabel2Caption(WidthLineWords(language_, diagram_.OutcropWidth));
 
-    PlaceBlockFrame(width, height);
+    PlaceBlockFrame(diagram_, width, height);
 
     canvas_.SetPenMode(PenMode::pmNotXor);
-    PlaceLowerContactStart();
-    const BlockOutline block = BuildBlockOutline();
+    PlaceLowerContactStart(diagram_);
+    const BlockOutline block = BuildBlockOutline(diagram_);
     DrawEdges(block.SideLines);
     ComputeBed();
 
@@ -90,18 +92,18 @@ void DiagramPainter::FullPaint() {
     edgesOnPicture_.insert(edgesOnPicture_.end(), block.BottomEdges.begin(),
                            block.BottomEdges.end());
 
-    Diagram.DiagramDrawn = true;
+    diagram_.DiagramDrawn = true;
     PlotBed(clRed);
 }
 
 void DiagramPainter::DrawVertLineConnectingcornersOfPlane(std::int32_t Corner) {
     const auto index = static_cast<std::size_t>(Corner - 1);
-    MoveTo(canvas_, Diagram.SurfacePlane[index]);
-    LineTo(canvas_, Diagram.BasePlane[index]);
+    MoveTo(canvas_, diagram_.SurfacePlane[index]);
+    LineTo(canvas_, diagram_.BasePlane[index]);
 }
 
 void DiagramPainter::DrawSideLines() {
-    DrawEdges(BuildBlockOutline().SideLines);
+    DrawEdges(BuildBlockOutline(diagram_).SideLines);
 }
 
 void DiagramPainter::DrawEdges(const std::vector<BlockEdge>& edges) {
@@ -119,7 +121,7 @@ void DiagramPainter::MoveBlockEdges() {
     // Which edges the block has, and where, depends on the ground surface. Edges that stay as
     // they are keep their pixels; the others are drawn once more where they were (erasing
     // them) and once where they are now.
-    const BlockOutline block = BuildBlockOutline();
+    const BlockOutline block = BuildBlockOutline(diagram_);
     std::vector<BlockEdge> now = block.SideLines;
     now.insert(now.end(), block.BottomEdges.begin(), block.BottomEdges.end());
     std::vector<BlockEdge> appearing = now;
@@ -138,22 +140,22 @@ void DiagramPainter::MoveBlockEdges() {
 }
 
 void DiagramPainter::PlotBed(TColor Color) {
-    canvas_.SetBrushPattern(&Diagram.HatchBitmap);
+    canvas_.SetBrushPattern(&diagram_.HatchBitmap);
     canvas_.SetPenColor(Color);
 
     const bool erasing = bedOnPicture_;
     if (!erasing) {
         topFaceOnPicture_ =
-            !(Diagram.SlopeDirection == 'L' && Diagram.SlopeAngle >= kTopFaceHiddenFromSlope);
+            !(diagram_.SlopeDirection == 'L' && diagram_.SlopeAngle >= kTopFaceHiddenFromSlope);
     }
     if (topFaceOnPicture_) {
-        canvas_.Polygon(FaceOutline(Diagram.BedTop));
+        canvas_.Polygon(FaceOutline(diagram_.BedTop));
     }
     bedOnPicture_ = !erasing;
 
-    const FacePolygon& top = Diagram.BedTop;
-    const FacePolygon& front = Diagram.BedFront;
-    const FacePolygon& side = Diagram.BedSide;
+    const FacePolygon& top = diagram_.BedTop;
+    const FacePolygon& front = diagram_.BedFront;
+    const FacePolygon& side = diagram_.BedSide;
     MoveTo(canvas_, top[1]);
     LineTo(canvas_, top[2]);
     canvas_.Polygon(FaceOutline(front));
@@ -170,7 +172,7 @@ void DiagramPainter::PlotBed(TColor Color) {
     LineTo(canvas_, side[3]);
     MoveTo(canvas_, side[1]);
     LineTo(canvas_, side[2]);
-    if (side[3].Y == Diagram.BasePlane[1].Y) {
+    if (side[3].Y == diagram_.BasePlane[1].Y) {
         MoveTo(canvas_, side[2]);
         LineTo(canvas_, side[3]);
     }
@@ -179,15 +181,15 @@ void DiagramPainter::PlotBed(TColor Color) {
     canvas_.SetPenColor(clRed);
     canvas_.SetPenStyle(PenStyle::psDot);
     MoveTo(canvas_, top[2]);
-    canvas_.LineTo(SatAdd(front[2].X, Diagram.BlockDepth),
-                   SatSub(front[2].Y, Div2(Diagram.BlockDepth)));
+    canvas_.LineTo(SatAdd(front[2].X, diagram_.BlockDepth),
+                   SatSub(front[2].Y, Div2(diagram_.BlockDepth)));
     canvas_.SetPenStyle(PenStyle::psSolid);
 }
 
 void DiagramPainter::DrawGroundSurface() {
     canvas_.SetPenColor(clBlack);
     canvas_.SetBrushColor(clPaleGreen);
-    canvas_.Polygon(FaceOutline(Diagram.SurfacePlane));
+    canvas_.Polygon(FaceOutline(diagram_.SurfacePlane));
 }
 
 void DiagramPainter::ChangeSlope(std::int32_t NewSlope) {
@@ -198,7 +200,8 @@ void DiagramPainter::ChangeSlope(std::int32_t NewSlope) {
     DrawGroundSurface();
     PlotBed(clRed);
     canvas_.SetPenColor(clBlack);
-    BuildPlane(0, Diagram.SurfacePlane, Diagram.SlopeDirection, static_cast<double>(NewSlope));
+    BuildPlane(diagram_, 0, diagram_.SurfacePlane, diagram_.SlopeDirection,
+               static_cast<double>(NewSlope));
     MoveBlockEdges();
     ComputeBed();
     PlotBed(clRed);
@@ -206,8 +209,8 @@ void DiagramPainter::ChangeSlope(std::int32_t NewSlope) {
 }
 
 void DiagramPainter::ComputeBed() {
-    korvalen::ComputeBed();
-    controls_.SetLabel2Caption(WidthLineWords(language_, Diagram.OutcropWidth));
+    korvalen::ComputeBed(diagram_);
+    controls_.SetLabel2Caption(WidthLineWords(language_, diagram_.OutcropWidth));
 }
 
 }  // namespace korvalen

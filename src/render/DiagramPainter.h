@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/BlockEdges.h"
+#include "geometry/DiagramState.h"
 #include "render/Canvas.h"
 #include "render/Colors.h"
 #include "render/DiagramControls.h"
@@ -11,13 +12,15 @@
 
 namespace korvalen {
 
-// Paints the block diagram from the diagram state onto the drawing surface. Apart from the
+// Paints the block diagram from the diagram state it is given onto the drawing surface, and
+// builds that state's faces where a drawing step needs them. Apart from the
 // white frame of the full paint, every figure is drawn in pmNotXor, so drawing a figure a
 // second time with the same points removes it: the slider's changes erase the moving
 // figures from their stored faces, recompute the faces, and draw them again.
 class DiagramPainter {
   public:
-    DiagramPainter(Canvas& canvas, DiagramControls& controls, SceneLanguage language = {});
+    DiagramPainter(DiagramState& diagram, Canvas& canvas, DiagramControls& controls,
+                   SceneLanguage language = {});
 
     // The main window's paint: the full paint while the diagram is stale, then on every
     // call the re-selection of the radio groups (which may nest a further paint).
@@ -44,6 +47,7 @@ class DiagramPainter {
     void MoveBlockEdges();
     void DrawGroundSurface();
 
+    DiagramState& diagram_;
     Canvas& canvas_;
     DiagramControls& controls_;
     SceneLanguage language_;

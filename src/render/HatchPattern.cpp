@@ -117,8 +117,8 @@ void RecolorPattern(PatternBitmap& Bitmap, TColor OtherColor, TColor WhiteColor)
     }
 }
 
-bool LoadHatchBitmap() {
-    Diagram.HatchBitmap = PatternBitmap{};
+bool LoadHatchBitmap(DiagramState& d) {
+    d.HatchBitmap = PatternBitmap{};
     std::optional<PatternBitmap> pattern =
         DecodeBmp(std::span<const std::uint8_t>(kHatchBitmapBytes, kHatchBitmapBytes_size));
     if (!pattern) {
@@ -126,7 +126,7 @@ bool LoadHatchBitmap() {
     }
     // The pattern is kept at full colour, so the lines are exactly this grey.
     RecolorPattern(*pattern, RGB(220, 220, 220), RGB(255, 255, 255));
-    Diagram.HatchBitmap = std::move(*pattern);
+    d.HatchBitmap = std::move(*pattern);
     return true;
 }
 

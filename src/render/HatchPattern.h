@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "geometry/DiagramState.h"
 #include "geometry/PatternBitmap.h"
 #include "render/Colors.h"
 
@@ -19,9 +20,9 @@ std::optional<PatternBitmap> DecodeBmp(std::span<const std::uint8_t> file);
 // any other colour OtherColor.
 void RecolorPattern(PatternBitmap& Bitmap, TColor OtherColor, TColor WhiteColor);
 
-// Loads the bed's hatch, the resource "RES1"/"Bitmap1", into Diagram.HatchBitmap with grey
+// Loads the bed's hatch, the resource "RES1"/"Bitmap1", into d.HatchBitmap with grey
 // RGB(220, 220, 220) lines on white. Returns false, leaving the pattern empty (a plain white
 // brush, so the bed's faces show no hatch), when the resource is missing or not a readable BMP.
-bool LoadHatchBitmap();
+bool LoadHatchBitmap(DiagramState& d);
 
 }  // namespace korvalen

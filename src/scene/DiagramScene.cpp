@@ -36,24 +36,12 @@ constexpr int kMostIdlePaints = 100;
 struct DiagramScene::Parts : DiagramControls {
     Parts(std::int32_t width, std::int32_t height, SceneLanguage words)
         : language(std::move(words)),
-          painter(canvas, *this, language),
-          annotation(canvas, *this, language),
+          painter(state, canvas, *this, language),
+          annotation(state, canvas, *this, language),
           drawingWidth(width),
           drawingHeight(height) {
         canvas.SetChangeCallback([this] { paintPending = true; });
     }
-
-    // The diagram is worked on where the construction finds it, for the length of one step.
-    class Active {
-      public:
-        explicit Active(Parts& parts) : parts_(parts) { std::swap(Diagram, parts_.state); }
-        ~Active() { std::swap(Diagram, parts_.state); }
-        Active(const Active&) = delete;
-        Active& operator=(const Active&) = delete;
-
-      private:
-        Parts& parts_;
-    };
 
     // ---- DiagramControls ----
     int ImageWidth() const override { return drawingWidth; }
@@ -83,12 +71,12 @@ struct DiagramScene::Parts : DiagramControls {
 
     // ---- the window's handlers, step for step ----
     void FormCreate() {
-        SetDiagramDefaults();
-        texts.StatusPanels[0] = SlopeStatusWords(language, Diagram.SlopeAngle);
-        texts.SlopeLine = SlopeLineWords(language, Diagram.SlopeAngle);
-        texts.DipLine = DipLineWords(language, Diagram.DipAngle);
-        texts.StatusPanels[1] = DipStatusWords(language, Diagram.DipAngle);
-        LoadHatchBitmap();
+        SetDiagramDefaults(state);
+        texts.StatusPanels[0] = SlopeStatusWords(language, state.SlopeAngle);
+        texts.SlopeLine = SlopeLineWords(language, state.SlopeAngle);
+        texts.DipLine = DipLineWords(language, state.DipAngle);
+        texts.StatusPanels[1] = DipStatusWords(language, state.DipAngle);
+        LoadHatchBitmap(state);
     }
 
     void FormPaint() { painter.FormPaint(); }
@@ -107,28 +95,28 @@ struct DiagramScene::Parts : DiagramControls {
 
     void TrackBar1Change() {
         const std::int32_t position = slider;
-        if (Diagram.SetTarget == 0) {
-            Diagram.SlopeAngle = position;
-            painter.ChangeSlope(Diagram.SlopeAngle);
-            texts.StatusPanels[0] = SlopeStatusWords(language, Diagram.SlopeAngle);
-            texts.SlopeLine = SlopeLineWords(language, Diagram.SlopeAngle);
+        if (state.SetTarget == 0) {
+            state.SlopeAngle = position;
+            painter.ChangeSlope(state.SlopeAngle);
+            texts.StatusPanels[0] = SlopeStatusWords(language, state.SlopeAngle);
+            texts.SlopeLine = SlopeLineWords(language, state.SlopeAngle);
         } else {
             painter.PlotBed(clRed);
-            Diagram.DipAngle = position;
+            state.DipAngle = position;
             painter.ComputeBed();
             painter.PlotBed(clRed);
-            texts.DipLine = DipLineWords(language, Diagram.DipAngle);
-            texts.StatusPanels[1] = DipStatusWords(language, Diagram.DipAngle);
+            texts.DipLine = DipLineWords(language, state.DipAngle);
+            texts.StatusPanels[1] = DipStatusWords(language, state.DipAngle);
         }
     }
 
     void RadioGroup2Click() {
-        Diagram.SetTarget = static_cast<std::uint8_t>(setGroup);
-        if (Diagram.SetTarget == 1) {
-            SetSliderFromCode(Diagram.DipAngle);
+        state.SetTarget = static_cast<std::uint8_t>(setGroup);
+        if (state.SetTarget == 1) {
+            SetSliderFromCode(state.DipAngle);
             texts.DirectionCaption = DirectionCaptionWords(language, 1);
         } else {
-            SetSliderFromCode(Diagram.SlopeAngle);
+            SetSliderFromCode(state.SlopeAngle);
             texts.DirectionCaption = DirectionCaptionWords(language, 0);
         }
         TrackBar1Change();
@@ -136,13 +124,13 @@ struct DiagramScene::Parts : DiagramControls {
 
     void RadioGroup1Click() {
         const char direction = directionGroup == 0 ? 'L' : 'R';
-        if (Diagram.SetTarget == 0) {
-            Diagram.SlopeDirection = direction;
+        if (state.SetTarget == 0) {
+            state.SlopeDirection = direction;
         }
-        if (Diagram.SetTarget == 1) {
-            Diagram.DipDirection = direction;
+        if (state.SetTarget == 1) {
+            state.DipDirection = direction;
         }
-        Diagram.DiagramDrawn = false;
+        state.DiagramDrawn = false;
         RepaintNow();
     }
 
@@ -172,17 +160,15 @@ struct DiagramScene::Parts : DiagramControls {
 
 DiagramScene::DiagramScene(std::int32_t width, std::int32_t height, SceneLanguage language)
     : parts_(std::make_unique<Parts>(width, height, std::move(language))) {
-    const Parts::Active active(*parts_);
     parts_->FormCreate();
     // The first showing asks for a paint.
-    Diagram.DiagramDrawn = false;
+    parts_->state.DiagramDrawn = false;
     parts_->paintPending = true;
 }
 
 DiagramScene::~DiagramScene() = default;
 
 void DiagramScene::SetSliderPosition(std::int32_t position) {
-    const Parts::Active active(*parts_);
     // A drag: the handler runs for the new position and once more at the drag's end.
     const std::int32_t clamped = std::clamp(position, kSliderMinimum, kSliderMaximum);
     if (clamped != parts_->slider) {
@@ -193,7 +179,6 @@ void DiagramScene::SetSliderPosition(std::int32_t position) {
 }
 
 void DiagramScene::ChooseSliderTarget(std::uint8_t target) {
-    const Parts::Active active(*parts_);
     if (target > 1 || static_cast<int>(target) == parts_->setGroup) {
         return;
     }
@@ -202,7 +187,6 @@ void DiagramScene::ChooseSliderTarget(std::uint8_t target) {
 }
 
 void DiagramScene::ChooseDirection(char direction) {
-    const Parts::Active active(*parts_);
     const int item = direction == 'L' ? 0 : 1;
     if (item == parts_->directionGroup) {
         return;
@@ -212,23 +196,21 @@ void DiagramScene::ChooseDirection(char direction) {
 }
 
 std::optional<EntryRefusal> DiagramScene::TypeThickness(std::string_view text) {
-    const Parts::Active active(*parts_);
-    Diagram.EntryTarget = 1;
+    parts_->state.EntryTarget = 1;
     const std::string trimmed = TrimControlAndSpaces(text);
     const std::optional<std::int32_t> thickness = ParseInteger(trimmed);
     if (!thickness) {
         return EntryRefusal::NotAnInteger;
     }
-    Diagram.TrueThickness = *thickness;
+    parts_->state.TrueThickness = *thickness;
     parts_->texts.ThicknessLine = ThicknessLineWords(parts_->language, trimmed);
-    Diagram.DiagramDrawn = false;
+    parts_->state.DiagramDrawn = false;
     parts_->RepaintNow();
     return std::nullopt;
 }
 
 std::optional<EntryRefusal> DiagramScene::TypeOutcropWidth(std::string_view text) {
-    const Parts::Active active(*parts_);
-    Diagram.EntryTarget = 2;
+    parts_->state.EntryTarget = 2;
     const std::string trimmed = TrimControlAndSpaces(text);
     const char separator = parts_->language.TypedDecimalSeparator;
     std::optional<double> width = ParseFloat(trimmed, separator);
@@ -239,55 +221,51 @@ std::optional<EntryRefusal> DiagramScene::TypeOutcropWidth(std::string_view text
         return EntryRefusal::NotANumber;
     }
     const std::optional<std::int32_t> thickness =
-        ThicknessFromOutcropWidth(*width, teaching::CurrentSetting());
+        ThicknessFromOutcropWidth(*width, teaching::CurrentSetting(parts_->state));
     if (!thickness) {
         return EntryRefusal::ThicknessTooLarge;
     }
-    Diagram.OutcropWidth = *width;
-    parts_->texts.WidthLine = WidthLineWords(parts_->language, Diagram.OutcropWidth);
-    Diagram.TrueThickness = *thickness;
-    Diagram.DiagramDrawn = false;
+    parts_->state.OutcropWidth = *width;
+    parts_->texts.WidthLine = WidthLineWords(parts_->language, parts_->state.OutcropWidth);
+    parts_->state.TrueThickness = *thickness;
+    parts_->state.DiagramDrawn = false;
     parts_->RepaintNow();
     return std::nullopt;
 }
 
 void DiagramScene::MovePointer(std::int32_t x, std::int32_t y) {
-    const Parts::Active active(*parts_);
     parts_->texts.StatusPanels[0] = PointerStatusWords(x, y);
-    Diagram.OverBedTop = PointInFace(Diagram.BedTop, static_cast<float>(x), static_cast<float>(y));
-    Diagram.OverBedFront =
-        PointInFace(Diagram.BedFront, static_cast<float>(x), static_cast<float>(y));
-    parts_->overBed = Diagram.OverBedTop || Diagram.OverBedFront;
+    parts_->state.OverBedTop =
+        PointInFace(parts_->state.BedTop, static_cast<float>(x), static_cast<float>(y));
+    parts_->state.OverBedFront =
+        PointInFace(parts_->state.BedFront, static_cast<float>(x), static_cast<float>(y));
+    parts_->overBed = parts_->state.OverBedTop || parts_->state.OverBedFront;
 }
 
 void DiagramScene::Press(std::int32_t /*x*/, std::int32_t /*y*/) {
-    const Parts::Active active(*parts_);
-    if (Diagram.OverBedTop || Diagram.OverBedFront) {
-        parts_->annotation.labelDiagram(Diagram.DipAngle);
+    if (parts_->state.OverBedTop || parts_->state.OverBedFront) {
+        parts_->annotation.labelDiagram(parts_->state.DipAngle);
     }
     parts_->annotation.DrawContactContinuations();
 }
 
 void DiagramScene::Release() {
-    const Parts::Active active(*parts_);
-    Diagram.DiagramDrawn = false;
+    parts_->state.DiagramDrawn = false;
     parts_->TrackBar1Change();
     parts_->canvas.SetPenStyle(PenStyle::psSolid);
 }
 
 void DiagramScene::Resize(std::int32_t width, std::int32_t height) {
-    const Parts::Active active(*parts_);
     if (width == parts_->drawingWidth && height == parts_->drawingHeight) {
         return;
     }
     parts_->drawingWidth = width;
     parts_->drawingHeight = height;
-    Diagram.DiagramDrawn = false;
+    parts_->state.DiagramDrawn = false;
     parts_->paintPending = true;
 }
 
 void DiagramScene::Paint() {
-    const Parts::Active active(*parts_);
     parts_->SettlePaints();
 }
 
@@ -306,8 +284,7 @@ void DiagramScene::ShowSettings(std::int32_t slope, char slopeDirection, std::in
 
 void DiagramScene::LabelProblem(std::string_view widthTag, std::string_view thicknessTag,
                                 const std::vector<std::string>& legend) {
-    const Parts::Active active(*parts_);
-    parts_->annotation.LabelProblem(Diagram.DipAngle, widthTag, thicknessTag, legend);
+    parts_->annotation.LabelProblem(parts_->state.DipAngle, widthTag, thicknessTag, legend);
 }
 
 std::vector<SurfaceRect> DiagramScene::TakeChangedRects() {

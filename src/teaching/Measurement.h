@@ -4,9 +4,8 @@
 
 #include "teaching/Setting.h"
 
-// What the whole-pixel construction measures for a setting. The construction works on the
-// one diagram state; these functions run it on that state and put the state back exactly
-// before they return, so a window's diagram is never disturbed.
+// What the whole-pixel construction measures for a setting. Each measurement builds a diagram
+// state of its own, so no diagram that a window or a scene shows is touched.
 namespace korvalen::teaching {
 
 struct Measurement {

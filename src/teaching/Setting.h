@@ -17,9 +17,9 @@ struct ImageSize {
     friend bool operator==(const ImageSize&, const ImageSize&) = default;
 };
 
-// The setting that the one diagram state holds now.
-inline Setting CurrentSetting() {
-    return CurrentSettings();
+// The setting that a diagram state holds.
+inline Setting CurrentSetting(const DiagramState& d) {
+    return CurrentSettings(d);
 }
 
 }  // namespace korvalen::teaching

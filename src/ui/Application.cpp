@@ -16,11 +16,10 @@ namespace korvalen {
 ApplicationWindows::ApplicationWindows() = default;
 
 ApplicationWindows::~ApplicationWindows() {
-    ExplanationForm = nullptr;
-    Form1 = nullptr;
-    inputdlg = nullptr;
-    AboutBox = nullptr;
-    Form2 = nullptr;
+    // The main window goes last; while the others go it no longer reaches them.
+    if (MainWindow) {
+        MainWindow->SetWindows(nullptr);
+    }
 }
 
 void InitialiseApplication(QApplication& application) {
@@ -33,28 +32,22 @@ void InitialiseApplication(QApplication& application) {
 std::unique_ptr<ApplicationWindows> CreateFigureWindows() {
     auto windows = std::make_unique<ApplicationWindows>();
     windows->MainWindow = std::make_unique<TForm1>();
-    Form1 = windows->MainWindow.get();
-    windows->InputDialog = std::make_unique<Tinputdlg>(*Form1);
-    inputdlg = windows->InputDialog.get();
-    AboutBox = nullptr;
-    Form2 = nullptr;
-    ExplanationForm = nullptr;
+    windows->InputDialog = std::make_unique<Tinputdlg>(*windows->MainWindow);
+    windows->MainWindow->SetWindows(windows.get());
     return windows;
 }
 
 std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
     auto windows = CreateFigureWindows();
     windows->AboutBox = std::make_unique<TAboutBox>();
-    AboutBox = windows->AboutBox.get();
     windows->TermsWindow = std::make_unique<TForm2>();
-    Form2 = windows->TermsWindow.get();
-    TForm1* const main = Form1;
+    TForm1* const main = windows->MainWindow.get();
     windows->Explanation = std::make_unique<ExplanationWindow>([main] {
-        return ExplanationWindow::Source{teaching::CurrentSetting(),
+        return ExplanationWindow::Source{teaching::CurrentSetting(main->State()),
                                          {main->ImageWidth(), main->ImageHeight()}};
     });
-    ExplanationForm = windows->Explanation.get();
-    QObject::connect(main, &TForm1::DiagramChanged, ExplanationForm, &ExplanationWindow::Refresh);
+    QObject::connect(main, &TForm1::DiagramChanged, windows->Explanation.get(),
+                     &ExplanationWindow::Refresh);
     return windows;
 }
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "ui/WindowReferences.h"
-
 class QApplication;
 
 namespace korvalen {
@@ -14,9 +12,10 @@ class TAboutBox;
 class TForm2;
 class ExplanationWindow;
 
-// The program's windows, created hidden at start-up in this order and kept until the program
-// ends: the main window, the value entry dialog, the About box, the terms window, the
-// explanation window.
+// The one list of the program's windows, created hidden at start-up in this order and kept
+// until the program ends: the main window, the value entry dialog, the About box, the terms
+// window, the explanation window. The main window is given the list and reaches the others
+// through it; a window that was not created is null.
 struct ApplicationWindows {
     std::unique_ptr<TForm1> MainWindow;
     std::unique_ptr<Tinputdlg> InputDialog;
@@ -34,13 +33,12 @@ struct ApplicationWindows {
 // the fonts the windows ask for by name.
 void InitialiseApplication(QApplication& application);
 
-// Creates the windows, hidden, main window first, and sets the window references, which
-// stay valid while the returned ApplicationWindows lives. The explanation window follows
-// every change of the main window's diagram.
+// Creates the windows, hidden, main window first, and hands the main window the list. The
+// explanation window follows every change of the main window's diagram.
 std::unique_ptr<ApplicationWindows> CreateApplicationWindows();
 
 // Only what drawing a figure uses: the main window and the value entry dialog. The other
-// windows stay absent (their references null), which changes nothing of the drawing.
+// windows stay absent (null in the list), which changes nothing of the drawing.
 std::unique_ptr<ApplicationWindows> CreateFigureWindows();
 
 }  // namespace korvalen

@@ -12,9 +12,9 @@ constexpr int kRoomBeside = 50;
 
 }  // namespace
 
-QSize MinimumDrawingSize() {
-    const int width = Diagram.BlockWidth + Diagram.BlockDepth + 2 * kRoomBeside;
-    const int height = Diagram.BlockHeight + Div2(Diagram.BlockDepth) + 2 * kRoomAboveAndBelow;
+QSize MinimumDrawingSize(const DiagramState& d) {
+    const int width = d.BlockWidth + d.BlockDepth + 2 * kRoomBeside;
+    const int height = d.BlockHeight + Div2(d.BlockDepth) + 2 * kRoomAboveAndBelow;
     return {width, height};
 }
 

@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include "geometry/DiagramState.h"
+
 namespace korvalen {
 
 // The smallest drawing that shows the whole block with its annotation, for the block's size
@@ -11,6 +13,6 @@ namespace korvalen {
 // and its label, which reach up to 48 pixels beyond the front face's left edge (the default
 // thickness, the ground and the bed both steep to the right); the centred block gets that
 // room on both sides. With the default block (500 x 450, depth 200) this is 800 x 570.
-QSize MinimumDrawingSize();
+QSize MinimumDrawingSize(const DiagramState& d);
 
 }  // namespace korvalen

@@ -127,13 +127,13 @@ void Tinputdlg::showEvent(QShowEvent* event) {
 }
 
 void Tinputdlg::FormShow() {
-    if (Diagram.EntryTarget == 1) {
+    if (host_.EntryDiagram().EntryTarget == 1) {
         Label1->setText(tr("True Thickness"));
-        Edit1->setText(QString::number(Diagram.TrueThickness));
+        Edit1->setText(QString::number(host_.EntryDiagram().TrueThickness));
     } else {
         Label1->setText(tr("Width of Outcrop"));
-        Edit1->setText(
-            ShownNumber(QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth))));
+        Edit1->setText(ShownNumber(
+            QString::fromStdString(FormatTwoDecimals(host_.EntryDiagram().OutcropWidth))));
     }
     FitCaption();
 }
@@ -155,12 +155,12 @@ void Tinputdlg::FitCaption() {
 void Tinputdlg::OKBtnClick() {
     const QString trimmed =
         QString::fromStdString(TrimControlAndSpaces(Edit1->text().toStdString()));
-    const bool stored =
-        Diagram.EntryTarget == 1 ? EnterTrueThickness(trimmed) : EnterOutcropWidth(trimmed);
+    const bool stored = host_.EntryDiagram().EntryTarget == 1 ? EnterTrueThickness(trimmed)
+                                                              : EnterOutcropWidth(trimmed);
     if (!stored) {
         return;
     }
-    Diagram.DiagramDrawn = false;
+    host_.EntryDiagram().DiagramDrawn = false;
     host_.RepaintNow();
 }
 
@@ -170,7 +170,7 @@ bool Tinputdlg::EnterTrueThickness(const QString& text) {
         ShowErrorBox(this, tr("'%1' is not a valid integer value").arg(text));
         return false;
     }
-    Diagram.TrueThickness = *thickness;
+    host_.EntryDiagram().TrueThickness = *thickness;
     host_.SetLabel3Caption(ThicknessLabelText(text));
     return true;
 }
@@ -191,16 +191,16 @@ bool Tinputdlg::EnterOutcropWidth(const QString& text) {
     // The thickness is derived before anything is stored, so that a width whose thickness
     // does not fit a 32-bit integer is refused with the state untouched.
     const std::optional<std::int32_t> thickness =
-        ThicknessFromOutcropWidth(*width, teaching::CurrentSetting());
+        ThicknessFromOutcropWidth(*width, teaching::CurrentSetting(host_.EntryDiagram()));
     if (!thickness) {
         ShowErrorBox(this, tr("'%1' is not a valid outcrop width: the true thickness derived "
                               "from it does not fit a 32-bit integer")
                                .arg(text));
         return false;
     }
-    Diagram.OutcropWidth = *width;
-    host_.SetLabel2Caption(OutcropWidthLabelText(Diagram.OutcropWidth));
-    Diagram.TrueThickness = *thickness;
+    host_.EntryDiagram().OutcropWidth = *width;
+    host_.SetLabel2Caption(OutcropWidthLabelText(host_.EntryDiagram().OutcropWidth));
+    host_.EntryDiagram().TrueThickness = *thickness;
     return true;
 }
 

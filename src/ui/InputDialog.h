@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "geometry/DiagramState.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -37,11 +39,12 @@ class InputDialogHost {
     virtual ~InputDialogHost() = default;
     virtual void SetLabel3Caption(const QString& text) = 0;  // true-thickness line
     virtual void SetLabel2Caption(const QString& text) = 0;  // outcrop-width line
-    virtual void RepaintNow() = 0;  // synchronous full repaint of the main window
+    virtual void RepaintNow() = 0;             // synchronous full repaint of the main window
+    virtual DiagramState& EntryDiagram() = 0;  // the diagram whose values are edited
 };
 
 // The value entry dialog: edits the true thickness (EntryTarget 1) or the outcrop width
-// (otherwise) of the global Diagram. On OK it stores the typed value, derives the thickness
+// (otherwise) of the host's diagram. On OK it stores the typed value, derives the thickness
 // from a width, and repaints the whole diagram; a text that does not convert is reported in
 // an error box and changes nothing. Cancel changes nothing.
 class Tinputdlg : public TOKBottomDlg {

@@ -15,9 +15,9 @@
 #include "geometry/Primitives.h"
 #include "render/HatchPattern.h"
 #include "sheets/DiagramTexts.h"
+#include "ui/Application.h"
 #include "ui/DrawingSize.h"
 #include "ui/InputDialog.h"
-#include "ui/WindowReferences.h"
 
 namespace korvalen {
 
@@ -37,8 +37,6 @@ constexpr int kValueLineHeight = 18;
 constexpr int kTrackBarWidth = 48;
 // Between the lowest angle label and the value panel.
 constexpr int kColumnGap = 8;
-// How often a window whose paint waits for another window's figure looks again.
-constexpr int kWaitForOtherWindowMs = 20;
 const QColor kPurple(128, 0, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -68,8 +66,8 @@ void FitToText(QLabel* label) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      painter_(canvas_, *this, TranslatedSceneLanguage()),
-      annotation_(canvas_, *this, TranslatedSceneLanguage()) {
+      painter_(diagram_, canvas_, *this, TranslatedSceneLanguage()),
+      annotation_(diagram_, canvas_, *this, TranslatedSceneLanguage()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvalen"));
     resize(725, 668);
@@ -212,7 +210,7 @@ void TForm1::SetMinimumSizes() {
     // The drawing always holds the whole block (its size comes from the block's, set by
     // FormCreate); the image control may be smaller and then shows the drawing reduced, so
     // that the window fits small and high-density screens.
-    Image1->SetMinimumDrawingSize(MinimumDrawingSize());
+    Image1->SetMinimumDrawingSize(MinimumDrawingSize(diagram_));
     // The control column keeps its fixed parts apart: the two groups at the top, the angle
     // labels below them, the value panel at the bottom.
     const int frame = Panel1->frameWidth();
@@ -230,19 +228,14 @@ void TForm1::ScheduleIdleRepaint() {
     }
     idleRepaintPending_ = true;
     QTimer::singleShot(0, this, [this] {
-        if (AnotherWindowDraws()) {
-            idleRepaintPending_ = false;
-            QTimer::singleShot(kWaitForOtherWindowMs, this, [this] { ScheduleIdleRepaint(); });
-            return;
-        }
         idleRepaintPending_ = false;
         FormPaint();
         ShowDrawing();
     });
 }
 
-bool TForm1::AnotherWindowDraws() const {
-    return Form1 != nullptr && Form1 != this;
+ExplanationWindow* TForm1::Explanation() const {
+    return windows_ != nullptr ? windows_->Explanation.get() : nullptr;
 }
 
 void TForm1::ShowDrawing() {
@@ -264,14 +257,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::ImageResized() {
-    if (AnotherWindowDraws()) {
-        QTimer::singleShot(kWaitForOtherWindowMs, this, [this] { ImageResized(); });
-        return;
-    }
     // A resized image control gets a whole new diagram at its new size.
     const QSize drawing = Image1->DrawingSize();
     if (shown_ && (drawing.width() != canvas_.Width() || drawing.height() != canvas_.Height())) {
-        Diagram.DiagramDrawn = false;
+        diagram_.DiagramDrawn = false;
         ScheduleIdleRepaint();
     }
 }
@@ -283,7 +272,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormPaint() {
-    if (!Diagram.DiagramDrawn) {
+    if (!diagram_.DiagramDrawn) {
         problemLabelsDrawn_ = false;
     }
     painter_.FormPaint();
@@ -347,17 +336,17 @@ QString TForm1::StatusPanelText(int panel) const {
 // ---- Handlers ----------------------------------------------------------------------------
 
 void TForm1::FormCreate() {
-    SetDiagramDefaults();
+    SetDiagramDefaults(diagram_);
     ShowAngleTexts();
-    LoadHatchBitmap();
+    LoadHatchBitmap(diagram_);
     ArrangePanel1();
 }
 
 void TForm1::ShowAngleTexts() {
-    SetStatusPanelText(0, SlopeStatusText(Diagram.SlopeAngle));
-    Label1->setText(SlopeLabelText(Diagram.SlopeAngle));
-    Label5->setText(DipLabelText(Diagram.DipAngle));
-    SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
+    SetStatusPanelText(0, SlopeStatusText(diagram_.SlopeAngle));
+    Label1->setText(SlopeLabelText(diagram_.SlopeAngle));
+    Label5->setText(DipLabelText(diagram_.DipAngle));
+    SetStatusPanelText(1, DipStatusText(diagram_.DipAngle));
 }
 
 void TForm1::TrackBar1Change() {
@@ -365,34 +354,34 @@ void TForm1::TrackBar1Change() {
     if (position < 0) {
         return;
     }
-    if (Diagram.SetTarget == 0) {
-        Diagram.SlopeAngle = position;
-        ChangeSlope(Diagram.SlopeAngle);
-        SetStatusPanelText(0, SlopeStatusText(Diagram.SlopeAngle));
-        Label1->setText(SlopeLabelText(Diagram.SlopeAngle));
+    if (diagram_.SetTarget == 0) {
+        diagram_.SlopeAngle = position;
+        ChangeSlope(diagram_.SlopeAngle);
+        SetStatusPanelText(0, SlopeStatusText(diagram_.SlopeAngle));
+        Label1->setText(SlopeLabelText(diagram_.SlopeAngle));
         FitToText(Label1);
     } else {
         PlotBed(clRed);
-        Diagram.DipAngle = TrackBar1->Position();
+        diagram_.DipAngle = TrackBar1->Position();
         painter_.ComputeBed();
         PlotBed(clRed);
-        Label5->setText(DipLabelText(Diagram.DipAngle));
+        Label5->setText(DipLabelText(diagram_.DipAngle));
         FitToText(Label5);
-        SetStatusPanelText(1, DipStatusText(Diagram.DipAngle));
+        SetStatusPanelText(1, DipStatusText(diagram_.DipAngle));
     }
     DescribeDrawing();
     emit DiagramChanged();
 }
 
 void TForm1::RadioGroup2Click() {
-    Diagram.SetTarget = static_cast<std::uint8_t>(RadioGroup2->ItemIndex());
-    if (Diagram.SetTarget == 1) {
-        TrackBar1->SetPosition(Diagram.DipAngle);
+    diagram_.SetTarget = static_cast<std::uint8_t>(RadioGroup2->ItemIndex());
+    if (diagram_.SetTarget == 1) {
+        TrackBar1->SetPosition(diagram_.DipAngle);
         RadioGroup1->setTitle(DirectionGroupCaption(1));
         Label5->setEnabled(true);
         Label1->setEnabled(false);
     } else {
-        TrackBar1->SetPosition(Diagram.SlopeAngle);
+        TrackBar1->SetPosition(diagram_.SlopeAngle);
         RadioGroup1->setTitle(DirectionGroupCaption(0));
         Label5->setEnabled(false);
         Label1->setEnabled(true);
@@ -403,22 +392,23 @@ void TForm1::RadioGroup2Click() {
 
 void TForm1::RadioGroup1Click() {
     const char direction = RadioGroup1->ItemIndex() == 0 ? 'L' : 'R';
-    if (Diagram.SetTarget == 0) {
-        Diagram.SlopeDirection = direction;
+    if (diagram_.SetTarget == 0) {
+        diagram_.SlopeDirection = direction;
     }
-    if (Diagram.SetTarget == 1) {
-        Diagram.DipDirection = direction;
+    if (diagram_.SetTarget == 1) {
+        diagram_.DipDirection = direction;
     }
-    Diagram.DiagramDrawn = false;
+    diagram_.DiagramDrawn = false;
     RepaintNow();
 }
 
 void TForm1::Image1MouseMove(int X, int Y) {
     SetStatusPanelText(0, PointerStatusText(X, Y));
-    Diagram.OverBedTop = PointInFace(Diagram.BedTop, static_cast<float>(X), static_cast<float>(Y));
-    Diagram.OverBedFront =
-        PointInFace(Diagram.BedFront, static_cast<float>(X), static_cast<float>(Y));
-    if (Diagram.OverBedTop || Diagram.OverBedFront) {
+    diagram_.OverBedTop =
+        PointInFace(diagram_.BedTop, static_cast<float>(X), static_cast<float>(Y));
+    diagram_.OverBedFront =
+        PointInFace(diagram_.BedFront, static_cast<float>(X), static_cast<float>(Y));
+    if (diagram_.OverBedTop || diagram_.OverBedFront) {
         setCursor(Qt::PointingHandCursor);
     } else {
         unsetCursor();
@@ -430,8 +420,8 @@ void TForm1::Image1MouseDown(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
     if (problem_) {
         return;
     }
-    if (Diagram.OverBedTop || Diagram.OverBedFront) {
-        labelDiagram(Diagram.DipAngle);
+    if (diagram_.OverBedTop || diagram_.OverBedFront) {
+        labelDiagram(diagram_.DipAngle);
     }
     annotation_.DrawContactContinuations();
 }
@@ -441,37 +431,37 @@ void TForm1::Image1Click() {
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
-    Diagram.DiagramDrawn = false;
+    diagram_.DiagramDrawn = false;
     TrackBar1Change();
     canvas_.SetPenStyle(PenStyle::psSolid);
 }
 
-// The dialog, the About box and the terms window are reached through the program's window
-// references, set at start-up.
+// The dialog, the About box and the terms window are reached through the program's list of
+// windows, given at start-up.
 void TForm1::Label2Click() {
-    Diagram.EntryTarget = 2;
-    if (inputdlg != nullptr) {
-        inputdlg->ShowModal();
+    diagram_.EntryTarget = 2;
+    if (windows_ != nullptr && windows_->InputDialog) {
+        windows_->InputDialog->ShowModal();
     }
 }
 
 void TForm1::Label3Click() {
-    Diagram.EntryTarget = 1;
-    if (inputdlg != nullptr) {
-        inputdlg->ShowModal();
+    diagram_.EntryTarget = 1;
+    if (windows_ != nullptr && windows_->InputDialog) {
+        windows_->InputDialog->ShowModal();
     }
 }
 
 // ---- Drawing methods -----------------------------------------------------------------
 
 void TForm1::CalculateTopBedPoly() {
-    korvalen::CalculateTopBedPoly();
+    korvalen::CalculateTopBedPoly(diagram_);
 }
 void TForm1::CalculateFrontBedPoly(std::int32_t Dip) {
-    korvalen::CalculateFrontBedPoly(Dip);
+    korvalen::CalculateFrontBedPoly(diagram_, Dip);
 }
 void TForm1::CalculateSideBedPoly() {
-    korvalen::CalculateSideBedPoly();
+    korvalen::CalculateSideBedPoly(diagram_);
 }
 void TForm1::PlotBed(TColor Color) {
     painter_.PlotBed(Color);

@@ -26,6 +26,8 @@ class QFileDialog;
 namespace korvalen {
 
 class PracticeWindow;
+class ExplanationWindow;
+struct ApplicationWindows;
 
 // The main window: the control column on the left, the drawing filling the rest, a status
 // bar and the menu commands. Its handlers turn the user's actions into changes of the
@@ -99,6 +101,10 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     // The practice window, once it has been opened.
     PracticeWindow* Practice() const { return practice_; }
 
+    // The program's windows this window opens (the entry dialog, the About box, the terms and
+    // explanation windows); null, or a window missing from the list, opens nothing.
+    void SetWindows(const ApplicationWindows* windows) { windows_ = windows; }
+
     // Drawing methods, run on this window's drawing surface.
     void CalculateTopBedPoly();
     void CalculateFrontBedPoly(std::int32_t Dip);
@@ -110,6 +116,9 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void labelDiagram(std::int32_t Dip);
 
     Canvas& Surface() { return canvas_; }
+    // The diagram this window shows.
+    const DiagramState& State() const { return diagram_; }
+    DiagramState& MutableState() { return diagram_; }
     QString StatusPanelText(int panel) const;
 
     // Runs the repaints that drawings have scheduled, as the idle event loop would.
@@ -132,6 +141,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
 
     // InputDialogHost.
     void RepaintNow() override;
+    DiagramState& EntryDiagram() override { return diagram_; }
 
   signals:
     // The setting may have changed: after every slider step, choice of direction and typed
@@ -157,15 +167,14 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void ShowDrawing();
     void ImageResized();
     bool SaveDrawing(const QString& path);
-    // Another main window (a figure drawn inside the program) works on the one diagram state
-    // for now: this window's paints wait until it is done.
-    bool AnotherWindowDraws() const;
+    ExplanationWindow* Explanation() const;
     // The slope and dip in the two labels and the status bar's first two panels.
     void ShowAngleTexts();
     void LockSettingControls(bool locked);
     QString ProblemValueCaption(bool width) const;
     void LabelProblemOnce();
 
+    DiagramState diagram_;
     Canvas canvas_;
     DiagramPainter painter_;
     DiagramAnnotation annotation_;
@@ -178,6 +187,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     QString lengthTextBeforeProblems_;
     bool explanationShownBeforeProblems_ = false;
     PracticeWindow* practice_ = nullptr;
+    const ApplicationWindows* windows_ = nullptr;
 };
 
 }  // namespace korvalen

@@ -31,14 +31,14 @@ void TForm1::SetUpAccess() {
 }
 
 void TForm1::DescribeSlider() {
-    TrackBar1->setAccessibleDescription(Diagram.SetTarget == 1
+    TrackBar1->setAccessibleDescription(diagram_.SetTarget == 1
                                             ? tr("Sets the dip of the bed, 0 to 90 degrees")
                                             : tr("Sets the ground slope, 0 to 90 degrees"));
 }
 
 void TForm1::DescribeDrawing() {
     // A problem's diagram is described by its question, which leaves out the answer.
-    const QString summary = problem_ ? ProblemText(*problem_) : DrawingSummaryText(Diagram);
+    const QString summary = problem_ ? ProblemText(*problem_) : DrawingSummaryText(diagram_);
     if (Image1->accessibleDescription() != summary) {
         Image1->setAccessibleDescription(summary);
     }

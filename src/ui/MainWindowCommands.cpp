@@ -12,6 +12,7 @@
 #include "geometry/DiagramState.h"
 #include "sheets/DiagramTexts.h"
 #include "ui/AboutBox.h"
+#include "ui/Application.h"
 #include "ui/DrawingPrint.h"
 #include "ui/DrawingSaveDialog.h"
 #include "ui/ErrorBox.h"
@@ -20,7 +21,6 @@
 #include "ui/PracticeWindow.h"
 #include "ui/TermsWindow.h"
 #include "ui/WindowPlacement.h"
-#include "ui/WindowReferences.h"
 #include "ui/WorksheetDialog.h"
 
 namespace korvalen {
@@ -105,14 +105,14 @@ void TForm1::File1Click() {
 }
 
 void TForm1::ermsExplained1Click() {
-    if (Form2 != nullptr) {
-        Form2->ShowWindow();
+    if (windows_ != nullptr && windows_->TermsWindow) {
+        windows_->TermsWindow->ShowWindow();
     }
 }
 
 void TForm1::About1Click() {
-    if (AboutBox != nullptr) {
-        AboutBox->ShowWindow();
+    if (windows_ != nullptr && windows_->AboutBox) {
+        windows_->AboutBox->ShowWindow();
     }
 }
 
@@ -121,8 +121,8 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::Explain1Click() {
-    if (ExplanationForm != nullptr && !problem_) {
-        ExplanationForm->ShowWindow();
+    if (Explanation() != nullptr && !problem_) {
+        Explanation()->ShowWindow();
     }
 }
 
@@ -156,7 +156,7 @@ void TForm1::Print1Click() {
         return;
     }
     if (const auto error =
-            PrintDrawing(printer, SurfaceImage(canvas_), DrawingSummaryText(Diagram))) {
+            PrintDrawing(printer, SurfaceImage(canvas_), DrawingSummaryText(diagram_))) {
         ShowErrorBox(this, *error);
     }
 }

@@ -11,20 +11,19 @@
 #include "sheets/TeachingTexts.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
-#include "ui/WindowReferences.h"
 
 namespace korvalen {
 
 void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
-    Diagram.SlopeAngle = s.Slope;
-    Diagram.SlopeDirection = s.SlopeDirection;
-    Diagram.DipAngle = s.Dip;
-    Diagram.DipDirection = s.DipDirection;
-    Diagram.TrueThickness = s.Thickness;
-    Diagram.SetTarget = setTarget;
+    diagram_.SlopeAngle = s.Slope;
+    diagram_.SlopeDirection = s.SlopeDirection;
+    diagram_.DipAngle = s.Dip;
+    diagram_.DipDirection = s.DipDirection;
+    diagram_.TrueThickness = s.Thickness;
+    diagram_.SetTarget = setTarget;
     // The whole diagram from the state; its re-selection of the radio groups brings them,
     // and with them the slider's handler, in line with what the slider sets.
-    Diagram.DiagramDrawn = false;
+    diagram_.DiagramDrawn = false;
     RepaintNow();
     // The slider at the angle it sets; moving it runs its handler, which draws the same
     // figures again in place and so leaves the picture as it is.
@@ -37,16 +36,15 @@ void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
 void TForm1::ShowProblem(const teaching::Problem& p) {
     if (!problem_) {
         lengthTextBeforeProblems_ = StatusPanelText(2);
-        explanationShownBeforeProblems_ =
-            ExplanationForm != nullptr && ExplanationForm->isVisible();
-        if (ExplanationForm != nullptr) {
-            ExplanationForm->hide();
+        explanationShownBeforeProblems_ = Explanation() != nullptr && Explanation()->isVisible();
+        if (Explanation() != nullptr) {
+            Explanation()->hide();
         }
         LockSettingControls(true);
     }
     problem_ = p;
     SetStatusPanelText(2, QString());
-    ShowSetting(p.Settings, Diagram.SetTarget);
+    ShowSetting(p.Settings, diagram_.SetTarget);
 }
 
 void TForm1::EndProblems(const teaching::Setting& restored, std::uint8_t setTarget) {
@@ -58,8 +56,8 @@ void TForm1::EndProblems(const teaching::Setting& restored, std::uint8_t setTarg
     LockSettingControls(false);
     ShowSetting(restored, setTarget);
     SetStatusPanelText(2, lengthTextBeforeProblems_);
-    if (explanationShownBeforeProblems_ && ExplanationForm != nullptr) {
-        ExplanationForm->ShowWindow();
+    if (explanationShownBeforeProblems_ && Explanation() != nullptr) {
+        Explanation()->ShowWindow();
     }
 }
 
@@ -81,7 +79,7 @@ QString TForm1::ProblemValueCaption(bool width) const {
 void TForm1::LabelProblemOnce() {
     // Once per full paint: the labels' lines are drawn in the exclusive-or mode, so a second
     // drawing would take them away again.
-    if (!problem_ || problemLabelsDrawn_ || !Diagram.DiagramDrawn) {
+    if (!problem_ || problemLabelsDrawn_ || !diagram_.DiagramDrawn) {
         return;
     }
     problemLabelsDrawn_ = true;
@@ -92,7 +90,7 @@ void TForm1::LabelProblemOnce() {
         legend.push_back(line.toStdString());
     }
     annotation_.LabelProblem(
-        Diagram.DipAngle, OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
+        diagram_.DipAngle, OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
         (thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)))
             .toStdString(),
         legend);

@@ -88,7 +88,7 @@ constexpr int kFramePlacementDelayMs = 250;
 
 // What the practice window should leave in view, on the screen: the drawing's block, and
 // the bed within it (the outcrop and the labels on it), which so counts twice.
-std::array<QRect, 2> DiagramOnScreen(const ImageControl& image) {
+std::array<QRect, 2> DiagramOnScreen(const ImageControl& image, const DiagramState& d) {
     const auto bounds = [&image](std::initializer_list<const FacePolygon*> faces) {
         QRect drawn;
         for (const FacePolygon* face : faces) {
@@ -106,8 +106,7 @@ std::array<QRect, 2> DiagramOnScreen(const ImageControl& image) {
         return QRect(image.mapToGlobal(image.ControlPoint(drawn.topLeft()).toPoint()),
                      image.mapToGlobal(image.ControlPoint(drawn.bottomRight()).toPoint()));
     };
-    return {bounds({&Diagram.SurfacePlane, &Diagram.BasePlane}),
-            bounds({&Diagram.BedTop, &Diagram.BedFront, &Diagram.BedSide})};
+    return {bounds({&d.SurfacePlane, &d.BasePlane}), bounds({&d.BedTop, &d.BedFront, &d.BedSide})};
 }
 
 }  // namespace
@@ -132,7 +131,7 @@ PracticeWindow::PracticeWindow(TForm1& form, QWidget* parent)
     // As narrow as the rows allow (a wrapped text would rather be wide), as tall as that needs.
     const int width = minimumSizeHint().width();
     resize(width, layout()->totalHeightForWidth(width));
-    PlaceClearOf(*this, DiagramOnScreen(*form_.Image1));
+    PlaceClearOf(*this, DiagramOnScreen(*form_.Image1, form_.State()));
 }
 
 void PracticeWindow::BuildControls() {
@@ -264,14 +263,14 @@ void PracticeWindow::SetUpLayout() {
 void PracticeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!before_) {
-        before_ = Before{teaching::CurrentSetting(), Diagram.SetTarget};
+        before_ = Before{teaching::CurrentSetting(form_.State()), form_.State().SetTarget};
         StartRound();
     }
     // Once shown, the window manager puts its frame around the window (a moment later, and
     // on its own time): place it again then, so that the title bar lies on the screen too.
     QTimer::singleShot(kFramePlacementDelayMs, this, [this] {
         FitContents();
-        PlaceClearOf(*this, DiagramOnScreen(*form_.Image1));
+        PlaceClearOf(*this, DiagramOnScreen(*form_.Image1, form_.State()));
     });
 }
 

@@ -33,6 +33,6 @@ int main(int argc, char* argv[]) {
     // (LANG=de_DE.UTF-8 gives German), English otherwise.
     korvalen::InstallTranslations(QLocale());
     const auto windows = korvalen::CreateApplicationWindows();
-    korvalen::Form1->showMaximized();
+    windows->MainWindow->showMaximized();
     return QApplication::exec();
 }

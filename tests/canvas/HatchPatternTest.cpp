@@ -87,9 +87,9 @@ TEST(HatchResource, ReadsTheSameAsTheToolkitReadsIt) {
 }
 
 TEST(HatchBitmap, LoadsAsGreyBrickLinesOnWhite) {
-    Diagram.HatchBitmap = PatternBitmap{};
-    ASSERT_TRUE(LoadHatchBitmap());
-    const PatternBitmap& hatch = Diagram.HatchBitmap;
+    DiagramState d;
+    ASSERT_TRUE(LoadHatchBitmap(d));
+    const PatternBitmap& hatch = d.HatchBitmap;
     ASSERT_EQ(hatch.Width, 8);
     ASSERT_EQ(hatch.Height, 8);
     for (int y = 0; y < 8; ++y) {

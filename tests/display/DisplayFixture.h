@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
-#include "files/SurfaceImage.h"
 
 namespace korvalen::testing {
 
@@ -40,10 +40,12 @@ class DisplayTest : public ::testing::Test {
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(workDir.path());
-        Diagram = DiagramState{};
         windows = CreateApplicationWindows();
         form = windows->MainWindow.get();
     }
+
+    // The diagram the main window shows.
+    const DiagramState& State() const { return form->State(); }
 
     void TearDown() override {
         windows.reset();

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "DisplayFixture.h"
-#include "ui/DrawingSize.h"
+#include "files/SurfaceImage.h"
 #include "support/FakeControls.h"
 #include "support/PlacementWait.h"
+#include "ui/DrawingSize.h"
 #include "ui/PracticeWindow.h"
-#include "files/SurfaceImage.h"
 
 namespace korvalen::testing {
 namespace {
@@ -50,8 +50,8 @@ constexpr int kTitleBarAndPanel = 80;
 
 // The middle of the bed's section on the front face, in drawing pixels, made even so that a
 // drawing shown at half size has a control pixel exactly there.
-QPoint MiddleOfTheBedsSection() {
-    const FacePolygon& front = Diagram.BedFront;
+QPoint MiddleOfTheBedsSection(const DiagramState& d) {
+    const FacePolygon& front = d.BedFront;
     const int x = (front[0].X + front[1].X + front[2].X + front[3].X) / 4;
     const int y = (front[0].Y + front[1].Y + front[2].Y + front[3].Y) / 4;
     return {x - x % 2, y - y % 2};
@@ -81,8 +81,8 @@ TEST_F(DisplayTest, SmallestWindowFitsTheScreenWithEveryControlInPlace) {
     EXPECT_LE(form->Panel1->geometry().bottom(), form->StatusBar1->mapTo(form, QPoint()).y());
     // The whole drawing shows, reduced to fit.
     const QSize drawing = SurfaceImage(form->Surface()).size();
-    EXPECT_GE(drawing.width(), MinimumDrawingSize().width());
-    EXPECT_GE(drawing.height(), MinimumDrawingSize().height());
+    EXPECT_GE(drawing.width(), MinimumDrawingSize(State()).width());
+    EXPECT_GE(drawing.height(), MinimumDrawingSize(State()).height());
     const double scale = form->Image1->ViewScale();
     EXPECT_LE(drawing.width() * scale, form->Image1->width() + 1e-9);
     EXPECT_LE(drawing.height() * scale, form->Image1->height() + 1e-9);
@@ -95,17 +95,18 @@ TEST_F(DisplayTest, MaximizedWindowShowsTheWholeDrawing) {
     const double scale = form->Image1->ViewScale();
     EXPECT_LE(drawing.width() * scale, form->Image1->width() + 1e-9);
     EXPECT_LE(drawing.height() * scale, form->Image1->height() + 1e-9);
-    EXPECT_GE(drawing.height(), MinimumDrawingSize().height());
+    EXPECT_GE(drawing.height(), MinimumDrawingSize(State()).height());
     // Room enough for the drawing at full size on the laptop; reduced on the scaled screen.
-    const bool roomy = form->screen()->availableGeometry().height() >=
-                       form->height() - form->Image1->height() + MinimumDrawingSize().height();
+    const bool roomy =
+        form->screen()->availableGeometry().height() >=
+        form->height() - form->Image1->height() + MinimumDrawingSize(State()).height();
     EXPECT_EQ(scale == 1.0, roomy);
 }
 
 // The bed of the diagram on the screen: the box around its faces.
-QRect BedOnScreen(const ImageControl& image) {
+QRect BedOnScreen(const ImageControl& image, const DiagramState& d) {
     QRect bed;
-    for (const FacePolygon* face : {&Diagram.BedTop, &Diagram.BedFront, &Diagram.BedSide}) {
+    for (const FacePolygon* face : {&d.BedTop, &d.BedFront, &d.BedSide}) {
         for (std::size_t corner = 0; corner < 4; ++corner) {
             if ((*face)[corner] != TPoint{}) {
                 const QPointF p = image.ControlPoint(QPoint((*face)[corner].X, (*face)[corner].Y));
@@ -137,7 +138,7 @@ TEST_F(DisplayTest, PracticeWindowLeavesTheBedInView) {
         Settle();
         const QRect window = practice->frameGeometry();
         EXPECT_TRUE(screen.contains(window.topLeft()));
-        const QRect bed = BedOnScreen(*form->Image1);
+        const QRect bed = BedOnScreen(*form->Image1, State());
         ASSERT_FALSE(bed.isEmpty());
         if (laptop) {
             const QRect covered = window & bed;
@@ -155,23 +156,23 @@ TEST_F(DisplayTest, ReducedViewMapsThePointerToDrawingPixels) {
     EXPECT_EQ(SurfaceImage(form->Surface()).size(), QSize(800, 600));
     EXPECT_DOUBLE_EQ(form->Image1->ViewScale(), 0.5);
 
-    const QPoint bed = MiddleOfTheBedsSection();
+    const QPoint bed = MiddleOfTheBedsSection(State());
     const QPoint control = bed / 2;
     QTest::mouseMove(form->Image1, control);
     EXPECT_EQ(form->StatusPanelText(0), QStringLiteral("X:%1  Y:%2").arg(bed.x()).arg(bed.y()));
-    EXPECT_TRUE(Diagram.OverBedFront);
+    EXPECT_TRUE(State().OverBedFront);
     EXPECT_EQ(form->cursor().shape(), Qt::PointingHandCursor);
 
     QTest::mousePress(form->Image1, Qt::LeftButton, {}, control);
     Settle();
     EXPECT_EQ(form->StatusPanelText(2), QStringLiteral("50"));
-    EXPECT_GT(DifferingPixels(SurfaceImage(form->Surface()), FreshFullPaint(800, 600)), 40)
+    EXPECT_GT(DifferingPixels(SurfaceImage(form->Surface()), FreshFullPaint(State(), 800, 600)), 40)
         << "the annotation is drawn";
     EXPECT_EQ(DifferingBeyondRounding(OnScreen(), PaintedWhole()), 0);
 
     QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, control);
     Settle();
-    EXPECT_EQ(DifferingPixels(SurfaceImage(form->Surface()), FreshFullPaint(800, 600)), 0);
+    EXPECT_EQ(DifferingPixels(SurfaceImage(form->Surface()), FreshFullPaint(State(), 800, 600)), 0);
     EXPECT_EQ(DifferingBeyondRounding(OnScreen(), PaintedWhole()), 0);
 
     // The far corner of the control is the far corner of the drawing.
@@ -182,7 +183,7 @@ TEST_F(DisplayTest, ReducedViewMapsThePointerToDrawingPixels) {
 TEST_F(DisplayTest, PointerMovesRepaintNothingOfTheDrawing) {
     ShowWithImage(QSize(800, 640));
     const PaintCounter* counter = new PaintCounter(form->Image1);
-    const QPoint bed = MiddleOfTheBedsSection();
+    const QPoint bed = MiddleOfTheBedsSection(State());
     QTest::mouseMove(form->Image1, bed);
     QTest::mouseMove(form->Image1, QPoint(600, 400));
     QTest::mouseMove(form->Image1, bed + QPoint(1, 1));
@@ -225,12 +226,14 @@ std::vector<Step> Steps() {
             {"LeftSlope" + std::to_string(slope), [slope](TForm1& f) { SlopeTo(f, slope); }});
     }
     steps.push_back({"PressOnTheBed", [](TForm1& f) {
-                         const QPointF at = f.Image1->ControlPoint(MiddleOfTheBedsSection());
+                         const QPointF at =
+                             f.Image1->ControlPoint(MiddleOfTheBedsSection(f.State()));
                          QTest::mouseMove(f.Image1, at.toPoint());
                          QTest::mousePress(f.Image1, Qt::LeftButton, {}, at.toPoint());
                      }});
     steps.push_back({"Release", [](TForm1& f) {
-                         const QPointF at = f.Image1->ControlPoint(MiddleOfTheBedsSection());
+                         const QPointF at =
+                             f.Image1->ControlPoint(MiddleOfTheBedsSection(f.State()));
                          QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, at.toPoint());
                      }});
     return steps;
@@ -271,9 +274,10 @@ TEST_P(ScreenAfterEveryStep, EqualsAWholeRepaint) {
         ASSERT_EQ(DifferingPixels(OnScreen(form->TrackBar1), PaintedWhole(form->TrackBar1)), 0)
             << "slider after " << step.name;
     }
-    EXPECT_EQ(DifferingPixels(SurfaceImage(form->Surface()),
-                              FreshFullPaint(form->Surface().Width(), form->Surface().Height())),
-              0);
+    EXPECT_EQ(
+        DifferingPixels(SurfaceImage(form->Surface()),
+                        FreshFullPaint(State(), form->Surface().Width(), form->Surface().Height())),
+        0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ScreenAfterEveryStep,

@@ -29,6 +29,8 @@ class QuietHost : public InputDialogHost {
     void SetLabel3Caption(const QString&) override {}
     void SetLabel2Caption(const QString&) override {}
     void RepaintNow() override {}
+    DiagramState& EntryDiagram() override { return diagram; }
+    DiagramState diagram;
 };
 
 // One modal window of the program and how to open it.
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [] {
                                   QuietHost host;
                                   Tinputdlg dialog(host);
-                                  Diagram.EntryTarget = 1;
+                                  host.diagram.EntryTarget = 1;
                                   dialog.ShowModal();
                               }},
                     FrameCase{"ErrorBox", [] { ShowErrorBox(nullptr, "Something failed"); }},
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LongMessage, WrapsInABoxNoLargerThanTheScreen) {
     QuietHost host;
     Tinputdlg dialog(host);
-    Diagram.EntryTarget = 1;
+    host.diagram.EntryTarget = 1;
     const QString typed(5000, QLatin1Char('7'));
     QString text;
     bool wraps = false;

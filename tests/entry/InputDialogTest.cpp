@@ -15,8 +15,8 @@
 
 #include "ModalAnswer.h"
 #include "VisibleText.h"
-#include "geometry/DiagramState.h"
 #include "files/LookAlikeFonts.h"
+#include "geometry/DiagramState.h"
 #include "support/TextInk.h"
 #include "ui/ErrorBox.h"
 #include "ui/InputDialog.h"
@@ -39,8 +39,11 @@ class FakeHost : public InputDialogHost {
     void SetLabel2Caption(const QString& text) override { label2.push_back(text); }
     void RepaintNow() override {
         ++repaints;
-        drawnAtRepaint = Diagram.DiagramDrawn;
+        drawnAtRepaint = diagram.DiagramDrawn;
     }
+    DiagramState& EntryDiagram() override { return diagram; }
+
+    DiagramState diagram;
 
     QStringList label3;
     QStringList label2;
@@ -54,8 +57,8 @@ struct StateSnapshot {
     double outcropWidth;
     bool diagramDrawn;
 
-    static StateSnapshot Take() {
-        return {Diagram.TrueThickness, Diagram.OutcropWidth, Diagram.DiagramDrawn};
+    static StateSnapshot Take(const DiagramState& d) {
+        return {d.TrueThickness, d.OutcropWidth, d.DiagramDrawn};
     }
     bool operator==(const StateSnapshot&) const = default;
 };
@@ -77,19 +80,19 @@ class InputDialogTest : public testing::Test {
   protected:
     void SetUp() override {
         QLocale::setDefault(QLocale::c());
-        Diagram.TrueThickness = 50;
-        Diagram.OutcropWidth = 57.7351;
-        Diagram.DipAngle = 90;
-        Diagram.SlopeAngle = 0;
-        Diagram.EntryTarget = 1;
-        Diagram.DiagramDrawn = true;
+        host.diagram.TrueThickness = 50;
+        host.diagram.OutcropWidth = 57.7351;
+        host.diagram.DipAngle = 90;
+        host.diagram.SlopeAngle = 0;
+        host.diagram.EntryTarget = 1;
+        host.diagram.DiagramDrawn = true;
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     // Opens the dialog for Target, types Text and presses OK; answers an error box if one
     // comes and returns what it showed.
     std::optional<ShownBox> TypeAndPressOk(std::uint8_t target, const QString& text) {
-        Diagram.EntryTarget = target;
+        host.diagram.EntryTarget = target;
         std::optional<ShownBox> shown;
         WhenModal<Tinputdlg>([&](Tinputdlg* opened) {
             opened->Edit1->setText(text);
@@ -165,7 +168,7 @@ TEST_F(InputDialogTest, FocusStartsOnOkAndTabRunsOkCancelEdit) {
 }
 
 TEST_F(InputDialogTest, FormShowFillsTheDialogAtEveryOpening) {
-    Diagram.EntryTarget = 2;
+    host.diagram.EntryTarget = 2;
     QString label;
     QString text;
     WhenModal<Tinputdlg>([&](Tinputdlg* shown) {
@@ -179,7 +182,7 @@ TEST_F(InputDialogTest, FormShowFillsTheDialogAtEveryOpening) {
     EXPECT_EQ(text, "57.74");
 
     // The edit of the cancelled opening is gone at the next one.
-    Diagram.EntryTarget = 1;
+    host.diagram.EntryTarget = 1;
     WhenModal<Tinputdlg>([&](Tinputdlg* shown) {
         label = shown->Label1->text();
         text = shown->Edit1->text();
@@ -212,16 +215,16 @@ class AcceptedEntry : public InputDialogTest, public testing::WithParamInterface
 TEST_P(AcceptedEntry, StoresTheValueWritesTheLineAndRepaints) {
     const AcceptedCase& c = GetParam();
     QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
-    Diagram.DipAngle = c.dip;
-    Diagram.SlopeAngle = c.slope;
+    host.diagram.DipAngle = c.dip;
+    host.diagram.SlopeAngle = c.slope;
 
     EXPECT_EQ(TypeAndPressOk(c.target, QString::fromUtf8(c.typed)), std::nullopt);
 
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_FALSE(stillVisibleAfterOk);
-    EXPECT_EQ(Diagram.TrueThickness, c.thickness);
-    EXPECT_EQ(Diagram.OutcropWidth, c.width);
-    EXPECT_FALSE(Diagram.DiagramDrawn);
+    EXPECT_EQ(host.diagram.TrueThickness, c.thickness);
+    EXPECT_EQ(host.diagram.OutcropWidth, c.width);
+    EXPECT_FALSE(host.diagram.DiagramDrawn);
     EXPECT_EQ(host.repaints, 1);
     EXPECT_EQ(host.drawnAtRepaint, false);
     const QStringList& written = c.target == 1 ? host.label3 : host.label2;
@@ -267,7 +270,7 @@ class RefusedEntry : public InputDialogTest, public testing::WithParamInterface<
 TEST_P(RefusedEntry, ShowsTheErrorBoxClosesAndChangesNothing) {
     const RefusedCase& c = GetParam();
     QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
-    const StateSnapshot before = StateSnapshot::Take();
+    const StateSnapshot before = StateSnapshot::Take(host.diagram);
 
     const std::optional<ShownBox> box = TypeAndPressOk(c.target, QString::fromUtf8(c.typed));
 
@@ -278,7 +281,7 @@ TEST_P(RefusedEntry, ShowsTheErrorBoxClosesAndChangesNothing) {
     EXPECT_EQ(box->buttons, 1);
     EXPECT_FALSE(stillVisibleAfterOk);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(StateSnapshot::Take(), before);
+    EXPECT_EQ(StateSnapshot::Take(host.diagram), before);
     EXPECT_EQ(host.repaints, 0);
     EXPECT_TRUE(host.label2.isEmpty());
     EXPECT_TRUE(host.label3.isEmpty());
@@ -305,11 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "does not fit a 32-bit integer."}));
 
 TEST_F(InputDialogTest, OkAtOnceStoresTheShownRoundedWidth) {
-    Diagram.EntryTarget = 2;
+    host.diagram.EntryTarget = 2;
     WhenModal<Tinputdlg>([](Tinputdlg* shown) { shown->OKBtn->click(); });
     EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
-    EXPECT_EQ(Diagram.OutcropWidth, 57.74);
-    EXPECT_EQ(Diagram.TrueThickness, 58);
+    EXPECT_EQ(host.diagram.OutcropWidth, 57.74);
+    EXPECT_EQ(host.diagram.TrueThickness, 58);
     EXPECT_EQ(host.repaints, 1);
 }
 
@@ -320,7 +323,7 @@ TEST_F(InputDialogTest, EnterInTheEditBoxPressesOk) {
         QTest::keyClick(shown->Edit1, Qt::Key_Return);
     });
     EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
-    EXPECT_EQ(Diagram.TrueThickness, 12);
+    EXPECT_EQ(host.diagram.TrueThickness, 12);
     EXPECT_EQ(host.repaints, 1);
 }
 
@@ -337,8 +340,8 @@ class LeavingWithoutOk : public InputDialogTest, public testing::WithParamInterf
 
 TEST_P(LeavingWithoutOk, ChangesNothing) {
     for (const std::uint8_t target : {std::uint8_t{1}, std::uint8_t{2}}) {
-        Diagram.EntryTarget = target;
-        const StateSnapshot before = StateSnapshot::Take();
+        host.diagram.EntryTarget = target;
+        const StateSnapshot before = StateSnapshot::Take(host.diagram);
         WhenModal<Tinputdlg>([way = GetParam()](Tinputdlg* shown) {
             shown->Edit1->setText("7");
             switch (way) {
@@ -355,7 +358,7 @@ TEST_P(LeavingWithoutOk, ChangesNothing) {
         });
         EXPECT_EQ(dialog.ShowModal(), QDialog::Rejected);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(StateSnapshot::Take(), before);
+        EXPECT_EQ(StateSnapshot::Take(host.diagram), before);
     }
     EXPECT_EQ(host.repaints, 0);
     EXPECT_TRUE(host.label2.isEmpty());

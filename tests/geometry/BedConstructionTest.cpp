@@ -40,9 +40,9 @@ void PrintTo(const BedCase& c, std::ostream* out) {
 class BedConstructionTest : public ::testing::TestWithParam<BedCase> {};
 
 TEST_P(BedConstructionTest, BuildsContactsFacesAndWidth) {
+    DiagramState d;
     const BedCase& c = GetParam();
-    BuildDiagram(c.Settings);
-    const DiagramState& d = Diagram;
+    BuildDiagram(d, c.Settings);
     if (c.Lower) {
         EXPECT_EQ(d.LowerContact, *c.Lower);
     }
@@ -292,9 +292,9 @@ double FromLine(TPoint p, const LineSeg& line) {
 class MissedBedTest : public ::testing::TestWithParam<MissedBed> {};
 
 TEST_P(MissedBedTest, CrossesTheGroundAtItsMiddleWithTheTaughtWidth) {
+    DiagramState d;
     const Setting& s = GetParam().Settings;
-    BuildDiagram(s);
-    const DiagramState& d = Diagram;
+    BuildDiagram(d, s);
     const TPoint edgeMiddle = MidPoint(d.SurfacePlane[0], d.SurfacePlane[1]);
     const TPoint outcropMiddle = MidPoint(d.BedTop[0], d.BedTop[3]);
     EXPECT_LE(std::abs(outcropMiddle.X - edgeMiddle.X), 1);
@@ -344,33 +344,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST(FrontBedPolyTest, ArgumentDoesNotChangeTheSection) {
+    DiagramState d;
     for (const std::int32_t dip : {45, 47, 60, 90}) {
-        BuildDiagram({.Dip = dip});
-        const FacePolygon built = Diagram.BedFront;
+        BuildDiagram(d, {.Dip = dip});
+        const FacePolygon built = d.BedFront;
         for (const std::int32_t argument : {-2147483647 - 1, -90, 0, 13, 90, 2147483647}) {
-            CalculateFrontBedPoly(argument);
-            EXPECT_EQ(Diagram.BedFront, built) << dip << " / " << argument;
+            CalculateFrontBedPoly(d, argument);
+            EXPECT_EQ(d.BedFront, built) << dip << " / " << argument;
         }
     }
 }
 
 TEST(LowerContactStartTest, OneSeventhInFromTheCornerOppositeTheDip) {
-    BuildDiagram({.DipDirection = 'R'}, 1024, 700);
-    EXPECT_EQ(Diagram.LowerContact.X1, 162 + 71);
-    EXPECT_EQ(Diagram.LowerContact.Y1, 240);
-    Diagram.DipDirection = 'L';
-    PlaceLowerContactStart();
-    EXPECT_EQ(Diagram.LowerContact.X1, 662 - 71);
-    EXPECT_EQ(Diagram.LowerContact.Y1, 240);
+    DiagramState d;
+    BuildDiagram(d, {.DipDirection = 'R'}, 1024, 700);
+    EXPECT_EQ(d.LowerContact.X1, 162 + 71);
+    EXPECT_EQ(d.LowerContact.Y1, 240);
+    d.DipDirection = 'L';
+    PlaceLowerContactStart(d);
+    EXPECT_EQ(d.LowerContact.X1, 662 - 71);
+    EXPECT_EQ(d.LowerContact.Y1, 240);
 }
 
 TEST(BedExtremeThicknessTest, ThicknessAtTheRangeLimitsSaturates) {
-    BuildDiagram({.Dip = 0, .Thickness = -2147483647 - 1});
-    EXPECT_EQ(Diagram.UpperContact.Y1, 2147483647);
+    DiagramState d;
+    BuildDiagram(d, {.Dip = 0, .Thickness = -2147483647 - 1});
+    EXPECT_EQ(d.UpperContact.Y1, 2147483647);
     // A bed far wider than the block covers the whole ground surface.
-    BuildDiagram({.Dip = 90, .Thickness = 2147483647});
-    EXPECT_EQ(Diagram.BedTop[3], Diagram.SurfacePlane[1]);
-    EXPECT_EQ(Diagram.BedTop[0], Diagram.SurfacePlane[0]);
+    BuildDiagram(d, {.Dip = 90, .Thickness = 2147483647});
+    EXPECT_EQ(d.BedTop[3], d.SurfacePlane[1]);
+    EXPECT_EQ(d.BedTop[0], d.SurfacePlane[0]);
 }
 
 }  // namespace
@@ -382,20 +385,21 @@ namespace {
 // The block drawn in a narrower image is the same figure moved left: the bed's faces must
 // move with it, also when the block starts left of the image's first column.
 TEST(NarrowImageTest, FacesMoveWithTheBlock) {
+    DiagramState d;
     for (const Setting setting :
          {Setting{}, Setting{0, 'R', 60, 'R', 50}, Setting{0, 'R', 47, 'L', 50},
           Setting{20, 'R', 45, 'R', 50}, Setting{30, 'L', 80, 'R', 50}}) {
-        BuildDiagram(setting, 800, 640);
-        const DiagramState wide = Diagram;
-        BuildDiagram(setting, 500, 640);
-        const std::int32_t shift = wide.FrontTopLeft.X - Diagram.FrontTopLeft.X;
+        BuildDiagram(d, setting, 800, 640);
+        const DiagramState wide = d;
+        BuildDiagram(d, setting, 500, 640);
+        const std::int32_t shift = wide.FrontTopLeft.X - d.FrontTopLeft.X;
         ASSERT_EQ(shift, 150);
-        ASSERT_LT(Diagram.FrontTopLeft.X, 0);
+        ASSERT_LT(d.FrontTopLeft.X, 0);
         for (std::size_t i = 0; i < 5; ++i) {
-            EXPECT_EQ(Diagram.BedFront[i].X + shift, wide.BedFront[i].X) << "entry " << i;
-            EXPECT_EQ(Diagram.BedFront[i].Y, wide.BedFront[i].Y) << "entry " << i;
+            EXPECT_EQ(d.BedFront[i].X + shift, wide.BedFront[i].X) << "entry " << i;
+            EXPECT_EQ(d.BedFront[i].Y, wide.BedFront[i].Y) << "entry " << i;
         }
-        EXPECT_EQ(Diagram.OutcropWidth, wide.OutcropWidth);
+        EXPECT_EQ(d.OutcropWidth, wide.OutcropWidth);
     }
 }
 

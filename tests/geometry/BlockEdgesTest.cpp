@@ -33,17 +33,18 @@ BlockEdge Dotted(std::vector<TPoint> points) {
 class WholeBlockTest : public ::testing::TestWithParam<char> {};
 
 TEST_P(WholeBlockTest, KeepsEveryEdgeUpTo41Degrees) {
+    DiagramState d;
     for (std::int32_t slope = 0; slope <= 41; ++slope) {
-        BuildDiagram({.Slope = slope, .SlopeDirection = GetParam()});
-        const FacePolygon& s = Diagram.SurfacePlane;
-        const FacePolygon& b = Diagram.BasePlane;
+        BuildDiagram(d, {.Slope = slope, .SlopeDirection = GetParam()});
+        const FacePolygon& s = d.SurfacePlane;
+        const FacePolygon& b = d.BasePlane;
         std::vector<BlockEdge> side;
         for (std::size_t i = 0; i < 3; ++i) {
             side.push_back(Solid({s[i], b[i]}));
         }
         side.push_back(Dotted({b[2], b[3], b[0]}));
         side.push_back(Dotted({s[3], b[3]}));
-        const BlockOutline outline = BuildBlockOutline();
+        const BlockOutline outline = BuildBlockOutline(d);
         EXPECT_EQ(outline.SideLines, side) << "slope " << slope;
         EXPECT_EQ(outline.BottomEdges, std::vector{Solid({b[0], b[1], b[2]})}) << "slope " << slope;
     }
@@ -74,9 +75,10 @@ void PrintTo(const CutCase& c, std::ostream* out) {
 class CutBlockTest : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(CutBlockTest, DrawsOnlyTheEdgesOfWhatIsLeft) {
+    DiagramState d;
     const CutCase& c = GetParam();
-    BuildDiagram({.Slope = c.Slope, .SlopeDirection = c.Direction});
-    const BlockOutline outline = BuildBlockOutline();
+    BuildDiagram(d, {.Slope = c.Slope, .SlopeDirection = c.Direction});
+    const BlockOutline outline = BuildBlockOutline(d);
     EXPECT_EQ(outline.SideLines, c.SideLines);
     EXPECT_EQ(outline.BottomEdges, c.BottomEdges);
 }

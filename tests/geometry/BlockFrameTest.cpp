@@ -25,19 +25,20 @@ void PrintTo(const FrameCase& c, std::ostream* out) {
 class FrameStepTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameStepTest, CentresTheBlockAndBuildsTheBase) {
+    DiagramState d;
     const FrameCase& c = GetParam();
     for (const char direction : {'R', 'L'}) {
-        BuildDiagram({.SlopeDirection = direction}, c.Width, c.Height);
+        BuildDiagram(d, {.SlopeDirection = direction}, c.Width, c.Height);
         const TPoint tl = c.TopLeft;
-        EXPECT_EQ(Diagram.FrontTopLeft, tl);
-        EXPECT_EQ(Diagram.FrontTopRight, (TPoint{tl.X + 500, tl.Y}));
+        EXPECT_EQ(d.FrontTopLeft, tl);
+        EXPECT_EQ(d.FrontTopRight, (TPoint{tl.X + 500, tl.Y}));
         const FacePolygon base{{{tl.X, tl.Y + 450},
                                 {tl.X + 500, tl.Y + 450},
                                 {tl.X + 700, tl.Y + 350},
                                 {tl.X + 200, tl.Y + 350},
                                 {tl.X, tl.Y + 450},
                                 {0, 0}}};
-        EXPECT_EQ(Diagram.BasePlane, base) << direction;
+        EXPECT_EQ(d.BasePlane, base) << direction;
     }
 }
 
@@ -47,10 +48,11 @@ INSTANTIATE_TEST_SUITE_P(ImageSizes, FrameStepTest,
                                            FrameCase{1024, 700, {162, 240}}));
 
 TEST(FrameStepZeroSizeTest, TinyImagesPutTheBlockOffTheSurface) {
-    BuildDiagram({}, 0, 0);
-    EXPECT_EQ(Diagram.FrontTopLeft, (TPoint{-350, -460}));
-    BuildDiagram({}, 1, 1);
-    EXPECT_EQ(Diagram.FrontTopLeft, (TPoint{-350, -459}));
+    DiagramState d;
+    BuildDiagram(d, {}, 0, 0);
+    EXPECT_EQ(d.FrontTopLeft, (TPoint{-350, -460}));
+    BuildDiagram(d, {}, 1, 1);
+    EXPECT_EQ(d.FrontTopLeft, (TPoint{-350, -459}));
 }
 
 // --- Ground surface -----------------------------------------------------------------
@@ -68,18 +70,19 @@ void PrintTo(const SurfaceCase& c, std::ostream* out) {
 class SurfacePlaneTest : public ::testing::TestWithParam<SurfaceCase> {};
 
 TEST_P(SurfacePlaneTest, ClipsTheFrontEdgeToTheFrontFace) {
+    DiagramState d;
     const SurfaceCase& c = GetParam();
     const FacePolygon expected{
         {c.Corners[0], c.Corners[1], c.Corners[2], c.Corners[3], c.Corners[4], {0, 0}}};
 
-    BuildDiagram({.Slope = c.Slope, .SlopeDirection = c.Direction});
-    EXPECT_EQ(Diagram.SurfacePlane, expected) << "frame step";
+    BuildDiagram(d, {.Slope = c.Slope, .SlopeDirection = c.Direction});
+    EXPECT_EQ(d.SurfacePlane, expected) << "frame step";
 
     // A change of slope after a full paint rebuilds only the ground surface.
-    BuildDiagram({.Slope = 0, .SlopeDirection = c.Direction});
-    Diagram.SlopeAngle = c.Slope;
-    BuildPlane(0, Diagram.SurfacePlane, c.Direction, static_cast<double>(c.Slope));
-    EXPECT_EQ(Diagram.SurfacePlane, expected) << "slope change";
+    BuildDiagram(d, {.Slope = 0, .SlopeDirection = c.Direction});
+    d.SlopeAngle = c.Slope;
+    BuildPlane(d, 0, d.SurfacePlane, c.Direction, static_cast<double>(c.Slope));
+    EXPECT_EQ(d.SurfacePlane, expected) << "slope change";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,13 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         SurfaceCase{90, 'L', {{{550, 630}, {550, 180}, {750, 80}, {750, 530}, {550, 630}}}}));
 
 TEST(SurfacePlaneVerticalTest, VerticalFrontEdgeLiesOnTheBlockEdge) {
+    DiagramState d;
     for (const std::int32_t width : {800, 1024, 3840}) {
-        BuildDiagram({.Slope = 90, .SlopeDirection = 'R'}, width, 2160);
-        EXPECT_EQ(Diagram.SurfacePlane[0], Diagram.FrontTopLeft);
-        EXPECT_EQ(Diagram.SurfacePlane[1], Diagram.BasePlane[0]);
-        BuildDiagram({.Slope = 90, .SlopeDirection = 'L'}, width, 2160);
-        EXPECT_EQ(Diagram.SurfacePlane[1], Diagram.FrontTopRight);
-        EXPECT_EQ(Diagram.SurfacePlane[0], Diagram.BasePlane[1]);
+        BuildDiagram(d, {.Slope = 90, .SlopeDirection = 'R'}, width, 2160);
+        EXPECT_EQ(d.SurfacePlane[0], d.FrontTopLeft);
+        EXPECT_EQ(d.SurfacePlane[1], d.BasePlane[0]);
+        BuildDiagram(d, {.Slope = 90, .SlopeDirection = 'L'}, width, 2160);
+        EXPECT_EQ(d.SurfacePlane[1], d.FrontTopRight);
+        EXPECT_EQ(d.SurfacePlane[0], d.BasePlane[1]);
     }
 }
 

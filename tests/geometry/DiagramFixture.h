@@ -24,11 +24,11 @@ inline std::ostream& operator<<(std::ostream& out, const LineSeg& s) {
 // The settings of one diagram; the rest keeps the start-up defaults.
 using Setting = DiagramSettings;
 
-// Resets the diagram to the start-up state with the given settings and builds the block
+// Resets the diagram d to the start-up state with the given settings and builds the block
 // in an 800 x 640 image and the bed in it, as a full paint does.
-inline void BuildDiagram(const Setting& setting, std::int32_t width = 800,
+inline void BuildDiagram(DiagramState& d, const Setting& setting, std::int32_t width = 800,
                          std::int32_t height = 640) {
-    ConstructDiagram(setting, width, height);
+    ConstructDiagram(d, setting, width, height);
 }
 
 }  // namespace korvalen

@@ -35,9 +35,9 @@ std::optional<double> RelationWidth(const Setting& s) {
     return std::fabs(static_cast<double>(s.Thickness)) / sine;
 }
 
-double FrontEdgeLength() {
-    const TPoint a = Diagram.SurfacePlane[0];
-    const TPoint b = Diagram.SurfacePlane[1];
+double FrontEdgeLength(const DiagramState& d) {
+    const TPoint a = d.SurfacePlane[0];
+    const TPoint b = d.SurfacePlane[1];
     return Distance(a.X, a.Y, b.X, b.Y);
 }
 
@@ -51,9 +51,8 @@ std::string Describe(const Setting& s) {
 }
 
 // What the diagram must show for one setting, checked on the state it built.
-void ExpectTextbookOutcrop(const Setting& s) {
-    const DiagramState& d = Diagram;
-    const double edge = FrontEdgeLength();
+void ExpectTextbookOutcrop(const DiagramState& d, const Setting& s) {
+    const double edge = FrontEdgeLength(d);
     const std::optional<double> relation = RelationWidth(s);
     if (!relation) {
         EXPECT_EQ(d.Outcrop, OutcropExtent::AlongGround) << Describe(s);
@@ -84,21 +83,23 @@ void PrintTo(const ClassicCase& c, std::ostream* out) {
 class ClassicOutcropTest : public ::testing::TestWithParam<ClassicCase> {};
 
 TEST_P(ClassicOutcropTest, ShowsTheRelationsWidthOrTheWholeEdge) {
+    DiagramState d;
     const Setting& s = GetParam().Settings;
     for (const auto& [width, height] : {std::pair{800, 640}, std::pair{1366, 700}}) {
-        BuildDiagram(s, width, height);
-        ExpectTextbookOutcrop(s);
+        BuildDiagram(d, s, width, height);
+        ExpectTextbookOutcrop(d, s);
     }
 }
 
 TEST_P(ClassicOutcropTest, MirrorImageGivesTheSameWidth) {
+    DiagramState d;
     Setting s = GetParam().Settings;
-    BuildDiagram(s);
-    const double width = Diagram.OutcropWidth;
+    BuildDiagram(d, s);
+    const double width = d.OutcropWidth;
     s.SlopeDirection = s.SlopeDirection == 'R' ? 'L' : 'R';
     s.DipDirection = s.DipDirection == 'R' ? 'L' : 'R';
-    BuildDiagram(s);
-    EXPECT_NEAR(Diagram.OutcropWidth, width, 3.0);
+    BuildDiagram(d, s);
+    EXPECT_NEAR(d.OutcropWidth, width, 3.0);
 }
 
 constexpr Setting At(std::int32_t slope, char slopeDirection, std::int32_t dip, char dipDirection,
@@ -141,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
 // the ground's front edge inside the block and run level into it, up the slope, to the front
 // face's left edge.
 TEST(HorizontalBedTest, LiesInTheGroundWithASection) {
-    BuildDiagram(At(30, 'R', 0, 'R'));
-    const DiagramState& d = Diagram;
+    DiagramState d;
+    BuildDiagram(d, At(30, 'R', 0, 'R'));
     EXPECT_NEAR(d.OutcropWidth, 100.0, 3.0);
     const TPoint a = d.SurfacePlane[0];
     const TPoint b = d.SurfacePlane[1];
@@ -157,8 +158,8 @@ TEST(HorizontalBedTest, LiesInTheGroundWithASection) {
 // A bed parallel to the ground underlies the whole surface: its section reaches the true
 // thickness beneath the ground's front edge, at right angles.
 TEST(BedAlongGroundTest, SectionIsTheThicknessBeneathTheGround) {
-    BuildDiagram(At(0, 'R', 0, 'R'));
-    const DiagramState& d = Diagram;
+    DiagramState d;
+    BuildDiagram(d, At(0, 'R', 0, 'R'));
     EXPECT_EQ(d.Outcrop, OutcropExtent::AlongGround);
     EXPECT_DOUBLE_EQ(d.OutcropWidth, 500.0);
     std::int32_t deepest = d.SurfacePlane[0].Y;
@@ -174,23 +175,23 @@ TEST(BedAlongGroundTest, SectionIsTheThicknessBeneathTheGround) {
 class OutcropSweepTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(OutcropSweepTest, EveryWholeDegreeSettingShowsItsOutcrop) {
+    DiagramState d;
     const auto [width, height] = GetParam();
     for (const char slopeDirection : {'L', 'R'}) {
         for (const char dipDirection : {'L', 'R'}) {
             for (std::int32_t slope = 0; slope <= 90; ++slope) {
                 for (std::int32_t dip = 0; dip <= 90; ++dip) {
                     const Setting s = At(slope, slopeDirection, dip, dipDirection);
-                    BuildDiagram(s, width, height);
-                    ExpectTextbookOutcrop(s);
-                    const double shown = Diagram.OutcropWidth;
+                    BuildDiagram(d, s, width, height);
+                    ExpectTextbookOutcrop(d, s);
+                    const double shown = d.OutcropWidth;
                     const Setting mirror = At(slope, slopeDirection == 'R' ? 'L' : 'R', dip,
                                               dipDirection == 'R' ? 'L' : 'R');
-                    BuildDiagram(mirror, width, height);
+                    BuildDiagram(d, mirror, width, height);
                     // 3 pixels; where both outcrops fit from the construction's starting point
                     // on the top edge, its whole pixels may part them by a little more (slope
                     // 22 and dip 32 the same way: 3.16 pixels of 285).
-                    EXPECT_NEAR(Diagram.OutcropWidth, shown, std::max(3.0, 0.012 * shown))
-                        << Describe(s);
+                    EXPECT_NEAR(d.OutcropWidth, shown, std::max(3.0, 0.012 * shown)) << Describe(s);
                 }
             }
         }

@@ -116,15 +116,15 @@ void PrintTo(const ContactCase& c, std::ostream* out) {
 class SetContactEndTest : public ::testing::TestWithParam<ContactCase> {
   protected:
     void SetUp() override {
-        Diagram = DiagramState{};
-        SetDiagramDefaults();
-        Diagram.DipDirection = GetParam().Direction;
+        SetDiagramDefaults(d);
+        d.DipDirection = GetParam().Direction;
     }
+    DiagramState d;
 };
 
 TEST_P(SetContactEndTest, PlacesEndBlockHeightAway) {
     LineSeg seg{121, 180, 0, 0};
-    SetContactEnd(GetParam().Angle, seg);
+    SetContactEnd(d, GetParam().Angle, seg);
     EXPECT_EQ(seg, (LineSeg{121, 180, GetParam().End.X, GetParam().End.Y}));
 }
 
@@ -135,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{90, 'R', {121, 630}}, ContactCase{45, 'L', {-197, 498}}));
 
 TEST(SetContactEndLimitsTest, SaturatesAtTheRangeLimits) {
-    Diagram = DiagramState{};
-    SetDiagramDefaults();
+    DiagramState d;
+    SetDiagramDefaults(d);
     LineSeg seg{Max32 - 10, Max32 - 10, 0, 0};
-    SetContactEnd(45, seg);
+    SetContactEnd(d, 45, seg);
     EXPECT_EQ(seg, (LineSeg{Max32 - 10, Max32 - 10, Max32, Max32}));
 }
 

@@ -41,25 +41,24 @@ bool OnClosedRange(std::int32_t value, std::int32_t low, std::int32_t high) {
 
 // A four-cornered face built from its front edge: entries 2 and 3 are entries 1 and 0 moved
 // back, entry 4 repeats entry 0 and entry 5 is spare.
-const char* CheckParallelogram(const FacePolygon& face) {
+const char* CheckParallelogram(const DiagramState& d, const FacePolygon& face) {
     if (!IsZero(face[5])) {
         return "spare entry 5 is not (0, 0)";
     }
     if (face[4] != face[0]) {
         return "entry 4 does not repeat entry 0";
     }
-    if (face[2] != MovedBack(face[1]) || face[3] != MovedBack(face[0])) {
+    if (face[2] != MovedBack(d, face[1]) || face[3] != MovedBack(d, face[0])) {
         return "back corners are not the front corners moved back";
     }
     return nullptr;
 }
 
-const char* CheckFrame() {
-    const DiagramState& d = Diagram;
-    if (const char* fault = CheckParallelogram(d.BasePlane)) {
+const char* CheckFrame(const DiagramState& d) {
+    if (const char* fault = CheckParallelogram(d, d.BasePlane)) {
         return fault;
     }
-    if (const char* fault = CheckParallelogram(d.SurfacePlane)) {
+    if (const char* fault = CheckParallelogram(d, d.SurfacePlane)) {
         return fault;
     }
     const TPoint bottomLeft{d.FrontTopLeft.X, d.FrontTopLeft.Y + d.BlockHeight};
@@ -79,8 +78,7 @@ const char* CheckFrame() {
 // The down-slope end lies on the front face's opposite vertical edge or on its bottom edge.
 // (Only checked for images that hold the whole block: above the image's top the nudged
 // vertical of the clipping leans by more than a pixel.)
-const char* CheckFrontEdgeEnd() {
-    const DiagramState& d = Diagram;
+const char* CheckFrontEdgeEnd(const DiagramState& d) {
     const bool right = d.SlopeDirection == 'R';
     const TPoint end = right ? d.SurfacePlane[1] : d.SurfacePlane[0];
     const std::int32_t sideX = right ? d.FrontTopRight.X : d.FrontTopLeft.X;
@@ -97,8 +95,7 @@ const char* CheckFrontEdgeEnd() {
     return nullptr;
 }
 
-const char* CheckBed() {
-    const DiagramState& d = Diagram;
+const char* CheckBed(const DiagramState& d) {
     const FacePolygon& top = d.BedTop;
     const FacePolygon& front = d.BedFront;
     const FacePolygon& side = d.BedSide;
@@ -110,7 +107,7 @@ const char* CheckBed() {
     if (!IsZero(top[5]) || top[4] != top[0]) {
         return "outcrop's closing repeat or spare entry is wrong";
     }
-    if (top[1] != MovedBack(top[0]) || top[2] != MovedBack(top[3])) {
+    if (top[1] != MovedBack(d, top[0]) || top[2] != MovedBack(d, top[3])) {
         return "outcrop's back corners are not its front corners moved back";
     }
     if (!OnClosedRange(top[0].X, surface[0].X, surface[1].X) ||
@@ -120,8 +117,8 @@ const char* CheckBed() {
 
     const bool sideEmpty = IsZero(side[0]) && IsZero(side[1]) && IsZero(side[2]) &&
                            IsZero(side[3]) && IsZero(side[4]) && IsZero(side[5]);
-    if (!sideEmpty &&
-        (side[1] != MovedBack(side[0]) || side[2] != MovedBack(side[3]) || side[4] != side[0])) {
+    if (!sideEmpty && (side[1] != MovedBack(d, side[0]) || side[2] != MovedBack(d, side[3]) ||
+                       side[4] != side[0])) {
         return "side section's back corners are not its front corners moved back";
     }
 
@@ -185,8 +182,7 @@ const char* CheckBed() {
     return nullptr;
 }
 
-std::string Describe(const ImageSize& size, const char* fault) {
-    const DiagramState& d = Diagram;
+std::string Describe(const DiagramState& d, const ImageSize& size, const char* fault) {
     std::ostringstream text;
     text << fault << " at " << size.Width << "x" << size.Height << ", slope " << d.SlopeAngle
          << d.SlopeDirection << ", dip " << d.DipAngle << d.DipDirection << ", thickness "
@@ -202,48 +198,49 @@ std::string SizeName(const ::testing::TestParamInfo<ImageSize>& param) {
 
 class StateSweepTest : public ::testing::TestWithParam<ImageSize> {
   protected:
-    void Report(const char* fault) {
+    void Report(const DiagramState& d, const char* fault) {
         if (++faults_ <= 5) {
-            ADD_FAILURE() << Describe(GetParam(), fault);
+            ADD_FAILURE() << Describe(d, GetParam(), fault);
         }
     }
     int faults_ = 0;
 };
 
 TEST_P(StateSweepTest, EveryReachableSettingGivesWellFormedFaces) {
+    DiagramState d;
     const ImageSize size = GetParam();
     const bool blockInsideImage = size.Width >= 700 && size.Height >= 460;
     for (const char slopeDirection : {'L', 'R'}) {
         for (std::int32_t slope = 0; slope <= 90; ++slope) {
             // The full paint builds the frame at this slope.
-            BuildDiagram({.Slope = slope, .SlopeDirection = slopeDirection}, size.Width,
+            BuildDiagram(d, {.Slope = slope, .SlopeDirection = slopeDirection}, size.Width,
                          size.Height);
-            const FacePolygon framedSurface = Diagram.SurfacePlane;
+            const FacePolygon framedSurface = d.SurfacePlane;
             // A slope change after a full paint at another slope rebuilds the same surface.
-            BuildDiagram({.Slope = (slope + 45) % 91, .SlopeDirection = slopeDirection}, size.Width,
-                         size.Height);
-            Diagram.SlopeAngle = slope;
-            BuildPlane(0, Diagram.SurfacePlane, slopeDirection, static_cast<double>(slope));
-            if (Diagram.SurfacePlane != framedSurface) {
-                Report("slope change and full paint build different ground surfaces");
+            BuildDiagram(d, {.Slope = (slope + 45) % 91, .SlopeDirection = slopeDirection},
+                         size.Width, size.Height);
+            d.SlopeAngle = slope;
+            BuildPlane(d, 0, d.SurfacePlane, slopeDirection, static_cast<double>(slope));
+            if (d.SurfacePlane != framedSurface) {
+                Report(d, "slope change and full paint build different ground surfaces");
             }
-            if (const char* fault = CheckFrame()) {
-                Report(fault);
+            if (const char* fault = CheckFrame(d)) {
+                Report(d, fault);
             }
             if (blockInsideImage) {
-                if (const char* fault = CheckFrontEdgeEnd()) {
-                    Report(fault);
+                if (const char* fault = CheckFrontEdgeEnd(d)) {
+                    Report(d, fault);
                 }
             }
             for (const char dipDirection : {'L', 'R'}) {
                 for (std::int32_t dip = 0; dip <= 90; ++dip) {
                     for (const std::int32_t thickness : Thicknesses) {
-                        Diagram.DipDirection = dipDirection;
-                        Diagram.DipAngle = dip;
-                        Diagram.TrueThickness = thickness;
-                        ComputeBed();
-                        if (const char* fault = CheckBed()) {
-                            Report(fault);
+                        d.DipDirection = dipDirection;
+                        d.DipAngle = dip;
+                        d.TrueThickness = thickness;
+                        ComputeBed(d);
+                        if (const char* fault = CheckBed(d)) {
+                            Report(d, fault);
                         }
                     }
                 }

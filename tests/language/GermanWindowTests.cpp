@@ -24,7 +24,6 @@
 #include "ui/ExplanationWindow.h"
 #include "ui/PracticeWindow.h"
 #include "ui/TermsWindow.h"
-#include "ui/WindowReferences.h"
 #include "ui/WorksheetDialog.h"
 #include "window/FileDialogInput.h"
 
@@ -116,14 +115,14 @@ TEST_F(GermanWindows, ExplanationAboutAndTermsWindowsHaveNoEnglishTextLeft) {
             form->About1->trigger();
             form->ermsExplained1->trigger();
             Settle();
-            CollectTexts(texts, AboutBox, QStringLiteral("about"));
-            CollectTexts(texts, Form2, QStringLiteral("terms"));
-            CollectTexts(texts, ExplanationForm, QStringLiteral("start"));
+            CollectTexts(texts, windows->AboutBox.get(), QStringLiteral("about"));
+            CollectTexts(texts, windows->TermsWindow.get(), QStringLiteral("terms"));
+            CollectTexts(texts, windows->Explanation.get(), QStringLiteral("start"));
             // Settings that bring in the other relations and the special cases' sentences.
             SetThroughControls(20, 'R', 20, 'R');
-            CollectTexts(texts, ExplanationForm, QStringLiteral("parallel"));
+            CollectTexts(texts, windows->Explanation.get(), QStringLiteral("parallel"));
             SetThroughControls(30, 'L', 60, 'R');
-            CollectTexts(texts, ExplanationForm, QStringLiteral("opposite"));
+            CollectTexts(texts, windows->Explanation.get(), QStringLiteral("opposite"));
         },
         {QStringLiteral("Explanation"), QStringLiteral("Copy all texts"),
          QStringLiteral("Outcrop width against dip"), QStringLiteral("Relation"),
@@ -148,14 +147,14 @@ TEST_F(GermanWindows, ValuesShowTheGermanDecimalCommaAndTypedCommasAreRead) {
     QTest::mouseClick(form->Label2, Qt::LeftButton);
     Settle();
     EXPECT_EQ(shown, QStringLiteral("50,00"));
-    EXPECT_EQ(Diagram.TrueThickness, 80);  // 80.5 x sin 90°, halves to even
+    EXPECT_EQ(form->State().TrueThickness, 80);  // 80.5 x sin 90°, halves to even
 
     form->Explain1->trigger();
     Settle();
     EXPECT_EQ(form->Label2->text(), QStringLiteral("Ausstrichbreite: 80,00"));
-    EXPECT_TRUE(ExplanationForm->MeasuredLabel->text().startsWith(
+    EXPECT_TRUE(windows->Explanation->MeasuredLabel->text().startsWith(
         QStringLiteral("Im Blockbild gemessen: 80,00 (Konstruktion in ganzen Pixeln: +0,00)")))
-        << ExplanationForm->MeasuredLabel->text().toStdString();
+        << windows->Explanation->MeasuredLabel->text().toStdString();
 }
 
 TEST_F(GermanWindows, MessagesQuoteInTheGermanWay) {
@@ -312,17 +311,17 @@ TEST_F(GermanWindows, TermsWindowShowsTheDocumentOfTheTextsLanguage) {
         Reopen(language);
         form->ermsExplained1->trigger();
         Settle();
-        const QString first = Paragraphs(*Form2->RichEdit1->document()).front();
+        const QString first = Paragraphs(*windows->TermsWindow->RichEdit1->document()).front();
         EXPECT_TRUE(first.startsWith(language == Language::German
                                          ? QString::fromUtf8("Wahre Mächtigkeit - ")
                                          : QStringLiteral("True Thickness - ")))
             << first.toStdString();
         // The whole document in view at the size the window opens with: nothing below the
         // box's lower edge, no scrolling needed.
-        const QTextEdit& edit = *Form2->RichEdit1;
+        const QTextEdit& edit = *windows->TermsWindow->RichEdit1;
         EXPECT_LE(edit.document()->size().height(), edit.viewport()->height());
         EXPECT_EQ(edit.verticalScrollBar()->maximum(), 0);
-        Form2->close();
+        windows->TermsWindow->close();
         Settle();
     }
 }

@@ -76,8 +76,8 @@ int ChangedOffSegment(const QImage& before, const QImage& after, TPoint a, TPoin
 class AnnotationTest : public PaintingTest {
   protected:
     void Press() {
-        if (Diagram.OverBedTop || Diagram.OverBedFront) {
-            annotation.labelDiagram(Diagram.DipAngle);
+        if (diagram.OverBedTop || diagram.OverBedFront) {
+            annotation.labelDiagram(diagram.DipAngle);
         }
         annotation.DrawContactContinuations();
     }
@@ -85,7 +85,7 @@ class AnnotationTest : public PaintingTest {
 
 TEST_F(AnnotationTest, DefaultsPressedOnTheTopFace) {
     FullPaint();
-    Diagram.OverBedTop = true;
+    diagram.OverBedTop = true;
     const QImage before = Picture();
     Press();
     EXPECT_EQ(controls.panels[2], QStringLiteral("50"));
@@ -109,9 +109,9 @@ TEST_F(AnnotationTest, DefaultsPressedOnTheTopFace) {
 
 TEST_F(AnnotationTest, DipSixtyToTheRightTurnsTheThicknessLabel) {
     QLocale::setDefault(QLocale::c());
-    Diagram.DipAngle = 60;
+    diagram.DipAngle = 60;
     FullPaint();
-    Diagram.OverBedFront = true;
+    diagram.OverBedFront = true;
     Press();
     EXPECT_EQ(controls.panels[2], QStringLiteral("49.7393204617835"));
     const BluePixels blue = CountBlue(canvas, {{{236, 130}, 0}, {{276, 424}, 30}});
@@ -125,11 +125,11 @@ TEST_F(AnnotationTest, DipSixtyToTheRightTurnsTheThicknessLabel) {
 TEST_F(AnnotationTest, PanelUsesTheLocaleDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // The window takes its words and separators when it is made.
-    DiagramAnnotation german(canvas, controls, TranslatedSceneLanguage());
-    Diagram.DipAngle = 60;
+    DiagramAnnotation german(diagram, canvas, controls, TranslatedSceneLanguage());
+    diagram.DipAngle = 60;
     FullPaint();
-    Diagram.OverBedTop = true;
-    german.labelDiagram(Diagram.DipAngle);
+    diagram.OverBedTop = true;
+    german.labelDiagram(diagram.DipAngle);
     EXPECT_EQ(controls.panels[2], QStringLiteral("49,7393204617835"));
     QLocale::setDefault(QLocale::c());
 }
@@ -137,13 +137,13 @@ TEST_F(AnnotationTest, PanelUsesTheLocaleDecimalSeparator) {
 class FlatBedLabel : public AnnotationTest, public ::testing::WithParamInterface<char> {};
 
 TEST_P(FlatBedLabel, ThicknessLabelIsTurnedAQuarter) {
-    Diagram.DipDirection = GetParam();
-    Diagram.DipAngle = 0;
+    diagram.DipDirection = GetParam();
+    diagram.DipAngle = 0;
     FullPaint();
-    Diagram.OverBedTop = true;
+    diagram.OverBedTop = true;
     Press();
     // The thickness line runs straight down from the middle of the upper contact's section.
-    const TPoint q1 = MidPoint(Diagram.BedFront[1], Diagram.BedFront[2]);
+    const TPoint q1 = MidPoint(diagram.BedFront[1], diagram.BedFront[2]);
     const TPoint q2{q1.X, q1.Y + 50};
     TPoint anchor = MidPoint(q1, q2);
     anchor = GetParam() == 'R' ? MidPoint(q2, anchor) : MidPoint(q1, anchor);
@@ -168,12 +168,12 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, FlatBedLabel, ::testing::Values('L', 'R
 // A bed placed through the middle of the ground (the dip gentler than the slope): pressing on
 // its section labels it, and the thickness line measures the true thickness across it.
 TEST_F(AnnotationTest, BedPlacedThroughTheGroundIsLabelled) {
-    Diagram.SlopeAngle = 60;
-    Diagram.DipAngle = 30;
+    diagram.SlopeAngle = 60;
+    diagram.DipAngle = 30;
     FullPaint();
     ASSERT_EQ(controls.label2, QStringLiteral("Width of Outcrop : 99.48"));
     const QImage before = Picture();
-    Diagram.OverBedFront = true;
+    diagram.OverBedFront = true;
     Press();
     EXPECT_NEAR(controls.panels[2].toDouble(), 50.0, 1.0) << controls.panels[2].toStdString();
     EXPECT_GT(DifferingPixels(before, SurfaceImage(canvas)), 100);
@@ -187,11 +187,11 @@ TEST_F(AnnotationTest, BedPlacedThroughTheGroundIsLabelled) {
 }
 
 TEST_F(AnnotationTest, PressAwayFromTheBedDrawsOnlyTheContactContinuations) {
-    Diagram.DipAngle = 45;
+    diagram.DipAngle = 45;
     FullPaint();
     const QImage before = Picture();
-    Diagram.OverBedTop = false;
-    Diagram.OverBedFront = false;
+    diagram.OverBedTop = false;
+    diagram.OverBedFront = false;
     Press();
     EXPECT_EQ(ChangedOffSegment(before, SurfaceImage(canvas), {156, 145}, {191, 180}), 0);
     EXPECT_GT(DifferingPixels(before, SurfaceImage(canvas)), 5);
@@ -199,12 +199,12 @@ TEST_F(AnnotationTest, PressAwayFromTheBedDrawsOnlyTheContactContinuations) {
 }
 
 TEST_F(AnnotationTest, LinesTakeThePenColourTheLastDrawingLeft) {
-    Diagram.DipAngle = 45;
+    diagram.DipAngle = 45;
     FullPaint();
     MoveSlopeTo(1);  // leaves the pen black
     MoveSlopeTo(0);
     EXPECT_EQ(canvas.PenColor(), clBlack);
-    Diagram.OverBedTop = false;
+    diagram.OverBedTop = false;
     Press();
     EXPECT_EQ(canvas.PenColor(), clBlack);
     EXPECT_EQ(canvas.PenStyleValue(), PenStyle::psDot);

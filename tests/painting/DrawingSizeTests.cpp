@@ -23,25 +23,25 @@ class SmallestDrawing : public PaintingTest, public ::testing::WithParamInterfac
 
 TEST_F(PaintingTest, SmallestDrawingOfTheDefaultBlock) {
     // 700 x 550 for the block with its receding faces, 50 beside it and 10 above and below.
-    EXPECT_EQ(MinimumDrawingSize(), QSize(800, 570));
+    EXPECT_EQ(MinimumDrawingSize(diagram), QSize(800, 570));
 }
 
 TEST_P(SmallestDrawing, HoldsTheBlockAndItsLabelsInsideTheFrame) {
-    const QSize least = MinimumDrawingSize();
+    const QSize least = MinimumDrawingSize(diagram);
     controls.width = least.width();
     controls.height = least.height();
     const Setting& setting = GetParam();
-    Diagram.SlopeAngle = setting.slope;
-    Diagram.SlopeDirection = setting.slopeDirection;
-    Diagram.DipAngle = setting.dip;
-    Diagram.DipDirection = setting.dipDirection;
+    diagram.SlopeAngle = setting.slope;
+    diagram.SlopeDirection = setting.slopeDirection;
+    diagram.DipAngle = setting.dip;
+    diagram.DipDirection = setting.dipDirection;
     FullPaint();
-    annotation.labelDiagram(Diagram.DipAngle);
+    annotation.labelDiagram(diagram.DipAngle);
 
     // The frame outlines columns 0 and width - 2 and rows 0 and height - 2.
     const int right = least.width() - 3;
     const int bottom = least.height() - 3;
-    for (const FacePolygon* face : {&Diagram.SurfacePlane, &Diagram.BasePlane}) {
+    for (const FacePolygon* face : {&diagram.SurfacePlane, &diagram.BasePlane}) {
         for (int i = 0; i < 4; ++i) {
             const TPoint corner = (*face)[static_cast<std::size_t>(i)];
             EXPECT_TRUE(corner.X >= 1 && corner.X <= right && corner.Y >= 1 && corner.Y <= bottom)

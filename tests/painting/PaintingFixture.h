@@ -5,15 +5,15 @@
 #include <QImage>
 #include <QString>
 
+#include "files/LookAlikeFonts.h"
+#include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
 #include "render/Canvas.h"
 #include "render/DiagramAnnotation.h"
 #include "render/DiagramControls.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
-#include "files/LookAlikeFonts.h"
 #include "support/FakeControls.h"
-#include "files/SurfaceImage.h"
 
 namespace korvalen::testing {
 
@@ -21,27 +21,26 @@ namespace korvalen::testing {
 class PaintingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Diagram = DiagramState{};
-        SetDiagramDefaults();
-        LoadHatchBitmap();
+        SetDiagramDefaults(diagram);
+        LoadHatchBitmap(diagram);
     }
 
     // Declares the diagram stale and paints it whole, as a direction change does.
     void FullPaint() {
-        Diagram.DiagramDrawn = false;
+        diagram.DiagramDrawn = false;
         painter.FormPaint();
     }
 
     // A slider step while the slider sets the slope.
     void MoveSlopeTo(int slope) {
-        Diagram.SlopeAngle = slope;
+        diagram.SlopeAngle = slope;
         painter.ChangeSlope(slope);
     }
 
     // A slider step while the slider sets the dip: erase, rebuild, draw.
     void MoveDipTo(int dip) {
         painter.PlotBed(clRed);
-        Diagram.DipAngle = dip;
+        diagram.DipAngle = dip;
         painter.ComputeBed();
         painter.PlotBed(clRed);
     }
@@ -49,14 +48,15 @@ class PaintingTest : public ::testing::Test {
     QImage Picture() const { return SurfaceImage(canvas).copy(); }
 
     // The picture a fresh full paint gives for the current settings, on a separate surface.
-    QImage FreshPicture() const { return FreshFullPaint(controls.width, controls.height); }
+    QImage FreshPicture() const { return FreshFullPaint(diagram, controls.width, controls.height); }
 
     TColor At(int x, int y) const { return canvas.Pixel(x, y); }
 
+    DiagramState diagram;
     FakeControls controls;
     Canvas canvas;
-    DiagramPainter painter{canvas, controls};
-    DiagramAnnotation annotation{canvas, controls};
+    DiagramPainter painter{diagram, canvas, controls};
+    DiagramAnnotation annotation{diagram, canvas, controls};
 };
 
 }  // namespace korvalen::testing

@@ -111,7 +111,7 @@ TEST_F(PaintingTest, BlackLineOverGroundSurfaceShowsDarkPurple) {
 
 TEST_F(PaintingTest, PlotBedTwiceRestoresEveryPixel) {
     for (const int dip : {90, 60, 47, 45, 1, 0}) {
-        Diagram.DipAngle = dip;
+        diagram.DipAngle = dip;
         FullPaint();
         const QImage before = Picture();
         painter.PlotBed(clRed);
@@ -123,7 +123,7 @@ TEST_F(PaintingTest, PlotBedTwiceRestoresEveryPixel) {
 class SlopeRoundTrip : public PaintingTest, public ::testing::WithParamInterface<char> {};
 
 TEST_P(SlopeRoundTrip, DraggingTheSlopeUpAndBackEqualsAFreshPaint) {
-    Diagram.SlopeDirection = GetParam();
+    diagram.SlopeDirection = GetParam();
     FullPaint();
     const QImage fresh = Picture();
     for (int slope = 1; slope <= 10; ++slope) {
@@ -154,13 +154,13 @@ class SlopePastTheDip : public PaintingTest, public ::testing::WithParamInterfac
 // step, so the picture, the stored faces and the outcrop-width line always belong to the
 // ground drawn.
 TEST_P(SlopePastTheDip, RebuildsTheBedAtEveryStep) {
-    Diagram.SlopeDirection = GetParam().slope;
-    Diagram.DipDirection = GetParam().dip;
-    Diagram.DipAngle = 30;
-    Diagram.SlopeAngle = 20;
+    diagram.SlopeDirection = GetParam().slope;
+    diagram.DipDirection = GetParam().dip;
+    diagram.DipAngle = 30;
+    diagram.SlopeAngle = 20;
     FullPaint();
     const auto expectFresh = [this](int slope) {
-        const FreshPaint fresh = FreshFullPaintWithTexts(controls.width, controls.height);
+        const FreshPaint fresh = FreshFullPaintWithTexts(diagram, controls.width, controls.height);
         EXPECT_EQ(DifferingPixels(Picture(), fresh.picture), 0) << "slope " << slope;
         EXPECT_EQ(controls.label2, fresh.label2) << "slope " << slope;
     };
@@ -168,10 +168,10 @@ TEST_P(SlopePastTheDip, RebuildsTheBedAtEveryStep) {
         MoveSlopeTo(slope);
         expectFresh(slope);
     }
-    const FacePolygon movedFront = Diagram.BedFront;
-    BuildPlane(0, Diagram.SurfacePlane, Diagram.SlopeDirection, 40.0);
-    korvalen::ComputeBed();
-    EXPECT_EQ(Diagram.BedFront, movedFront);
+    const FacePolygon movedFront = diagram.BedFront;
+    BuildPlane(diagram, 0, diagram.SurfacePlane, diagram.SlopeDirection, 40.0);
+    korvalen::ComputeBed(diagram);
+    EXPECT_EQ(diagram.BedFront, movedFront);
     for (int slope = 39; slope >= 20; --slope) {
         MoveSlopeTo(slope);
         expectFresh(slope);
@@ -194,20 +194,20 @@ TEST_F(PaintingTest, DipStepsKeepThePictureEqualToAFreshPaint) {
 }
 
 TEST_F(PaintingTest, SlopeLeftFrom27DegreesDrawsNoTopFace) {
-    Diagram.SlopeDirection = 'L';
-    Diagram.SlopeAngle = 30;
+    diagram.SlopeDirection = 'L';
+    diagram.SlopeAngle = 30;
     FullPaint();
     // No hatch on the ground surface outside the front section (which, with so flat a
     // surface, reaches over part of it) ...
-    const TPoint left = Diagram.SurfacePlane[0];
-    const TPoint right = Diagram.SurfacePlane[1];
+    const TPoint left = diagram.SurfacePlane[0];
+    const TPoint right = diagram.SurfacePlane[1];
     const auto frontEdgeY = [&](int x) {
         return left.Y + double(right.Y - left.Y) * (x - left.X) / (right.X - left.X);
     };
-    const auto nearFrontSection = [](int x, int y) {
+    const auto nearFrontSection = [this](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
-                if (PointInFace(Diagram.BedFront, float(x + dx), float(y + dy))) {
+                if (PointInFace(diagram.BedFront, float(x + dx), float(y + dy))) {
                     return true;
                 }
             }
@@ -224,8 +224,8 @@ TEST_F(PaintingTest, SlopeLeftFrom27DegreesDrawsNoTopFace) {
     }
     EXPECT_EQ(hatchOnGreen, 0);
     // ... and the front section's top edge lies once over the black front edge: cyan.
-    const int from = Diagram.BedFront[0].X;
-    const int to = Diagram.BedFront[1].X;
+    const int from = diagram.BedFront[0].X;
+    const int to = diagram.BedFront[1].X;
     int cyanColumns = 0;
     for (int x = from + 2; x < to - 2; ++x) {
         bool cyan = false;
@@ -239,8 +239,8 @@ TEST_F(PaintingTest, SlopeLeftFrom27DegreesDrawsNoTopFace) {
 }
 
 TEST_F(PaintingTest, SlopeAcross27DegreesToTheLeftKeepsErasesMatched) {
-    Diagram.SlopeDirection = 'L';
-    Diagram.DipAngle = 80;
+    diagram.SlopeDirection = 'L';
+    diagram.DipAngle = 80;
     FullPaint();
     for (int slope = 1; slope <= 35; ++slope) {
         MoveSlopeTo(slope);
@@ -255,9 +255,9 @@ TEST_F(PaintingTest, SlopeAcross27DegreesToTheLeftKeepsErasesMatched) {
 // The block that the ground surface leaves: the front face's part on or below the ground
 // surface's front edge, carried back by the depth offset. Being convex, it is the convex hull
 // of those front corners and the same corners moved back.
-std::vector<QPointF> BlockHull() {
-    const FacePolygon& s = Diagram.SurfacePlane;
-    const FacePolygon& b = Diagram.BasePlane;
+std::vector<QPointF> BlockHull(const DiagramState& diagram) {
+    const FacePolygon& s = diagram.SurfacePlane;
+    const FacePolygon& b = diagram.BasePlane;
     std::vector<TPoint> front = {s[0], s[1]};
     for (const TPoint corner : {b[0], b[1]}) {
         // The block lies on the clockwise side of the front edge, seen on the screen.
@@ -269,7 +269,7 @@ std::vector<QPointF> BlockHull() {
     }
     std::vector<QPointF> points;
     for (const TPoint p : front) {
-        const TPoint back = MovedBack(p);
+        const TPoint back = MovedBack(diagram, p);
         points.emplace_back(p.X, p.Y);
         points.emplace_back(back.X, back.Y);
     }
@@ -329,10 +329,10 @@ class SteepSlopePaint : public PaintingTest, public ::testing::WithParamInterfac
 // Where the ground surface has cut the block away, nothing of the block is drawn: every pixel
 // outside what is left of the block (and off the frame) stays white, the bed included.
 TEST_P(SteepSlopePaint, DrawsNothingWhereTheGroundCutTheBlockAway) {
-    Diagram.SlopeAngle = GetParam().slope;
-    Diagram.SlopeDirection = GetParam().direction;
+    diagram.SlopeAngle = GetParam().slope;
+    diagram.SlopeDirection = GetParam().direction;
     FullPaint();
-    const std::vector<QPointF> hull = BlockHull();
+    const std::vector<QPointF> hull = BlockHull(diagram);
     int outside = 0;
     int black = 0;
     for (int y = 2; y < controls.height - 2; ++y) {
@@ -360,8 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PaintingTest, BedDippingLeftHasNoSideSection) {
-    Diagram.DipDirection = 'L';
-    Diagram.DipAngle = 45;
+    diagram.DipDirection = 'L';
+    diagram.DipAngle = 45;
     FullPaint();
     for (int y = 300; y < 520; ++y) {
         EXPECT_EQ(At(650, y), clWhite) << y;
@@ -369,21 +369,21 @@ TEST_F(PaintingTest, BedDippingLeftHasNoSideSection) {
 }
 
 TEST_F(PaintingTest, BedClosedAroundABottomCornerShowsTheBlockEdges) {
-    Diagram.DipAngle = 47;  // the bed's front section takes in the bottom-right corner
+    diagram.DipAngle = 47;  // the bed's front section takes in the bottom-right corner
     FullPaint();
-    ASSERT_NE(Diagram.BedFront[5].X, 0);
+    ASSERT_NE(diagram.BedFront[5].X, 0);
     // Along the bottom edge and the right edge inside the section, the red lines cancel.
     EXPECT_EQ(At(545, 630) & 0xE0E0E0, 0u);
     EXPECT_EQ(At(550, 600) & 0xE0E0E0, 0u);
 }
 
 TEST_F(PaintingTest, DirectionGroupCaptionFollowsWhatTheSliderSets) {
-    Diagram.SetTarget = 1;
-    Diagram.DipDirection = 'L';
+    diagram.SetTarget = 1;
+    diagram.DipDirection = 'L';
     FullPaint();
     EXPECT_EQ(controls.radioGroup1Caption, QStringLiteral("Set Dip Direction"));
     EXPECT_EQ(controls.radioGroup1, 0);
-    Diagram.SetTarget = 0;
+    diagram.SetTarget = 0;
     painter.FormPaint();
     EXPECT_EQ(controls.radioGroup1Caption, QStringLiteral("Set Slope Direction"));
     EXPECT_EQ(controls.radioGroup1, 1);
@@ -407,7 +407,7 @@ TEST_F(PaintingTest, ResizedImageGetsAWholeDiagramAtItsNewSize) {
     FullPaint();
     EXPECT_EQ(canvas.Width(), 1024);
     EXPECT_EQ(canvas.Height(), 700);
-    EXPECT_EQ(Diagram.FrontTopLeft, (TPoint{162, 240}));
+    EXPECT_EQ(diagram.FrontTopLeft, (TPoint{162, 240}));
     EXPECT_EQ(At(1022, 300), clGreen);
 }
 

@@ -64,32 +64,30 @@ inline int DifferingPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
-// What a fresh full paint of the current settings shows on a surface of the given size: the
-// picture and the two value lines it writes. The diagram state is left as it was.
+// What a fresh full paint of the settings of `state` shows on a surface of the given size: the
+// picture and the two value lines it writes. Paints a copy; `state` is left as it was.
 struct FreshPaint {
     QImage picture;
     QString label2;
     QString label3;
 };
 
-inline FreshPaint FreshFullPaintWithTexts(int width, int height) {
-    const DiagramState saved = Diagram;
+inline FreshPaint FreshFullPaintWithTexts(const DiagramState& state, int width, int height) {
+    DiagramState copy = state;
     FakeControls controls;
     controls.width = width;
     controls.height = height;
     Canvas canvas;
-    DiagramPainter painter(canvas, controls);
-    Diagram.DiagramDrawn = false;
+    DiagramPainter painter(copy, canvas, controls);
+    copy.DiagramDrawn = false;
     painter.FormPaint();
-    FreshPaint result{SurfaceImage(canvas).copy(), controls.label2, controls.label3};
-    Diagram = saved;
-    return result;
+    return {SurfaceImage(canvas).copy(), controls.label2, controls.label3};
 }
 
-// The picture a fresh full paint gives for the current settings on a surface of the given
-// size; the diagram state is left as it was.
-inline QImage FreshFullPaint(int width, int height) {
-    return FreshFullPaintWithTexts(width, height).picture;
+// The picture a fresh full paint gives for the settings of `state` on a surface of the given
+// size.
+inline QImage FreshFullPaint(const DiagramState& state, int width, int height) {
+    return FreshFullPaintWithTexts(state, width, height).picture;
 }
 
 }  // namespace korvalen::testing

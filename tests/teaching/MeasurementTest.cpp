@@ -6,7 +6,6 @@
 #include "geometry/BedConstruction.h"
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
-#include "geometry/PreservedDiagram.h"
 #include "teaching/Explanation.h"
 #include "teaching/Measurement.h"
 #include "teaching/WidthPlot.h"
@@ -16,21 +15,8 @@ namespace {
 
 // The diagram a full paint of the setting builds from the start-up state.
 DiagramState Painted(const Setting& s, ImageSize image) {
-    const PreservedDiagram keep;
-    ConstructDiagram(s, image.Width, image.Height);
-    return Diagram;
-}
-
-// A window's diagram in the middle of its life: another setting built, flags and the
-// hatch set, a typed width not yet replaced.
-DiagramState WindowDiagram() {
-    DiagramState d = Painted({25, 'L', 60, 'L', 40}, {1024, 700});
-    d.DiagramDrawn = true;
-    d.SetTarget = 1;
-    d.EntryTarget = 2;
-    d.OverBedTop = true;
-    d.OutcropWidth = 123.456;
-    d.HatchBitmap = {2, 1, {0x123456, 0xabcdef}};
+    DiagramState d;
+    ConstructDiagram(d, s, image.Width, image.Height);
     return d;
 }
 
@@ -48,11 +34,7 @@ class MeasureOverDipsTable : public testing::TestWithParam<SweepCase> {};
 
 TEST_P(MeasureOverDipsTable, EveryDipMeasuresWhatItsFullPaintMeasures) {
     const SweepCase& c = GetParam();
-    Diagram = WindowDiagram();
-
     const auto measured = MeasureOverDips(c.setting, c.image);
-
-    EXPECT_EQ(Diagram, WindowDiagram()) << "the window's diagram was disturbed";
     Setting atDip = c.setting;
     for (int dip = 0; dip < kDipCount; ++dip) {
         atDip.Dip = dip;
@@ -60,7 +42,6 @@ TEST_P(MeasureOverDipsTable, EveryDipMeasuresWhatItsFullPaintMeasures) {
         EXPECT_EQ(m.Width, Painted(atDip, c.image).OutcropWidth) << "dip " << dip;
         EXPECT_EQ(m.Width, MeasureOutcrop(atDip, c.image).Width) << "dip " << dip;
     }
-    EXPECT_EQ(Diagram, WindowDiagram());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,13 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SweepCase{"OppositeThick", {35, 'R', 0, 'L', 120}, {1024, 768}},
                     SweepCase{"CliffNarrowImage", {90, 'R', 0, 'R', 50}, {300, 200}}),
     [](const testing::TestParamInfo<SweepCase>& param) { return param.param.name; });
-
-TEST(Measurement, ExplainAndPlotLeaveTheDiagramExactlyAsItWas) {
-    Diagram = WindowDiagram();
-    Explain({30, 'R', 30, 'R', 50});
-    PlotWidthAgainstDip({20, 'L', 45, 'R', -7}, {640, 480});
-    EXPECT_EQ(Diagram, WindowDiagram());
-}
 
 // The block shows only part of an outcrop wider than the ground surface's front edge (the
 // whole edge), and of a bed parallel to the ground.

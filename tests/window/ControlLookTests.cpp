@@ -170,11 +170,11 @@ TEST_F(WindowTest, LengthPanelShowsItsWholeNumberAndSaysWhatItIs) {
     form->TrackBar1->DragTo(47);
     Settle();
     // Into the middle of the bed's outcrop, and hold the button there.
-    const TPoint a = Diagram.BedTop[0];
-    const TPoint b = Diagram.BedTop[2];
+    const TPoint a = State().BedTop[0];
+    const TPoint b = State().BedTop[2];
     const QPoint middle((a.X + b.X) / 2, (a.Y + b.Y) / 2);
     QTest::mouseMove(form->Image1, middle);
-    ASSERT_TRUE(Diagram.OverBedTop);
+    ASSERT_TRUE(State().OverBedTop);
     QTest::mousePress(form->Image1, Qt::LeftButton, {}, middle);
     Settle();
     auto* panel = form->StatusBar1->findChildren<QLabel*>().back();

@@ -12,7 +12,6 @@
 #include "teaching/WidthPlot.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/WidthPlotView.h"
-#include "ui/WindowReferences.h"
 
 namespace korvalen::testing {
 namespace {
@@ -35,7 +34,7 @@ class ExplanationWindowTest : public SettingWindowTest {
     ExplanationWindow& OpenWithCtrlE() {
         QTest::keyClick(form, Qt::Key_E, Qt::ControlModifier);
         Settle();
-        return *ExplanationForm;
+        return *windows->Explanation;
     }
 };
 
@@ -52,8 +51,8 @@ TEST_F(ExplanationWindowTest, ExplainFollowsTheFourMenuCommandsAndOpensWithCtrlE
     EXPECT_EQ(shown(form->Explain1), QStringLiteral("Explain"));
     EXPECT_EQ(form->Explain1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    ASSERT_NE(ExplanationForm, nullptr);
-    EXPECT_FALSE(ExplanationForm->isVisible());
+    ASSERT_NE(windows->Explanation, nullptr);
+    EXPECT_FALSE(windows->Explanation->isVisible());
     ExplanationWindow& window = OpenWithCtrlE();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
@@ -69,7 +68,7 @@ TEST_F(ExplanationWindowTest, ExplainFollowsTheFourMenuCommandsAndOpensWithCtrlE
     // The main window stays usable while it is open.
     form->TrackBar1->DragTo(10);
     Settle();
-    EXPECT_EQ(Diagram.SlopeAngle, 10);
+    EXPECT_EQ(State().SlopeAngle, 10);
 }
 
 TEST_F(ExplanationWindowTest, FollowsEverySliderStepWithTheMainWindowsNumbers) {
@@ -89,12 +88,12 @@ TEST_F(ExplanationWindowTest, FollowsEverySliderStepWithTheMainWindowsNumbers) {
     form->TrackBar1->setFocus();
     QTest::keyClick(form->TrackBar1, Qt::Key_Down);
     Settle();
-    ASSERT_EQ(Diagram.DipAngle, 46);
+    ASSERT_EQ(State().DipAngle, 46);
     EXPECT_EQ(window.Shown().Settings.Dip, 46);
-    EXPECT_EQ(window.Shown().MeasuredWidth, Diagram.OutcropWidth);
+    EXPECT_EQ(window.Shown().MeasuredWidth, State().OutcropWidth);
     EXPECT_TRUE(window.MeasuredLabel->text().contains(MainWindowWidth(*form)));
     EXPECT_EQ(window.Plot->CurrentSeries()->points(),
-              QList<QPointF>{QPointF(46.0, Diagram.OutcropWidth)});
+              QList<QPointF>{QPointF(46.0, State().OutcropWidth)});
 }
 
 TEST_F(ExplanationWindowTest, FollowsADirectionClickAndATypedValue) {
@@ -108,7 +107,7 @@ TEST_F(ExplanationWindowTest, FollowsADirectionClickAndATypedValue) {
 
     TypeOutcropWidth(QStringLiteral("120"));
     EXPECT_EQ(window.Shown().Settings.Thickness, 109);
-    EXPECT_EQ(window.Shown().MeasuredWidth, Diagram.OutcropWidth);
+    EXPECT_EQ(window.Shown().MeasuredWidth, State().OutcropWidth);
     EXPECT_TRUE(window.SettingsLabel->text().contains(QStringLiteral("True thickness t = 109")));
 }
 
@@ -126,7 +125,7 @@ TEST_F(ExplanationWindowTest, PlotSeriesHoldTheCoresPoints) {
     EXPECT_EQ(plot.MeasuredCutSeries()->points(), Points(expected.MeasuredCut));
     EXPECT_FALSE(expected.MeasuredCut.empty());
     EXPECT_EQ(plot.MeasuredSeries()->count() + plot.MeasuredCutSeries()->count(), 91);
-    EXPECT_EQ(plot.CurrentSeries()->points(), QList<QPointF>{QPointF(60.0, Diagram.OutcropWidth)});
+    EXPECT_EQ(plot.CurrentSeries()->points(), QList<QPointF>{QPointF(60.0, State().OutcropWidth)});
     EXPECT_EQ(plot.CurrentLine()->points(),
               (QList<QPointF>{QPointF(60.0, 0.0), QPointF(60.0, expected.WidthLimit)}));
     EXPECT_EQ(plot.DipAxis()->min(), 0.0);

@@ -4,18 +4,13 @@
 
 #include "HeadlessRenderer.h"
 #include "geometry/DiagramState.h"
-#include "geometry/PreservedDiagram.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
-#include "ui/WindowReferences.h"
 
 namespace korvalen {
 
 void WithFreshFigure(const FigureRequest& request,
                      const std::function<void(TForm1& window, HeadlessRenderer& driver)>& use) {
-    const PreservedWindowReferences keepReferences;
-    const PreservedDiagram keepDiagram;
-    Diagram = DiagramState{};
     {
         const auto windows = CreateFigureWindows();
         // Shown as far as the toolkit is concerned, but never put on the screen, and its

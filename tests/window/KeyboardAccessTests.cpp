@@ -164,9 +164,9 @@ TEST_P(ValueLineByKeyboard, TabReachesItAndTheKeyOpensTheDialog) {
     });
     QTest::keyClick(line, c.key);
     Settle();
-    EXPECT_EQ(Diagram.EntryTarget, c.entryTarget);
+    EXPECT_EQ(State().EntryTarget, c.entryTarget);
     EXPECT_EQ(shownLabel, QString::fromLatin1(c.dialogLabel));
-    EXPECT_EQ(Diagram.TrueThickness, 50);
+    EXPECT_EQ(State().TrueThickness, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ValueLineByKeyboard,

@@ -74,7 +74,7 @@ TEST_F(WindowTest, PrintingToAPdfFileWritesTheDrawing) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    EXPECT_EQ(PrintDrawing(printer, Picture(), DrawingSummaryText(Diagram)), std::nullopt);
+    EXPECT_EQ(PrintDrawing(printer, Picture(), DrawingSummaryText(State())), std::nullopt);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(5), QByteArray("%PDF-"));
@@ -89,7 +89,7 @@ TEST_F(WindowTest, PrintingWhereNoFileCanBeMadeSaysSo) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     const std::optional<QString> error =
-        PrintDrawing(printer, Picture(), DrawingSummaryText(Diagram));
+        PrintDrawing(printer, Picture(), DrawingSummaryText(State()));
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->contains(path)) << error->toStdString();
     EXPECT_FALSE(QFile::exists(path));

@@ -24,7 +24,6 @@
 #include "ui/ExplanationWindow.h"
 #include "ui/PracticeWindow.h"
 #include "ui/RoundSummary.h"
-#include "ui/WindowReferences.h"
 
 namespace korvalen::testing {
 namespace {
@@ -83,7 +82,7 @@ TEST_F(PracticeTest, OpensWithCtrlRAndShowsTheProblemAsTheWorksheetDrawsIt) {
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
     const Problem& p = Current(window);
     EXPECT_EQ(window.Round()->Seed(), static_cast<std::uint32_t>(kSeed));
-    EXPECT_EQ(teaching::CurrentSetting(), p.Settings);
+    EXPECT_EQ(teaching::CurrentSetting(State()), p.Settings);
     EXPECT_EQ(window.ProblemLabel->text(), ProblemText(p));
     EXPECT_EQ(window.ToleranceLabel->text(), ToleranceText());
     // The window, practice and the worksheet draw the same picture.
@@ -116,7 +115,7 @@ TEST_F(PracticeTest, KeepsTheAnswerOutOfTheMainWindow) {
     form->Explain1->trigger();
     Settle();
     ASSERT_EQ(form->StatusPanelText(2), QStringLiteral("50"));
-    ASSERT_TRUE(ExplanationForm->isVisible());
+    ASSERT_TRUE(windows->Explanation->isVisible());
 
     PracticeWindow& window = Open();
     for (int problem = 0; problem < 4; ++problem) {
@@ -128,7 +127,7 @@ TEST_F(PracticeTest, KeepsTheAnswerOutOfTheMainWindow) {
         }
         EXPECT_TRUE(form->StatusPanelText(2).isEmpty());
         EXPECT_EQ(form->Image1->accessibleDescription(), ProblemText(p));
-        EXPECT_FALSE(ExplanationForm->isVisible());
+        EXPECT_FALSE(windows->Explanation->isVisible());
         EXPECT_FALSE(form->Explain1->isEnabled());
         EXPECT_FALSE(form->Print1->isEnabled());
         for (QWidget* control :
@@ -139,7 +138,7 @@ TEST_F(PracticeTest, KeepsTheAnswerOutOfTheMainWindow) {
         }
         // A press on the bed labels nothing more and measures nothing.
         const QImage before = Picture();
-        const TPoint onBed = MidPoint(Diagram.BedTop[0], Diagram.BedTop[2]);
+        const TPoint onBed = MidPoint(State().BedTop[0], State().BedTop[2]);
         QTest::mouseMove(form->Image1, QPoint(onBed.X, onBed.Y));
         QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(onBed.X, onBed.Y));
         Settle();
@@ -148,7 +147,7 @@ TEST_F(PracticeTest, KeepsTheAnswerOutOfTheMainWindow) {
         QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(onBed.X, onBed.Y));
         form->Explain1->trigger();
         Settle();
-        EXPECT_FALSE(ExplanationForm->isVisible());
+        EXPECT_FALSE(windows->Explanation->isVisible());
         EXPECT_EQ(DifferingPixels(Picture(), before), 0);
         Next(window);
     }
@@ -195,7 +194,7 @@ TEST_P(PracticeChecks, JudgeTheTypedAnswerAndShowTheSolutionAfterIt) {
         EXPECT_TRUE(window.AnswerEdit->hasFocus() || !window.isActiveWindow());
     }
     // The setting stays the problem's whatever was typed.
-    EXPECT_EQ(teaching::CurrentSetting(), p.Settings);
+    EXPECT_EQ(teaching::CurrentSetting(State()), p.Settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,7 +265,7 @@ TEST_F(PracticeTest, TheSameSeedGivesTheSameProblemsInTheWindow) {
     const auto shownProblems = [this](PracticeWindow& window) {
         std::vector<std::pair<teaching::Setting, QString>> shown;
         for (int i = 0; i < 4; ++i) {
-            shown.emplace_back(teaching::CurrentSetting(), window.ProblemLabel->text());
+            shown.emplace_back(teaching::CurrentSetting(State()), window.ProblemLabel->text());
             Next(window);
         }
         return shown;
@@ -300,7 +299,7 @@ TEST_F(PracticeTest, ChoicesShapeTheProblems) {
     Settle();
     EXPECT_FALSE(window.NoFiniteButton->isVisible());
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Diagram.SlopeAngle, 0);
+        EXPECT_EQ(State().SlopeAngle, 0);
         EXPECT_EQ(Current(window).Find, ProblemKind::TrueThickness);
         EXPECT_EQ(form->Label3->text(), QStringLiteral("True Thickness   : ?"));
         Next(window);
@@ -318,8 +317,8 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
     TypeOutcropWidth(QStringLiteral("100"));
     form->Explain1->trigger();
     Settle();
-    const teaching::Setting setting = teaching::CurrentSetting();
-    const std::uint8_t target = Diagram.SetTarget;
+    const teaching::Setting setting = teaching::CurrentSetting(State());
+    const std::uint8_t target = State().SetTarget;
     const QImage picture = Picture();
     const int position = form->TrackBar1->Position();
     const QStringList texts = MainWindowTexts() << form->Label1->text() << form->Label5->text()
@@ -329,13 +328,13 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
     PracticeWindow& window = Open();
     Next(window);
     Answer(window, QStringLiteral("12"));
-    ASSERT_NE(teaching::CurrentSetting(), setting);
+    ASSERT_NE(teaching::CurrentSetting(State()), setting);
     QTest::mouseClick(window.CloseButton, Qt::LeftButton);
     Settle();
 
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(teaching::CurrentSetting(), setting);
-    EXPECT_EQ(Diagram.SetTarget, target);
+    EXPECT_EQ(teaching::CurrentSetting(State()), setting);
+    EXPECT_EQ(State().SetTarget, target);
     EXPECT_EQ(form->TrackBar1->Position(), position);
     EXPECT_EQ(MainWindowTexts() << form->Label1->text() << form->Label5->text()
                                 << form->RadioGroup1->title(),
@@ -345,12 +344,12 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
     EXPECT_TRUE(form->TrackBar1->isEnabled());
     EXPECT_TRUE(form->Label2->isEnabled());
     EXPECT_TRUE(form->Explain1->isEnabled());
-    EXPECT_TRUE(ExplanationForm->isVisible());
-    EXPECT_EQ(ExplanationForm->Shown().Settings, setting);
+    EXPECT_TRUE(windows->Explanation->isVisible());
+    EXPECT_EQ(windows->Explanation->Shown().Settings, setting);
     // The main window works as before.
     form->TrackBar1->DragTo(30);
     Settle();
-    EXPECT_EQ(Diagram.DipAngle, 30);
+    EXPECT_EQ(State().DipAngle, 30);
 }
 
 TEST_F(PracticeTest, EveryControlGetsTheHeightItAsksFor) {

@@ -14,7 +14,7 @@ TEST_F(WindowTest, ClickOnAFullDiskReportsTheReasonAndKeepsPictureAndState) {
     Settle();
     QTest::mouseMove(form->Image1, QPoint(600, 400));  // off the bed: no labels are drawn
     const QImage before = Picture();
-    const DiagramState state = Diagram;
+    const DiagramState state = State();
 
     QString message;
     WhenModal<QMessageBox>([&message](QMessageBox* box) {
@@ -26,11 +26,11 @@ TEST_F(WindowTest, ClickOnAFullDiskReportsTheReasonAndKeepsPictureAndState) {
     EXPECT_EQ(message,
               QStringLiteral("Cannot write file \"prglogo.bmp\". No space left on device."));
     EXPECT_EQ(DifferingPixels(Picture(), before), 0);
-    EXPECT_EQ(Diagram.SlopeAngle, state.SlopeAngle);
-    EXPECT_EQ(Diagram.DipAngle, state.DipAngle);
-    EXPECT_EQ(Diagram.TrueThickness, state.TrueThickness);
-    EXPECT_EQ(Diagram.OutcropWidth, state.OutcropWidth);
-    EXPECT_EQ(Diagram.BedTop, state.BedTop);
+    EXPECT_EQ(State().SlopeAngle, state.SlopeAngle);
+    EXPECT_EQ(State().DipAngle, state.DipAngle);
+    EXPECT_EQ(State().TrueThickness, state.TrueThickness);
+    EXPECT_EQ(State().OutcropWidth, state.OutcropWidth);
+    EXPECT_EQ(State().BedTop, state.BedTop);
     EXPECT_TRUE(QFileInfo(QStringLiteral("prglogo.bmp")).isSymLink());
 }
 

@@ -67,7 +67,7 @@ WindowFigure DrawInWindow(const FigureRequest& request) {
     WindowFigure figure;
     WithFreshFigure(request, [&figure](TForm1& window, HeadlessRenderer&) {
         figure.picture = SurfaceImage(window.Surface()).copy();
-        figure.state = Diagram;
+        figure.state = window.State();
         figure.slopeLine = window.Label1->text().toStdString();
         figure.dipLine = window.Label5->text().toStdString();
         figure.thicknessLine = window.Label3->text().toStdString();

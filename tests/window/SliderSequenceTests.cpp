@@ -38,17 +38,17 @@ class SliderSequence : public WindowTest, public ::testing::WithParamInterface<D
     // Compares the window with a fresh full paint of the current settings. Returns false
     // (after reporting) when they differ.
     bool ShowsWhatAFreshPaintShows(const std::string& steps) {
-        const FreshPaint fresh = FreshFullPaintWithTexts(800, 640);
+        const FreshPaint fresh = FreshFullPaintWithTexts(State(), 800, 640);
         const int differing = DifferingPixels(Picture(), fresh.picture);
         EXPECT_EQ(differing, 0) << "pixels differ after " << steps;
         EXPECT_EQ(form->Label2->text(), fresh.label2) << steps;
         EXPECT_EQ(form->Label3->text(), fresh.label3) << steps;
-        EXPECT_EQ(form->Label1->text(), SlopeLabelText(Diagram.SlopeAngle)) << steps;
-        EXPECT_EQ(form->Label5->text(), DipLabelText(Diagram.DipAngle)) << steps;
-        EXPECT_EQ(form->StatusPanelText(0), SlopeStatusText(Diagram.SlopeAngle)) << steps;
-        EXPECT_EQ(form->StatusPanelText(1), DipStatusText(Diagram.DipAngle)) << steps;
-        EXPECT_EQ(form->RadioGroup1->title(), DirectionGroupCaption(Diagram.SetTarget)) << steps;
-        const int shown = Diagram.SetTarget == 1 ? Diagram.DipAngle : Diagram.SlopeAngle;
+        EXPECT_EQ(form->Label1->text(), SlopeLabelText(State().SlopeAngle)) << steps;
+        EXPECT_EQ(form->Label5->text(), DipLabelText(State().DipAngle)) << steps;
+        EXPECT_EQ(form->StatusPanelText(0), SlopeStatusText(State().SlopeAngle)) << steps;
+        EXPECT_EQ(form->StatusPanelText(1), DipStatusText(State().DipAngle)) << steps;
+        EXPECT_EQ(form->RadioGroup1->title(), DirectionGroupCaption(State().SetTarget)) << steps;
+        const int shown = State().SetTarget == 1 ? State().DipAngle : State().SlopeAngle;
         EXPECT_EQ(form->TrackBar1->Position(), shown) << steps;
         return !HasFailure();
     }
@@ -70,7 +70,7 @@ TEST_P(SliderSequence, EveryStepShowsWhatAFreshPaintShows) {
     std::mt19937 random(pair.seed);
     std::ostringstream steps;
     for (int step = 0; step < 80; ++step) {
-        const int before = Diagram.SlopeAngle;
+        const int before = State().SlopeAngle;
         const auto kind = random() % 10;
         if (kind < 2) {
             const int other = 1 - form->RadioGroup2->ItemIndex();
@@ -84,10 +84,10 @@ TEST_P(SliderSequence, EveryStepShowsWhatAFreshPaintShows) {
                 kind < 6 ? static_cast<int>(random() % 91)
                          : std::clamp(position + static_cast<int>(random() % 7) - 3, 0, 90);
             form->TrackBar1->DragTo(target);
-            steps << (Diagram.SetTarget == 1 ? " dip:" : " slope:") << target;
+            steps << (State().SetTarget == 1 ? " dip:" : " slope:") << target;
         }
         Settle();
-        const int after = Diagram.SlopeAngle;
+        const int after = State().SlopeAngle;
         if ((before < kBottomEdgeFrom) != (after < kBottomEdgeFrom)) {
             crossedBottomEdge[after < kBottomEdgeFrom ? 1 : 0] = true;
         }

@@ -33,11 +33,11 @@ TEST_P(TypedWidth, DrawsABedThatMeasuresTheTypedWidth) {
 
     TypeOutcropWidth(QString::number(c.typed));
 
-    EXPECT_EQ(Diagram.TrueThickness, c.thickness);
-    EXPECT_NEAR(Diagram.OutcropWidth, c.typed, 2.0);
+    EXPECT_EQ(State().TrueThickness, c.thickness);
+    EXPECT_NEAR(State().OutcropWidth, c.typed, 2.0);
     EXPECT_EQ(form->Label2->text(),
               QStringLiteral("Width of Outcrop : ") +
-                  QString::fromStdString(FormatTwoDecimals(Diagram.OutcropWidth)));
+                  QString::fromStdString(FormatTwoDecimals(State().OutcropWidth)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

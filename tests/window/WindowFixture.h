@@ -10,11 +10,11 @@
 #include <functional>
 #include <memory>
 
+#include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
 #include "support/FakeControls.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
-#include "files/SurfaceImage.h"
 
 namespace korvalen::testing {
 
@@ -70,7 +70,6 @@ class WindowTest : public ::testing::Test {
 
     // The program's windows as at start-up, shown with a drawing of 800 x 640 pixels.
     void OpenWindows() {
-        Diagram = DiagramState{};
         windows = CreateApplicationWindows();
         form = windows->MainWindow.get();
         form->Image1->setFixedSize(800, 640);
@@ -98,7 +97,9 @@ class WindowTest : public ::testing::Test {
     }
 
     QImage Picture() const { return SurfaceImage(form->Surface()).copy(); }
-    QImage Fresh() const { return FreshFullPaint(800, 640); }
+    QImage Fresh() const { return FreshFullPaint(State(), 800, 640); }
+    // The diagram the main window shows.
+    const DiagramState& State() const { return form->State(); }
 
     QTemporaryDir workDir;
     QString previousDir;

@@ -34,14 +34,14 @@ TEST_F(WindowTest, StartsWithGroundSlopeRightAndTheWholeDiagram) {
     EXPECT_TRUE(form->StatusPanelText(2).isEmpty());
     EXPECT_EQ(form->Label3->text(), QStringLiteral("True Thickness   : 50"));
     EXPECT_EQ(form->Label2->text(), QStringLiteral("Width of Outcrop : 50.00"));
-    EXPECT_TRUE(Diagram.DiagramDrawn);
+    EXPECT_TRUE(State().DiagramDrawn);
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
 }
 
 TEST_F(WindowTest, SliderDragAndKeysMoveTheSlopeInPlace) {
     form->TrackBar1->DragTo(20);
     Settle();
-    EXPECT_EQ(Diagram.SlopeAngle, 20);
+    EXPECT_EQ(State().SlopeAngle, 20);
     EXPECT_EQ(form->StatusPanelText(0), QStringLiteral("Ground Slope - 20") + kDegree);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("Slope : 20") + kDegree);
     EXPECT_EQ(form->Label2->text(), QStringLiteral("Width of Outcrop : 53.14"));
@@ -50,10 +50,10 @@ TEST_F(WindowTest, SliderDragAndKeysMoveTheSlopeInPlace) {
     form->TrackBar1->setFocus();
     QTest::keyClick(form->TrackBar1, Qt::Key_Down);
     Settle();
-    EXPECT_EQ(Diagram.SlopeAngle, 21);
+    EXPECT_EQ(State().SlopeAngle, 21);
     QTest::keyClick(form->TrackBar1, Qt::Key_PageUp);
     Settle();
-    EXPECT_EQ(Diagram.SlopeAngle, 19);
+    EXPECT_EQ(State().SlopeAngle, 19);
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
 }
 
@@ -68,7 +68,7 @@ TEST_F(WindowTest, ChoosingDipOfBedMovesTheSliderAndKeepsThePicture) {
     const QImage before = Picture();
     form->RadioGroup2->ClickItem(1);
     Settle();
-    EXPECT_EQ(Diagram.SetTarget, 1);
+    EXPECT_EQ(State().SetTarget, 1);
     EXPECT_EQ(form->TrackBar1->Position(), 90);
     EXPECT_EQ(form->RadioGroup1->title(), QStringLiteral("Set Dip Direction"));
     EXPECT_TRUE(form->Label5->isEnabled());
@@ -77,7 +77,7 @@ TEST_F(WindowTest, ChoosingDipOfBedMovesTheSliderAndKeepsThePicture) {
 
     form->TrackBar1->DragTo(45);
     Settle();
-    EXPECT_EQ(Diagram.DipAngle, 45);
+    EXPECT_EQ(State().DipAngle, 45);
     EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Dip of bed - 45") + kDegree);
     EXPECT_EQ(form->Label5->text(), QStringLiteral("Dip : 45") + kDegree);
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
@@ -90,37 +90,37 @@ TEST_F(WindowTest, ChoosingTheSelectedItemChangesNothing) {
     EXPECT_FALSE(form->RepaintPending());
     Settle();
     EXPECT_EQ(DifferingPixels(Picture(), before), 0);
-    EXPECT_EQ(Diagram.SlopeDirection, 'R');
+    EXPECT_EQ(State().SlopeDirection, 'R');
 }
 
 TEST_F(WindowTest, DirectionChangeRepaintsTheWholeDiagram) {
     form->RadioGroup2->ClickItem(1);
     Settle();
     form->RadioGroup1->ClickItem(0);
-    EXPECT_EQ(Diagram.DipDirection, 'L');
-    EXPECT_EQ(Diagram.SlopeDirection, 'R');
+    EXPECT_EQ(State().DipDirection, 'L');
+    EXPECT_EQ(State().SlopeDirection, 'R');
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
-    EXPECT_EQ(Diagram.BedTop[0], (TPoint{479, 180}));
+    EXPECT_EQ(State().BedTop[0], (TPoint{479, 180}));
 
     // Back to the slope: the direction group shows the slope's direction again, repainting
     // the whole diagram with the state unchanged.
     form->RadioGroup2->ClickItem(0);
     Settle();
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
-    EXPECT_EQ(Diagram.DipDirection, 'L');
+    EXPECT_EQ(State().DipDirection, 'L');
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
 }
 
 TEST_F(WindowTest, PointerOverTheBedShowsTheHandAndTheCoordinates) {
     QTest::mouseMove(form->Image1, QPoint(150, 400));
     EXPECT_EQ(form->StatusPanelText(0), QStringLiteral("X:150  Y:400"));
-    EXPECT_TRUE(Diagram.OverBedFront);
+    EXPECT_TRUE(State().OverBedFront);
     EXPECT_EQ(form->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(form->Image1, QPoint(250, 120));
-    EXPECT_TRUE(Diagram.OverBedTop);
+    EXPECT_TRUE(State().OverBedTop);
     EXPECT_EQ(form->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(form->Image1, QPoint(600, 400));
-    EXPECT_FALSE(Diagram.OverBedTop || Diagram.OverBedFront);
+    EXPECT_FALSE(State().OverBedTop || State().OverBedFront);
     EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Dip of bed - 90") + kDegree);
 }
@@ -382,7 +382,7 @@ TEST_F(WindowTest, TypedThicknessRepaintsTheWholeDiagram) {
     });
     QTest::mouseClick(form->Label3, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(Diagram.TrueThickness, 75);
+    EXPECT_EQ(State().TrueThickness, 75);
     EXPECT_EQ(form->Label3->text(), QStringLiteral("True Thickness   : 75"));
     EXPECT_EQ(form->Label2->text(), QStringLiteral("Width of Outcrop : 75.00"));
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
@@ -392,8 +392,8 @@ TEST_F(WindowTest, ResizedWindowShowsAWholeDiagramAtTheNewSize) {
     form->Image1->setFixedSize(1024, 700);
     Settle();
     EXPECT_EQ(form->Surface().Width(), 1024);
-    EXPECT_EQ(Diagram.FrontTopLeft, (TPoint{162, 240}));
-    EXPECT_EQ(DifferingPixels(Picture(), FreshFullPaint(1024, 700)), 0);
+    EXPECT_EQ(State().FrontTopLeft, (TPoint{162, 240}));
+    EXPECT_EQ(DifferingPixels(Picture(), FreshFullPaint(State(), 1024, 700)), 0);
 }
 
 TEST_F(WindowTest, TermsAndAboutOpenBesideTheMainWindow) {
@@ -405,7 +405,7 @@ TEST_F(WindowTest, TermsAndAboutOpenBesideTheMainWindow) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     form->TrackBar1->DragTo(10);
     Settle();
-    EXPECT_EQ(Diagram.SlopeAngle, 10);
+    EXPECT_EQ(State().SlopeAngle, 10);
 }
 
 }  // namespace

@@ -307,7 +307,7 @@ TEST_F(WorksheetDialogTest, WritesTheSheetAndSaysWhere) {
         EXPECT_TRUE(text.contains(ProblemText(p)));
     }
     // The main window kept its own diagram.
-    EXPECT_EQ(teaching::CurrentSetting(), teaching::Setting{});
+    EXPECT_EQ(teaching::CurrentSetting(State()), teaching::Setting{});
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
 }
 
