@@ -9,6 +9,7 @@
 #include "ui/ExplanationWindow.h"
 #include "ui/InputDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/PanelDock.h"
 #include "ui/TermsWindow.h"
 
 namespace korvalen {
@@ -54,6 +55,11 @@ std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
                                          {main->ImageWidth(), main->ImageHeight()}};
     });
     ExplanationForm = windows->Explanation.get();
+    // Shown beside the drawing, as a panel of the main window (which the explanation, kept
+    // here, outlives by nothing: it is taken down first).
+    main->ExplanationPanel =
+        new PanelDock(*ExplanationForm, QStringLiteral("ExplanationPanel"), main);
+    main->AddPanel(main->ExplanationPanel);
     QObject::connect(main, &TForm1::DiagramChanged, ExplanationForm, &ExplanationWindow::Refresh);
     return windows;
 }

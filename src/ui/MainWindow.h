@@ -25,6 +25,7 @@ class QFileDialog;
 
 namespace korvalen {
 
+class PanelDock;
 class PracticeWindow;
 
 // The main window: the control column on the left, the drawing filling the rest, a status
@@ -98,6 +99,14 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     const std::optional<teaching::Problem>& ShownProblem() const { return problem_; }
     // The practice window, once it has been opened.
     PracticeWindow* Practice() const { return practice_; }
+
+    // The panels beside the drawing: the explanation (added at start-up) and practice (once
+    // opened). AddPanel docks a panel on its remembered side; each time it opens it takes the
+    // room the drawing does not need at full size, and at least what its texts need.
+    PanelDock* ExplanationPanel = nullptr;
+    PanelDock* PracticePanel = nullptr;
+    void AddPanel(PanelDock* panel);
+    void FitPanel(PanelDock& panel);
 
     // Drawing methods, run on this window's drawing surface.
     void CalculateTopBedPoly();
