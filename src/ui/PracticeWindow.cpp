@@ -32,7 +32,7 @@ namespace {
 // Readable from the back of a classroom, as the explanation, on a screen of 1000 pixels'
 // height or more; smaller on a smaller screen (a student's laptop), down to 13 pixels.
 constexpr int kTextPixels = 20;
-constexpr int kTextColumnWidth = 480;
+constexpr int kTextColumnWidth = 440;
 constexpr int kSmallestTextPixels = 13;
 
 // Seeds a teacher can read out: the first round's seed is drawn from 1 to this.
