@@ -98,6 +98,9 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
 
 void ExplanationWindow::SetWide(bool wide) {
     columns_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Side by side the texts and the plot share the width; one above the other, the plot
+    // takes the height the texts leave.
+    columns_->setStretch(0, wide ? 1 : 0);
 }
 
 void ExplanationWindow::ShowWindow() {
