@@ -540,6 +540,18 @@
         <translation>Alle Texte kopieren</translation>
     </message>
     <message>
+        <source>Show the p&amp;lot</source>
+        <translation>Dia&amp;gramm zeigen</translation>
+    </message>
+    <message>
+        <source>Show the plot of outcrop width against dip</source>
+        <translation>Diagramm der Ausstrichbreite über dem Fallwinkel zeigen</translation>
+    </message>
+    <message>
+        <source>Legend of the plot</source>
+        <translation>Legende des Diagramms</translation>
+    </message>
+    <message>
         <source>Outcrop width against dip</source>
         <translation>Ausstrichbreite gegen Einfallen</translation>
     </message>

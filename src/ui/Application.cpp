@@ -9,6 +9,7 @@
 #include "ui/ExplanationWindow.h"
 #include "ui/InputDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/PanelDock.h"
 #include "ui/TermsWindow.h"
 
 namespace korvalen {
@@ -46,8 +47,12 @@ std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
         return ExplanationWindow::Source{teaching::CurrentSetting(main->State()),
                                          {main->ImageWidth(), main->ImageHeight()}};
     });
-    QObject::connect(main, &TForm1::DiagramChanged, windows->Explanation.get(),
-                     &ExplanationWindow::Refresh);
+    ExplanationWindow* const explanation = windows->Explanation.get();
+    // Shown beside the drawing, as a panel of the main window (which the explanation, kept
+    // here, outlives by nothing: it is taken down first).
+    main->ExplanationPanel = new PanelDock(*explanation, QStringLiteral("ExplanationPanel"), main);
+    main->AddPanel(main->ExplanationPanel);
+    QObject::connect(main, &TForm1::DiagramChanged, explanation, &ExplanationWindow::Refresh);
     return windows;
 }
 

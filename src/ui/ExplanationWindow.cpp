@@ -1,8 +1,9 @@
 #include "ui/ExplanationWindow.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -18,9 +19,13 @@ namespace korvalen {
 
 namespace {
 
-// Readable from the back of a lecture room.
+// Readable from the back of a lecture room on a screen of 1000 pixels' height or more; on a
+// smaller screen smaller, but never below 14 pixels.
 constexpr int kTextPixels = 22;
-constexpr int kTextColumnWidth = 620;
+constexpr int kSmallestTextPixels = 14;
+// The narrowest text column, in pixels at the smallest text size: it keeps a formula on a
+// line of its own.
+constexpr int kTextColumnWidth = 280;
 
 QLabel* SelectableLabel(const char* objectName, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -37,14 +42,15 @@ QLabel* SelectableLabel(const char* objectName, const QString& accessibleName, Q
 }  // namespace
 
 ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(std::move(source)) {
+    : QWidget(parent), source_(std::move(source)) {
     setObjectName(QStringLiteral("ExplanationWindow"));
     setWindowTitle(ExplanationWindowTitle());
     setAccessibleName(ExplanationWindowTitle());
-    // A secondary window: it never keeps the program running once the main window is closed.
+    // On its own (not docked) it never keeps the program running once the main window is
+    // closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont font = this->font();
-    font.setPixelSize(kTextPixels);
+    font.setPixelSize(TextPixelsForScreen(*this, kTextPixels, kSmallestTextPixels));
     setFont(font);
 
     SettingsLabel = SelectableLabel("SettingsLabel", tr("Settings"), this);
@@ -60,20 +66,41 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     CopyButton->setAccessibleName(tr("Copy all texts"));
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(AllText()); });
+    PlotBox = new QCheckBox(tr("Show the p&lot"), this);
+    PlotBox->setObjectName(QStringLiteral("PlotBox"));
+    PlotBox->setAccessibleName(tr("Show the plot of outcrop width against dip"));
+    PlotBox->setChecked(true);
+    connect(PlotBox, &QCheckBox::toggled, this, [this](bool shown) {
+        if (Plot != nullptr) {
+            Plot->setVisible(shown);
+            PlotLegend->setVisible(shown);
+        }
+    });
 
+    // The texts above (or, in a wide panel below the drawing, beside) the plot: the texts
+    // wrap to the panel's width and keep at least a formula's width.
     auto* texts = new QVBoxLayout();
+    const int columnWidth = kTextColumnWidth * font.pixelSize() / kSmallestTextPixels;
     for (QLabel* label : {SettingsLabel, RelationLabel, WidthLabel, MeasuredLabel, VerticalLabel,
                           MapWidthLabel, SpecialCasesLabel}) {
-        label->setFixedWidth(kTextColumnWidth);
+        label->setMinimumWidth(columnWidth);
         texts->addWidget(label);
     }
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(PlotBox);
+    buttons->addStretch(1);
+    texts->addLayout(buttons);
     texts->addStretch(1);
-    texts->addWidget(CopyButton, 0, Qt::AlignLeft);
-    columns_ = new QHBoxLayout(this);
+    columns_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
     columns_->addLayout(texts);
+}
 
-    resize(1280, 720);
-    CentreOnScreen(*this);
+void ExplanationWindow::SetWide(bool wide) {
+    columns_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Side by side the texts and the plot share the width; one above the other, the plot
+    // takes the height the texts leave.
+    columns_->setStretch(0, wide ? 1 : 0);
 }
 
 void ExplanationWindow::ShowWindow() {
@@ -86,7 +113,17 @@ void ExplanationWindow::showEvent(QShowEvent* event) {
     if (Plot == nullptr) {
         Plot = new WidthPlotView(this);
         Plot->setAccessibleName(tr("Outcrop width against dip"));
-        columns_->addWidget(Plot, 1);
+        PlotLegend = new QLabel(PlotLegendHtml(), this);
+        PlotLegend->setObjectName(QStringLiteral("PlotLegend"));
+        PlotLegend->setAccessibleName(tr("Legend of the plot"));
+        PlotLegend->setTextFormat(Qt::RichText);
+        PlotLegend->setWordWrap(true);
+        auto* plotColumn = new QVBoxLayout();
+        plotColumn->addWidget(Plot, 1);
+        plotColumn->addWidget(PlotLegend);
+        columns_->addLayout(plotColumn, 1);
+        Plot->setVisible(PlotBox->isChecked());
+        PlotLegend->setVisible(PlotBox->isChecked());
     }
     QWidget::showEvent(event);
     Refresh();

@@ -7,7 +7,8 @@
 #include "teaching/Explanation.h"
 #include "teaching/Setting.h"
 
-class QHBoxLayout;
+class QBoxLayout;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QShowEvent;
@@ -18,10 +19,11 @@ class WidthPlotView;
 
 // Explains the diagram's current setting, large enough for a projector: the settings with
 // their symbols, the relation in use with its numbers, the measured width and its difference,
-// the vertical thickness, the map width and the special cases in words, beside a plot of
-// outcrop width against dip. It does not block the main window and follows it: Refresh()
-// (run after every change of the diagram) reads the setting from its source while the
-// window is visible; a hidden window catches up when it is shown. Closing hides it.
+// the vertical thickness, the map width and the special cases in words, above a plot of
+// outcrop width against dip that can be hidden. The main window shows it as a panel beside
+// the drawing; it follows the diagram: Refresh() (run after every change of the diagram)
+// reads the setting from its source while it is visible; hidden, it catches up when it is
+// shown. Closing hides it.
 class ExplanationWindow : public QWidget {
     Q_OBJECT
   public:
@@ -52,7 +54,12 @@ class ExplanationWindow : public QWidget {
     QLabel* MapWidthLabel = nullptr;
     QLabel* SpecialCasesLabel = nullptr;
     QPushButton* CopyButton = nullptr;
+    QCheckBox* PlotBox = nullptr;   // shows or hides the plot
     WidthPlotView* Plot = nullptr;  // built when the window is first shown
+    QLabel* PlotLegend = nullptr;   // below the plot, built with it
+
+    // The texts beside the plot (a panel below the drawing) or above it (a panel beside it).
+    void SetWide(bool wide);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -60,7 +67,7 @@ class ExplanationWindow : public QWidget {
   private:
     void ShowExplanation(const Source& source);
 
-    QHBoxLayout* columns_ = nullptr;
+    QBoxLayout* columns_ = nullptr;
     std::function<Source()> source_;
     teaching::Explanation shown_;
     std::optional<Source> lastShown_;

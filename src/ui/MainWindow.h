@@ -25,6 +25,7 @@ class QFileDialog;
 
 namespace korvalen {
 
+class PanelDock;
 class PracticeWindow;
 class ExplanationWindow;
 struct ApplicationWindows;
@@ -104,6 +105,13 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     // The program's windows this window opens (the entry dialog, the About box, the terms and
     // explanation windows); null, or a window missing from the list, opens nothing.
     void SetWindows(const ApplicationWindows* windows) { windows_ = windows; }
+    // The panels beside the drawing: the explanation (added at start-up) and practice (once
+    // opened). AddPanel docks a panel on its remembered side; each time it opens it takes the
+    // room the drawing does not need at full size, and at least what its texts need.
+    PanelDock* ExplanationPanel = nullptr;
+    PanelDock* PracticePanel = nullptr;
+    void AddPanel(PanelDock* panel);
+    void FitPanel(PanelDock& panel);
 
     // Drawing methods, run on this window's drawing surface.
     void CalculateTopBedPoly();

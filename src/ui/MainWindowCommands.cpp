@@ -18,6 +18,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/PanelDock.h"
 #include "ui/PracticeWindow.h"
 #include "ui/TermsWindow.h"
 #include "ui/WindowPlacement.h"
@@ -120,15 +121,23 @@ void TForm1::Exit1Click() {
     close();
 }
 
+// Shows the explanation panel, or hides it when it is open.
 void TForm1::Explain1Click() {
-    if (Explanation() != nullptr && !problem_) {
+    if (Explanation() == nullptr || problem_) {
+        return;
+    }
+    if (Explanation()->isVisible()) {
+        Explanation()->close();
+    } else {
         Explanation()->ShowWindow();
     }
 }
 
 void TForm1::Practice1Click() {
     if (practice_ == nullptr) {
-        practice_ = new PracticeWindow(*this, this);
+        practice_ = new PracticeWindow(*this);
+        PracticePanel = new PanelDock(*practice_, QStringLiteral("PracticePanel"), this);
+        AddPanel(PracticePanel);
     }
     BringForward(*practice_);
 }

@@ -9,14 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
-#include <initializer_list>
 #include <limits>
 
 #include "geometry/DiagramState.h"
@@ -33,23 +29,11 @@ namespace korvalen {
 
 namespace {
 
-// Readable from the back of a classroom, as the explanation window, on a screen of 1000
-// pixels' height or more. On a smaller screen (a student's laptop) the text and the window
-// shrink with the screen, down to 13 pixels, so that the window leaves the diagram in view.
+// Readable from the back of a classroom, as the explanation, on a screen of 1000 pixels'
+// height or more; smaller on a smaller screen (a student's laptop), down to 13 pixels.
 constexpr int kTextPixels = 20;
-constexpr int kTextColumnWidth = 480;
-constexpr int kFullSizeScreenHeight = 1000;
+constexpr int kTextColumnWidth = 440;
 constexpr int kSmallestTextPixels = 13;
-
-int TextPixelsFor(const QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
-        return kTextPixels;
-    }
-    const int height = screen->availableGeometry().height();
-    return std::clamp(kTextPixels * height / kFullSizeScreenHeight, kSmallestTextPixels,
-                      kTextPixels);
-}
 
 // Seeds a teacher can read out: the first round's seed is drawn from 1 to this.
 constexpr int kFirstSeedLimit = 99999;
@@ -83,32 +67,6 @@ char TypedSeparator() {
     return static_cast<char>(LocaleDecimalSeparator().unicode());
 }
 
-// How long the window manager is given to frame a newly shown window.
-constexpr int kFramePlacementDelayMs = 250;
-
-// What the practice window should leave in view, on the screen: the drawing's block, and
-// the bed within it (the outcrop and the labels on it), which so counts twice.
-std::array<QRect, 2> DiagramOnScreen(const ImageControl& image, const DiagramState& d) {
-    const auto bounds = [&image](std::initializer_list<const FacePolygon*> faces) {
-        QRect drawn;
-        for (const FacePolygon* face : faces) {
-            // A face that is not drawn (no side section, say) is all zeros.
-            if (std::all_of(face->begin(), face->end(), [](TPoint p) { return p == TPoint{}; })) {
-                continue;
-            }
-            for (std::size_t corner = 0; corner < 4; ++corner) {
-                drawn |= QRect((*face)[corner].X, (*face)[corner].Y, 1, 1);
-            }
-        }
-        if (drawn.isEmpty()) {
-            return QRect();
-        }
-        return QRect(image.mapToGlobal(image.ControlPoint(drawn.topLeft()).toPoint()),
-                     image.mapToGlobal(image.ControlPoint(drawn.bottomRight()).toPoint()));
-    };
-    return {bounds({&d.SurfacePlane, &d.BasePlane}), bounds({&d.BedTop, &d.BedFront, &d.BedSide})};
-}
-
 }  // namespace
 
 PracticeWindow::~PracticeWindow() {
@@ -116,22 +74,17 @@ PracticeWindow::~PracticeWindow() {
     LengthBox->blockSignals(true);
 }
 
-PracticeWindow::PracticeWindow(TForm1& form, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(form) {
+PracticeWindow::PracticeWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
     setObjectName(QStringLiteral("PracticeWindow"));
     setWindowTitle(tr("Practice"));
     setAccessibleName(tr("Practice"));
     // A secondary window: it never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont font = this->font();
-    font.setPixelSize(TextPixelsFor(*this));
+    font.setPixelSize(TextPixelsForScreen(*this, kTextPixels, kSmallestTextPixels));
     setFont(font);
     BuildControls();
     SetUpLayout();
-    // As narrow as the rows allow (a wrapped text would rather be wide), as tall as that needs.
-    const int width = minimumSizeHint().width();
-    resize(width, layout()->totalHeightForWidth(width));
-    PlaceClearOf(*this, DiagramOnScreen(*form_.Image1, form_.State()));
 }
 
 void PracticeWindow::BuildControls() {
@@ -181,6 +134,9 @@ void PracticeWindow::BuildControls() {
     SolutionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
     ScoreLabel = TextLabel("ScoreLabel", tr("Score"), this);
+    // A short line beside the Close button: it keeps to its text's width.
+    ScoreLabel->setWordWrap(false);
+    ScoreLabel->setMinimumWidth(0);
     CloseButton = Button("CloseButton", tr("Close"), this);
     CloseButton->setShortcut(QKeySequence(Qt::Key_Escape));
 
@@ -199,30 +155,28 @@ void PracticeWindow::BuildControls() {
 }
 
 void PracticeWindow::SetUpLayout() {
+    // The panel beside the drawing is narrow: a label goes above its field where the two do
+    // not fit side by side, and the answer's buttons go below the answer.
     auto* choices = new QFormLayout();
+    choices->setRowWrapPolicy(QFormLayout::WrapLongRows);
     auto* seedRow = new QHBoxLayout();
     seedRow->addWidget(SeedBox, 1);
     seedRow->addWidget(RestartButton);
     AddBuddyRow(*choices, *this, tr("S&eed:"), SeedBox, seedRow);
     AddBuddyRow(*choices, *this, tr("&Difficulty:"), DifficultyBox);
     AddBuddyRow(*choices, *this, tr("As&k for:"), FindBox);
-    // The round's length beside the special cases, so that the window grows no taller.
-    auto* lengthLabel = new QLabel(tr("Problems in the ro&und:"), this);
-    lengthLabel->setBuddy(LengthBox);
-    auto* specialRow = new QHBoxLayout();
-    specialRow->addWidget(SpecialBox);
-    specialRow->addStretch(1);
-    specialRow->addWidget(lengthLabel);
-    specialRow->addWidget(LengthBox);
-    choices->addRow(specialRow);
+    choices->addRow(SpecialBox);
+    AddBuddyRow(*choices, *this, tr("Problems in the ro&und:"), LengthBox);
 
     auto* answerRow = new QHBoxLayout();
     auto* answerLabel = new QLabel(tr("&Answer:"), this);
     answerLabel->setBuddy(AnswerEdit);
     answerRow->addWidget(answerLabel);
     answerRow->addWidget(AnswerEdit, 1);
-    answerRow->addWidget(CheckButton);
-    answerRow->addWidget(NoFiniteButton);
+    auto* answerButtons = new QHBoxLayout();
+    answerButtons->addWidget(CheckButton);
+    answerButtons->addWidget(NoFiniteButton);
+    answerButtons->addStretch(1);
 
     auto* problemButtons = new QHBoxLayout();
     problemButtons->addWidget(SolutionButton);
@@ -239,6 +193,7 @@ void PracticeWindow::SetUpLayout() {
     layout->addWidget(ProblemLabel);
     layout->addWidget(ToleranceLabel);
     layout->addLayout(answerRow);
+    layout->addLayout(answerButtons);
     layout->addWidget(VerdictLabel);
     layout->addLayout(problemButtons);
     layout->addWidget(SolutionLabel);
@@ -266,12 +221,6 @@ void PracticeWindow::showEvent(QShowEvent* event) {
         before_ = Before{teaching::CurrentSetting(form_.State()), form_.State().SetTarget};
         StartRound();
     }
-    // Once shown, the window manager puts its frame around the window (a moment later, and
-    // on its own time): place it again then, so that the title bar lies on the screen too.
-    QTimer::singleShot(kFramePlacementDelayMs, this, [this] {
-        FitContents();
-        PlaceClearOf(*this, DiagramOnScreen(*form_.Image1, form_.State()));
-    });
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
@@ -343,19 +292,7 @@ void PracticeWindow::ShowCurrentProblem() {
     SolutionLabel->clear();
     SolutionLabel->hide();
     ShowScore();
-    FitContents();
     AnswerEdit->setFocus();
-}
-
-void PracticeWindow::FitContents() {
-    // The wrapped texts need a height that depends on the width, which the window's minimum
-    // size does not follow: grow the window to what its texts need at its width. The styled
-    // sizes of the controls are only final once the window has been shown, so it is fitted
-    // again then.
-    const int needed = layout()->totalHeightForWidth(width());
-    if (needed > height()) {
-        resize(width(), needed);
-    }
 }
 
 void PracticeWindow::CheckTypedAnswer() {
@@ -374,7 +311,6 @@ void PracticeWindow::CheckNoFiniteWidth() {
 
 void PracticeWindow::ShowVerdict(const teaching::AnswerCheck& check, const QString& typed) {
     VerdictLabel->setText(CheckMessage(check, typed));
-    FitContents();
     if (check.Result == teaching::Verdict::Invalid) {
         AnswerEdit->setFocus();
         AnswerEdit->selectAll();
@@ -395,7 +331,6 @@ void PracticeWindow::ShowSolution() {
     SolutionLabel->setText(WorkedSolutionTexts(p, e).join(QLatin1Char('\n')));
     SolutionLabel->show();
     ShowScore();
-    FitContents();
 }
 
 void PracticeWindow::ShowScore() {

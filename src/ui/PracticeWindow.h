@@ -29,7 +29,8 @@ class TForm1;
 // Changing the seed, the difficulty, what is asked for, the special cases or the round's
 // length starts a new round. A round with a length ends after that many problems with a
 // summary (see RoundSummary) that can be saved and printed. Closing the window ends practice and
-// gives the main window back the setting it had before. Not modal.
+// gives the main window back the setting it had before. Not modal: the main window shows it
+// as a panel beside the drawing, which it never covers.
 class PracticeWindow : public QWidget {
     Q_OBJECT
   public:
@@ -81,7 +82,6 @@ class PracticeWindow : public QWidget {
     void ShowCurrentProblem();
     void ShowVerdict(const teaching::AnswerCheck& check, const QString& typed);
     void ShowScore();
-    void FitContents();
 
     struct Before {
         teaching::Setting Settings;

@@ -15,6 +15,13 @@ namespace korvalen {
 namespace {
 
 constexpr int kFontPixels = 16;
+// A plot narrower than this (in a panel beside the drawing) labels its axes in smaller type
+// and its dip axis every 30 degrees.
+constexpr int kNarrowPlotWidth = 480;
+constexpr int kNarrowFontPixels = 12;
+constexpr int kDipTicks = 10;
+constexpr int kLowPlotHeight = 300;
+constexpr int kNarrowDipTicks = 4;
 const QColor kCurveColor(0, 90, 200);
 const QColor kMeasuredColor(40, 40, 40);
 const QColor kCurrentColor(220, 0, 0);
@@ -41,10 +48,16 @@ double TickInterval(double limit) {
     return 10.0 * power;
 }
 
-QFont PlotFont() {
+QFont PlotFont(int pixels = kFontPixels) {
     QFont font;
-    font.setPixelSize(kFontPixels);
+    font.setPixelSize(pixels);
     return font;
+}
+
+// A legend line: the series' mark in its colour, then its name.
+QString LegendLine(const QColor& color, const QString& mark, const QString& name) {
+    return QStringLiteral("<span style=\"color:%1\">%2</span> %3")
+        .arg(color.name(), mark, name.toHtmlEscaped());
 }
 
 }  // namespace
@@ -52,7 +65,7 @@ QFont PlotFont() {
 WidthPlotView::WidthPlotView(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("WidthPlot"));
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(420, 320);
+    setMinimumSize(300, 200);
 
     auto* chart = new QChart();
     chart->legend()->setFont(PlotFont());
@@ -90,7 +103,7 @@ WidthPlotView::WidthPlotView(QWidget* parent) : QChartView(parent) {
 
     dipAxis_ = new QValueAxis(chart);
     dipAxis_->setRange(0.0, 90.0);
-    dipAxis_->setTickCount(10);
+    dipAxis_->setTickCount(kDipTicks);
     dipAxis_->setLabelFormat(QStringLiteral("%d"));
     dipAxis_->setTitleText(PlotDipAxisTitle());
     widthAxis_ = new QValueAxis(chart);
@@ -111,8 +124,40 @@ WidthPlotView::WidthPlotView(QWidget* parent) : QChartView(parent) {
     // One legend entry for the curve, none for the line under the current point.
     chart->legend()->markers(curve_[1]).front()->setVisible(false);
     chart->legend()->markers(currentLine_).front()->setVisible(false);
+    // The chart's own legend keeps its entries on one line, which a narrow panel cuts: the
+    // panel shows PlotLegendHtml() below the plot instead, wrapped to its width.
+    chart->legend()->hide();
 
     setChart(chart);
+}
+
+void WidthPlotView::resizeEvent(QResizeEvent* event) {
+    const bool narrow = width() < kNarrowPlotWidth;
+    const QFont font = PlotFont(narrow ? kNarrowFontPixels : kFontPixels);
+    if (dipAxis_->labelsFont() != font) {
+        for (QValueAxis* axis : {dipAxis_, widthAxis_}) {
+            axis->setLabelsFont(font);
+            axis->setTitleFont(font);
+        }
+        dipAxis_->setTickCount(narrow ? kNarrowDipTicks : kDipTicks);
+        chart()->setTitleFont(font);
+    }
+    // The width axis' title runs up its side; a plot too short for it has it above instead.
+    const bool low = height() < kLowPlotHeight;
+    if (widthAxis_->isTitleVisible() == low) {
+        widthAxis_->setTitleVisible(!low);
+        chart()->setTitle(low ? PlotWidthAxisTitle() : QString());
+    }
+    QChartView::resizeEvent(event);
+}
+
+QString PlotLegendHtml() {
+    return QStringList{
+        LegendLine(kCurveColor, QStringLiteral("\u2501"), PlotCurveName()),
+        LegendLine(kMeasuredColor, QStringLiteral("\u25CF"), PlotMeasuredName()),
+        LegendLine(kMeasuredColor, QStringLiteral("\u25CB"), PlotMeasuredCutName()),
+        LegendLine(kCurrentColor, QStringLiteral("\u25CF \u2506"), PlotCurrentName())}
+        .join(QStringLiteral("<br>"));
 }
 
 void WidthPlotView::ShowPlot(const teaching::WidthPlot& plot) {

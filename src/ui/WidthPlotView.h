@@ -31,6 +31,9 @@ class WidthPlotView : public QChartView {
     QValueAxis* DipAxis() const { return dipAxis_; }
     QValueAxis* WidthAxis() const { return widthAxis_; }
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     std::array<QLineSeries*, 2> curve_{};
     QScatterSeries* measured_ = nullptr;
@@ -40,5 +43,8 @@ class WidthPlotView : public QChartView {
     QValueAxis* dipAxis_ = nullptr;
     QValueAxis* widthAxis_ = nullptr;
 };
+
+// The plot's legend as rich text, a line a series: its mark in its colour and its name.
+QString PlotLegendHtml();
 
 }  // namespace korvalen

@@ -18,7 +18,17 @@ QRect AvailableArea(const QWidget& window) {
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
+constexpr int kFullSizeScreenHeight = 1000;
+
 }  // namespace
+
+int TextPixelsForScreen(const QWidget& window, int full, int smallest) {
+    const QRect available = AvailableArea(window);
+    if (!available.isValid()) {
+        return full;
+    }
+    return std::clamp(full * available.height() / kFullSizeScreenHeight, smallest, full);
+}
 
 void CentreOnScreen(QWidget& window) {
     const QRect available = AvailableArea(window);

@@ -9,6 +9,11 @@ class QWidget;
 
 namespace korvalen {
 
+// The text size of a window or panel read from the back of a room: `full` pixels on a screen
+// of 1000 pixels' height or more; on a smaller screen (a laptop, a projector at a high scale)
+// less in proportion, down to `smallest`, so that the window leaves the drawing in view.
+int TextPixelsForScreen(const QWidget& window, int full, int smallest);
+
 // Places a window in the middle of the available area of its screen.
 void CentreOnScreen(QWidget& window);
 // The top-left corner for a window frame of `frame` size in one of the corners of

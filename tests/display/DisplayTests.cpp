@@ -14,9 +14,7 @@
 #include "DisplayFixture.h"
 #include "files/SurfaceImage.h"
 #include "support/FakeControls.h"
-#include "support/PlacementWait.h"
 #include "ui/DrawingSize.h"
-#include "ui/PracticeWindow.h"
 
 namespace korvalen::testing {
 namespace {
@@ -101,53 +99,6 @@ TEST_F(DisplayTest, MaximizedWindowShowsTheWholeDrawing) {
         form->screen()->availableGeometry().height() >=
         form->height() - form->Image1->height() + MinimumDrawingSize(State()).height();
     EXPECT_EQ(scale == 1.0, roomy);
-}
-
-// The bed of the diagram on the screen: the box around its faces.
-QRect BedOnScreen(const ImageControl& image, const DiagramState& d) {
-    QRect bed;
-    for (const FacePolygon* face : {&d.BedTop, &d.BedFront, &d.BedSide}) {
-        for (std::size_t corner = 0; corner < 4; ++corner) {
-            if ((*face)[corner] != TPoint{}) {
-                const QPointF p = image.ControlPoint(QPoint((*face)[corner].X, (*face)[corner].Y));
-                bed |= QRect(image.mapToGlobal(p.toPoint()), QSize(1, 1));
-            }
-        }
-    }
-    return bed;
-}
-
-TEST_F(DisplayTest, PracticeWindowLeavesTheBedInView) {
-    // On the laptop the practice window's text shrinks with the screen and the window takes
-    // the corner where it hides least of the block and the bed: for problem after problem it
-    // covers almost none of the bed with its labels. The scaled screen (960 x 540 logical
-    // pixels) is too small for that: there the window is only kept on the screen.
-    form->showMaximized();
-    Settle();
-    form->Practice1->trigger();
-    PracticeWindow* practice = form->Practice();
-    ASSERT_NE(practice, nullptr);
-    const QRect screen = form->screen()->availableGeometry();
-    const bool laptop = screen.width() >= 1366;
-    for (int seed = 1; seed <= (laptop ? 8 : 1); ++seed) {
-        SCOPED_TRACE(seed);
-        practice->SeedBox->setValue(seed);
-        practice->hide();
-        practice->show();
-        ASSERT_TRUE(WaitForPlacementAfterShow());
-        Settle();
-        const QRect window = practice->frameGeometry();
-        EXPECT_TRUE(screen.contains(window.topLeft()));
-        const QRect bed = BedOnScreen(*form->Image1, State());
-        ASSERT_FALSE(bed.isEmpty());
-        if (laptop) {
-            const QRect covered = window & bed;
-            EXPECT_LE(covered.width() * covered.height() * 20, bed.width() * bed.height())
-                << "more than 5 % of the bed's box under the window at " << window.x() << ","
-                << window.y();
-        }
-    }
-    practice->close();
 }
 
 TEST_F(DisplayTest, ReducedViewMapsThePointerToDrawingPixels) {

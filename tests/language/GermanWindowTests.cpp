@@ -352,7 +352,7 @@ TEST_F(GermanWindows, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
             form->Worksheet1->trigger();
             Settle();
         },
-        {QStringLiteral("&Check"), QStringLiteral("Show &solution"), QStringLiteral("Practice"),
+        {QStringLiteral("C&heck"), QStringLiteral("Show so&lution"), QStringLiteral("Practice"),
          QStringLiteral("&Worksheet..."), QStringLiteral("&Browse..."),
          QStringLiteral("Score: 0 right of 1"), QStringLiteral("Include s&pecial cases")});
 }

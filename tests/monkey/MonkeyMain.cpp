@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "monkey: no folder to work in\n");
         return 1;
     }
+    // The program's own settings (the side of each panel) stay in the walk's folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     auto windows = korvalen::CreateApplicationWindows();
     windows->MainWindow->show();
     korvalen::testing::GuiMonkey monkey(*windows->MainWindow, seed, seconds, QDir(folder.path()));

@@ -1,0 +1,291 @@
+// The explanation and practice panels beside the drawing: with a panel open the window still
+// fits the screen, the whole block shows, every text of the panel shows whole, practice never
+// covers the bed, and the side a panel is docked to is kept for the next start.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSet>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+#include <string>
+
+#include "DisplayFixture.h"
+#include "files/SurfaceImage.h"
+#include "ui/DrawingSize.h"
+#include "ui/ExplanationWindow.h"
+#include "ui/PanelDock.h"
+#include "ui/PracticeWindow.h"
+#include "ui/WidthPlotView.h"
+
+namespace korvalen::testing {
+namespace {
+
+class PanelTest : public DisplayTest {
+  protected:
+    void SetUp() override {
+        // Every test starts with the panels on their first side.
+        QSettings(SettingsOrganisation(), SettingsOrganisation()).clear();
+        DisplayTest::SetUp();
+    }
+
+    void TearDown() override {
+        DisplayTest::TearDown();
+        QSettings(SettingsOrganisation(), SettingsOrganisation()).clear();
+    }
+
+    QRect Screen() const { return form->screen()->availableGeometry(); }
+
+    static QRect OnScreen(const QWidget& widget) {
+        return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+    }
+
+    // The window inside the screen, its title bar too, and the whole drawing in the image
+    // control, reduced where need be but never below half its size.
+    void ExpectWindowAndDrawingFit() {
+        EXPECT_TRUE(Screen().contains(form->frameGeometry()))
+            << "window frame at " << form->frameGeometry().x() << "," << form->frameGeometry().y()
+            << " " << form->frameGeometry().width() << "x" << form->frameGeometry().height();
+        const QSize drawing = SurfaceImage(form->Surface()).size();
+        EXPECT_GE(drawing.width(), MinimumDrawingSize(form->State()).width());
+        EXPECT_GE(drawing.height(), MinimumDrawingSize(form->State()).height());
+        const double scale = form->Image1->ViewScale();
+        EXPECT_GE(scale, 0.5);
+        EXPECT_LE(drawing.width() * scale, form->Image1->width() + 1e-9);
+        EXPECT_LE(drawing.height() * scale, form->Image1->height() + 1e-9);
+    }
+
+    // A widget of a panel shows whole: inside the part of the panel in view (nothing scrolled
+    // away), with at least the size it needs for its text.
+    static void ExpectShownWhole(const PanelDock& panel, const QWidget& widget) {
+        SCOPED_TRACE(widget.objectName().toStdString());
+        ASSERT_TRUE(widget.isVisible());
+        const QWidget* view = panel.Scroller()->viewport();
+        EXPECT_TRUE(OnScreen(*view).contains(OnScreen(widget)))
+            << "at " << widget.mapTo(view, QPoint(0, 0)).x() << ","
+            << widget.mapTo(view, QPoint(0, 0)).y() << " " << widget.width() << "x"
+            << widget.height() << " of " << view->width() << "x" << view->height()
+            << " content least " << panel.Content()->minimumSizeHint().width();
+        const QSize least = widget.minimumSizeHint();
+        EXPECT_GE(widget.width(), least.width());
+        if (widget.hasHeightForWidth()) {
+            EXPECT_GE(widget.height(), widget.heightForWidth(widget.width()));
+        } else {
+            EXPECT_GE(widget.height(), least.height());
+        }
+    }
+
+    ExplanationWindow& OpenExplanation() {
+        form->showMaximized();
+        Settle();
+        form->Explain1->trigger();
+        Settle();
+        QTest::qWait(50);
+        Settle();
+        return *qobject_cast<ExplanationWindow*>(form->ExplanationPanel->Content());
+    }
+};
+
+struct Shown {
+    std::string name;
+    teaching::Setting setting;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << shown.name;
+}
+
+class ExplanationPanel : public PanelTest, public ::testing::WithParamInterface<Shown> {};
+
+TEST_P(ExplanationPanel, FitsBesideTheWholeDrawingWithEveryTextWhole) {
+    ExplanationWindow& explanation = OpenExplanation();
+    form->ShowSetting(GetParam().setting, 0);
+    Settle();
+    QTest::qWait(50);
+    Settle();
+    PanelDock& panel = *form->ExplanationPanel;
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_FALSE(panel.isFloating());
+    EXPECT_EQ(form->dockWidgetArea(&panel), Qt::RightDockWidgetArea);
+    ExpectWindowAndDrawingFit();
+    EXPECT_FALSE(OnScreen(panel).intersects(OnScreen(*form->Image1)));
+    EXPECT_TRUE(Screen().contains(OnScreen(panel)));
+
+    EXPECT_GE(explanation.font().pixelSize(), 14);
+    EXPECT_EQ(explanation.Shown().Settings, GetParam().setting);
+    for (const QWidget* text : {static_cast<QWidget*>(explanation.SettingsLabel),
+                                static_cast<QWidget*>(explanation.RelationLabel),
+                                static_cast<QWidget*>(explanation.WidthLabel),
+                                static_cast<QWidget*>(explanation.MeasuredLabel),
+                                static_cast<QWidget*>(explanation.VerticalLabel),
+                                static_cast<QWidget*>(explanation.MapWidthLabel),
+                                static_cast<QWidget*>(explanation.CopyButton),
+                                static_cast<QWidget*>(explanation.PlotBox)}) {
+        ExpectShownWhole(panel, *text);
+    }
+    if (!explanation.SpecialCasesLabel->text().isEmpty()) {
+        ExpectShownWhole(panel, *explanation.SpecialCasesLabel);
+    }
+    // The plot shows whole where the screen leaves room for it, and can be put away.
+    ASSERT_NE(explanation.Plot, nullptr);
+    if (Screen().height() >= 700) {
+        ExpectShownWhole(panel, *explanation.Plot);
+    }
+    explanation.PlotBox->setFocus();
+    QTest::keyClick(explanation.PlotBox, Qt::Key_Space);
+    EXPECT_FALSE(explanation.Plot->isVisible());
+    EXPECT_FALSE(explanation.PlotBox->accessibleName().isEmpty());
+    QTest::keyClick(explanation.PlotBox, Qt::Key_Space);
+    EXPECT_TRUE(explanation.Plot->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ExplanationPanel,
+                         ::testing::Values(Shown{"StartUp", {0, 'R', 90, 'R', 50}},
+                                           Shown{"SlopeWithTheDip", {20, 'R', 35, 'R', 60}},
+                                           Shown{"SlopeAgainstTheDip", {30, 'L', 60, 'R', 40}},
+                                           Shown{"BedAlongTheGround", {25, 'R', 25, 'R', 50}},
+                                           Shown{"LevelBed", {10, 'L', 0, 'R', 80}}),
+                         [](const auto& param_info) { return param_info.param.name; });
+
+TEST_F(PanelTest, ExplainShowsAndHidesThePanel) {
+    ExplanationWindow& explanation = OpenExplanation();
+    EXPECT_TRUE(explanation.isVisible());
+    QTest::keyClick(form, Qt::Key_E, Qt::ControlModifier);
+    Settle();
+    EXPECT_FALSE(form->ExplanationPanel->isVisible());
+    EXPECT_FALSE(explanation.isVisible());
+    // The drawing takes the room back.
+    ExpectWindowAndDrawingFit();
+    QTest::keyClick(form, Qt::Key_E, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(form->ExplanationPanel->isVisible());
+    // Closing the panel hides the explanation.
+    form->ExplanationPanel->close();
+    Settle();
+    EXPECT_FALSE(explanation.isVisible());
+}
+
+// Alt and a letter reaches one control only: the panels' controls keep clear of the menu's
+// letters and of each other's.
+TEST_F(PanelTest, EveryMnemonicOfTheMenuAndAPanelIsItsOwn) {
+    form->showMaximized();
+    Settle();
+    for (QAction* open : {form->Explain1, form->Practice1}) {
+        open->trigger();
+        Settle();
+        QStringList letters;
+        const auto add = [&letters](const QString& text) {
+            const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+            if (at >= 0) {
+                letters << text.mid(at + 1, 1).toCaseFolded();
+            }
+        };
+        for (const QAction* action : form->menuBar()->actions()) {
+            add(action->text());
+        }
+        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            if (button->isVisible()) {
+                add(button->text());
+            }
+        }
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->buddy() != nullptr) {
+                add(label->text());
+            }
+        }
+        EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
+            << open->objectName().toStdString() << ": "
+            << letters.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// The box around the bed's faces on the screen.
+QRect BedOnScreen(const ImageControl& image, const DiagramState& state) {
+    QRect bed;
+    for (const FacePolygon* face : {&state.BedTop, &state.BedFront, &state.BedSide}) {
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            if ((*face)[corner] != TPoint{}) {
+                const QPointF p = image.ControlPoint(QPoint((*face)[corner].X, (*face)[corner].Y));
+                bed |= QRect(image.mapToGlobal(p.toPoint()), QSize(1, 1));
+            }
+        }
+    }
+    return bed;
+}
+
+class PracticePanel : public PanelTest, public ::testing::WithParamInterface<int> {};
+
+// Problem after problem, and with its worked solution shown, the practice panel stays beside
+// the drawing: it covers nothing of the block, the bed included, and keeps its place.
+TEST_P(PracticePanel, NeverCoversTheBedOrTheBlock) {
+    form->showMaximized();
+    Settle();
+    form->Practice1->trigger();
+    Settle();
+    PracticeWindow* practice = form->Practice();
+    ASSERT_NE(practice, nullptr);
+    practice->SeedBox->setValue(GetParam());
+    Settle();
+    QTest::qWait(50);
+    Settle();
+    PanelDock& panel = *form->PracticePanel;
+    ASSERT_TRUE(panel.isVisible());
+    const QRect placed = OnScreen(panel);
+    for (int problem = 0; problem < 4; ++problem) {
+        SCOPED_TRACE(problem);
+        for (const bool solved : {false, true}) {
+            if (solved) {
+                practice->SolutionButton->click();
+                Settle();
+            }
+            ExpectWindowAndDrawingFit();
+            EXPECT_EQ(OnScreen(panel), placed);
+            EXPECT_TRUE(Screen().contains(placed));
+            const QRect bed = BedOnScreen(*form->Image1, form->State());
+            ASSERT_FALSE(bed.isEmpty());
+            EXPECT_FALSE(placed.intersects(bed));
+            EXPECT_FALSE(placed.intersects(OnScreen(*form->Image1)));
+            ExpectShownWhole(panel, *practice->ProblemLabel);
+        }
+        practice->NewProblemButton->click();
+        Settle();
+    }
+    practice->close();
+    Settle();
+    EXPECT_FALSE(panel.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PracticePanel, ::testing::Values(1, 2, 3, 4711),
+                         [](const auto& param_info) {
+                             return "Seed" + std::to_string(param_info.param);
+                         });
+
+TEST_F(PanelTest, TheSideOfAPanelIsKeptForTheNextStart) {
+    ExplanationWindow& first = OpenExplanation();
+    ASSERT_TRUE(first.isVisible());
+    EXPECT_EQ(form->dockWidgetArea(form->ExplanationPanel), Qt::RightDockWidgetArea);
+    form->addDockWidget(Qt::BottomDockWidgetArea, form->ExplanationPanel);
+    Settle();
+    EXPECT_EQ(form->dockWidgetArea(form->ExplanationPanel), Qt::BottomDockWidgetArea);
+
+    // A restart: new windows read the side back.
+    windows.reset();
+    windows = CreateApplicationWindows();
+    form = windows->MainWindow.get();
+    EXPECT_EQ(form->dockWidgetArea(form->ExplanationPanel), Qt::BottomDockWidgetArea);
+    ExplanationWindow& again = OpenExplanation();
+    ASSERT_TRUE(again.isVisible());
+    ExpectWindowAndDrawingFit();
+    EXPECT_FALSE(OnScreen(*form->ExplanationPanel).intersects(OnScreen(*form->Image1)));
+    // It can float, and floating keeps the side it was docked to.
+    form->ExplanationPanel->setFloating(true);
+    Settle();
+    EXPECT_EQ(form->ExplanationPanel->RememberedArea(), Qt::BottomDockWidgetArea);
+}
+
+}  // namespace
+}  // namespace korvalen::testing
