@@ -112,6 +112,16 @@ QString SettingsOrganisation() {
     return QStringLiteral("Korvalen");
 }
 
+// A floating panel is a window of its own, which is closed, and its controls hidden, as it is
+// taken down; a box losing the focus then would still report an edited value and start work on
+// a main window that is itself being taken down. Nothing in the panel speaks any more.
+PanelDock::~PanelDock() {
+    blockSignals(true);
+    for (QObject* child : findChildren<QObject*>()) {
+        child->blockSignals(true);
+    }
+}
+
 PanelDock::PanelDock(QWidget& content, const QString& key, QMainWindow* parent)
     : QDockWidget(content.windowTitle(), parent), content_(&content), key_(key) {
     setObjectName(key);

@@ -20,6 +20,9 @@ class PanelDock : public QDockWidget {
   public:
     // `key` names the panel in the settings; the panel starts hidden.
     PanelDock(QWidget& content, const QString& key, QMainWindow* parent);
+    ~PanelDock() override;
+    PanelDock(const PanelDock&) = delete;
+    PanelDock& operator=(const PanelDock&) = delete;
 
     QWidget* Content() const { return content_; }
     QScrollArea* Scroller() const { return scroller_; }

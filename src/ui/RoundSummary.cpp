@@ -113,7 +113,15 @@ void RoundSummary::Fill() {
             Table->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
     }
-    Table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The problem's number is a column of its own, so the row numbers would say it twice.
+    // The short columns take their contents' width, the question the rest; each row is as
+    // tall as its question wrapped in the width it is given, again whenever that changes.
+    Table->verticalHeader()->hide();
+    QHeaderView* header = Table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    connect(header, &QHeaderView::sectionResized, Table, &QTableView::resizeRowsToContents,
+            Qt::UniqueConnection);
     Table->resizeRowsToContents();
 }
 
