@@ -79,7 +79,13 @@ TForm1::TForm1(QWidget* parent)
     SetMinimumSizes();
 }
 
-TForm1::~TForm1() = default;
+// Closing a window hides its controls, and a box with an edited value reports it as it loses
+// the focus; by then this window is half taken down, so nothing of it may answer any more.
+TForm1::~TForm1() {
+    for (QObject* child : findChildren<QObject*>()) {
+        child->blockSignals(true);
+    }
+}
 
 void TForm1::BuildControls() {
     auto* central = new QWidget(this);
