@@ -40,7 +40,10 @@ struct DiagramScene::Parts : DiagramControls {
           annotation(state, canvas, *this, language),
           drawingWidth(width),
           drawingHeight(height) {
-        canvas.SetChangeCallback([this] { paintPending = true; });
+        canvas.SetChangeCallback([this] {
+            paintPending = true;
+            ++pictureChanges;
+        });
     }
 
     // ---- DiagramControls ----
@@ -72,11 +75,15 @@ struct DiagramScene::Parts : DiagramControls {
     // ---- the window's handlers, step for step ----
     void FormCreate() {
         SetDiagramDefaults(state);
+        ShowAngleTexts();
+        LoadHatchBitmap(state);
+    }
+
+    void ShowAngleTexts() {
         texts.StatusPanels[0] = SlopeStatusWords(language, state.SlopeAngle);
         texts.SlopeLine = SlopeLineWords(language, state.SlopeAngle);
         texts.DipLine = DipLineWords(language, state.DipAngle);
         texts.StatusPanels[1] = DipStatusWords(language, state.DipAngle);
-        LoadHatchBitmap(state);
     }
 
     void FormPaint() { painter.FormPaint(); }
@@ -154,6 +161,7 @@ struct DiagramScene::Parts : DiagramControls {
     int directionGroup = -1;  // the direction group's choice
     std::int32_t slider = kSliderLoadPosition;
     bool paintPending = false;
+    std::uint64_t pictureChanges = 0;
     bool overBed = false;
     SceneControls shownControls;
 };
@@ -175,6 +183,11 @@ void DiagramScene::SetSliderPosition(std::int32_t position) {
         parts_->slider = clamped;
         parts_->TrackBar1Change();
     }
+    parts_->TrackBar1Change();
+}
+
+void DiagramScene::MoveSlider(std::int32_t position) {
+    parts_->slider = std::clamp(position, kSliderMinimum, kSliderMaximum);
     parts_->TrackBar1Change();
 }
 
@@ -259,14 +272,27 @@ void DiagramScene::Resize(std::int32_t width, std::int32_t height) {
     if (width == parts_->drawingWidth && height == parts_->drawingHeight) {
         return;
     }
-    parts_->drawingWidth = width;
-    parts_->drawingHeight = height;
+    SetDrawingSize(width, height);
     parts_->state.DiagramDrawn = false;
     parts_->paintPending = true;
 }
 
+void DiagramScene::SetDrawingSize(std::int32_t width, std::int32_t height) {
+    parts_->drawingWidth = width;
+    parts_->drawingHeight = height;
+}
+
 void DiagramScene::Paint() {
     parts_->SettlePaints();
+}
+
+void DiagramScene::PaintNow() {
+    parts_->paintPending = false;
+    parts_->FormPaint();
+}
+
+void DiagramScene::RefreshAngleTexts() {
+    parts_->ShowAngleTexts();
 }
 
 void DiagramScene::ShowSettings(std::int32_t slope, char slopeDirection, std::int32_t dip,
@@ -309,6 +335,10 @@ const SceneControls& DiagramScene::Controls() const {
 
 bool DiagramScene::PaintPending() const {
     return parts_->paintPending;
+}
+
+std::uint64_t DiagramScene::PictureChanges() const {
+    return parts_->pictureChanges;
 }
 
 std::int32_t DiagramScene::Width() const {

@@ -66,6 +66,9 @@ class DiagramScene {
     // The slider moved to `position` (0 to 90): the slope or the dip follows, and the moving
     // figures are erased and drawn again in place.
     void SetSliderPosition(std::int32_t position);
+    // The slider reports `position` once (a keyboard step, the end of a drag, or a position
+    // set from the program): the handler runs once, whether or not the position changed.
+    void MoveSlider(std::int32_t position);
     // What the slider sets: 0 the slope, 1 the dip. The slider takes that angle; the
     // direction group's caption and choice follow.
     void ChooseSliderTarget(std::uint8_t target);
@@ -86,10 +89,20 @@ class DiagramScene {
     void Release();
     // The drawing's new size; the whole diagram is painted again at that size.
     void Resize(std::int32_t width, std::int32_t height);
+    // The size the drawing's control has now: the next whole paint draws at it, but unlike
+    // Resize it asks for none (a control that changes size before it is shown).
+    void SetDrawingSize(std::int32_t width, std::int32_t height);
     // The window's paint: the whole diagram when it is stale (after a direction, a typed
     // value, a release or a resize), otherwise nothing. Every step above that asks for a
     // whole diagram leaves it stale; the caller paints when it shows the picture.
     void Paint();
+    // One paint at once, as a front end runs when it shows the picture immediately (after a
+    // typed value, or a setting written straight into the state). PaintPending tells
+    // afterwards whether that paint changed the picture and so asks for another.
+    void PaintNow();
+    // The slope and dip in the angle lines and the first two status panels, from the state;
+    // for a front end that has written the angles straight into MutableState.
+    void RefreshAngleTexts();
     // Sets the whole setting at once as the user would, in the window's order: slope
     // direction, slope, dip direction, dip, then the thickness; then paints.
     void ShowSettings(std::int32_t slope, char slopeDirection, std::int32_t dip, char dipDirection,
@@ -107,6 +120,9 @@ class DiagramScene {
     const SceneControls& Controls() const;
     // True while the picture is stale and the next Paint draws it whole.
     bool PaintPending() const;
+    // How many times drawing has changed the picture since the scene was made: a front end
+    // that compares it before and after a step knows whether to show the picture again.
+    std::uint64_t PictureChanges() const;
 
     // The picture: Width() x Height() pixels, row after row without gaps, each 0xffRRGGBB.
     std::int32_t Width() const;

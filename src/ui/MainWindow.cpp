@@ -7,13 +7,11 @@
 #include <QHBoxLayout>
 #include <QStatusBar>
 #include <QTimer>
+#include <utility>
 
 #include "files/LookAlikeFonts.h"
 #include "files/SurfaceImage.h"
-#include "geometry/BedConstruction.h"
 #include "geometry/DiagramState.h"
-#include "geometry/Primitives.h"
-#include "render/HatchPattern.h"
 #include "sheets/DiagramTexts.h"
 #include "ui/Application.h"
 #include "ui/DrawingSize.h"
@@ -54,9 +52,14 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-// Fits an angle label to its text. Its size changes only with the number of digits, so most
-// slider steps leave it, and the window's layout, alone.
-void FitToText(QLabel* label) {
+// An angle label with its text, fitted to it. Its size changes only with the number of
+// digits, so most slider steps leave it, and the window's layout, alone.
+void ShowAngleLine(QLabel* label, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (label->text() == shown) {
+        return;
+    }
+    label->setText(shown);
     if (label->size() != label->sizeHint()) {
         label->adjustSize();
     }
@@ -64,17 +67,13 @@ void FitToText(QLabel* label) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent),
-      painter_(diagram_, canvas_, *this, TranslatedSceneLanguage()),
-      annotation_(diagram_, canvas_, *this, TranslatedSceneLanguage()) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), scene_(0, 0, TranslatedSceneLanguage()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvalen"));
     resize(725, 668);
     BuildControls();
     BuildMenu();
     SetUpAccess();
-    canvas_.SetChangeCallback([this] { ScheduleIdleRepaint(); });
     FormCreate();
     SetMinimumSizes();
 }
@@ -164,7 +163,7 @@ void TForm1::BuildControls() {
 
     Image1 = new ImageControl(central);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->SetSurface(&canvas_);
+    Image1->SetSurface(&scene_.Surface());
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* layout = new QHBoxLayout(central);
@@ -216,7 +215,7 @@ void TForm1::SetMinimumSizes() {
     // The drawing always holds the whole block (its size comes from the block's, set by
     // FormCreate); the image control may be smaller and then shows the drawing reduced, so
     // that the window fits small and high-density screens.
-    Image1->SetMinimumDrawingSize(MinimumDrawingSize(diagram_));
+    Image1->SetMinimumDrawingSize(MinimumDrawingSize(State()));
     // The control column keeps its fixed parts apart: the two groups at the top, the angle
     // labels below them, the value panel at the bottom.
     const int frame = Panel1->frameWidth();
@@ -227,7 +226,8 @@ void TForm1::SetMinimumSizes() {
 
 // ---- Painting and repaint scheduling -------------------------------------------------
 
-// A drawing marks only the surface: the idle paint that follows shows what it changed.
+// A drawing marks only the surface: the idle paint that follows shows what it changed. The
+// scene tells after each step whether its picture changed (ShowScene).
 void TForm1::ScheduleIdleRepaint() {
     if (idleRepaintPending_) {
         return;
@@ -245,7 +245,7 @@ ExplanationWindow* TForm1::Explanation() const {
 }
 
 void TForm1::ShowDrawing() {
-    Image1->UpdateDrawing(ToQRegion(canvas_.TakeDirtyRegion()));
+    Image1->UpdateDrawing(ToQRegion(Surface().TakeDirtyRegion()));
 }
 
 void TForm1::RepaintNow() {
@@ -265,8 +265,9 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::ImageResized() {
     // A resized image control gets a whole new diagram at its new size.
     const QSize drawing = Image1->DrawingSize();
-    if (shown_ && (drawing.width() != canvas_.Width() || drawing.height() != canvas_.Height())) {
-        diagram_.DiagramDrawn = false;
+    if (shown_ &&
+        (drawing.width() != Surface().Width() || drawing.height() != Surface().Height())) {
+        MutableState().DiagramDrawn = false;
         ScheduleIdleRepaint();
     }
 }
@@ -278,15 +279,72 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormPaint() {
-    if (!diagram_.DiagramDrawn) {
+    if (!State().DiagramDrawn) {
         problemLabelsDrawn_ = false;
     }
-    painter_.FormPaint();
+    FollowDrawingSize();
+    scene_.PaintNow();
     LabelProblemOnce();
+    ShowScene();
     DescribeDrawing();
 }
 
-// ---- DiagramControls -------------------------------------------------------------------
+void TForm1::FollowDrawingSize() {
+    const QSize drawing = Image1->DrawingSize();
+    scene_.SetDrawingSize(drawing.width(), drawing.height());
+}
+
+// ---- The scene's texts and choices on the controls ---------------------------------------
+
+void TForm1::ShowScene() {
+    ShowSceneControls();
+    if (scene_.PictureChanges() != shownChanges_) {
+        shownChanges_ = scene_.PictureChanges();
+        ScheduleIdleRepaint();
+    }
+}
+
+void TForm1::ShowSceneControls() {
+    const SceneTexts& texts = scene_.Texts();
+    const SceneControls& controls = scene_.Controls();
+    // The slider and the radio groups run their handlers when set from here.
+    const bool wasShowing = std::exchange(showingScene_, true);
+    ShowAngleLine(Label1, texts.SlopeLine);
+    ShowAngleLine(Label5, texts.DipLine);
+    // The value lines and the direction caption keep their start-up texts until the first
+    // paint gives them the diagram's.
+    if (!texts.ThicknessLine.empty()) {
+        SetLabel3Caption(QString::fromStdString(texts.ThicknessLine));
+    }
+    if (!texts.WidthLine.empty()) {
+        SetLabel2Caption(QString::fromStdString(texts.WidthLine));
+    }
+    const QString caption = QString::fromStdString(texts.DirectionCaption);
+    if (!caption.isEmpty() && RadioGroup1->title() != caption) {
+        RadioGroup1->setTitle(caption);
+    }
+    // While a problem is shown the thickness line's length stays out of the status bar.
+    for (std::size_t panel = 0; panel < texts.StatusPanels.size(); ++panel) {
+        const std::string& text = texts.StatusPanels[panel];
+        if (panel == 2 && (problem_ || text.empty())) {
+            continue;
+        }
+        SetStatusPanelText(static_cast<int>(panel), QString::fromStdString(text));
+    }
+    Label1->setEnabled(controls.SlopeLineEnabled);
+    Label5->setEnabled(controls.DipLineEnabled);
+    // Until its first paint the scene's groups hold no choice, and neither do the window's.
+    scenePainted_ = scenePainted_ || State().DiagramDrawn;
+    if (scenePainted_) {
+        RadioGroup2->SetItemIndex(controls.SliderTarget);
+        RadioGroup1->SetItemIndex(controls.Direction == 'L' ? 0 : 1);
+    }
+    TrackBar1->SetPosition(controls.SliderPosition);
+    DescribeSlider();
+    showingScene_ = wasShowing;
+}
+
+// ---- The window's texts ---------------------------------------------------------------
 
 // The drawing's size: the image control's, or larger when the control shows it reduced.
 int TForm1::ImageWidth() const {
@@ -307,25 +365,6 @@ void TForm1::SetLabel3Caption(const QString& text) {
     Label3->setText(shown);
     Label3->setAccessibleName(shown.trimmed());
 }
-void TForm1::SetRadioGroup2ItemIndex(int index) {
-    RadioGroup2->SetItemIndex(index);
-}
-void TForm1::SetRadioGroup1ItemIndex(int index) {
-    RadioGroup1->SetItemIndex(index);
-}
-void TForm1::SetRadioGroup1Caption(const std::string& text) {
-    RadioGroup1->setTitle(QString::fromStdString(text));
-}
-void TForm1::SetLabel2Caption(const std::string& text) {
-    SetLabel2Caption(QString::fromStdString(text));
-}
-void TForm1::SetLabel3Caption(const std::string& text) {
-    SetLabel3Caption(QString::fromStdString(text));
-}
-void TForm1::SetStatusPanelText(int panel, const std::string& text) {
-    SetStatusPanelText(panel, QString::fromStdString(text));
-}
-
 void TForm1::SetStatusPanelText(int panel, const QString& text) {
     if (panel >= 0 && panel < static_cast<int>(statusPanels_.size())) {
         statusPanels_[static_cast<std::size_t>(panel)]->setText(text);
@@ -340,96 +379,69 @@ QString TForm1::StatusPanelText(int panel) const {
 }
 
 // ---- Handlers ----------------------------------------------------------------------------
+// Each forwards to the scene, which takes the drawing steps; the controls then show the
+// scene's texts and choices.
 
 void TForm1::FormCreate() {
-    SetDiagramDefaults(diagram_);
-    ShowAngleTexts();
-    LoadHatchBitmap(diagram_);
+    ShowScene();
     ArrangePanel1();
-}
-
-void TForm1::ShowAngleTexts() {
-    SetStatusPanelText(0, SlopeStatusText(diagram_.SlopeAngle));
-    Label1->setText(SlopeLabelText(diagram_.SlopeAngle));
-    Label5->setText(DipLabelText(diagram_.DipAngle));
-    SetStatusPanelText(1, DipStatusText(diagram_.DipAngle));
 }
 
 void TForm1::TrackBar1Change() {
     const int position = TrackBar1->Position();
-    if (position < 0) {
+    if (showingScene_ || position < 0) {
         return;
     }
-    if (diagram_.SetTarget == 0) {
-        diagram_.SlopeAngle = position;
-        ChangeSlope(diagram_.SlopeAngle);
-        SetStatusPanelText(0, SlopeStatusText(diagram_.SlopeAngle));
-        Label1->setText(SlopeLabelText(diagram_.SlopeAngle));
-        FitToText(Label1);
-    } else {
-        PlotBed(clRed);
-        diagram_.DipAngle = TrackBar1->Position();
-        painter_.ComputeBed();
-        PlotBed(clRed);
-        Label5->setText(DipLabelText(diagram_.DipAngle));
-        FitToText(Label5);
-        SetStatusPanelText(1, DipStatusText(diagram_.DipAngle));
-    }
+    FollowDrawingSize();
+    scene_.MoveSlider(position);
+    ShowScene();
     DescribeDrawing();
     emit DiagramChanged();
 }
 
 void TForm1::RadioGroup2Click() {
-    diagram_.SetTarget = static_cast<std::uint8_t>(RadioGroup2->ItemIndex());
-    if (diagram_.SetTarget == 1) {
-        TrackBar1->SetPosition(diagram_.DipAngle);
-        RadioGroup1->setTitle(DirectionGroupCaption(1));
-        Label5->setEnabled(true);
-        Label1->setEnabled(false);
-    } else {
-        TrackBar1->SetPosition(diagram_.SlopeAngle);
-        RadioGroup1->setTitle(DirectionGroupCaption(0));
-        Label5->setEnabled(false);
-        Label1->setEnabled(true);
+    if (showingScene_) {
+        return;
     }
-    DescribeSlider();
-    TrackBar1Change();
+    FollowDrawingSize();
+    scene_.ChooseSliderTarget(static_cast<std::uint8_t>(RadioGroup2->ItemIndex()));
+    ShowScene();
+    DescribeDrawing();
+    emit DiagramChanged();
 }
 
 void TForm1::RadioGroup1Click() {
-    const char direction = RadioGroup1->ItemIndex() == 0 ? 'L' : 'R';
-    if (diagram_.SetTarget == 0) {
-        diagram_.SlopeDirection = direction;
+    if (showingScene_) {
+        return;
     }
-    if (diagram_.SetTarget == 1) {
-        diagram_.DipDirection = direction;
-    }
-    diagram_.DiagramDrawn = false;
-    RepaintNow();
+    FollowDrawingSize();
+    // The scene paints the whole diagram at once: a problem's labels go on it again.
+    problemLabelsDrawn_ = false;
+    scene_.ChooseDirection(RadioGroup1->ItemIndex() == 0 ? 'L' : 'R');
+    LabelProblemOnce();
+    ShowScene();
+    DescribeDrawing();
+    ShowDrawing();
+    emit DiagramChanged();
 }
 
 void TForm1::Image1MouseMove(int X, int Y) {
-    SetStatusPanelText(0, PointerStatusText(X, Y));
-    diagram_.OverBedTop =
-        PointInFace(diagram_.BedTop, static_cast<float>(X), static_cast<float>(Y));
-    diagram_.OverBedFront =
-        PointInFace(diagram_.BedFront, static_cast<float>(X), static_cast<float>(Y));
-    if (diagram_.OverBedTop || diagram_.OverBedFront) {
+    scene_.MovePointer(X, Y);
+    ShowScene();
+    if (scene_.Controls().PointerOverBed) {
         setCursor(Qt::PointingHandCursor);
     } else {
         unsetCursor();
     }
 }
 
-void TForm1::Image1MouseDown(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
+void TForm1::Image1MouseDown(Qt::MouseButton /*Button*/, int X, int Y) {
     // A problem's diagram keeps its own labels: the press's would give the answer away.
     if (problem_) {
         return;
     }
-    if (diagram_.OverBedTop || diagram_.OverBedFront) {
-        labelDiagram(diagram_.DipAngle);
-    }
-    annotation_.DrawContactContinuations();
+    scene_.Press(X, Y);
+    ShowScene();
 }
 
 void TForm1::Image1Click() {
@@ -437,52 +449,27 @@ void TForm1::Image1Click() {
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
-    diagram_.DiagramDrawn = false;
-    TrackBar1Change();
-    canvas_.SetPenStyle(PenStyle::psSolid);
+    FollowDrawingSize();
+    scene_.Release();
+    ShowScene();
+    DescribeDrawing();
+    emit DiagramChanged();
 }
 
 // The dialog, the About box and the terms window are reached through the program's list of
 // windows, given at start-up.
 void TForm1::Label2Click() {
-    diagram_.EntryTarget = 2;
+    MutableState().EntryTarget = 2;
     if (windows_ != nullptr && windows_->InputDialog) {
         windows_->InputDialog->ShowModal();
     }
 }
 
 void TForm1::Label3Click() {
-    diagram_.EntryTarget = 1;
+    MutableState().EntryTarget = 1;
     if (windows_ != nullptr && windows_->InputDialog) {
         windows_->InputDialog->ShowModal();
     }
-}
-
-// ---- Drawing methods -----------------------------------------------------------------
-
-void TForm1::CalculateTopBedPoly() {
-    korvalen::CalculateTopBedPoly(diagram_);
-}
-void TForm1::CalculateFrontBedPoly(std::int32_t Dip) {
-    korvalen::CalculateFrontBedPoly(diagram_, Dip);
-}
-void TForm1::CalculateSideBedPoly() {
-    korvalen::CalculateSideBedPoly(diagram_);
-}
-void TForm1::PlotBed(TColor Color) {
-    painter_.PlotBed(Color);
-}
-void TForm1::ChangeSlope(std::int32_t NewSlope) {
-    painter_.ChangeSlope(NewSlope);
-}
-void TForm1::DrawSideLines() {
-    painter_.DrawSideLines();
-}
-void TForm1::DrawVertLineConnectingcornersOfPlane(std::int32_t Corner) {
-    painter_.DrawVertLineConnectingcornersOfPlane(Corner);
-}
-void TForm1::labelDiagram(std::int32_t Dip) {
-    annotation_.labelDiagram(Dip);
 }
 
 }  // namespace korvalen

@@ -8,9 +8,7 @@
 #include <string>
 
 #include "render/Canvas.h"
-#include "render/DiagramAnnotation.h"
-#include "render/DiagramControls.h"
-#include "render/DiagramPainter.h"
+#include "scene/DiagramScene.h"
 #include "teaching/Problems.h"
 #include "teaching/Setting.h"
 #include "ui/ClickableLabel.h"
@@ -31,9 +29,10 @@ class ExplanationWindow;
 struct ApplicationWindows;
 
 // The main window: the control column on the left, the drawing filling the rest, a status
-// bar and the menu commands. Its handlers turn the user's actions into changes of the
-// diagram state and redraw either in place (slider) or the whole diagram.
-class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHost {
+// bar and the menu commands. Its handlers forward the user's actions to its diagram scene,
+// which changes the diagram and redraws either in place (slider) or the whole diagram; the
+// window then shows the scene's texts and controls and the parts of the picture that changed.
+class TForm1 : public QMainWindow, public InputDialogHost {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -113,34 +112,18 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void AddPanel(PanelDock* panel);
     void FitPanel(PanelDock& panel);
 
-    // Drawing methods, run on this window's drawing surface.
-    void CalculateTopBedPoly();
-    void CalculateFrontBedPoly(std::int32_t Dip);
-    void CalculateSideBedPoly();
-    void PlotBed(TColor Color);
-    void ChangeSlope(std::int32_t NewSlope);
-    void DrawSideLines();
-    void DrawVertLineConnectingcornersOfPlane(std::int32_t Corner);
-    void labelDiagram(std::int32_t Dip);
-
-    Canvas& Surface() { return canvas_; }
+    Canvas& Surface() { return scene_.Surface(); }
     // The diagram this window shows.
-    const DiagramState& State() const { return diagram_; }
-    DiagramState& MutableState() { return diagram_; }
+    const DiagramState& State() const { return scene_.State(); }
+    DiagramState& MutableState() { return scene_.MutableState(); }
     QString StatusPanelText(int panel) const;
 
     // Runs the repaints that drawings have scheduled, as the idle event loop would.
     bool RepaintPending() const { return idleRepaintPending_; }
 
-    // DiagramControls.
-    int ImageWidth() const override;
-    int ImageHeight() const override;
-    void SetLabel2Caption(const std::string& text) override;
-    void SetLabel3Caption(const std::string& text) override;
-    void SetRadioGroup2ItemIndex(int index) override;
-    void SetRadioGroup1ItemIndex(int index) override;
-    void SetRadioGroup1Caption(const std::string& text) override;
-    void SetStatusPanelText(int panel, const std::string& text) override;
+    // The drawing's size: the image control's, or larger when the control shows it reduced.
+    int ImageWidth() const;
+    int ImageHeight() const;
     void SetStatusPanelText(int panel, const QString& text);
 
     // InputDialogHost (and the window's own texts).
@@ -149,7 +132,7 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
 
     // InputDialogHost.
     void RepaintNow() override;
-    DiagramState& EntryDiagram() override { return diagram_; }
+    DiagramState& EntryDiagram() override { return scene_.MutableState(); }
 
   signals:
     // The setting may have changed: after every slider step, choice of direction and typed
@@ -176,16 +159,24 @@ class TForm1 : public QMainWindow, public DiagramControls, public InputDialogHos
     void ImageResized();
     bool SaveDrawing(const QString& path);
     ExplanationWindow* Explanation() const;
-    // The slope and dip in the two labels and the status bar's first two panels.
-    void ShowAngleTexts();
     void LockSettingControls(bool locked);
     QString ProblemValueCaption(bool width) const;
     void LabelProblemOnce();
+    // The scene's drawing size follows the image control's before each step.
+    void FollowDrawingSize();
+    // After each of the scene's steps: the controls show its texts and choices, and a picture
+    // that changed gets the idle repaint.
+    void ShowScene();
+    void ShowSceneControls();
 
-    DiagramState diagram_;
-    Canvas canvas_;
-    DiagramPainter painter_;
-    DiagramAnnotation annotation_;
+    DiagramScene scene_;
+    // The scene has painted once: its radio groups hold a choice the window's may show.
+    bool scenePainted_ = false;
+    // The controls are being set from the scene: their handlers, run by the setting, wait.
+    bool showingScene_ = false;
+    // The scene's count of picture changes when the window last looked: a new drawing gets
+    // the idle repaint that shows it.
+    std::uint64_t shownChanges_ = 0;
     std::array<QLabel*, 3> statusPanels_{};
     bool idleRepaintPending_ = false;
     bool shown_ = false;

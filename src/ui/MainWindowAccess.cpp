@@ -31,14 +31,17 @@ void TForm1::SetUpAccess() {
 }
 
 void TForm1::DescribeSlider() {
-    TrackBar1->setAccessibleDescription(diagram_.SetTarget == 1
-                                            ? tr("Sets the dip of the bed, 0 to 90 degrees")
-                                            : tr("Sets the ground slope, 0 to 90 degrees"));
+    const QString description = State().SetTarget == 1
+                                    ? tr("Sets the dip of the bed, 0 to 90 degrees")
+                                    : tr("Sets the ground slope, 0 to 90 degrees");
+    if (TrackBar1->accessibleDescription() != description) {
+        TrackBar1->setAccessibleDescription(description);
+    }
 }
 
 void TForm1::DescribeDrawing() {
     // A problem's diagram is described by its question, which leaves out the answer.
-    const QString summary = problem_ ? ProblemText(*problem_) : DrawingSummaryText(diagram_);
+    const QString summary = problem_ ? ProblemText(*problem_) : DrawingSummaryText(State());
     if (Image1->accessibleDescription() != summary) {
         Image1->setAccessibleDescription(summary);
     }

@@ -78,7 +78,7 @@ QFileDialog* TForm1::SaveDialog() {
 }
 
 bool TForm1::SaveDrawing(const QString& path) {
-    if (const auto error = WriteDrawingFile(SurfaceImage(canvas_), path)) {
+    if (const auto error = WriteDrawingFile(SurfaceImage(Surface()), path)) {
         ShowErrorBox(this, *error);
         return false;
     }
@@ -148,7 +148,7 @@ void TForm1::Worksheet1Click() {
 }
 
 void TForm1::CopyPicture1Click() {
-    QGuiApplication::clipboard()->setImage(SurfaceImage(canvas_));
+    QGuiApplication::clipboard()->setImage(SurfaceImage(Surface()));
 }
 
 void TForm1::Print1Click() {
@@ -157,7 +157,7 @@ void TForm1::Print1Click() {
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Korvalen"));
-    if (canvas_.Width() > canvas_.Height()) {
+    if (Surface().Width() > Surface().Height()) {
         printer.setPageOrientation(QPageLayout::Landscape);
     }
     QPrintDialog dialog(&printer, this);
@@ -165,7 +165,7 @@ void TForm1::Print1Click() {
         return;
     }
     if (const auto error =
-            PrintDrawing(printer, SurfaceImage(canvas_), DrawingSummaryText(diagram_))) {
+            PrintDrawing(printer, SurfaceImage(Surface()), DrawingSummaryText(State()))) {
         ShowErrorBox(this, *error);
     }
 }

@@ -15,20 +15,23 @@
 namespace korvalen {
 
 void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
-    diagram_.SlopeAngle = s.Slope;
-    diagram_.SlopeDirection = s.SlopeDirection;
-    diagram_.DipAngle = s.Dip;
-    diagram_.DipDirection = s.DipDirection;
-    diagram_.TrueThickness = s.Thickness;
-    diagram_.SetTarget = setTarget;
+    DiagramState& diagram = MutableState();
+    diagram.SlopeAngle = s.Slope;
+    diagram.SlopeDirection = s.SlopeDirection;
+    diagram.DipAngle = s.Dip;
+    diagram.DipDirection = s.DipDirection;
+    diagram.TrueThickness = s.Thickness;
+    diagram.SetTarget = setTarget;
     // The whole diagram from the state; its re-selection of the radio groups brings them,
     // and with them the slider's handler, in line with what the slider sets.
-    diagram_.DiagramDrawn = false;
+    diagram.DiagramDrawn = false;
     RepaintNow();
     // The slider at the angle it sets; moving it runs its handler, which draws the same
     // figures again in place and so leaves the picture as it is.
     TrackBar1->SetPosition(setTarget == 1 ? s.Dip : s.Slope);
-    ShowAngleTexts();
+    // The angles were written into the state: the angle lines and panels follow.
+    scene_.RefreshAngleTexts();
+    ShowScene();
     ArrangePanel1();
     DescribeDrawing();
 }
@@ -44,7 +47,7 @@ void TForm1::ShowProblem(const teaching::Problem& p) {
     }
     problem_ = p;
     SetStatusPanelText(2, QString());
-    ShowSetting(p.Settings, diagram_.SetTarget);
+    ShowSetting(p.Settings, State().SetTarget);
 }
 
 void TForm1::EndProblems(const teaching::Setting& restored, std::uint8_t setTarget) {
@@ -79,7 +82,7 @@ QString TForm1::ProblemValueCaption(bool width) const {
 void TForm1::LabelProblemOnce() {
     // Once per full paint: the labels' lines are drawn in the exclusive-or mode, so a second
     // drawing would take them away again.
-    if (!problem_ || problemLabelsDrawn_ || !diagram_.DiagramDrawn) {
+    if (!problem_ || problemLabelsDrawn_ || !State().DiagramDrawn) {
         return;
     }
     problemLabelsDrawn_ = true;
@@ -89,8 +92,8 @@ void TForm1::LabelProblemOnce() {
     for (const QString& line : ProblemLegend(p)) {
         legend.push_back(line.toStdString());
     }
-    annotation_.LabelProblem(
-        diagram_.DipAngle, OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
+    scene_.LabelProblem(
+        OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
         (thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)))
             .toStdString(),
         legend);
