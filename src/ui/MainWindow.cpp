@@ -65,6 +65,14 @@ void ShowAngleLine(QLabel* label, const std::string& text) {
     }
 }
 
+void ShowValueLine(QLabel& line, const QString& shown) {
+    if (line.text() == shown && line.accessibleName() == shown.trimmed()) {
+        return;
+    }
+    line.setText(shown);
+    line.setAccessibleName(shown.trimmed());
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), scene_(0, 0, TranslatedSceneLanguage()) {
@@ -285,6 +293,9 @@ void TForm1::FormPaint() {
     FollowDrawingSize();
     scene_.PaintNow();
     LabelProblemOnce();
+    // Both callers show the drawing straight after: what this paint drew needs no idle
+    // round of its own.
+    shownChanges_ = scene_.PictureChanges();
     ShowScene();
     DescribeDrawing();
 }
@@ -355,15 +366,13 @@ int TForm1::ImageHeight() const {
 }
 // A screen reader reads each value line by its text, numbers included.
 // While a problem is shown they give its value or "?" instead of the diagram's.
+// The window shows the scene's texts after every step, pointer moves included: a line whose
+// text stays sends no accessibility event.
 void TForm1::SetLabel2Caption(const QString& text) {
-    const QString shown = problem_ ? ProblemValueCaption(true) : text;
-    Label2->setText(shown);
-    Label2->setAccessibleName(shown.trimmed());
+    ShowValueLine(*Label2, problem_ ? ProblemValueCaption(true) : text);
 }
 void TForm1::SetLabel3Caption(const QString& text) {
-    const QString shown = problem_ ? ProblemValueCaption(false) : text;
-    Label3->setText(shown);
-    Label3->setAccessibleName(shown.trimmed());
+    ShowValueLine(*Label3, problem_ ? ProblemValueCaption(false) : text);
 }
 void TForm1::SetStatusPanelText(int panel, const QString& text) {
     if (panel >= 0 && panel < static_cast<int>(statusPanels_.size())) {
