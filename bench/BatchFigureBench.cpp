@@ -1,6 +1,6 @@
-// A batch figure against a separate korvalen-render process, in one run: the scene draws an
-// 800 x 640 figure (a press on the bed included) and writes it as PNG, as a batch line does;
-// the process draws and writes the same figure from a start of its own.
+// A batch figure against a separate korvalen-render process, in one run: scenes draw 800 x 640
+// figures (a press on the bed included) and write them as PNG, as a batch's lines do; the
+// process draws and writes the same figure from a start of its own.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "cli/BatchWrites.h"
+#include "cli/FigureRender.h"
+#include "cli/RenderOptions.h"
 #include "files/DrawingFile.h"
 #include "files/SurfaceImage.h"
 #include "scene/DiagramScene.h"
@@ -80,7 +83,9 @@ QString FigurePath() {
     return QDir::temp().filePath(QStringLiteral("korvalen-bench-figure.png"));
 }
 
-void BM_BatchFigureThroughScene(benchmark::State& state) {
+// One figure after the other, each drawn and then written before the next: the cost of a
+// single figure from request to file, with nothing overlapped.
+void BM_FigureDrawnThenWritten(benchmark::State& state) {
     const QString path = FigurePath();
     BatchLines();
     int i = 0;
@@ -92,7 +97,40 @@ void BM_BatchFigureThroughScene(benchmark::State& state) {
     }
     QDir().remove(path);
 }
-BENCHMARK(BM_BatchFigureThroughScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FigureDrawnThenWritten)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Figures as a batch draws them: each by a scene of its own, its file written on another
+// thread while the next lines are drawn. An iteration is a batch of kBatchFigures lines
+// with every file written to its end; per_figure is a figure's share of its time. The CPU
+// column counts every thread, the writing ones too.
+constexpr int kBatchFigures = 100;
+
+void BM_BatchFigureThroughScene(benchmark::State& state) {
+    const QString folder = QDir::temp().filePath(QStringLiteral("korvalen-bench-batch"));
+    QDir().mkpath(folder);
+    BatchLines();
+    int i = 0;
+    for (auto _ : state) {
+        BatchWrites writes([&state](long long /*line*/, const std::string& problem) {
+            state.SkipWithError(problem.c_str());
+        });
+        for (int figure = 0; figure < kBatchFigures; ++figure) {
+            RenderOptions options;
+            static_cast<FigureRequest&>(options) = BatchLine(i++);
+            options.OutFile =
+                QDir(folder).filePath(QStringLiteral("figure%1.png").arg(figure)).toStdString();
+            writes.Start(figure + 1, DrawFigure(options), options);
+        }
+        writes.FinishAll();
+    }
+    state.counters["per_figure"] = benchmark::Counter(
+        kBatchFigures, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    QDir(folder).removeRecursively();
+}
+BENCHMARK(BM_BatchFigureThroughScene)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // The process's own processor time is not the benchmark's: it is reported as the counter
 // child_cpu_ms, per figure, beside the batch figure's CPU column.

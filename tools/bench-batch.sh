@@ -58,12 +58,13 @@ for ((i = 0; i < figures; i++)); do
         { echo "figure $i differs between the batch and its separate run" >&2; exit 1; }
 done
 
-# Milliseconds with one decimal from microseconds.
-ms() { printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); }
+# Milliseconds with two decimals from microseconds.
+ms() { printf '%d.%02d' $(($1 / 1000)) $(($1 % 1000 / 10)); }
 echo "figures: $figures of 800 x 640 as PNG, identical both ways; fastest of $rounds rounds"
 echo "batch:    $(ms $((batch / figures))) ms per figure wall-clock," \
      "$(ms $((batch_cpu / figures))) ms processor time"
 echo "separate: $(ms $((separate / figures))) ms per run wall-clock," \
      "$(ms $((separate_cpu / figures))) ms processor time"
-echo "batch per figure / separate run: $((batch * 100 / separate)) % wall-clock," \
-     "$((batch_cpu * 100 / separate_cpu)) % processor time"
+echo "batch per figure / separate run: 1/$((separate * 10 / batch / 10)).$((separate * 10 / batch % 10))" \
+     "wall-clock, 1/$((separate_cpu * 10 / batch_cpu / 10)).$((separate_cpu * 10 / batch_cpu % 10))" \
+     "processor time"

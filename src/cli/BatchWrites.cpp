@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "files/DrawingFile.h"
 
@@ -10,8 +11,13 @@ namespace korvalen {
 
 namespace {
 
-// Files written at once: enough to keep the disk's syncs from holding up the drawing.
-constexpr std::size_t kMostAtOnce = 4;
+// Files written at once: one for each processor, and at least four so that the disk's syncs
+// do not hold up the drawing; at most sixteen pictures wait in memory.
+std::size_t MostAtOnce() {
+    static const std::size_t most =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
+    return most;
+}
 
 }  // namespace
 
@@ -25,7 +31,7 @@ void BatchWrites::Start(long long line, DrawnFigure figure, const RenderOptions&
     const bool prints = options.Json || options.Explain;
     if (!options.OutFile) {
         // Only printed: it waits its turn behind the lines before it, which write files.
-        if (writing_.size() >= kMostAtOnce) {
+        if (writing_.size() >= MostAtOnce()) {
             FinishOldest();
         }
         writing_.push_back(
@@ -46,7 +52,7 @@ void BatchWrites::Start(long long line, DrawnFigure figure, const RenderOptions&
         return !w.FileName.isEmpty() && w.FileName == fileName;
     };
     while (std::any_of(writing_.begin(), writing_.end(), sameName) ||
-           writing_.size() >= kMostAtOnce) {
+           writing_.size() >= MostAtOnce()) {
         FinishOldest();
     }
     writing_.push_back(

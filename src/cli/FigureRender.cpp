@@ -15,8 +15,6 @@ DrawnFigure DrawFigure(const RenderOptions& options) {
     DrawnFigure figure;
     DiagramScene scene(options.Width, options.Height);
     ApplyRequest(scene, options);
-    // A copy: the picture outlives the scene.
-    figure.Drawing = SurfaceImage(scene.Surface()).copy();
     const DiagramState& state = scene.State();
     figure.PressMissedBed = options.Press && !state.OverBedTop && !state.OverBedFront;
     if (options.Json) {
@@ -27,6 +25,8 @@ DrawnFigure DrawFigure(const RenderOptions& options) {
                                         state.DipDirection, state.TrueThickness};
         figure.Json = ExplanationJson(teaching::Explain(setting, {options.Width, options.Height}));
     }
+    // The picture outlives the scene: it takes the scene's pixels.
+    figure.Drawing = TakeSurfaceImage(scene.Surface());
     return figure;
 }
 

@@ -14,6 +14,11 @@ namespace korvalen {
 // without area gives a null image.
 QImage SurfaceImage(const Canvas& canvas);
 
+// The surface's pixels moved into a QImage (Format_RGB32) that owns them, without a copy, for
+// a picture that outlives its surface; the surface is left 0 x 0. A surface without area
+// gives a null image.
+QImage TakeSurfaceImage(Canvas& canvas);
+
 QRect ToQRect(const SurfaceRect& rect);
 QRegion ToQRegion(const SurfaceRegion& region);
 

@@ -45,6 +45,12 @@ void Canvas::Resize(int width, int height) {
     dirty_.Add({0, 0, width, height});
 }
 
+std::vector<std::uint32_t> Canvas::TakePixels() {
+    std::vector<std::uint32_t> taken = std::move(pixels_);
+    Resize(0, 0);
+    return taken;
+}
+
 int Canvas::Width() const {
     return width_;
 }

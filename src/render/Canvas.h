@@ -51,6 +51,9 @@ class Canvas {
     // The pixels, Width() x Height() of them row after row without gaps, each 0xffRRGGBB;
     // null for a surface without area.
     const std::uint32_t* Pixels() const;
+    // The pixels moved out, for a picture that outlives the surface without a copy; the
+    // surface is left 0 x 0, as after Resize(0, 0).
+    std::vector<std::uint32_t> TakePixels();
 
     // Called after every drawing operation (not after MoveTo or a change of pen or brush).
     void SetChangeCallback(std::function<void()> callback);

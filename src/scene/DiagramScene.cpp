@@ -295,6 +295,25 @@ void DiagramScene::RefreshAngleTexts() {
     parts_->ShowAngleTexts();
 }
 
+void DiagramScene::PrepareSetting(std::int32_t slope, char slopeDirection, std::int32_t dip,
+                                  char dipDirection) {
+    // What the steps store: the slider's angles within its range, any direction but west
+    // taken as east, as the direction group knows only the two.
+    DiagramState& state = parts_->state;
+    state.SlopeAngle = std::clamp(slope, kSliderMinimum, kSliderMaximum);
+    state.SlopeDirection = slopeDirection == 'L' ? 'L' : 'R';
+    state.DipAngle = std::clamp(dip, kSliderMinimum, kSliderMaximum);
+    state.DipDirection = dipDirection == 'L' ? 'L' : 'R';
+    state.SetTarget = 1;
+    parts_->setGroup = 1;
+    parts_->directionGroup = state.DipDirection == 'L' ? 0 : 1;
+    parts_->slider = state.DipAngle;
+    parts_->ShowAngleTexts();
+    parts_->texts.DirectionCaption = DirectionCaptionWords(parts_->language, 1);
+    state.DiagramDrawn = false;
+    parts_->paintPending = true;
+}
+
 void DiagramScene::ShowSettings(std::int32_t slope, char slopeDirection, std::int32_t dip,
                                 char dipDirection, std::int32_t thickness) {
     FigureRequest request;

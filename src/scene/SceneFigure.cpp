@@ -3,22 +3,17 @@
 namespace korvalen {
 
 std::optional<EntryRefusal> ApplyRequest(DiagramScene& scene, const FigureRequest& request) {
-    scene.Paint();
-    scene.ChooseSliderTarget(0);
-    scene.Paint();
-    scene.ChooseDirection(request.SlopeDirection);
-    scene.Paint();
-    scene.SetSliderPosition(request.Slope);
-    scene.Paint();
-    scene.ChooseSliderTarget(1);
-    scene.Paint();
-    scene.ChooseDirection(request.DipDirection);
-    scene.Paint();
-    scene.SetSliderPosition(request.Dip);
-    scene.Paint();
+    // The typed value paints the whole diagram, and a whole paint clears the picture before
+    // it draws: nothing the steps that make the setting draw (what the slider sets, each
+    // direction, the slider at the slope and at the dip, each painted) outlives it. So the
+    // setting goes into the scene as those steps leave it, and the typed value's paint is the
+    // first drawing.
+    scene.PrepareSetting(request.Slope, request.SlopeDirection, request.Dip, request.DipDirection);
     const std::optional<EntryRefusal> refusal =
         request.OutcropWidth ? scene.TypeOutcropWidth(*request.OutcropWidth)
                              : scene.TypeThickness(std::to_string(request.Thickness));
+    // A refused value paints nothing; this paint then draws the setting whole, which is what
+    // the slider's drawing in place shows too.
     scene.Paint();
     for (const FigureRequest::SliderStep& step : request.Steps) {
         const std::uint8_t target = step.SetsDip ? 1 : 0;

@@ -5,7 +5,7 @@
 
 namespace korvalen {
 
-// Applies a figure's request to a new scene as a user makes it in the window, the idle
+// Applies a figure's request to a scene as a user makes it in the window, the idle
 // paints running after every action: the slope's direction and angle, the dip's, the typed
 // thickness or outcrop width, the slider moves, and the press on the drawing. Returns what
 // refused a typed value, if anything did (the figure is then drawn without it).

@@ -68,8 +68,8 @@ QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
         (thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)))
             .toStdString(),
         legend);
-    // A copy: the picture outlives the scene.
-    return SurfaceImage(scene.Surface()).copy();
+    // The picture outlives the scene: it takes the scene's pixels.
+    return TakeSurfaceImage(scene.Surface());
 }
 
 }  // namespace korvalen

@@ -162,6 +162,27 @@ TEST(Canvas, ResizeGivesAWhiteSurfaceAndPixelsOutsideReadWhite) {
     EXPECT_EQ(SurfaceImage(canvas).format(), QImage::Format_RGB32);
 }
 
+TEST(Canvas, TakenPictureOutlivesTheSurfaceWhichIsLeftEmpty) {
+    QImage taken;
+    QImage shared;
+    {
+        Canvas canvas(6, 4);
+        canvas.SetPixel(2, 1, clRed);
+        canvas.SetPixel(5, 3, clBlue);
+        taken = TakeSurfaceImage(canvas);
+        shared = taken;  // a second reference to the same pixels
+        EXPECT_EQ(canvas.Width(), 0);
+        EXPECT_EQ(canvas.Pixels(), nullptr);
+        EXPECT_TRUE(TakeSurfaceImage(canvas).isNull());
+    }
+    taken = QImage();
+    ASSERT_EQ(shared.size(), QSize(6, 4));
+    EXPECT_EQ(shared.format(), QImage::Format_RGB32);
+    EXPECT_EQ(shared.pixel(2, 1), 0xffff0000U);
+    EXPECT_EQ(shared.pixel(5, 3), 0xff0000ffU);
+    EXPECT_EQ(shared.pixel(0, 0), 0xffffffffU);
+}
+
 // ---- Text ---------------------------------------------------------------------------------
 
 constexpr TColor kGround = RGB(232, 255, 232);

@@ -1,0 +1,226 @@
+// A figure's setting goes into its scene at once, ahead of the typed value that paints the
+// whole diagram. The user's way there takes every step in the window's order, each with its
+// idle paints; both ways must end in the same picture, texts, controls and diagram, for any
+// setting, typed value, slider sequence and press, on a fresh scene and on one already used.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "geometry/DiagramState.h"
+#include "scene/DiagramScene.h"
+#include "scene/SceneFigure.h"
+
+namespace korvalen {
+namespace {
+
+// The user's way: every step of the window, one after the other, with its idle paints.
+std::optional<EntryRefusal> StepByStep(DiagramScene& scene, const FigureRequest& request) {
+    scene.Paint();
+    scene.ChooseSliderTarget(0);
+    scene.Paint();
+    scene.ChooseDirection(request.SlopeDirection);
+    scene.Paint();
+    scene.SetSliderPosition(request.Slope);
+    scene.Paint();
+    scene.ChooseSliderTarget(1);
+    scene.Paint();
+    scene.ChooseDirection(request.DipDirection);
+    scene.Paint();
+    scene.SetSliderPosition(request.Dip);
+    scene.Paint();
+    const std::optional<EntryRefusal> refusal =
+        request.OutcropWidth ? scene.TypeOutcropWidth(*request.OutcropWidth)
+                             : scene.TypeThickness(std::to_string(request.Thickness));
+    scene.Paint();
+    for (const FigureRequest::SliderStep& step : request.Steps) {
+        const std::uint8_t target = step.SetsDip ? 1 : 0;
+        if (scene.State().SetTarget != target) {
+            scene.ChooseSliderTarget(target);
+            scene.Paint();
+        }
+        scene.SetSliderPosition(step.Angle);
+        scene.Paint();
+    }
+    if (request.Press) {
+        scene.MovePointer(request.Press->first, request.Press->second);
+        scene.Press(request.Press->first, request.Press->second);
+        scene.Paint();
+    }
+    return refusal;
+}
+
+FigureRequest Request(std::int32_t slope, char slopeDirection, std::int32_t dip, char dipDirection,
+                      std::int32_t thickness = 50, std::int32_t width = 800,
+                      std::int32_t height = 640) {
+    FigureRequest request;
+    request.Width = width;
+    request.Height = height;
+    request.Slope = slope;
+    request.SlopeDirection = slopeDirection;
+    request.Dip = dip;
+    request.DipDirection = dipDirection;
+    request.Thickness = thickness;
+    return request;
+}
+
+std::string Describe(const FigureRequest& r) {
+    return "slope " + std::to_string(r.Slope) + r.SlopeDirection + ", dip " +
+           std::to_string(r.Dip) + r.DipDirection + ", thickness " + std::to_string(r.Thickness) +
+           ", " + std::to_string(r.Width) + "x" + std::to_string(r.Height);
+}
+
+// Expects both scenes to show the same thing; `what` names the case in a failure.
+void ExpectSame(const DiagramScene& atOnce, const DiagramScene& stepped, const std::string& what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(atOnce.Width(), stepped.Width());
+    ASSERT_EQ(atOnce.Height(), stepped.Height());
+    const auto count =
+        static_cast<std::size_t>(atOnce.Width()) * static_cast<std::size_t>(atOnce.Height());
+    const std::vector<std::uint32_t> a(atOnce.Pixels(), atOnce.Pixels() + count);
+    const std::vector<std::uint32_t> b(stepped.Pixels(), stepped.Pixels() + count);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        differing += a[i] != b[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0U);
+    EXPECT_EQ(atOnce.Texts(), stepped.Texts());
+    EXPECT_EQ(atOnce.Controls(), stepped.Controls());
+    EXPECT_TRUE(atOnce.State() == stepped.State());
+    EXPECT_EQ(atOnce.PaintPending(), stepped.PaintPending());
+}
+
+void ExpectBothWaysAgree(const FigureRequest& request) {
+    DiagramScene atOnce(request.Width, request.Height);
+    DiagramScene stepped(request.Width, request.Height);
+    const std::optional<EntryRefusal> refusedAtOnce = ApplyRequest(atOnce, request);
+    const std::optional<EntryRefusal> refusedStepped = StepByStep(stepped, request);
+    EXPECT_EQ(refusedAtOnce, refusedStepped) << Describe(request);
+    ExpectSame(atOnce, stepped, Describe(request));
+}
+
+// ---- every setting of a grid, for each pair of directions --------------------------------
+
+struct Directions {
+    const char* name;
+    char slope;
+    char dip;
+};
+
+void PrintTo(const Directions& d, std::ostream* out) {
+    *out << d.name;
+}
+
+class SettingGrid : public ::testing::TestWithParam<Directions> {};
+
+TEST_P(SettingGrid, AtOnceDrawsWhatTheStepsDraw) {
+    // The angles where the construction changes its case: level, the top face's hiding slope
+    // 27, a bed parallel to the ground, vertical.
+    const std::int32_t slopes[] = {0, 1, 13, 26, 27, 28, 45, 60, 89, 90};
+    const std::int32_t dips[] = {0, 1, 13, 27, 30, 45, 60, 89, 90};
+    // A drawing of odd size too: the frame's last column and row.
+    const std::int32_t sizes[][2] = {{800, 640}, {640, 480}, {333, 257}};
+    int index = 0;
+    for (const std::int32_t slope : slopes) {
+        for (const std::int32_t dip : dips) {
+            const auto* size = sizes[index % 3];
+            const std::int32_t thickness = 10 + index * 7 % 90;
+            ExpectBothWaysAgree(
+                Request(slope, GetParam().slope, dip, GetParam().dip, thickness, size[0], size[1]));
+            ++index;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingGrid,
+                         ::testing::Values(Directions{"BothEast", 'R', 'R'},
+                                           Directions{"BothWest", 'L', 'L'},
+                                           Directions{"SlopeWestDipEast", 'L', 'R'},
+                                           Directions{"SlopeEastDipWest", 'R', 'L'}),
+                         [](const ::testing::TestParamInfo<Directions>& directions) {
+                             return std::string(directions.param.name);
+                         });
+
+// ---- typed widths, slider sequences and presses -------------------------------------------
+
+struct Figure {
+    std::string name;
+    FigureRequest request;
+};
+
+void PrintTo(const Figure& figure, std::ostream* out) {
+    *out << figure.name;
+}
+
+FigureRequest WithWidth(FigureRequest request, std::string width) {
+    request.OutcropWidth = std::move(width);
+    return request;
+}
+
+FigureRequest WithSteps(FigureRequest request, std::vector<FigureRequest::SliderStep> steps) {
+    request.Steps = std::move(steps);
+    return request;
+}
+
+FigureRequest WithPress(FigureRequest request, std::int32_t x, std::int32_t y) {
+    request.Press = std::make_pair(x, y);
+    return request;
+}
+
+const std::vector<Figure>& Figures() {
+    static const std::vector<Figure> figures = {
+        {"TypedWidth", WithWidth(Request(10, 'R', 55, 'R'), "87.5")},
+        {"TypedWidthOnLevelGround", WithWidth(Request(0, 'L', 30, 'R'), "120")},
+        {"WidthNotANumberKeepsTheThickness", WithWidth(Request(20, 'L', 40, 'R', 70), "abc")},
+        {"WidthWhoseThicknessDoesNotFit", WithWidth(Request(20, 'R', 60, 'L'), "1e300")},
+        {"AnglesBeyondTheSlider", Request(120, 'R', -5, 'L')},
+        {"DirectionsOtherThanWestAreEast", Request(20, 'x', 50, 'y')},
+        {"SlopeThenDipSteps",
+         WithSteps(Request(10, 'R', 40, 'R'),
+                   {{false, 12}, {false, 30}, {true, 70}, {true, 38}, {false, 5}})},
+        {"StepsAcrossTheHiddenTopFace",
+         WithSteps(Request(20, 'L', 50, 'L'), {{false, 27}, {false, 26}, {true, 89}, {false, 40}})},
+        {"PressOnTheBed", WithPress(Request(20, 'R', 50, 'R'), 215, 300)},
+        {"PressBesideTheBed", WithPress(Request(20, 'L', 50, 'R'), 30, 30)},
+        {"StepsThenPressOnASmallDrawing",
+         WithPress(WithSteps(Request(15, 'R', 65, 'L', 60, 640, 480), {{true, 70}, {false, 18}}),
+                   300, 260)},
+    };
+    return figures;
+}
+
+class SpecialFigure : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(SpecialFigure, AtOnceDrawsWhatTheStepsDraw) {
+    ExpectBothWaysAgree(GetParam().request);
+}
+
+TEST_P(SpecialFigure, AgreesOnASceneAlreadyUsed) {
+    // A front end shows a new setting on the scene it has: after slider moves, a typed width,
+    // a press and its release, with the slider left setting the slope.
+    const FigureRequest& request = GetParam().request;
+    const FigureRequest before = WithPress(
+        WithSteps(WithWidth(Request(35, 'L', 20, 'L', 50, request.Width, request.Height), "64"),
+                  {{true, 75}, {false, 8}}),
+        200, 280);
+    DiagramScene atOnce(request.Width, request.Height);
+    DiagramScene stepped(request.Width, request.Height);
+    for (DiagramScene* scene : {&atOnce, &stepped}) {
+        StepByStep(*scene, before);
+        scene->Release();
+        scene->Paint();
+    }
+    EXPECT_EQ(ApplyRequest(atOnce, request), StepByStep(stepped, request));
+    ExpectSame(atOnce, stepped, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, SpecialFigure, ::testing::ValuesIn(Figures()),
+                         [](const ::testing::TestParamInfo<Figure>& figure) {
+                             return figure.param.name;
+                         });
+
+}  // namespace
+}  // namespace korvalen
