@@ -1,5 +1,10 @@
-// The main window's value lines: each opens the entry dialog.
+// The main window's value lines: each opens the entry dialog, and a value confirmed there is
+// typed into the scene.
+#include <optional>
+#include <string>
+
 #include "geometry/DiagramState.h"
+#include "scene/DiagramScene.h"
 #include "ui/Application.h"
 #include "ui/InputDialog.h"
 #include "ui/MainWindow.h"
@@ -19,6 +24,26 @@ void TForm1::Label3Click() {
     if (windows_ != nullptr && windows_->InputDialog) {
         windows_->InputDialog->ShowModal();
     }
+}
+
+std::optional<EntryRefusal> TForm1::TypeValue(const QString& text) {
+    FollowDrawingSize();
+    const std::string typed = text.toStdString();
+    const std::optional<EntryRefusal> refusal =
+        State().EntryTarget == 1 ? scene_.TypeThickness(typed) : scene_.TypeOutcropWidth(typed);
+    if (refusal) {
+        return refusal;
+    }
+    // The scene has painted the whole diagram: a problem's labels go on it again, and the
+    // paint's drawing is shown now, with no idle round of its own.
+    problemLabelsDrawn_ = false;
+    LabelProblemOnce();
+    shownChanges_ = scene_.PictureChanges();
+    ShowScene();
+    DescribeDrawing();
+    ShowDrawing();
+    emit DiagramChanged();
+    return std::nullopt;
 }
 
 }  // namespace korvalen
