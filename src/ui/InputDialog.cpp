@@ -9,15 +9,12 @@
 #include <QShowEvent>
 #include <QWindow>
 #include <optional>
-#include <string>
 
 #include "files/LookAlikeFonts.h"
 #include "geometry/DiagramState.h"
 #include "geometry/NumberText.h"
-#include "sheets/DiagramTexts.h"
+#include "scene/DiagramScene.h"
 #include "sheets/InterfaceLanguage.h"
-#include "teaching/Setting.h"
-#include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 #include "ui/DialogFrame.h"
 #include "ui/ErrorBox.h"
@@ -34,12 +31,6 @@ constexpr int kCaptionGap = 6;  // between the caption and the edit box
 
 QFont TahomaPixels(int pixelSize, bool bold) {
     return LookAlikeFont(QStringLiteral("Tahoma"), pixelSize, bold);
-}
-
-// The decimal separator of the user's regional settings. The conversion works on single
-// bytes, so a locale whose separator is not one ASCII character falls back to ".".
-char TypedDecimalSeparator() {
-    return static_cast<char>(LocaleDecimalSeparator().unicode());
 }
 
 }  // namespace
@@ -153,55 +144,27 @@ void Tinputdlg::FitCaption() {
 }
 
 void Tinputdlg::OKBtnClick() {
-    const QString trimmed =
-        QString::fromStdString(TrimControlAndSpaces(Edit1->text().toStdString()));
-    const bool stored = host_.EntryDiagram().EntryTarget == 1 ? EnterTrueThickness(trimmed)
-                                                              : EnterOutcropWidth(trimmed);
-    if (!stored) {
-        return;
+    const QString typed = Edit1->text();
+    const std::optional<EntryRefusal> refusal = host_.TypeValue(typed);
+    if (refusal) {
+        ShowRefusal(*refusal, QString::fromStdString(TrimControlAndSpaces(typed.toStdString())));
     }
-    host_.EntryDiagram().DiagramDrawn = false;
-    host_.RepaintNow();
 }
 
-bool Tinputdlg::EnterTrueThickness(const QString& text) {
-    const std::optional<std::int32_t> thickness = ParseInteger(text.toStdString());
-    if (!thickness) {
-        ShowErrorBox(this, tr("'%1' is not a valid integer value").arg(text));
-        return false;
+void Tinputdlg::ShowRefusal(EntryRefusal refusal, const QString& trimmed) {
+    switch (refusal) {
+        case EntryRefusal::NotAnInteger:
+            ShowErrorBox(this, tr("'%1' is not a valid integer value").arg(trimmed));
+            return;
+        case EntryRefusal::NotANumber:
+            ShowErrorBox(this, tr("'%1' is not a valid floating point value").arg(trimmed));
+            return;
+        case EntryRefusal::ThicknessTooLarge:
+            ShowErrorBox(this, tr("'%1' is not a valid outcrop width: the true thickness derived "
+                                  "from it does not fit a 32-bit integer")
+                                   .arg(trimmed));
+            return;
     }
-    host_.EntryDiagram().TrueThickness = *thickness;
-    host_.SetLabel3Caption(ThicknessLabelText(text));
-    return true;
-}
-
-bool Tinputdlg::EnterOutcropWidth(const QString& text) {
-    // With English texts the dialog shows the width with "." whatever the regional settings,
-    // so "." is read as well as the user's own separator: pressing OK on the shown value never
-    // fails.
-    const std::string typed = text.toStdString();
-    std::optional<double> width = ParseFloat(typed, TypedDecimalSeparator());
-    if (!width && TypedDecimalSeparator() != '.') {
-        width = ParseFloat(typed, '.');
-    }
-    if (!width) {
-        ShowErrorBox(this, tr("'%1' is not a valid floating point value").arg(text));
-        return false;
-    }
-    // The thickness is derived before anything is stored, so that a width whose thickness
-    // does not fit a 32-bit integer is refused with the state untouched.
-    const std::optional<std::int32_t> thickness =
-        ThicknessFromOutcropWidth(*width, teaching::CurrentSetting(host_.EntryDiagram()));
-    if (!thickness) {
-        ShowErrorBox(this, tr("'%1' is not a valid outcrop width: the true thickness derived "
-                              "from it does not fit a 32-bit integer")
-                               .arg(text));
-        return false;
-    }
-    host_.EntryDiagram().OutcropWidth = *width;
-    host_.SetLabel2Caption(OutcropWidthLabelText(host_.EntryDiagram().OutcropWidth));
-    host_.EntryDiagram().TrueThickness = *thickness;
-    return true;
 }
 
 }  // namespace korvalen

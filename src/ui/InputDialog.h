@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 #include "geometry/DiagramState.h"
+#include "scene/DiagramScene.h"
 
 class QFrame;
 class QLabel;
@@ -37,16 +39,17 @@ class TOKBottomDlg : public QDialog {
 class InputDialogHost {
   public:
     virtual ~InputDialogHost() = default;
-    virtual void SetLabel3Caption(const QString& text) = 0;  // true-thickness line
-    virtual void SetLabel2Caption(const QString& text) = 0;  // outcrop-width line
-    virtual void RepaintNow() = 0;             // synchronous full repaint of the main window
-    virtual DiagramState& EntryDiagram() = 0;  // the diagram whose values are edited
+    // The diagram whose value is shown: which value (EntryTarget) and its current number.
+    virtual const DiagramState& EntryDiagram() const = 0;
+    // The text confirmed with OK, as typed: the host types it into its diagram, as the true
+    // thickness when EntryTarget is 1 and as the outcrop width otherwise, and shows the result.
+    // A refused text changes nothing.
+    virtual std::optional<EntryRefusal> TypeValue(const QString& text) = 0;
 };
 
 // The value entry dialog: edits the true thickness (EntryTarget 1) or the outcrop width
-// (otherwise) of the host's diagram. On OK it stores the typed value, derives the thickness
-// from a width, and repaints the whole diagram; a text that does not convert is reported in
-// an error box and changes nothing. Cancel changes nothing.
+// (otherwise) of the host's diagram. On OK it hands the typed text to the host; a text the
+// host refuses is reported in an error box and changes nothing. Cancel changes nothing.
 class Tinputdlg : public TOKBottomDlg {
     Q_OBJECT
   public:
@@ -70,9 +73,8 @@ class Tinputdlg : public TOKBottomDlg {
     // Places the caption left of the edit box, wrapped onto two lines where it is too long
     // for one.
     void FitCaption();
-    // Steps of OK for one target; false when the text was refused (error box shown).
-    bool EnterTrueThickness(const QString& text);
-    bool EnterOutcropWidth(const QString& text);
+    // The error box of a refused text, quoting it trimmed.
+    void ShowRefusal(EntryRefusal refusal, const QString& trimmed);
 
     InputDialogHost& host_;
 };

@@ -15,7 +15,6 @@
 #include "sheets/DiagramTexts.h"
 #include "ui/Application.h"
 #include "ui/DrawingSize.h"
-#include "ui/InputDialog.h"
 
 namespace korvalen {
 
@@ -463,22 +462,6 @@ void TForm1::Image1MouseUp(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
     ShowScene();
     DescribeDrawing();
     emit DiagramChanged();
-}
-
-// The dialog, the About box and the terms window are reached through the program's list of
-// windows, given at start-up.
-void TForm1::Label2Click() {
-    MutableState().EntryTarget = 2;
-    if (windows_ != nullptr && windows_->InputDialog) {
-        windows_->InputDialog->ShowModal();
-    }
-}
-
-void TForm1::Label3Click() {
-    MutableState().EntryTarget = 1;
-    if (windows_ != nullptr && windows_->InputDialog) {
-        windows_->InputDialog->ShowModal();
-    }
 }
 
 }  // namespace korvalen

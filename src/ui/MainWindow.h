@@ -126,13 +126,14 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     int ImageHeight() const;
     void SetStatusPanelText(int panel, const QString& text);
 
-    // InputDialogHost (and the window's own texts).
-    void SetLabel2Caption(const QString& text) override;
-    void SetLabel3Caption(const QString& text) override;
+    // The value lines' texts: the outcrop width (Label2) and the true thickness (Label3).
+    void SetLabel2Caption(const QString& text);
+    void SetLabel3Caption(const QString& text);
 
-    // InputDialogHost.
-    void RepaintNow() override;
-    DiagramState& EntryDiagram() override { return scene_.MutableState(); }
+    // InputDialogHost: the entry dialog shows this window's diagram, and a value confirmed
+    // there is typed into the scene, which paints the whole diagram again at once.
+    const DiagramState& EntryDiagram() const override { return scene_.State(); }
+    std::optional<EntryRefusal> TypeValue(const QString& text) override;
 
   signals:
     // The setting may have changed: after every slider step, choice of direction and typed
@@ -155,6 +156,8 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     void ArrangePanel2();
     void SetMinimumSizes();
     void ScheduleIdleRepaint();
+    // A whole paint at once from a state written straight into the scene, shown at once.
+    void RepaintNow();
     void ShowDrawing();
     void ImageResized();
     bool SaveDrawing(const QString& path);

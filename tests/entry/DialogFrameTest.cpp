@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalAnswer.h"
+#include "SceneHost.h"
 #include "geometry/DiagramState.h"
 #include "ui/ErrorBox.h"
 #include "ui/InputDialog.h"
@@ -19,19 +20,10 @@
 namespace korvalen {
 namespace {
 
+using testing_support::SceneHost;
 using testing_support::WhenModal;
 
 const QChar kZeroWidthSpace(0x200B);
-
-// Records the dialog's requests and does nothing with them.
-class QuietHost : public InputDialogHost {
-  public:
-    void SetLabel3Caption(const QString&) override {}
-    void SetLabel2Caption(const QString&) override {}
-    void RepaintNow() override {}
-    DiagramState& EntryDiagram() override { return diagram; }
-    DiagramState diagram;
-};
 
 // One modal window of the program and how to open it.
 struct FrameCase {
@@ -67,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, FixedFrame,
     testing::Values(FrameCase{"ValueEntryDialog",
                               [] {
-                                  QuietHost host;
+                                  SceneHost host;
                                   Tinputdlg dialog(host);
-                                  host.diagram.EntryTarget = 1;
+                                  host.scene->MutableState().EntryTarget = 1;
                                   dialog.ShowModal();
                               }},
                     FrameCase{"ErrorBox", [] { ShowErrorBox(nullptr, "Something failed"); }},
@@ -77,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FrameCase>& param) { return std::string(param.param.name); });
 
 TEST(LongMessage, WrapsInABoxNoLargerThanTheScreen) {
-    QuietHost host;
+    SceneHost host;
     Tinputdlg dialog(host);
-    host.diagram.EntryTarget = 1;
+    host.scene->MutableState().EntryTarget = 1;
     const QString typed(5000, QLatin1Char('7'));
     QString text;
     bool wraps = false;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include "ModalAnswer.h"
+#include "SceneHost.h"
 #include "VisibleText.h"
 #include "files/LookAlikeFonts.h"
 #include "geometry/DiagramState.h"
+#include "scene/DiagramScene.h"
 #include "support/TextInk.h"
 #include "ui/ErrorBox.h"
 #include "ui/InputDialog.h"
@@ -29,43 +32,35 @@ void PrintTo(const QString& text, std::ostream* os) {
 namespace korvalen {
 namespace {
 
+using testing_support::SceneHost;
 using testing_support::VisibleText;
 using testing_support::WhenModal;
 
-// Records what the dialog asks of the main window, and the state at the repaint.
-class FakeHost : public InputDialogHost {
-  public:
-    void SetLabel3Caption(const QString& text) override { label3.push_back(text); }
-    void SetLabel2Caption(const QString& text) override { label2.push_back(text); }
-    void RepaintNow() override {
-        ++repaints;
-        drawnAtRepaint = diagram.DiagramDrawn;
-    }
-    DiagramState& EntryDiagram() override { return diagram; }
-
-    DiagramState diagram;
-
-    QStringList label3;
-    QStringList label2;
-    int repaints = 0;
-    std::optional<bool> drawnAtRepaint;
-};
-
-// The values of the state that the dialog may touch.
-struct StateSnapshot {
+// What a typed value may change in the scene: the values, the drawing and the value lines.
+struct SceneSnapshot {
     std::int32_t trueThickness;
     double outcropWidth;
     bool diagramDrawn;
+    std::uint64_t pictureChanges;
+    std::string thicknessLine;
+    std::string widthLine;
 
-    static StateSnapshot Take(const DiagramState& d) {
-        return {d.TrueThickness, d.OutcropWidth, d.DiagramDrawn};
+    static SceneSnapshot Take(const DiagramScene& scene) {
+        const DiagramState& d = scene.State();
+        return {d.TrueThickness,
+                d.OutcropWidth,
+                d.DiagramDrawn,
+                scene.PictureChanges(),
+                scene.Texts().ThicknessLine,
+                scene.Texts().WidthLine};
     }
-    bool operator==(const StateSnapshot&) const = default;
+    bool operator==(const SceneSnapshot&) const = default;
 };
 
-void PrintTo(const StateSnapshot& s, std::ostream* os) {
+void PrintTo(const SceneSnapshot& s, std::ostream* os) {
     *os << "{thickness " << s.trueThickness << ", width " << s.outcropWidth << ", drawn "
-        << s.diagramDrawn << "}";
+        << s.diagramDrawn << ", picture changes " << s.pictureChanges << ", '" << s.thicknessLine
+        << "', '" << s.widthLine << "'}";
 }
 
 // What an error box showed.
@@ -78,21 +73,27 @@ struct ShownBox {
 
 class InputDialogTest : public testing::Test {
   protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale::c());
-        host.diagram.TrueThickness = 50;
-        host.diagram.OutcropWidth = 57.7351;
-        host.diagram.DipAngle = 90;
-        host.diagram.SlopeAngle = 0;
-        host.diagram.EntryTarget = 1;
-        host.diagram.DiagramDrawn = true;
-    }
+    void SetUp() override { OpenScene("C"); }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    // The host's scene made again under the regional settings of Locale, as the main window
+    // makes its own when it opens: slope and dip to the east, thickness 50, and a width with
+    // more decimals than the dialog shows, which only a new drawing measures again.
+    void OpenScene(const char* locale, int dip = 90, int slope = 0) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        host.Open();
+        host.scene->ShowSettings(slope, 'R', dip, 'R', 50);
+        State().OutcropWidth = 57.7351;
+        State().EntryTarget = 1;
+    }
+
+    DiagramState& State() { return host.scene->MutableState(); }
+    const DiagramScene& Scene() const { return *host.scene; }
 
     // Opens the dialog for Target, types Text and presses OK; answers an error box if one
     // comes and returns what it showed.
     std::optional<ShownBox> TypeAndPressOk(std::uint8_t target, const QString& text) {
-        host.diagram.EntryTarget = target;
+        State().EntryTarget = target;
         std::optional<ShownBox> shown;
         WhenModal<Tinputdlg>([&](Tinputdlg* opened) {
             opened->Edit1->setText(text);
@@ -110,7 +111,7 @@ class InputDialogTest : public testing::Test {
         return shown;
     }
 
-    FakeHost host;
+    SceneHost host;
     Tinputdlg dialog{host};
     int result = -1;
     bool stillVisibleAfterOk = true;
@@ -168,7 +169,7 @@ TEST_F(InputDialogTest, FocusStartsOnOkAndTabRunsOkCancelEdit) {
 }
 
 TEST_F(InputDialogTest, FormShowFillsTheDialogAtEveryOpening) {
-    host.diagram.EntryTarget = 2;
+    State().EntryTarget = 2;
     QString label;
     QString text;
     WhenModal<Tinputdlg>([&](Tinputdlg* shown) {
@@ -182,7 +183,7 @@ TEST_F(InputDialogTest, FormShowFillsTheDialogAtEveryOpening) {
     EXPECT_EQ(text, "57.74");
 
     // The edit of the cancelled opening is gone at the next one.
-    host.diagram.EntryTarget = 1;
+    State().EntryTarget = 1;
     WhenModal<Tinputdlg>([&](Tinputdlg* shown) {
         label = shown->Label1->text();
         text = shown->Edit1->text();
@@ -193,16 +194,16 @@ TEST_F(InputDialogTest, FormShowFillsTheDialogAtEveryOpening) {
     EXPECT_EQ(text, "50");
 }
 
-// One accepted entry: what is typed, where, and what the state and the lines become.
+// One accepted entry: what is typed, where, and what the scene shows once it has drawn the
+// diagram again.
 struct AcceptedCase {
     std::uint8_t target;
     const char* locale;
     int dip;
     int slope;
     const char* typed;
-    std::int32_t thickness;
-    double width;
-    const char* caption;
+    std::int32_t thickness;  // as typed, or derived from the typed width
+    const char* widthLine;   // with the width measured on the new drawing
 };
 
 void PrintTo(const AcceptedCase& c, std::ostream* os) {
@@ -212,46 +213,46 @@ void PrintTo(const AcceptedCase& c, std::ostream* os) {
 
 class AcceptedEntry : public InputDialogTest, public testing::WithParamInterface<AcceptedCase> {};
 
-TEST_P(AcceptedEntry, StoresTheValueWritesTheLineAndRepaints) {
+TEST_P(AcceptedEntry, TypesTheValueIntoTheSceneWhichDrawsTheDiagramAgain) {
     const AcceptedCase& c = GetParam();
-    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
-    host.diagram.DipAngle = c.dip;
-    host.diagram.SlopeAngle = c.slope;
+    OpenScene(c.locale, c.dip, c.slope);
+    const std::uint64_t changesBefore = Scene().PictureChanges();
 
     EXPECT_EQ(TypeAndPressOk(c.target, QString::fromUtf8(c.typed)), std::nullopt);
 
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_FALSE(stillVisibleAfterOk);
-    EXPECT_EQ(host.diagram.TrueThickness, c.thickness);
-    EXPECT_EQ(host.diagram.OutcropWidth, c.width);
-    EXPECT_FALSE(host.diagram.DiagramDrawn);
-    EXPECT_EQ(host.repaints, 1);
-    EXPECT_EQ(host.drawnAtRepaint, false);
-    const QStringList& written = c.target == 1 ? host.label3 : host.label2;
-    const QStringList& untouched = c.target == 1 ? host.label2 : host.label3;
-    EXPECT_EQ(written, QStringList{QString::fromUtf8(c.caption)});
-    EXPECT_TRUE(untouched.isEmpty());
+    EXPECT_EQ(host.handed, QStringList{QString::fromUtf8(c.typed)});
+    EXPECT_EQ(Scene().State().EntryTarget, c.target);
+    EXPECT_EQ(Scene().State().TrueThickness, c.thickness);
+    // Drawn again at once: the thickness line shows the number, whatever form it was typed
+    // in, and the width line the width of the new drawing.
+    EXPECT_TRUE(Scene().State().DiagramDrawn);
+    EXPECT_GT(Scene().PictureChanges(), changesBefore);
+    EXPECT_EQ(Scene().Texts().ThicknessLine, "True Thickness   : " + std::to_string(c.thickness));
+    EXPECT_EQ(Scene().Texts().WidthLine, c.widthLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, AcceptedEntry,
     testing::Values(
-        // The thickness line shows the text as typed, trimmed, not re-formatted.
-        AcceptedCase{1, "C", 90, 0, " 75 ", 75, 57.7351, "True Thickness   : 75"},
-        AcceptedCase{1, "C", 90, 0, "\t+$1F\n", 31, 57.7351, "True Thickness   : +$1F"},
-        AcceptedCase{1, "C", 90, 0, "-0x10", -16, 57.7351, "True Thickness   : -0x10"},
-        AcceptedCase{1, "C", 90, 0, "0", 0, 57.7351, "True Thickness   : 0"},
-        // A width is stored and the thickness derived from it.
-        AcceptedCase{2, "C", 60, 30, "80", 40, 80.0, "Width of Outcrop : 80.00"},
-        AcceptedCase{2, "C", 30, 60, "80", 40, 80.0, "Width of Outcrop : 80.00"},
-        AcceptedCase{2, "C", 90, 0, "2.5", 2, 2.5, "Width of Outcrop : 2.50"},
-        AcceptedCase{2, "C", 90, 0, "3.5", 4, 3.5, "Width of Outcrop : 3.50"},
-        AcceptedCase{2, "C", 45, 45, "1e6", 0, 1e6, "Width of Outcrop : 1000000.00"},
+        // A thickness in any form the integer conversion reads, trimmed.
+        AcceptedCase{1, "C", 90, 0, " 75 ", 75, "Width of Outcrop : 75.00"},
+        AcceptedCase{1, "C", 90, 0, "\t+$1F\n", 31, "Width of Outcrop : 31.00"},
+        AcceptedCase{1, "C", 90, 0, "-0x10", -16, "Width of Outcrop : 16.00"},
+        AcceptedCase{1, "C", 90, 0, "0", 0, "Width of Outcrop : 0.00"},
+        // A width gives the thickness derived from it, which the new drawing measures.
+        AcceptedCase{2, "C", 60, 30, "80", 40, "Width of Outcrop : 79.76"},
+        AcceptedCase{2, "C", 30, 60, "80", 40, "Width of Outcrop : 80.62"},
+        AcceptedCase{2, "C", 90, 0, "2.5", 2, "Width of Outcrop : 2.00"},
+        AcceptedCase{2, "C", 90, 0, "3.5", 4, "Width of Outcrop : 4.00"},
+        // Ground and bed parallel: no thickness, the bed forms the whole ground surface.
+        AcceptedCase{2, "C", 45, 45, "1e6", 0, "Width of Outcrop : 636.40"},
         // The separator of the regional settings; "." too, the separator the dialog shows the
         // width with, so that OK on the shown value works under any settings.
-        AcceptedCase{2, "de_DE", 90, 0, "2,5", 2, 2.5, "Width of Outcrop : 2.50"},
-        AcceptedCase{2, "de_DE", 90, 0, "57.74", 58, 57.74, "Width of Outcrop : 57.74"},
-        AcceptedCase{2, "en_US", 90, 0, "117.047", 117, 117.047, "Width of Outcrop : 117.05"}));
+        AcceptedCase{2, "de_DE", 90, 0, "2,5", 2, "Width of Outcrop : 2.00"},
+        AcceptedCase{2, "de_DE", 90, 0, "57.74", 58, "Width of Outcrop : 58.00"},
+        AcceptedCase{2, "en_US", 90, 0, "117.047", 117, "Width of Outcrop : 117.00"}));
 
 // One refused entry and the message it gets.
 struct RefusedCase {
@@ -269,8 +270,8 @@ class RefusedEntry : public InputDialogTest, public testing::WithParamInterface<
 
 TEST_P(RefusedEntry, ShowsTheErrorBoxClosesAndChangesNothing) {
     const RefusedCase& c = GetParam();
-    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
-    const StateSnapshot before = StateSnapshot::Take(host.diagram);
+    OpenScene(c.locale);
+    const SceneSnapshot before = SceneSnapshot::Take(Scene());
 
     const std::optional<ShownBox> box = TypeAndPressOk(c.target, QString::fromUtf8(c.typed));
 
@@ -281,10 +282,7 @@ TEST_P(RefusedEntry, ShowsTheErrorBoxClosesAndChangesNothing) {
     EXPECT_EQ(box->buttons, 1);
     EXPECT_FALSE(stillVisibleAfterOk);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(StateSnapshot::Take(host.diagram), before);
-    EXPECT_EQ(host.repaints, 0);
-    EXPECT_TRUE(host.label2.isEmpty());
-    EXPECT_TRUE(host.label3.isEmpty());
+    EXPECT_EQ(SceneSnapshot::Take(Scene()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,24 +305,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "'3e9' is not a valid outcrop width: the true thickness derived from it "
                     "does not fit a 32-bit integer."}));
 
-TEST_F(InputDialogTest, OkAtOnceStoresTheShownRoundedWidth) {
-    host.diagram.EntryTarget = 2;
+TEST_F(InputDialogTest, OkAtOnceTypesTheShownRoundedWidth) {
+    State().EntryTarget = 2;
     WhenModal<Tinputdlg>([](Tinputdlg* shown) { shown->OKBtn->click(); });
     EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
-    EXPECT_EQ(host.diagram.OutcropWidth, 57.74);
-    EXPECT_EQ(host.diagram.TrueThickness, 58);
-    EXPECT_EQ(host.repaints, 1);
+    EXPECT_EQ(host.handed, QStringList{"57.74"});
+    EXPECT_EQ(Scene().State().TrueThickness, 58);
+    EXPECT_EQ(Scene().Texts().WidthLine, "Width of Outcrop : 58.00");
 }
 
 TEST_F(InputDialogTest, EnterInTheEditBoxPressesOk) {
+    const std::uint64_t changesBefore = Scene().PictureChanges();
     WhenModal<Tinputdlg>([](Tinputdlg* shown) {
         shown->Edit1->setFocus();
         shown->Edit1->setText("12");
         QTest::keyClick(shown->Edit1, Qt::Key_Return);
     });
     EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
-    EXPECT_EQ(host.diagram.TrueThickness, 12);
-    EXPECT_EQ(host.repaints, 1);
+    EXPECT_EQ(Scene().State().TrueThickness, 12);
+    EXPECT_GT(Scene().PictureChanges(), changesBefore);
 }
 
 // Every way of leaving without OK.
@@ -340,8 +339,8 @@ class LeavingWithoutOk : public InputDialogTest, public testing::WithParamInterf
 
 TEST_P(LeavingWithoutOk, ChangesNothing) {
     for (const std::uint8_t target : {std::uint8_t{1}, std::uint8_t{2}}) {
-        host.diagram.EntryTarget = target;
-        const StateSnapshot before = StateSnapshot::Take(host.diagram);
+        State().EntryTarget = target;
+        const SceneSnapshot before = SceneSnapshot::Take(Scene());
         WhenModal<Tinputdlg>([way = GetParam()](Tinputdlg* shown) {
             shown->Edit1->setText("7");
             switch (way) {
@@ -358,11 +357,9 @@ TEST_P(LeavingWithoutOk, ChangesNothing) {
         });
         EXPECT_EQ(dialog.ShowModal(), QDialog::Rejected);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(StateSnapshot::Take(host.diagram), before);
+        EXPECT_EQ(SceneSnapshot::Take(Scene()), before);
     }
-    EXPECT_EQ(host.repaints, 0);
-    EXPECT_TRUE(host.label2.isEmpty());
-    EXPECT_TRUE(host.label3.isEmpty());
+    EXPECT_TRUE(host.handed.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingWithoutOk,

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "geometry/DiagramState.h"
+#include "scene/DiagramScene.h"
+#include "sheets/DiagramTexts.h"
+#include "ui/InputDialog.h"
+
+namespace korvalen::testing_support {
+
+// The main window's side of the entry dialog on a real scene, without the window: the
+// dialog shows the scene's diagram, and the text confirmed with OK is typed into the scene
+// as the window types it. Records the texts handed over.
+class SceneHost : public InputDialogHost {
+  public:
+    SceneHost() { Open(); }
+
+    // A new scene in the texts and regional settings now in force, as the main window makes
+    // its own when it opens, painted once.
+    void Open() {
+        scene = std::make_unique<DiagramScene>(800, 640, TranslatedSceneLanguage());
+        scene->Paint();
+    }
+
+    const DiagramState& EntryDiagram() const override { return scene->State(); }
+
+    std::optional<EntryRefusal> TypeValue(const QString& text) override {
+        handed << text;
+        const std::string typed = text.toStdString();
+        return scene->State().EntryTarget == 1 ? scene->TypeThickness(typed)
+                                               : scene->TypeOutcropWidth(typed);
+    }
+
+    std::unique_ptr<DiagramScene> scene;
+    QStringList handed;
+};
+
+}  // namespace korvalen::testing_support
