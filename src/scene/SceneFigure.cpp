@@ -1,20 +1,10 @@
 #include "scene/SceneFigure.h"
 
+#include <string>
+
 namespace korvalen {
 
-std::optional<EntryRefusal> ApplyRequest(DiagramScene& scene, const FigureRequest& request) {
-    // The typed value paints the whole diagram, and a whole paint clears the picture before
-    // it draws: nothing the steps that make the setting draw (what the slider sets, each
-    // direction, the slider at the slope and at the dip, each painted) outlives it. So the
-    // setting goes into the scene as those steps leave it, and the typed value's paint is the
-    // first drawing.
-    scene.PrepareSetting(request.Slope, request.SlopeDirection, request.Dip, request.DipDirection);
-    const std::optional<EntryRefusal> refusal =
-        request.OutcropWidth ? scene.TypeOutcropWidth(*request.OutcropWidth)
-                             : scene.TypeThickness(std::to_string(request.Thickness));
-    // A refused value paints nothing; this paint then draws the setting whole, which is what
-    // the slider's drawing in place shows too.
-    scene.Paint();
+void ApplySliderStepsAndPress(DiagramScene& scene, const FigureRequest& request) {
     for (const FigureRequest::SliderStep& step : request.Steps) {
         const std::uint8_t target = step.SetsDip ? 1 : 0;
         if (scene.State().SetTarget != target) {
@@ -29,6 +19,25 @@ std::optional<EntryRefusal> ApplyRequest(DiagramScene& scene, const FigureReques
         scene.Press(request.Press->first, request.Press->second);
         scene.Paint();
     }
+}
+
+std::optional<EntryRefusal> TypeRequestedValue(DiagramScene& scene, const FigureRequest& request) {
+    return request.OutcropWidth ? scene.TypeOutcropWidth(*request.OutcropWidth)
+                                : scene.TypeThickness(std::to_string(request.Thickness));
+}
+
+std::optional<EntryRefusal> ApplyRequest(DiagramScene& scene, const FigureRequest& request) {
+    // The typed value paints the whole diagram, and a whole paint clears the picture before
+    // it draws: nothing the steps that make the setting draw (what the slider sets, each
+    // direction, the slider at the slope and at the dip, each painted) outlives it. So the
+    // setting goes into the scene as those steps leave it, and the typed value's paint is the
+    // first drawing.
+    scene.PrepareSetting(request.Slope, request.SlopeDirection, request.Dip, request.DipDirection);
+    const std::optional<EntryRefusal> refusal = TypeRequestedValue(scene, request);
+    // A refused value paints nothing; this paint then draws the setting whole, which is what
+    // the slider's drawing in place shows too.
+    scene.Paint();
+    ApplySliderStepsAndPress(scene, request);
     return refusal;
 }
 

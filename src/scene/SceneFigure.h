@@ -5,10 +5,20 @@
 
 namespace korvalen {
 
-// Applies a figure's request to a scene as a user makes it in the window, the idle
-// paints running after every action: the slope's direction and angle, the dip's, the typed
-// thickness or outcrop width, the slider moves, and the press on the drawing. Returns what
-// refused a typed value, if anything did (the figure is then drawn without it).
+// Applies a figure's request to a scene: the picture, texts and controls are those the window
+// shows when a user makes it there, the idle paints running after every action (the slope's
+// direction and angle, the dip's, the typed thickness or outcrop width, the slider moves,
+// the press on the drawing). The steps up to the typed value leave nothing of their drawing
+// behind, so the setting goes in at once (DiagramScene::PrepareSetting). Returns what refused
+// a typed value, if anything did (the figure is then drawn without it).
 std::optional<EntryRefusal> ApplyRequest(DiagramScene& scene, const FigureRequest& request);
+
+// The request's typed value, as the entry dialog takes it: its outcrop width where it has
+// one, otherwise its thickness. Returns what refused it, if anything did.
+std::optional<EntryRefusal> TypeRequestedValue(DiagramScene& scene, const FigureRequest& request);
+
+// The part of a request after its typed value, as the user takes it: the slider moves (what
+// the slider sets chosen first where it changes), then the press on the drawing.
+void ApplySliderStepsAndPress(DiagramScene& scene, const FigureRequest& request);
 
 }  // namespace korvalen

@@ -13,9 +13,13 @@
 #include "geometry/DiagramState.h"
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
+#include "support/FigureRequests.h"
 
 namespace korvalen {
 namespace {
+
+// Request, WithSteps, WithPress, WithWidth.
+using namespace korvalen::testing;
 
 // The user's way: every step of the window, one after the other, with its idle paints.
 std::optional<EntryRefusal> StepByStep(DiagramScene& scene, const FigureRequest& request) {
@@ -32,39 +36,10 @@ std::optional<EntryRefusal> StepByStep(DiagramScene& scene, const FigureRequest&
     scene.Paint();
     scene.SetSliderPosition(request.Dip);
     scene.Paint();
-    const std::optional<EntryRefusal> refusal =
-        request.OutcropWidth ? scene.TypeOutcropWidth(*request.OutcropWidth)
-                             : scene.TypeThickness(std::to_string(request.Thickness));
+    const std::optional<EntryRefusal> refusal = TypeRequestedValue(scene, request);
     scene.Paint();
-    for (const FigureRequest::SliderStep& step : request.Steps) {
-        const std::uint8_t target = step.SetsDip ? 1 : 0;
-        if (scene.State().SetTarget != target) {
-            scene.ChooseSliderTarget(target);
-            scene.Paint();
-        }
-        scene.SetSliderPosition(step.Angle);
-        scene.Paint();
-    }
-    if (request.Press) {
-        scene.MovePointer(request.Press->first, request.Press->second);
-        scene.Press(request.Press->first, request.Press->second);
-        scene.Paint();
-    }
+    ApplySliderStepsAndPress(scene, request);
     return refusal;
-}
-
-FigureRequest Request(std::int32_t slope, char slopeDirection, std::int32_t dip, char dipDirection,
-                      std::int32_t thickness = 50, std::int32_t width = 800,
-                      std::int32_t height = 640) {
-    FigureRequest request;
-    request.Width = width;
-    request.Height = height;
-    request.Slope = slope;
-    request.SlopeDirection = slopeDirection;
-    request.Dip = dip;
-    request.DipDirection = dipDirection;
-    request.Thickness = thickness;
-    return request;
 }
 
 std::string Describe(const FigureRequest& r) {
@@ -153,21 +128,6 @@ struct Figure {
 
 void PrintTo(const Figure& figure, std::ostream* out) {
     *out << figure.name;
-}
-
-FigureRequest WithWidth(FigureRequest request, std::string width) {
-    request.OutcropWidth = std::move(width);
-    return request;
-}
-
-FigureRequest WithSteps(FigureRequest request, std::vector<FigureRequest::SliderStep> steps) {
-    request.Steps = std::move(steps);
-    return request;
-}
-
-FigureRequest WithPress(FigureRequest request, std::int32_t x, std::int32_t y) {
-    request.Press = std::make_pair(x, y);
-    return request;
 }
 
 const std::vector<Figure>& Figures() {

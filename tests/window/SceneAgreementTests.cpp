@@ -13,10 +13,14 @@
 #include "geometry/DiagramState.h"
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
+#include "support/FigureRequests.h"
 #include "ui/MainWindow.h"
 
 namespace korvalen {
 namespace {
+
+// Request, WithSteps, WithPress, WithWidth.
+using namespace korvalen::testing;
 
 struct Agreement {
     std::string name;
@@ -25,35 +29,6 @@ struct Agreement {
 
 void PrintTo(const Agreement& agreement, std::ostream* out) {
     *out << agreement.name;
-}
-
-FigureRequest Request(std::int32_t slope, char slopeDirection, std::int32_t dip, char dipDirection,
-                      std::int32_t thickness = 50, std::int32_t width = 800,
-                      std::int32_t height = 640) {
-    FigureRequest request;
-    request.Width = width;
-    request.Height = height;
-    request.Slope = slope;
-    request.SlopeDirection = slopeDirection;
-    request.Dip = dip;
-    request.DipDirection = dipDirection;
-    request.Thickness = thickness;
-    return request;
-}
-
-FigureRequest WithSteps(FigureRequest request, std::vector<FigureRequest::SliderStep> steps) {
-    request.Steps = std::move(steps);
-    return request;
-}
-
-FigureRequest WithPress(FigureRequest request, std::int32_t x, std::int32_t y) {
-    request.Press = std::make_pair(x, y);
-    return request;
-}
-
-FigureRequest WithWidth(FigureRequest request, std::string width) {
-    request.OutcropWidth = std::move(width);
-    return request;
 }
 
 struct WindowFigure {
