@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "TeachingPrinters.h"
 #include "geometry/NumberText.h"
 #include "teaching/PracticeRound.h"
@@ -79,11 +77,7 @@ TEST(PracticeRound, RoundWithAnEndRecordsEachProblemAsCsv) {
     now += 12.5;
     round.Check("abc");  // not judged: no record yet
     now += 3.0;
-    // Built by appending: GCC 12 at -O3 warns, wrongly, on " " + a temporary string.
-    std::string padded = " ";
-    padded += FormatTwoDecimals(*problems[0].Answer);
-    padded += ' ';
-    round.Check(padded);
+    round.Check(" " + FormatTwoDecimals(*problems[0].Answer) + " ");
     now += 99.0;
     round.Check("1");  // too late to count
     round.Next();
