@@ -291,9 +291,13 @@ void TForm1::FormPaint() {
     }
     FollowDrawingSize();
     scene_.PaintNow();
+    ShowPaintedScene();
+}
+
+void TForm1::ShowPaintedScene() {
     LabelProblemOnce();
-    // Both callers show the drawing straight after: what this paint drew needs no idle
-    // round of its own.
+    // The callers show the drawing straight after: what the paint drew needs no idle round
+    // of its own.
     shownChanges_ = scene_.PictureChanges();
     ShowScene();
     DescribeDrawing();

@@ -170,6 +170,9 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     // After each of the scene's steps: the controls show its texts and choices, and a picture
     // that changed gets the idle repaint.
     void ShowScene();
+    // After a paint of the scene: a problem's labels on a whole new diagram, then the
+    // controls and the description; the caller shows the drawing at once.
+    void ShowPaintedScene();
     void ShowSceneControls();
 
     DiagramScene scene_;

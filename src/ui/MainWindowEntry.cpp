@@ -37,10 +37,7 @@ std::optional<EntryRefusal> TForm1::TypeValue(const QString& text) {
     // The scene has painted the whole diagram: a problem's labels go on it again, and the
     // paint's drawing is shown now, with no idle round of its own.
     problemLabelsDrawn_ = false;
-    LabelProblemOnce();
-    shownChanges_ = scene_.PictureChanges();
-    ShowScene();
-    DescribeDrawing();
+    ShowPaintedScene();
     ShowDrawing();
     emit DiagramChanged();
     return std::nullopt;
