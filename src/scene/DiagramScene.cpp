@@ -291,12 +291,8 @@ void DiagramScene::PaintNow() {
     parts_->FormPaint();
 }
 
-void DiagramScene::RefreshAngleTexts() {
-    parts_->ShowAngleTexts();
-}
-
 void DiagramScene::PrepareSetting(std::int32_t slope, char slopeDirection, std::int32_t dip,
-                                  char dipDirection) {
+                                  char dipDirection, std::uint8_t target) {
     // What the steps store: the slider's angles within its range, any direction but west
     // taken as east, as the direction group knows only the two.
     DiagramState& state = parts_->state;
@@ -304,12 +300,13 @@ void DiagramScene::PrepareSetting(std::int32_t slope, char slopeDirection, std::
     state.SlopeDirection = slopeDirection == 'L' ? 'L' : 'R';
     state.DipAngle = std::clamp(dip, kSliderMinimum, kSliderMaximum);
     state.DipDirection = dipDirection == 'L' ? 'L' : 'R';
-    state.SetTarget = 1;
-    parts_->setGroup = 1;
-    parts_->directionGroup = state.DipDirection == 'L' ? 0 : 1;
-    parts_->slider = state.DipAngle;
+    state.SetTarget = target == 1 ? 1 : 0;
+    const bool setsDip = state.SetTarget == 1;
+    parts_->setGroup = state.SetTarget;
+    parts_->directionGroup = (setsDip ? state.DipDirection : state.SlopeDirection) == 'L' ? 0 : 1;
+    parts_->slider = setsDip ? state.DipAngle : state.SlopeAngle;
     parts_->ShowAngleTexts();
-    parts_->texts.DirectionCaption = DirectionCaptionWords(parts_->language, 1);
+    parts_->texts.DirectionCaption = DirectionCaptionWords(parts_->language, state.SetTarget);
     state.DiagramDrawn = false;
     parts_->paintPending = true;
 }

@@ -100,15 +100,13 @@ class DiagramScene {
     // typed value, or a setting written straight into the state). PaintPending tells
     // afterwards whether that paint changed the picture and so asks for another.
     void PaintNow();
-    // The slope and dip in the angle lines and the first two status panels, from the state;
-    // for a front end that has written the angles straight into MutableState.
-    void RefreshAngleTexts();
     // The setting as the user's steps leave it just before a typed value: the slope and the
-    // dip with their directions, the slider setting the dip at its angle, the direction group
-    // on the dip's direction, the angle lines, panels and caption following. Nothing is
-    // drawn: the diagram is stale, and the next whole paint draws the setting.
+    // dip with their directions, the slider setting `target` (0 the slope, 1 the dip) at its
+    // angle, the direction group on that angle's direction, the angle lines, panels and
+    // caption following. Nothing is drawn: the diagram is stale, and the next whole paint
+    // draws the setting.
     void PrepareSetting(std::int32_t slope, char slopeDirection, std::int32_t dip,
-                        char dipDirection);
+                        char dipDirection, std::uint8_t target = 1);
     // Sets the whole setting at once as the user would, in the window's order: slope
     // direction, slope, dip direction, dip, then the thickness; then paints.
     void ShowSettings(std::int32_t slope, char slopeDirection, std::int32_t dip, char dipDirection,

@@ -15,23 +15,11 @@
 namespace korvalen {
 
 void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
-    DiagramState& diagram = MutableState();
-    diagram.SlopeAngle = s.Slope;
-    diagram.SlopeDirection = s.SlopeDirection;
-    diagram.DipAngle = s.Dip;
-    diagram.DipDirection = s.DipDirection;
-    diagram.TrueThickness = s.Thickness;
-    diagram.SetTarget = setTarget;
-    // The whole diagram from the state; its re-selection of the radio groups brings them,
-    // and with them the slider's handler, in line with what the slider sets.
-    diagram.DiagramDrawn = false;
+    // The setting as the user's steps would leave it, the slider on what it sets, then the
+    // whole diagram drawn from it at once.
+    scene_.PrepareSetting(s.Slope, s.SlopeDirection, s.Dip, s.DipDirection, setTarget);
+    MutableState().TrueThickness = s.Thickness;
     RepaintNow();
-    // The slider at the angle it sets; moving it runs its handler, which draws the same
-    // figures again in place and so leaves the picture as it is.
-    TrackBar1->SetPosition(setTarget == 1 ? s.Dip : s.Slope);
-    // The angles were written into the state: the angle lines and panels follow.
-    scene_.RefreshAngleTexts();
-    ShowScene();
     ArrangePanel1();
     DescribeDrawing();
 }

@@ -89,25 +89,49 @@ void PrintTo(const Directions& d, std::ostream* out) {
     *out << d.name;
 }
 
-class SettingGrid : public ::testing::TestWithParam<Directions> {};
-
-TEST_P(SettingGrid, AtOnceDrawsWhatTheStepsDraw) {
-    // The angles where the construction changes its case: level, the top face's hiding slope
-    // 27, a bed parallel to the ground, vertical.
-    const std::int32_t slopes[] = {0, 1, 13, 26, 27, 28, 45, 60, 89, 90};
-    const std::int32_t dips[] = {0, 1, 13, 27, 30, 45, 60, 89, 90};
-    // A drawing of odd size too: the frame's last column and row.
-    const std::int32_t sizes[][2] = {{800, 640}, {640, 480}, {333, 257}};
-    int index = 0;
-    for (const std::int32_t slope : slopes) {
-        for (const std::int32_t dip : dips) {
-            const auto* size = sizes[index % 3];
-            const std::int32_t thickness = 10 + index * 7 % 90;
-            ExpectBothWaysAgree(
-                Request(slope, GetParam().slope, dip, GetParam().dip, thickness, size[0], size[1]));
-            ++index;
+class SettingGrid : public ::testing::TestWithParam<Directions> {
+  protected:
+    // Runs `check` for every setting of the grid, with the parameter's directions.
+    template <typename Check>
+    void ForEachSetting(Check check) const {
+        // The angles where the construction changes its case: level, the top face's hiding
+        // slope 27, a bed parallel to the ground, vertical.
+        const std::int32_t slopes[] = {0, 1, 13, 26, 27, 28, 45, 60, 89, 90};
+        const std::int32_t dips[] = {0, 1, 13, 27, 30, 45, 60, 89, 90};
+        // A drawing of odd size too: the frame's last column and row.
+        const std::int32_t sizes[][2] = {{800, 640}, {640, 480}, {333, 257}};
+        int index = 0;
+        for (const std::int32_t slope : slopes) {
+            for (const std::int32_t dip : dips) {
+                const auto* size = sizes[index % 3];
+                const std::int32_t thickness = 10 + index * 7 % 90;
+                check(Request(slope, GetParam().slope, dip, GetParam().dip, thickness, size[0],
+                              size[1]));
+                ++index;
+            }
         }
     }
+};
+
+TEST_P(SettingGrid, AtOnceDrawsWhatTheStepsDraw) {
+    ForEachSetting(ExpectBothWaysAgree);
+}
+
+TEST_P(SettingGrid, SliderLeftOnTheSlopeAgreesToo) {
+    // Practice shows a setting with the slider on whatever it set before: here the slope,
+    // which the user reaches by choosing it again after the dip.
+    ForEachSetting([](const FigureRequest& request) {
+        DiagramScene atOnce(request.Width, request.Height);
+        atOnce.PrepareSetting(request.Slope, request.SlopeDirection, request.Dip,
+                              request.DipDirection, 0);
+        TypeRequestedValue(atOnce, request);
+        atOnce.Paint();
+        DiagramScene stepped(request.Width, request.Height);
+        StepByStep(stepped, request);
+        stepped.ChooseSliderTarget(0);
+        stepped.Paint();
+        ExpectSame(atOnce, stepped, Describe(request));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingGrid,
