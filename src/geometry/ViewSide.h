@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace korvalen {
+
+// The oblique view looks at the block from the south-east: a point moved back goes right
+// and up by half as much, so the ground surface is seen from above while its front edge
+// falls to the west less steeply than the receding edges rise, tan(slope) < 1/2. From a
+// slope of 27 degrees to the west the ground surface faces away from that view, and its
+// outcrop could not be seen; the block is then seen from the south-west instead: the
+// picture is the mirror image (about the drawing's vertical middle) of the mirrored
+// setting's, the block receding to the upper left, west still on the left.
+inline constexpr std::int32_t kSeenFromWestFromSlope = 27;
+
+inline constexpr bool SeenFromWest(std::int32_t slopeAngle, char slopeDirection) {
+    return slopeDirection == 'L' && slopeAngle >= kSeenFromWestFromSlope;
+}
+
+}  // namespace korvalen
