@@ -1,9 +1,12 @@
 #include "geometry/BedConstruction.h"
 
-#include "geometry/BedThroughGround.h"
+#include <cmath>
+
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
+#include "geometry/ViewSide.h"
+#include "geometry/WidthByRelation.h"
 
 namespace korvalen {
 
@@ -11,6 +14,39 @@ namespace {
 
 TPoint EndOf(const LineSeg& Seg) {
     return {Seg.X2, Seg.Y2};
+}
+
+// A contact's trace down the front face runs from where it crosses the ground towards the
+// contact's end. Where the ground cuts the contact near its end, or past it, the few pixels
+// left between the whole-pixel crossing and the end no longer give the contact's direction
+// (a gentle dip over a short rest rounds to a level line, which meets the bottom edge
+// nowhere). The trace is then followed in the contact's own direction, from the crossing the
+// contact's own length, wherever the two ways of following it leave the face more than two
+// pixels apart.
+constexpr Extended kTraceAgreement = 2.0L;
+
+LineSeg OwnDirectionFrom(TPoint crossing, const LineSeg& contact) {
+    return SegmentOf(crossing, {SatAdd(crossing.X, std::int64_t{contact.X2} - contact.X1),
+                                SatAdd(crossing.Y, std::int64_t{contact.Y2} - contact.Y1)});
+}
+
+template <typename LeaveFace>
+TPoint FollowTrace(TPoint crossing, const LineSeg& contact, LeaveFace leave) {
+    const TPoint towardsEnd = leave(SegmentOf(crossing, EndOf(contact)));
+    if (contact.X1 == contact.X2 && contact.Y1 == contact.Y2) {
+        return towardsEnd;
+    }
+    const TPoint ownWay = leave(OwnDirectionFrom(crossing, contact));
+    const Extended dx = static_cast<Extended>(ownWay.X) - towardsEnd.X;
+    const Extended dy = static_cast<Extended>(ownWay.Y) - towardsEnd.Y;
+    return dx * dx + dy * dy > kTraceAgreement * kTraceAgreement ? ownWay : towardsEnd;
+}
+
+// A trace that leaves the front face close by a bottom corner can meet the bottom edge's line
+// just outside the face and the side edge's line just below the corner: it leaves through the
+// corner.
+TPoint OnSideEdge(TPoint onSideLine, TPoint bottomCorner) {
+    return onSideLine.Y > bottomCorner.Y ? bottomCorner : onSideLine;
 }
 
 }  // namespace
@@ -27,35 +63,14 @@ LineSeg LeftEdge(const DiagramState& d) {
 
 void PlaceLowerContactStart(DiagramState& d) {
     const std::int32_t offset = RoundToInt(static_cast<Extended>(d.BlockWidth) / 7.0L);
-    d.LowerContact.X1 = d.DipDirection == 'L' ? SatSub(d.FrontTopRight.X, offset)
-                                              : SatAdd(d.FrontTopLeft.X, offset);
+    d.LowerContact.X1 = DrawnDipDirection(d) == 'L' ? SatSub(d.FrontTopRight.X, offset)
+                                                    : SatAdd(d.FrontTopLeft.X, offset);
     d.LowerContact.Y1 = d.FrontTopLeft.Y;
 }
 
 void ComputeBed(DiagramState& d) {
-    PlaceLowerContactStart(d);
-    SetContactEnd(d, d.DipAngle, d.LowerContact);
-    // The upper contact lies TrueThickness away at right angles, towards the dip direction
-    // and upwards. Saturating sums keep thicknesses near the 32-bit limits in range.
-    const TPoint offset = PolarToOffset(SatSub(d.DipAngle, 90), d.TrueThickness);
-    d.UpperContact.X1 = d.DipDirection == 'R' ? SatAdd(d.LowerContact.X1, offset.X)
-                                              : SatSub(d.LowerContact.X1, offset.X);
-    d.UpperContact.Y1 = SatAdd(d.LowerContact.Y1, offset.Y);
-    SetContactEnd(d, d.DipAngle, d.UpperContact);
-    // The front face is built from BedTop, the side face from BedFront.
-    CalculateTopBedPoly(d);
-    CalculateFrontBedPoly(d, d.DipAngle);
-    CalculateSideBedPoly(d);
-    // Where that construction does not show the whole outcrop on the block (a contact held at
-    // an end of the front edge, or a horizontal bed above sloping ground), the bed is placed
-    // again with the middle of its outcrop at the middle of the edge; a bed parallel to the
-    // ground forms the ground surface.
-    if (OutcropWithinFrontEdge(d)) {
-        d.Outcrop = OutcropExtent::Whole;
-    } else if (BedAlongGround(d)) {
-        PlaceBedAlongGround(d);
-    } else {
-        PlaceBedAcrossGroundMiddle(d);
+    if (PlaceBedFromTopEdge(d)) {
+        HoldOutcropToRelation(d);
     }
     d.OutcropWidth = Distance(d.BedTop[0].X, d.BedTop[0].Y, d.BedTop[3].X, d.BedTop[3].Y);
 }
@@ -103,13 +118,16 @@ void CalculateFrontBedPoly(DiagramState& d, std::int32_t /*Dip*/) {
 
     // Lower end of the lower contact's trace: through the bottom edge, or through a side
     // edge when its meeting point with the bottom edge's line lies strictly beyond one.
-    const LineSeg lowerTrace = SegmentOf(front[0], EndOf(d.LowerContact));
-    TPoint lowerEnd = IntersectLines(lowerTrace, BottomEdge(d));
-    if (lowerEnd.X > base[1].X) {
-        lowerEnd = IntersectLines(lowerTrace, RightEdge(d));
-    } else if (lowerEnd.X < base[0].X) {
-        lowerEnd = IntersectLines(lowerTrace, LeftEdge(d));
-    }
+    const TPoint lowerEnd = FollowTrace(front[0], d.LowerContact, [&](const LineSeg& trace) {
+        const TPoint onBottom = IntersectLines(trace, BottomEdge(d));
+        if (onBottom.X > base[1].X) {
+            return OnSideEdge(IntersectLines(trace, RightEdge(d)), base[1]);
+        }
+        if (onBottom.X < base[0].X) {
+            return OnSideEdge(IntersectLines(trace, LeftEdge(d)), base[0]);
+        }
+        return onBottom;
+    });
     // An end far left of the front face is no point of the face and is replaced by the ground
     // surface's right end. The limit is taken relative to the block (half its depth left of
     // the face), not to the image's first column: with the usual frame, where the face starts
@@ -131,13 +149,16 @@ void CalculateFrontBedPoly(DiagramState& d, std::int32_t /*Dip*/) {
     } else if (front[1].X <= surface[0].X) {
         upperEnd = surface[0];
     } else {
-        const LineSeg upperTrace = SegmentOf(front[1], EndOf(d.UpperContact));
-        upperEnd = IntersectLines(upperTrace, BottomEdge(d));
-        if (upperEnd.X >= base[1].X) {
-            upperEnd = IntersectLines(upperTrace, RightEdge(d));
-        } else if (upperEnd.X <= surface[0].X) {
-            upperEnd = IntersectLines(upperTrace, LeftEdge(d));
-        }
+        upperEnd = FollowTrace(front[1], d.UpperContact, [&](const LineSeg& trace) {
+            const TPoint onBottom = IntersectLines(trace, BottomEdge(d));
+            if (onBottom.X >= base[1].X) {
+                return OnSideEdge(IntersectLines(trace, RightEdge(d)), base[1]);
+            }
+            if (onBottom.X <= surface[0].X) {
+                return OnSideEdge(IntersectLines(trace, LeftEdge(d)), base[0]);
+            }
+            return onBottom;
+        });
     }
     front[2] = upperEnd;
     front[4] = front[0];
@@ -164,7 +185,7 @@ void CalculateSideBedPoly(DiagramState& d) {
     }
     // Going down its dip from the ground, a bed dipping to the left does not reach the right
     // side face.
-    if (d.DipDirection == 'L') {
+    if (DrawnDipDirection(d) == 'L') {
         return;
     }
     // The upper contact leaves the front face through the bottom edge short of the right

@@ -1,15 +1,19 @@
 #include "geometry/BedThroughGround.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "geometry/BedConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
 #include "geometry/SectionUnderGround.h"
+#include "geometry/ViewSide.h"
+#include "geometry/WidthTolerance.h"
 
 namespace korvalen {
 
@@ -29,7 +33,7 @@ Direction DownDip(const DiagramState& d) {
         const Extended radians = DegToRad(d.DipAngle);
         down = {cosl(radians), sinl(radians)};
     }
-    if (d.DipDirection != 'R') {
+    if (DrawnDipDirection(d) != 'R') {
         down.X = -down.X;
     }
     return down;
@@ -80,7 +84,7 @@ void ClearSide(DiagramState& d) {
 // (the left edge for a dip to the right). A bed dipping to the left leaves through the right
 // edge and so reaches the right side face.
 void BuildFacesUpDip(DiagramState& d) {
-    const bool dipsRight = d.DipDirection == 'R';
+    const bool dipsRight = DrawnDipDirection(d) == 'R';
     const LineSeg sideEdge = dipsRight ? LeftEdge(d) : RightEdge(d);
     FacePolygon& front = d.BedFront;
     front[0] = d.BedTop[0];
@@ -123,6 +127,87 @@ TPoint PointAlongFrontEdge(const DiagramState& d, Extended fraction) {
     const TPoint b = d.SurfacePlane[1];
     return {RoundToInt(a.X + fraction * (static_cast<Extended>(b.X) - a.X)),
             RoundToInt(a.Y + fraction * (static_cast<Extended>(b.Y) - a.Y))};
+}
+
+// The same point before rounding.
+struct ExactPoint {
+    Extended X = 0.0L;
+    Extended Y = 0.0L;
+};
+ExactPoint ExactAlongFrontEdge(const DiagramState& d, Extended fraction) {
+    const TPoint a = d.SurfacePlane[0];
+    const TPoint b = d.SurfacePlane[1];
+    return {a.X + fraction * (static_cast<Extended>(b.X) - a.X),
+            a.Y + fraction * (static_cast<Extended>(b.Y) - a.Y)};
+}
+
+Extended Apart(TPoint a, TPoint b) {
+    const Extended dx = static_cast<Extended>(b.X) - a.X;
+    const Extended dy = static_cast<Extended>(b.Y) - a.Y;
+    return sqrtl(dx * dx + dy * dy);
+}
+
+// Rounding each crossing to its nearest pixel can put them up to a pixel and a half further
+// apart or closer than the width, which a narrow outcrop shows as a fault of its relation.
+// Where it is off by more than `largestError`, each crossing goes to whichever of the four
+// pixels around its exact point (the nearest among them where several do as well) brings the
+// distance closest to the width, leaving out pixels more than half a pixel behind the front
+// edge (towards `back`, unit length): the outcrop's back corners, those pixels moved back,
+// would lie beyond the ground surface's back edge.
+void HoldToWidth(TPoint& lower, TPoint& upper, ExactPoint exactLower, ExactPoint exactUpper,
+                 Extended width, Extended largestError, ExactPoint back) {
+    constexpr Extended kFurthestBehindEdge = 0.5L;
+    if (fabsl(Apart(lower, upper) - width) <= largestError) {
+        return;
+    }
+    const auto around = [](ExactPoint p) {
+        const std::int32_t x = RoundToInt(floorl(p.X));
+        const std::int32_t y = RoundToInt(floorl(p.Y));
+        return std::array<TPoint, 4>{
+            {{x, y}, {SatAdd(x, 1), y}, {x, SatAdd(y, 1)}, {SatAdd(x, 1), SatAdd(y, 1)}}};
+    };
+    const auto off = [](TPoint p, ExactPoint exact) {
+        const Extended dx = p.X - exact.X;
+        const Extended dy = p.Y - exact.Y;
+        return dx * dx + dy * dy;
+    };
+    const auto behind = [back](TPoint p, ExactPoint exact) {
+        return (p.X - exact.X) * back.X + (p.Y - exact.Y) * back.Y > kFurthestBehindEdge;
+    };
+    Extended bestError = fabsl(Apart(lower, upper) - width);
+    Extended bestOff = off(lower, exactLower) + off(upper, exactUpper);
+    for (const TPoint& l : around(exactLower)) {
+        for (const TPoint& u : around(exactUpper)) {
+            if (behind(l, exactLower) || behind(u, exactUpper)) {
+                continue;
+            }
+            const Extended error = fabsl(Apart(l, u) - width);
+            const Extended away = off(l, exactLower) + off(u, exactUpper);
+            if (error < bestError - 1e-9L ||
+                (fabsl(error - bestError) <= 1e-9L && away < bestOff)) {
+                bestError = error;
+                bestOff = away;
+                lower = l;
+                upper = u;
+            }
+        }
+    }
+}
+
+// The unit normal of the front edge on the side towards which a point moves back.
+ExactPoint BehindFrontEdge(const DiagramState& d) {
+    const Extended ex = static_cast<Extended>(d.SurfacePlane[1].X) - d.SurfacePlane[0].X;
+    const Extended ey = static_cast<Extended>(d.SurfacePlane[1].Y) - d.SurfacePlane[0].Y;
+    const Extended length = sqrtl(ex * ex + ey * ey);
+    if (length == 0.0L) {
+        return {};
+    }
+    ExactPoint normal{-ey / length, ex / length};
+    const TPoint moved = MovedBack(d, {0, 0});
+    if (normal.X * moved.X + normal.Y * moved.Y < 0.0L) {
+        normal = {-normal.X, -normal.Y};
+    }
+    return normal;
 }
 
 // The whole ground surface as the bed's outcrop.
@@ -172,10 +257,31 @@ bool OutcropWithinFrontEdge(const DiagramState& d) {
 
 bool BedAlongGround(const DiagramState& d) {
     return d.DipAngle == d.SlopeAngle &&
-           (d.DipDirection == d.SlopeDirection || d.DipAngle == 90 || d.DipAngle == 0);
+           (DrawnDipDirection(d) == DrawnSlopeDirection(d) || d.DipAngle == 90 || d.DipAngle == 0);
+}
+
+std::optional<Extended> RelationWidth(const DiagramState& d) {
+    std::int64_t between = d.DipAngle;
+    if (d.SlopeAngle != 0) {
+        between = DrawnDipDirection(d) == DrawnSlopeDirection(d)
+                      ? static_cast<std::int64_t>(d.DipAngle) - d.SlopeAngle
+                      : static_cast<std::int64_t>(d.DipAngle) + d.SlopeAngle;
+    }
+    const Extended sine = fabsl(sinl(static_cast<Extended>(between) * Pi / 180.0L));
+    if (sine == 0.0L) {
+        return std::nullopt;
+    }
+    return fabsl(static_cast<Extended>(d.TrueThickness)) / sine;
 }
 
 void PlaceBedAcrossGroundMiddle(DiagramState& d) {
+    // The middle keeps the mirror images' widths equal; the rounding is held to the widths
+    // that count as the relation's.
+    const Extended width = RelationWidth(d).value_or(0.0L);
+    PlaceBedAcrossGroundAt(d, 0.5L, WidthTolerance(static_cast<double>(width)) - 0.05L);
+}
+
+void PlaceBedAcrossGroundAt(DiagramState& d, Extended middle, Extended largestError) {
     const Direction down = DownDip(d);
     const bool downDip = IntoBlockDownDip(d, down);
     const Direction intoBlock = downDip ? down : down.Reversed();
@@ -183,8 +289,8 @@ void PlaceBedAcrossGroundMiddle(DiagramState& d) {
     // The upper contact is the lower one moved by the true thickness at right angles, towards
     // the dip direction and upwards; along the front edge's line that moves its crossing by
     // the outcrop width w = |t| / |sin(angle between bed and ground)|. The two crossings go
-    // half of it either side of the edge's middle, each rounded once, so that the width shown
-    // is the relation's to within a pixel however small the angle, and a setting and its
+    // half of it either side of the outcrop's middle, each rounded once, so that the width
+    // shown is the relation's to within a pixel however small the angle, and a setting and its
     // mirror image show the same width (the whole-pixel front edge of the two can differ in
     // direction by a tenth of a degree, which a small angle would magnify many times).
     const TPoint left = d.SurfacePlane[0];
@@ -193,20 +299,14 @@ void PlaceBedAcrossGroundMiddle(DiagramState& d) {
     const Extended ey = static_cast<Extended>(right.Y) - left.Y;
     const Extended radians = static_cast<Extended>(d.DipAngle) * Pi / 180.0L;
     const Extended thickness = d.TrueThickness;
-    const Extended acrossX = (d.DipDirection == 'R' ? 1.0L : -1.0L) * sinl(radians) * thickness;
+    const Extended acrossX =
+        (DrawnDipDirection(d) == 'R' ? 1.0L : -1.0L) * sinl(radians) * thickness;
     const Extended acrossY = -cosl(radians) * thickness;
     const Extended shift = acrossX * intoBlock.Y - acrossY * intoBlock.X;
     const Extended towards = (ex * intoBlock.Y - ey * intoBlock.X) * shift < 0.0L ? -1.0L : 1.0L;
-    std::int64_t between = d.DipAngle;
-    if (d.SlopeAngle != 0) {
-        between = d.DipDirection == d.SlopeDirection
-                      ? static_cast<std::int64_t>(d.DipAngle) - d.SlopeAngle
-                      : static_cast<std::int64_t>(d.DipAngle) + d.SlopeAngle;
-    }
-    const Extended sine = fabsl(sinl(static_cast<Extended>(between) * Pi / 180.0L));
+    const Extended width = RelationWidth(d).value_or(0.0L);
     const Extended edgeLength = sqrtl(ex * ex + ey * ey);
-    const Extended spread =
-        sine == 0.0L || edgeLength == 0.0L ? 0.0L : towards * fabsl(thickness) / sine / edgeLength;
+    const Extended spread = edgeLength == 0.0L ? 0.0L : towards * width / edgeLength;
     const Extended length = d.BlockHeight;
     const auto placeThrough = [&d, length, intoBlock](TPoint crossing) {
         const TPoint start = LeaveFrontFace(d, crossing, intoBlock.Reversed());
@@ -214,15 +314,25 @@ void PlaceBedAcrossGroundMiddle(DiagramState& d) {
                          SatAdd(crossing.Y, RoundToInt(length * intoBlock.Y))};
         return SegmentOf(start, end);
     };
-    const TPoint lower = PointAlongFrontEdge(d, 0.5L - spread / 2.0L);
-    const TPoint upper = PointAlongFrontEdge(d, 0.5L + spread / 2.0L);
+    // An outcrop that fits on the edge stays on it whole, a pixel in from either end.
+    if (fabsl(spread) < 1.0L && edgeLength > 0.0L) {
+        const Extended margin = fabsl(spread) / 2.0L + 1.0L / edgeLength;
+        middle = margin < 0.5L ? std::clamp(middle, margin, 1.0L - margin) : 0.5L;
+    }
+    const Extended lowerAlong = middle - spread / 2.0L;
+    const Extended upperAlong = middle + spread / 2.0L;
+    TPoint lower = PointAlongFrontEdge(d, lowerAlong);
+    TPoint upper = PointAlongFrontEdge(d, upperAlong);
+    const bool fits =
+        std::min(lowerAlong, upperAlong) > 0.0L && std::max(lowerAlong, upperAlong) < 1.0L;
+    if (fits) {
+        HoldToWidth(lower, upper, ExactAlongFrontEdge(d, lowerAlong),
+                    ExactAlongFrontEdge(d, upperAlong), width, largestError, BehindFrontEdge(d));
+    }
     d.LowerContact = placeThrough(lower);
     d.UpperContact = placeThrough(upper);
 
-    const Extended lowerAlong = 0.5L - spread / 2.0L;
-    const Extended upperAlong = 0.5L + spread / 2.0L;
-    if (std::min(lowerAlong, upperAlong) > 0.0L && std::max(lowerAlong, upperAlong) < 1.0L &&
-        lower != left && lower != right && upper != left && upper != right) {
+    if (fits && lower != left && lower != right && upper != left && upper != right) {
         // The whole outcrop fits on the block.
         d.Outcrop = OutcropExtent::Whole;
         d.BedTop[0] = lower;
@@ -259,7 +369,8 @@ void PlaceBedAlongGround(DiagramState& d) {
     // may be said to dip either way). A negative thickness swaps the two.
     const LineSeg ground = SegmentOf(d.SurfacePlane[0], d.SurfacePlane[1]);
     const TPoint offset = PolarToOffset(SatSub(d.DipAngle, 90), d.TrueThickness);
-    const std::int64_t dx = d.DipDirection == 'R' ? offset.X : -static_cast<std::int64_t>(offset.X);
+    const std::int64_t dx =
+        DrawnDipDirection(d) == 'R' ? offset.X : -static_cast<std::int64_t>(offset.X);
     const auto moved = [&ground](std::int64_t byX, std::int64_t byY) {
         return LineSeg{SatAdd(ground.X1, byX), SatAdd(ground.Y1, byY), SatAdd(ground.X2, byX),
                        SatAdd(ground.Y2, byY)};

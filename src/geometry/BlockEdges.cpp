@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "geometry/DiagramState.h"
+#include "geometry/ViewSide.h"
 
 namespace korvalen {
 
@@ -68,8 +69,7 @@ BlockOutline BuildBlockOutline(const DiagramState& d) {
 
     // The ground surface's front edge ends on the bottom edge, short of the bottom corner on
     // the down-slope side: that corner of the block is cut away.
-    const bool cutRight = d.SlopeDirection == 'R' && s[1].Y >= b[1].Y && s[1].X < b[1].X;
-    const bool cutLeft = d.SlopeDirection == 'L' && s[0].Y >= b[0].Y && s[0].X > b[0].X;
+    const bool cutRight = DrawnSlopeDirection(d) == 'R' && s[1].Y >= b[1].Y && s[1].X < b[1].X;
 
     if (cutRight) {
         // The front face is the triangle s0, s1, b0; the bottom-back edge starts behind s1.
@@ -77,12 +77,6 @@ BlockOutline BuildBlockOutline(const DiagramState& d) {
         AddStrokes(s, side, {s[2], b[3], b[0]}, true);
         AddStrokes(s, side, {s[3], b[3]}, true);
         AddStrokes(s, bottom, {b[0], s[1]}, false);
-    } else if (cutLeft) {
-        // The front face is the triangle s0, s1, b1; the bottom-back edge ends behind s0.
-        AddStrokes(s, side, {s[1], b[1]}, false);
-        AddStrokes(s, side, {s[2], b[2]}, false);
-        AddStrokes(s, side, {b[2], s[3]}, true);
-        AddStrokes(s, bottom, {s[0], b[1], b[2]}, false);
     } else {
         // The whole block: verticals at the corners 0 to 2, the hidden bottom-back and
         // bottom-left edges, the hidden back-left vertical, and the two visible bottom edges.

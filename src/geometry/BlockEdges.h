@@ -24,9 +24,14 @@ struct BlockOutline {
     std::vector<BlockEdge> SideLines;
     // The visible bottom edges: of the front face, then of the right side face.
     std::vector<BlockEdge> BottomEdges;
+    friend bool operator==(const BlockOutline&, const BlockOutline&) = default;
 };
 
 // The block's edges for d's SurfacePlane and BasePlane.
+//
+// The ground surface is built for the setting as drawn (a slope to the west steep enough to
+// reach the bottom edge is seen from the west, as the mirrored setting): it descends to the
+// left only at slopes too gentle for that.
 //
 // While the ground surface's front edge ends on a side edge of the front face the block keeps
 // all its corners: the three solid verticals (front-left, front-right, back-right), the dotted

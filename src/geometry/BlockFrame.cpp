@@ -5,6 +5,7 @@
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
+#include "geometry/ViewSide.h"
 
 namespace korvalen {
 
@@ -90,8 +91,8 @@ void PlaceBlockFrame(DiagramState& d, std::int32_t ImageWidth, std::int32_t Imag
     d.FrontTopLeft.X = SatSub(d.FrontTopLeft.X, Div2(d.BlockDepth));
     d.FrontTopRight = {SatAdd(d.FrontTopLeft.X, d.BlockWidth), d.FrontTopLeft.Y};
     // The base first: the ground surface is clipped against its corners.
-    BuildPlane(d, d.BlockHeight, d.BasePlane, d.SlopeDirection, 0.0);
-    BuildPlane(d, 0, d.SurfacePlane, d.SlopeDirection, static_cast<double>(d.SlopeAngle));
+    BuildPlane(d, d.BlockHeight, d.BasePlane, DrawnSlopeDirection(d), 0.0);
+    BuildPlane(d, 0, d.SurfacePlane, DrawnSlopeDirection(d), static_cast<double>(d.SlopeAngle));
 }
 
 void BuildPlane(const DiagramState& d, std::int32_t Offset, FacePolygon& Plane, char Direction,

@@ -5,6 +5,7 @@
 
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
+#include "geometry/ViewSide.h"
 
 namespace korvalen {
 
@@ -100,7 +101,7 @@ void SetContactEnd(const DiagramState& d, std::int32_t Angle, LineSeg& Seg) {
         dy = RoundToInt(sinl(radians) * length);
         dx = RoundToInt(cosl(radians) * length);
     }
-    Seg.X2 = d.DipDirection == 'R' ? SatAdd(Seg.X1, dx) : SatSub(Seg.X1, dx);
+    Seg.X2 = DrawnDipDirection(d) == 'R' ? SatAdd(Seg.X1, dx) : SatSub(Seg.X1, dx);
     Seg.Y2 = SatAdd(Seg.Y1, dy);
 }
 

@@ -17,4 +17,15 @@ inline constexpr bool SeenFromWest(std::int32_t slopeAngle, char slopeDirection)
     return slopeDirection == 'L' && slopeAngle >= kSeenFromWestFromSlope;
 }
 
+struct DiagramState;
+
+bool SeenFromWest(const DiagramState& d);
+
+// The directions the construction and the painter draw with. Seen from the west the picture is
+// that of the mirrored setting, both directions swapped. A horizontal bed has no dip
+// direction: it is drawn dipping the way the ground slopes as drawn, which puts it in the
+// ground whichever way it is said to dip.
+char DrawnSlopeDirection(const DiagramState& d);
+char DrawnDipDirection(const DiagramState& d);
+
 }  // namespace korvalen

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "geometry/Numeric.h"
 #include "render/RasterFill.h"
 #include "render/RasterLine.h"
 #include "render/RasterOps.h"
@@ -67,6 +68,10 @@ void Canvas::SetChangeCallback(std::function<void()> callback) {
     onChange_ = std::move(callback);
 }
 
+void Canvas::SetMirrored(bool mirrored) {
+    mirrored_ = mirrored;
+}
+
 SurfaceRegion Canvas::TakeDirtyRegion() {
     SurfaceRegion dirty;
     std::swap(dirty, dirty_);
@@ -84,6 +89,17 @@ SurfaceRect Canvas::ClippedBounds(std::int64_t left, std::int64_t top, std::int6
     }
     return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
             static_cast<std::int32_t>(right - left), static_cast<std::int32_t>(bottom - top)};
+}
+
+SurfaceRect Canvas::FigureBounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                                 std::int64_t bottom) const {
+    if (mirrored_) {
+        // Columns [left, right) of the mirror are columns [width - right, width - left).
+        const std::int64_t mirroredLeft = std::int64_t{width_} - right;
+        right = std::int64_t{width_} - left;
+        left = mirroredLeft;
+    }
+    return ClippedBounds(left, top, right, bottom);
 }
 
 void Canvas::Touch(const SurfaceRect& touched) {
@@ -166,16 +182,17 @@ void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y) {
-    const Raster raster = RasterOf(pixels_.empty() ? nullptr : pixels_.data(), width_, height_);
+    const Raster raster =
+        RasterOf(pixels_.empty() ? nullptr : pixels_.data(), width_, height_, mirrored_);
     dotPhase_ = StrokeLine(raster, penPos_.X, penPos_.Y, x, y, OpFor(penMode_, penColor_),
                            penStyle_, dotPhase_);
     const TPoint from = penPos_;
     penPos_ = {x, y};
     // A line from a point to itself draws nothing.
     Changed(from == penPos_ ? SurfaceRect{}
-                            : ClippedBounds(std::min(from.X, x), std::min(from.Y, y),
-                                            std::int64_t{std::max(from.X, x)} + 1,
-                                            std::int64_t{std::max(from.Y, y)} + 1));
+                            : FigureBounds(std::min(from.X, x), std::min(from.Y, y),
+                                           std::int64_t{std::max(from.X, x)} + 1,
+                                           std::int64_t{std::max(from.Y, y)} + 1));
 }
 
 TPoint Canvas::PenPos() const {
@@ -183,7 +200,8 @@ TPoint Canvas::PenPos() const {
 }
 
 void Canvas::Polygon(std::span<const TPoint> points) {
-    const Raster raster = RasterOf(pixels_.empty() ? nullptr : pixels_.data(), width_, height_);
+    const Raster raster =
+        RasterOf(pixels_.empty() ? nullptr : pixels_.data(), width_, height_, mirrored_);
     if (raster.Bits != nullptr && !points.empty()) {
         if (brushStyle_ != BrushStyle::bsClear) {
             const auto [minIt, maxIt] =
@@ -193,7 +211,7 @@ void Canvas::Polygon(std::span<const TPoint> points) {
             const BrushFill brush(
                 penMode_, brushColor_, brushPattern_,
                 std::clamp<std::int64_t>(minIt->X, 0, raster.Width),
-                std::clamp<std::int64_t>(std::int64_t{maxIt->X} + 1, 0, raster.Width));
+                std::clamp<std::int64_t>(std::int64_t{maxIt->X} + 1, 0, raster.Width), mirrored_);
             if (!brush.ChangesNothing()) {
                 FillPolygon(raster, points, brush);
             }
@@ -219,12 +237,20 @@ void Canvas::Polygon(std::span<const TPoint> points) {
             std::minmax_element(points.begin(), points.end(),
                                 [](const TPoint& a, const TPoint& b) { return a.Y < b.Y; });
         touched =
-            ClippedBounds(left->X, top->Y, std::int64_t{right->X} + 1, std::int64_t{bottom->Y} + 1);
+            FigureBounds(left->X, top->Y, std::int64_t{right->X} + 1, std::int64_t{bottom->Y} + 1);
     }
     Changed(touched);
 }
 
 void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    if (mirrored_) {
+        // A rectangle's mirror image is the rectangle between the mirrored outline columns
+        // (only a dotted outline's start and a pattern's phase would tell them apart).
+        mirrored_ = false;
+        Rectangle(SatSub(width_, x2), y1, SatSub(width_, x1), y2);
+        mirrored_ = true;
+        return;
+    }
     const Raster raster = RasterOf(pixels_.empty() ? nullptr : pixels_.data(), width_, height_);
     const std::int64_t left = std::min(x1, x2);
     const std::int64_t right = std::max(x1, x2);  // one past the outline's right column
@@ -295,6 +321,27 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     if (onChange_) {
         onChange_();
     }
+}
+
+void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+    if (!mirrored_) {
+        StampText(x, y, text);
+        return;
+    }
+    // The text's box, from (x, y) along its baseline turned by the escapement, goes where the
+    // mirror puts it; the text itself reads as ever, from the box's other end, turned the
+    // other way. In the surface's columns the mirror takes x to width - x.
+    const FontDescription font = font_;
+    const Extended advance = TextExtent(text).X;
+    const Extended radians = static_cast<Extended>(font.Escapement) / 10.0L * Pi / 180.0L;
+    const std::int32_t mirroredX =
+        RoundToInt(static_cast<Extended>(width_) - x - advance * cosl(radians));
+    const std::int32_t mirroredY = RoundToInt(static_cast<Extended>(y) - advance * sinl(radians));
+    FontDescription turned = font;
+    turned.Escapement = -font.Escapement;
+    font_ = turned;
+    StampText(mirroredX, mirroredY, text);
+    font_ = font;
 }
 
 TColor Canvas::Pixel(std::int32_t x, std::int32_t y) const {

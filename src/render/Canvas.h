@@ -55,6 +55,15 @@ class Canvas {
     // surface is left 0 x 0, as after Resize(0, 0).
     std::vector<std::uint32_t> TakePixels();
 
+    // Mirrored, the canvas draws its figures (lines, polygons, rectangles) as the mirror
+    // image about the surface's vertical middle: a figure at column x lands at column
+    // Width() - 1 - x, and every figure is the exact mirror image, pixel for pixel, of what
+    // the plain canvas draws, its hatch included. Texts are not mirrored: a text goes where
+    // the mirror puts its box and reads as ever, its turn mirrored. Pixel and SetPixel, the
+    // dirty region and the change callback speak of the surface's own columns.
+    void SetMirrored(bool mirrored);
+    bool Mirrored() const { return mirrored_; }
+
     // Called after every drawing operation (not after MoveTo or a change of pen or brush).
     void SetChangeCallback(std::function<void()> callback);
 
@@ -130,6 +139,11 @@ class Canvas {
 
     SurfaceRect ClippedBounds(std::int64_t left, std::int64_t top, std::int64_t right,
                               std::int64_t bottom) const;
+    // The same for a figure's bounds in the canvas's own columns, mirrored or not.
+    SurfaceRect FigureBounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                             std::int64_t bottom) const;
+    // Stamps the text at (x, y) of the surface's own columns, unmirrored.
+    void StampText(std::int32_t x, std::int32_t y, std::string_view text);
     // Records that the pixels within `touched` may have changed, then calls the callback.
     void Changed(const SurfaceRect& touched);
     // Records drawing into `touched` since the last overwrite.
@@ -137,6 +151,7 @@ class Canvas {
 
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
+    bool mirrored_ = false;
     std::vector<std::uint32_t> pixels_;  // every pixel 0xffRRGGBB
     TColor penColor_ = clBlack;
     PenStyle penStyle_ = PenStyle::psSolid;

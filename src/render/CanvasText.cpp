@@ -183,7 +183,7 @@ void Canvas::SetFontColor(TColor color) {
     font_.Color = color & kRgbBits;
 }
 
-void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view utf8) {
+void Canvas::StampText(std::int32_t x, std::int32_t y, std::string_view utf8) {
     SurfaceRect touched;
     const Table& table = TheTable();
     const Strike* strike = utf8.empty() ? nullptr : FindStrike(table, font_);

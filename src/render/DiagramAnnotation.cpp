@@ -8,6 +8,7 @@
 #include "geometry/NumberText.h"
 #include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
+#include "geometry/ViewSide.h"
 #include "render/SceneWords.h"
 
 namespace korvalen {
@@ -95,7 +96,7 @@ void DiagramAnnotation::LabelProblem(std::int32_t Dip, std::string_view WidthLab
 
 void DiagramAnnotation::LabelWidth(std::string_view tag) {
     // The outcrop width: across the outcrop, between the middles of the two contacts' traces.
-    const bool dipsRight = diagram_.DipDirection == 'R';
+    const bool dipsRight = DrawnDipDirection(diagram_) == 'R';
     canvas_.SetPenStyle(PenStyle::psDot);
     const TPoint p1 = MidPoint(diagram_.BedTop[0], diagram_.BedTop[1]);
     const TPoint p2 = MidPoint(diagram_.BedTop[2], diagram_.BedTop[3]);
@@ -115,7 +116,7 @@ void DiagramAnnotation::LabelWidth(std::string_view tag) {
 double DiagramAnnotation::LabelThickness(std::int32_t Dip, std::string_view tag) {
     // The true thickness: at right angles to the contacts, from the middle of the upper
     // contact's section towards the lower contact.
-    const bool dipsRight = diagram_.DipDirection == 'R';
+    const bool dipsRight = DrawnDipDirection(diagram_) == 'R';
     const std::int64_t turn = static_cast<std::int64_t>(Dip) + 90;
     const double radians =
         StoreDouble(static_cast<Extended>(dipsRight ? turn : -turn) * Pi / 180.0L);

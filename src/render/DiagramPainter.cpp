@@ -11,6 +11,7 @@
 #include "geometry/BlockFrame.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
+#include "geometry/ViewSide.h"
 #include "render/SceneWords.h"
 
 namespace korvalen {
@@ -28,9 +29,6 @@ void MoveTo(Canvas& canvas, TPoint p) {
 void LineTo(Canvas& canvas, TPoint p) {
     canvas.LineTo(p.X, p.Y);
 }
-
-// The slope towards the left from which the bed's top face is left out.
-constexpr std::int32_t kTopFaceHiddenFromSlope = 27;
 
 }  // namespace
 
@@ -58,6 +56,8 @@ void DiagramPainter::FullPaint() {
         canvas_.Resize(width, height);
     }
 
+    // The frame belongs to the drawing, not to the block: it is never mirrored.
+    canvas_.SetMirrored(false);
     canvas_.SetPenMode(PenMode::pmCopy);
     canvas_.SetBrushStyle(BrushStyle::bsSolid);
     canvas_.SetBrushColor(clWhite);
@@ -70,7 +70,6 @@ void DiagramPainter::FullPaint() {
     canvas_.LineTo(width - 1, height);
     canvas_.MoveTo(0, height - 1);
     canvas_.LineTo(width - 1, height - 1);
-    bedOnPicture_ = false;
     canvas_.SetPenColor(clBlack);
 
     controls_.SetLabel3Caption(
@@ -79,6 +78,9 @@ void DiagramPainter::FullPaint() {
 
     PlaceBlockFrame(diagram_, width, height);
 
+    // Seen from the west, the block and everything on it are the mirror image of the
+    // mirrored setting's, which the construction builds.
+    canvas_.SetMirrored(SeenFromWest(diagram_));
     canvas_.SetPenMode(PenMode::pmNotXor);
     PlaceLowerContactStart(diagram_);
     const BlockOutline block = BuildBlockOutline(diagram_);
@@ -142,39 +144,33 @@ void DiagramPainter::MoveBlockEdges() {
 void DiagramPainter::PlotBed(TColor Color) {
     canvas_.SetBrushPattern(&diagram_.HatchBitmap);
     canvas_.SetPenColor(Color);
-
-    const bool erasing = bedOnPicture_;
-    if (!erasing) {
-        topFaceOnPicture_ =
-            !(diagram_.SlopeDirection == 'L' && diagram_.SlopeAngle >= kTopFaceHiddenFromSlope);
-    }
-    if (topFaceOnPicture_) {
-        canvas_.Polygon(FaceOutline(diagram_.BedTop));
-    }
-    bedOnPicture_ = !erasing;
-
     const FacePolygon& top = diagram_.BedTop;
     const FacePolygon& front = diagram_.BedFront;
     const FacePolygon& side = diagram_.BedSide;
-    MoveTo(canvas_, top[1]);
-    LineTo(canvas_, top[2]);
-    canvas_.Polygon(FaceOutline(front));
-    MoveTo(canvas_, front[2]);
-    LineTo(canvas_, front[3]);
-    // Entry 5 holds the closing repeat exactly when a bottom corner was taken in; testing
-    // the whole point (not only its X) keeps this right when the face starts at column 0.
-    if (front[5] != TPoint{}) {
-        MoveTo(canvas_, front[3]);
-        LineTo(canvas_, front[4]);
-    }
-    canvas_.Polygon(FaceOutline(side));
-    MoveTo(canvas_, side[0]);
-    LineTo(canvas_, side[3]);
-    MoveTo(canvas_, side[1]);
-    LineTo(canvas_, side[2]);
-    if (side[3].Y == diagram_.BasePlane[1].Y) {
-        MoveTo(canvas_, side[2]);
+    if (diagram_.TrueThickness == 0) {
+        PlotContact();
+    } else {
+        canvas_.Polygon(FaceOutline(diagram_.BedTop));
+        MoveTo(canvas_, top[1]);
+        LineTo(canvas_, top[2]);
+        canvas_.Polygon(FaceOutline(front));
+        MoveTo(canvas_, front[2]);
+        LineTo(canvas_, front[3]);
+        // Entry 5 holds the closing repeat exactly when a bottom corner was taken in; testing
+        // the whole point (not only its X) keeps this right when the face starts at column 0.
+        if (front[5] != TPoint{}) {
+            MoveTo(canvas_, front[3]);
+            LineTo(canvas_, front[4]);
+        }
+        canvas_.Polygon(FaceOutline(side));
+        MoveTo(canvas_, side[0]);
         LineTo(canvas_, side[3]);
+        MoveTo(canvas_, side[1]);
+        LineTo(canvas_, side[2]);
+        if (side[3].Y == diagram_.BasePlane[1].Y) {
+            MoveTo(canvas_, side[2]);
+            LineTo(canvas_, side[3]);
+        }
     }
 
     // The upper contact's trace across the hidden back face.
@@ -186,6 +182,23 @@ void DiagramPainter::PlotBed(TColor Color) {
     canvas_.SetPenStyle(PenStyle::psSolid);
 }
 
+void DiagramPainter::PlotContact() {
+    // A bed of no thickness is its one contact: its faces have no area, and their outlines,
+    // which go out and back along the same line, would take each other away. The contact is
+    // drawn once on each face it crosses instead: along the ground, down the front face,
+    // across the side face.
+    const FacePolygon& top = diagram_.BedTop;
+    const FacePolygon& front = diagram_.BedFront;
+    const FacePolygon& side = diagram_.BedSide;
+    for (const auto& [from, to] :
+         {std::pair{top[0], top[1]}, std::pair{front[0], front[3]}, std::pair{side[0], side[1]}}) {
+        if (from != to) {
+            MoveTo(canvas_, from);
+            LineTo(canvas_, to);
+        }
+    }
+}
+
 void DiagramPainter::DrawGroundSurface() {
     canvas_.SetPenColor(clBlack);
     canvas_.SetBrushColor(clPaleGreen);
@@ -193,6 +206,12 @@ void DiagramPainter::DrawGroundSurface() {
 }
 
 void DiagramPainter::ChangeSlope(std::int32_t NewSlope) {
+    // A slope that turns the block to be seen from the other side changes the whole picture.
+    if (canvas_.Mirrored() != SeenFromWest(diagram_)) {
+        diagram_.DiagramDrawn = false;
+        FullPaint();
+        return;
+    }
     // Erase the moving figures as they were drawn, move the ground surface, rebuild the bed
     // for the new slope (whatever the dip: the bed always belongs to the ground it is drawn
     // in) and draw them again. The block's edges that the ground surface cuts or leaves
@@ -200,7 +219,7 @@ void DiagramPainter::ChangeSlope(std::int32_t NewSlope) {
     DrawGroundSurface();
     PlotBed(clRed);
     canvas_.SetPenColor(clBlack);
-    BuildPlane(diagram_, 0, diagram_.SurfacePlane, diagram_.SlopeDirection,
+    BuildPlane(diagram_, 0, diagram_.SurfacePlane, DrawnSlopeDirection(diagram_),
                static_cast<double>(NewSlope));
     MoveBlockEdges();
     ComputeBed();

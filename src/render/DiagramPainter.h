@@ -46,19 +46,13 @@ class DiagramPainter {
     void DrawEdges(const std::vector<BlockEdge>& edges);
     void MoveBlockEdges();
     void DrawGroundSurface();
+    void PlotContact();
 
     DiagramState& diagram_;
     Canvas& canvas_;
     DiagramControls& controls_;
     SceneLanguage language_;
 
-    // With the slope towards the left at 27 degrees or more the bed's top face is not drawn.
-    // Whether it is drawn is decided when a bed is drawn and remembered, so that the erase
-    // of that bed (drawn from the same faces) draws the top face exactly when the drawing
-    // did, even when the slope crossed 27 degrees in between. Drawings and erases of the bed
-    // strictly alternate after a full paint, which starts with no bed on the picture.
-    bool bedOnPicture_ = false;
-    bool topFaceOnPicture_ = false;
     // The block's edges as the picture shows them, so that a change of slope erases exactly
     // those that no longer belong to the block.
     std::vector<BlockEdge> edgesOnPicture_;

@@ -101,8 +101,8 @@ std::vector<ScanEdge> ScanEdgesOf(std::span<const TPoint> points, std::int64_t h
 }  // namespace
 
 BrushFill::BrushFill(PenMode mode, TColor colour, const PatternBitmap* pattern, std::int64_t fromX,
-                     std::int64_t toX)
-    : solid_(OpFor(mode, colour)), fromX_(fromX), toX_(std::max(fromX, toX)) {
+                     std::int64_t toX, bool mirrored)
+    : solid_(OpFor(mode, colour)), fromX_(fromX), toX_(std::max(fromX, toX)), mirrored_(mirrored) {
     if (pattern == nullptr || pattern->Empty() || pattern->Width <= 0 || pattern->Height <= 0) {
         return;
     }
@@ -111,13 +111,14 @@ BrushFill::BrushFill(PenMode mode, TColor colour, const PatternBitmap* pattern, 
     span_ = static_cast<std::size_t>(toX_ - fromX_);
     flips_.resize(span_ * static_cast<std::size_t>(patternHeight_));
     // The first pattern row is laid out column by column, stepping the pattern column
-    // along (no division per pixel); the other rows follow the same columns.
+    // along (no division per pixel); the other rows follow the same columns. For a mirrored
+    // raster the columns lie in memory from the last to the first, and so do their flips.
     const int firstColumn = static_cast<int>(fromX_ % pattern->Width);
     for (int py = 0; py < patternHeight_; ++py) {
         std::uint32_t* const out = flips_.data() + static_cast<std::size_t>(py) * span_;
         int px = firstColumn;
         for (std::size_t i = 0; i < span_; ++i) {
-            out[i] = OpFor(mode, pattern->At(px, py)).Flip;
+            out[mirrored_ ? span_ - 1 - i : i] = OpFor(mode, pattern->At(px, py)).Flip;
             px = px + 1 == pattern->Width ? 0 : px + 1;
         }
     }
@@ -130,15 +131,18 @@ void BrushFill::FillRow(const Raster& raster, std::int64_t y, std::int64_t from,
     if (from >= to) {
         return;
     }
-    std::uint32_t* const pixels = raster.Row(y) + from;
+    // The span's pixels lie side by side in memory, from column `from` on, or for a mirrored
+    // raster from column `to - 1` on.
+    const bool mirrored = raster.Mirrored();
+    std::uint32_t* const pixels = mirrored ? raster.Row(y) - (to - 1) : raster.Row(y) + from;
     const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(to - from);
     if (!patterned_) {
         ApplyToSpan(pixels, count, solid_.Keep, solid_.Flip);
         return;
     }
+    const std::size_t first = static_cast<std::size_t>(mirrored_ ? toX_ - to : from - fromX_);
     ApplyToSpan(pixels, count, solid_.Keep,
-                flips_.data() + static_cast<std::size_t>(y % patternHeight_) * span_ +
-                    static_cast<std::size_t>(from - fromX_));
+                flips_.data() + static_cast<std::size_t>(y % patternHeight_) * span_ + first);
 }
 
 void FillPolygon(const Raster& raster, std::span<const TPoint> points, const BrushFill& brush) {

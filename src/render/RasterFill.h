@@ -16,9 +16,11 @@ namespace korvalen::raster {
 // every pattern row are laid out once per figure over the columns the figure can reach.
 class BrushFill {
   public:
-    // The brush for a figure that reaches columns [fromX, toX) of the surface.
+    // The brush for a figure that reaches columns [fromX, toX) of the raster; a mirrored
+    // brush fills a mirrored raster (the pattern tiled from the raster's own origin, so that
+    // its fill is the mirror image of the plain one).
     BrushFill(PenMode mode, TColor colour, const PatternBitmap* pattern, std::int64_t fromX,
-              std::int64_t toX);
+              std::int64_t toX, bool mirrored = false);
 
     // True when filling cannot change any pixel (NOT XOR with plain white).
     bool ChangesNothing() const {
@@ -32,6 +34,7 @@ class BrushFill {
     PixelOp solid_;
     std::int64_t fromX_;
     std::int64_t toX_;
+    bool mirrored_ = false;
     bool patterned_ = false;
     int patternHeight_ = 0;
     std::size_t span_ = 0;

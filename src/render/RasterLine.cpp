@@ -82,12 +82,12 @@ std::uint64_t WalkLine(const Raster& raster, std::int64_t x0, std::int64_t y0, s
     // Pixel indices fit the address width of any target (a 32-bit one too): the line is
     // clipped to the raster.
     std::ptrdiff_t index = xMajor ? static_cast<std::ptrdiff_t>(minor) * raster.Stride +
-                                        static_cast<std::ptrdiff_t>(major)
+                                        static_cast<std::ptrdiff_t>(major) * raster.Step
                                   : static_cast<std::ptrdiff_t>(major) * raster.Stride +
-                                        static_cast<std::ptrdiff_t>(minor);
-    const std::ptrdiff_t majorStep =
-        xMajor ? static_cast<std::ptrdiff_t>(sm) : static_cast<std::ptrdiff_t>(sm) * raster.Stride;
-    const std::ptrdiff_t minorStep = xMajor ? raster.Stride : 1;
+                                        static_cast<std::ptrdiff_t>(minor) * raster.Step;
+    const std::ptrdiff_t majorStep = xMajor ? static_cast<std::ptrdiff_t>(sm) * raster.Step
+                                            : static_cast<std::ptrdiff_t>(sm) * raster.Stride;
+    const std::ptrdiff_t minorStep = xMajor ? raster.Stride : raster.Step;
     const std::int64_t twoDk = 2 * dk;
     std::uint32_t* const bits = raster.Bits;
     for (std::int64_t i = first; i < last; ++i) {

@@ -33,22 +33,33 @@ inline PixelOp OpFor(PenMode mode, std::uint32_t source) {
 }
 
 // Direct access to the surface's pixels. A null image has no pixels and draws nothing.
+//
+// A mirrored raster is the surface seen in a mirror held at its vertical middle: column x
+// of the raster is column Width - 1 - x of the surface. Figures drawn into it are the exact
+// mirror images of the same figures drawn into the plain surface, pixel for pixel, since
+// every rule of the line walk and the fill is applied to the raster's own columns.
 struct Raster {
-    std::uint32_t* Bits = nullptr;
-    std::ptrdiff_t Stride = 0;  // pixels from one row to the next
+    std::uint32_t* Bits = nullptr;  // column 0 of row 0
+    std::ptrdiff_t Stride = 0;      // pixels from one row to the next
+    std::ptrdiff_t Step = 1;        // from one column to the next: -1 when mirrored
     std::int64_t Width = 0;
     std::int64_t Height = 0;
 
     std::uint32_t* Row(std::int64_t y) const {
         return Bits + static_cast<std::ptrdiff_t>(y) * Stride;
     }
+    bool Mirrored() const { return Step < 0; }
 };
 
-inline Raster RasterOf(std::uint32_t* pixels, std::int32_t width, std::int32_t height) {
+inline Raster RasterOf(std::uint32_t* pixels, std::int32_t width, std::int32_t height,
+                       bool mirrored = false) {
     if (pixels == nullptr || width <= 0 || height <= 0) {
         return {};
     }
-    return {pixels, width, width, height};
+    if (mirrored) {
+        return {pixels + (width - 1), width, -1, width, height};
+    }
+    return {pixels, width, 1, width, height};
 }
 
 // Division rounding towards minus infinity; the divisor is positive.

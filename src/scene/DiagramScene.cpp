@@ -7,6 +7,7 @@
 
 #include "geometry/BedConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Numeric.h"
 #include "geometry/Primitives.h"
 #include "render/Canvas.h"
 #include "render/DiagramAnnotation.h"
@@ -248,10 +249,14 @@ std::optional<EntryRefusal> DiagramScene::TypeOutcropWidth(std::string_view text
 
 void DiagramScene::MovePointer(std::int32_t x, std::int32_t y) {
     parts_->texts.StatusPanels[0] = PointerStatusWords(x, y);
+    // A picture seen from the west shows the construction in a mirror: the pointer's column
+    // there is the construction's column width - 1 - x.
+    const std::int32_t column =
+        parts_->canvas.Mirrored() ? SatSub(SatSub(parts_->canvas.Width(), 1), x) : x;
     parts_->state.OverBedTop =
-        PointInFace(parts_->state.BedTop, static_cast<float>(x), static_cast<float>(y));
+        PointInFace(parts_->state.BedTop, static_cast<float>(column), static_cast<float>(y));
     parts_->state.OverBedFront =
-        PointInFace(parts_->state.BedFront, static_cast<float>(x), static_cast<float>(y));
+        PointInFace(parts_->state.BedFront, static_cast<float>(column), static_cast<float>(y));
     parts_->overBed = parts_->state.OverBedTop || parts_->state.OverBedFront;
 }
 

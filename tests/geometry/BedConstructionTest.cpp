@@ -43,6 +43,17 @@ TEST_P(BedConstructionTest, BuildsContactsFacesAndWidth) {
     DiagramState d;
     const BedCase& c = GetParam();
     BuildDiagram(d, c.Settings);
+    if (SeenFromWest(c.Settings.Slope, c.Settings.SlopeDirection)) {
+        // The mirror image of the mirrored setting's picture: the same construction.
+        DiagramState drawn;
+        BuildDiagram(drawn, AsDrawn(c.Settings));
+        EXPECT_EQ(d.LowerContact, drawn.LowerContact);
+        EXPECT_EQ(d.UpperContact, drawn.UpperContact);
+        EXPECT_EQ(d.BedTop, drawn.BedTop);
+        EXPECT_EQ(d.BedFront, drawn.BedFront);
+        EXPECT_EQ(d.BedSide, drawn.BedSide);
+        EXPECT_EQ(d.OutcropWidth, drawn.OutcropWidth);
+    }
     if (c.Lower) {
         EXPECT_EQ(d.LowerContact, *c.Lower);
     }
@@ -203,18 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                 .Front = Face({50, 250}, {50, 180}, {500, 630}, {430, 630}, {50, 250}),
                 .Side = NoFace,
                 .Width = "636.40"},
-        BedCase{.Name = "Slope45Dip45BothLeftReachesTheSideFace",
-                .Settings = {.Slope = 45, .SlopeDirection = 'L', .Dip = 45, .DipDirection = 'L'},
-                .Top = Face({100, 630}, {300, 530}, {750, 80}, {550, 180}, {100, 630}),
-                .Front = Face({170, 630}, {100, 630}, {550, 180}, {550, 250}, {170, 630}),
-                .Side = Face({550, 180}, {750, 80}, {750, 150}, {550, 250}, {550, 180}),
-                .Width = "636.40"},
-        BedCase{.Name = "Slope90LeftDip90LeftOnlyOutcrops",
-                .Settings = {.Slope = 90, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'L'},
-                .Top = Face({550, 630}, {750, 530}, {750, 80}, {550, 180}, {550, 630}),
-                .Front = Face({550, 630}, {550, 180}, {550, 180}, {550, 630}, {550, 630}),
-                .Side = NoFace,
-                .Width = "450.00"},
+        BedCase{.Name = "Slope45Dip45BothLeftSeenFromTheWest",
+                .Settings = {.Slope = 45, .SlopeDirection = 'L', .Dip = 45, .DipDirection = 'L'}},
+        BedCase{.Name = "Slope90LeftDip90LeftSeenFromTheWest",
+                .Settings = {.Slope = 90, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'L'}},
         BedCase{.Name = "Slope42Dip47BothRight",
                 .Settings = {.Slope = 42, .SlopeDirection = 'R', .Dip = 47, .DipDirection = 'R'},
                 .Top = Face({87, 213}, {287, 113}, {713, 497}, {513, 597}, {87, 213}),
@@ -233,24 +236,16 @@ INSTANTIATE_TEST_SUITE_P(
                 .Front = Face({205, 448}, {155, 362}, {50, 301}, {50, 359}, {205, 448}),
                 .Side = NoFace,
                 .Width = "99.48"},
-        BedCase{.Name = "Slope45Dip20BothLeftReachesTheSideFace",
-                .Settings = {.Slope = 45, .SlopeDirection = 'L', .Dip = 20, .DipDirection = 'L'},
-                .Top = Face({283, 447}, {483, 347}, {567, 263}, {367, 363}, {283, 447}),
-                .Front = Face({283, 447}, {367, 363}, {550, 296}, {550, 350}, {283, 447}),
-                .Side = Face({550, 296}, {750, 196}, {750, 250}, {550, 350}, {550, 296}),
-                .Width = "118.79"},
+        BedCase{.Name = "Slope45Dip20BothLeftSeenFromTheWest",
+                .Settings = {.Slope = 45, .SlopeDirection = 'L', .Dip = 20, .DipDirection = 'L'}},
         BedCase{.Name = "Slope30Dip0HorizontalBedRunsLevelIntoTheBlock",
                 .Settings = {.Slope = 30, .SlopeDirection = 'R', .Dip = 0, .DipDirection = 'R'},
                 .Top = Face({343, 350}, {543, 250}, {457, 199}, {257, 299}, {343, 350}),
                 .Front = Face({343, 350}, {257, 299}, {50, 299}, {50, 350}, {343, 350}),
                 .Side = NoFace,
                 .Width = "99.98"},
-        BedCase{.Name = "Slope70LeftDip90RightGoesDownTheDip",
-                .Settings = {.Slope = 70, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'R'},
-                .Top = Face({443, 474}, {643, 374}, {693, 236}, {493, 336}, {443, 474}),
-                .Front = Face({443, 474}, {493, 336}, {493, 630}, {443, 630}, {443, 474}),
-                .Side = NoFace,
-                .Width = "146.78"},
+        BedCase{.Name = "Slope70LeftDip90RightSeenFromTheWest",
+                .Settings = {.Slope = 70, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'R'}},
         BedCase{.Name = "Slope90Dip45BothRightOnlyOutcrops",
                 .Settings = {.Slope = 90, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
                 .Top = Face({50, 440}, {250, 340}, {250, 270}, {50, 370}, {50, 440}),
@@ -293,8 +288,9 @@ class MissedBedTest : public ::testing::TestWithParam<MissedBed> {};
 
 TEST_P(MissedBedTest, CrossesTheGroundAtItsMiddleWithTheTaughtWidth) {
     DiagramState d;
-    const Setting& s = GetParam().Settings;
-    BuildDiagram(d, s);
+    BuildDiagram(d, GetParam().Settings);
+    // Seen from the west, the construction is the mirrored setting's.
+    const Setting s = AsDrawn(GetParam().Settings);
     const TPoint edgeMiddle = MidPoint(d.SurfacePlane[0], d.SurfacePlane[1]);
     const TPoint outcropMiddle = MidPoint(d.BedTop[0], d.BedTop[3]);
     EXPECT_LE(std::abs(outcropMiddle.X - edgeMiddle.X), 1);

@@ -83,9 +83,21 @@ TEST_P(CutBlockTest, DrawsOnlyTheEdgesOfWhatIsLeft) {
     EXPECT_EQ(outline.BottomEdges, c.BottomEdges);
 }
 
+// Where the ground slopes west by 27 degrees or more the block is seen from the west: it is
+// drawn as the mirror image of the mirrored setting, whose edges the construction gives.
+TEST(WestViewEdgesTest, AreTheMirroredSettingsEdges) {
+    for (const std::int32_t slope : {27, 42, 43, 60, 90}) {
+        DiagramState west;
+        DiagramState east;
+        BuildDiagram(west, {.Slope = slope, .SlopeDirection = 'L'});
+        BuildDiagram(east, {.Slope = slope, .SlopeDirection = 'R'});
+        EXPECT_EQ(BuildBlockOutline(west), BuildBlockOutline(east)) << slope;
+    }
+}
+
 // In the 800 x 640 image: front face (50, 180) to (550, 630), back corners 200 right and 100
-// up; at 60 degrees the ground surface's front edge ends on the bottom edge at X 310 ("R") or
-// 290 ("L"), at 43 degrees at X 533 or 67.
+// up; at 60 degrees the ground surface's front edge ends on the bottom edge at X 310, at 43
+// degrees at X 533. (A slope as steep to the west is seen from the west, below.)
 INSTANTIATE_TEST_SUITE_P(
     SteepSlopes, CutBlockTest,
     ::testing::Values(
@@ -95,38 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {Solid({{50, 180}, {50, 630}}), Dotted({{750, 530}, {250, 530}, {50, 630}}),
                  Dotted({{250, 80}, {250, 530}})},
                 {Solid({{50, 630}, {550, 630}})}},
-        CutCase{"Slope42Left",
-                42,
-                'L',
-                {Solid({{550, 180}, {550, 630}}), Solid({{750, 80}, {750, 530}}),
-                 Dotted({{750, 530}, {250, 530}})},
-                {Solid({{50, 630}, {550, 630}, {750, 530}})}},
         CutCase{"Slope43Right",
                 43,
                 'R',
                 {Solid({{50, 180}, {50, 630}}), Dotted({{733, 530}, {250, 530}, {50, 630}}),
                  Dotted({{250, 80}, {250, 530}})},
                 {Solid({{50, 630}, {533, 630}})}},
-        CutCase{"Slope43Left",
-                43,
-                'L',
-                {Solid({{550, 180}, {550, 630}}), Solid({{750, 80}, {750, 530}}),
-                 Dotted({{750, 530}, {267, 530}})},
-                {Solid({{67, 630}, {550, 630}, {750, 530}})}},
         CutCase{"Slope60Right",
                 60,
                 'R',
                 {Solid({{50, 180}, {50, 630}}), Dotted({{510, 530}, {250, 530}, {50, 630}}),
                  Dotted({{250, 80}, {250, 530}})},
                 {Solid({{50, 630}, {310, 630}})}},
-        CutCase{"Slope60Left",
-                60,
-                'L',
-                {Solid({{550, 180}, {550, 630}}), Solid({{750, 80}, {750, 530}}),
-                 Dotted({{750, 530}, {490, 530}})},
-                {Solid({{290, 630}, {550, 630}, {750, 530}})}},
-        CutCase{"Slope90RightLeavesOnlyTheGround", 90, 'R', {}, {}},
-        CutCase{"Slope90LeftLeavesOnlyTheGround", 90, 'L', {}, {}}),
+        CutCase{"Slope90RightLeavesOnlyTheGround", 90, 'R', {}, {}}),
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "DiagramFixture.h"
 #include "geometry/BlockFrame.h"
 #include "geometry/DiagramState.h"
+#include "geometry/ViewSide.h"
 
 namespace korvalen {
 namespace {
@@ -76,7 +77,15 @@ TEST_P(SurfacePlaneTest, ClipsTheFrontEdgeToTheFrontFace) {
         {c.Corners[0], c.Corners[1], c.Corners[2], c.Corners[3], c.Corners[4], {0, 0}}};
 
     BuildDiagram(d, {.Slope = c.Slope, .SlopeDirection = c.Direction});
-    EXPECT_EQ(d.SurfacePlane, expected) << "frame step";
+    if (SeenFromWest(c.Slope, c.Direction)) {
+        // Seen from the west, the frame step builds the mirrored setting's ground surface,
+        // which the picture shows in a mirror.
+        DiagramState mirrored;
+        BuildDiagram(mirrored, {.Slope = c.Slope, .SlopeDirection = 'R'});
+        EXPECT_EQ(d.SurfacePlane, mirrored.SurfacePlane) << "frame step seen from the west";
+    } else {
+        EXPECT_EQ(d.SurfacePlane, expected) << "frame step";
+    }
 
     // A change of slope after a full paint rebuilds only the ground surface.
     BuildDiagram(d, {.Slope = 0, .SlopeDirection = c.Direction});
@@ -114,7 +123,11 @@ TEST(SurfacePlaneVerticalTest, VerticalFrontEdgeLiesOnTheBlockEdge) {
         BuildDiagram(d, {.Slope = 90, .SlopeDirection = 'R'}, width, 2160);
         EXPECT_EQ(d.SurfacePlane[0], d.FrontTopLeft);
         EXPECT_EQ(d.SurfacePlane[1], d.BasePlane[0]);
+        // Ground falling west is seen from the west, as the mirrored setting.
+        const FacePolygon east = d.SurfacePlane;
         BuildDiagram(d, {.Slope = 90, .SlopeDirection = 'L'}, width, 2160);
+        EXPECT_EQ(d.SurfacePlane, east);
+        BuildPlane(d, 0, d.SurfacePlane, 'L', 90.0);
         EXPECT_EQ(d.SurfacePlane[1], d.FrontTopRight);
         EXPECT_EQ(d.SurfacePlane[0], d.BasePlane[1]);
     }

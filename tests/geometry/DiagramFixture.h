@@ -10,6 +10,7 @@
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Types.h"
+#include "geometry/ViewSide.h"
 
 namespace korvalen {
 
@@ -29,6 +30,21 @@ using Setting = DiagramSettings;
 inline void BuildDiagram(DiagramState& d, const Setting& setting, std::int32_t width = 800,
                          std::int32_t height = 640) {
     ConstructDiagram(d, setting, width, height);
+}
+
+// The setting as the construction draws it: seen from the west (ground falling west by 27
+// degrees or more) the picture is the mirror image of the mirrored setting's, both directions
+// swapped; a horizontal bed is drawn dipping the way the ground falls.
+inline Setting AsDrawn(Setting s) {
+    const auto other = [](char direction) { return direction == 'L' ? 'R' : 'L'; };
+    if (SeenFromWest(s.Slope, s.SlopeDirection)) {
+        s.SlopeDirection = other(s.SlopeDirection);
+        s.DipDirection = other(s.DipDirection);
+    }
+    if (s.Dip == 0) {
+        s.DipDirection = s.SlopeDirection;
+    }
+    return s;
 }
 
 }  // namespace korvalen

@@ -12,6 +12,7 @@
 #include "geometry/BlockFrame.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Primitives.h"
+#include "geometry/ViewSide.h"
 
 // Every setting the program can reach (slope and dip 0 to 90 in both directions), with
 // thicknesses from the 32-bit limits to the default and images from empty to 4K, must give
@@ -67,7 +68,7 @@ const char* CheckFrame(const DiagramState& d) {
         return "base is not the bottom edge of the front face";
     }
     // The up-slope end of the ground surface is the front face's top corner.
-    const bool right = d.SlopeDirection == 'R';
+    const bool right = DrawnSlopeDirection(d) == 'R';
     if ((right ? d.SurfacePlane[0] : d.SurfacePlane[1]) !=
         (right ? d.FrontTopLeft : d.FrontTopRight)) {
         return "ground surface does not start at the top corner";
@@ -79,7 +80,7 @@ const char* CheckFrame(const DiagramState& d) {
 // (Only checked for images that hold the whole block: above the image's top the nudged
 // vertical of the clipping leans by more than a pixel.)
 const char* CheckFrontEdgeEnd(const DiagramState& d) {
-    const bool right = d.SlopeDirection == 'R';
+    const bool right = DrawnSlopeDirection(d) == 'R';
     const TPoint end = right ? d.SurfacePlane[1] : d.SurfacePlane[0];
     const std::int32_t sideX = right ? d.FrontTopRight.X : d.FrontTopLeft.X;
     const std::int32_t bottomY = d.BasePlane[0].Y;
@@ -130,7 +131,7 @@ const char* CheckBed(const DiagramState& d) {
         if (top != wholeGround) {
             return "outcrop wider than the block is not the whole ground surface";
         }
-        const bool parallel = d.DipAngle == d.SlopeAngle && (d.DipDirection == d.SlopeDirection ||
+        const bool parallel = d.DipAngle == d.SlopeAngle && (DrawnDipDirection(d) == DrawnSlopeDirection(d) ||
                                                              d.DipAngle == 90 || d.DipAngle == 0);
         if (parallel != (d.Outcrop == OutcropExtent::AlongGround)) {
             return "bed parallel to the ground is not told apart";
@@ -161,7 +162,7 @@ const char* CheckBed(const DiagramState& d) {
         if (!sideEmpty) {
             // A bed dipping left reaches the right side face only where it runs up its dip out
             // of the block through the right edge.
-            if (d.DipDirection != 'R' &&
+            if (DrawnDipDirection(d) != 'R' &&
                 (front[2].X != d.FrontTopRight.X || front[3].X != d.FrontTopRight.X)) {
                 return "a bed dipping left reaches the right side face off the right edge";
             }
@@ -220,7 +221,7 @@ TEST_P(StateSweepTest, EveryReachableSettingGivesWellFormedFaces) {
             BuildDiagram(d, {.Slope = (slope + 45) % 91, .SlopeDirection = slopeDirection},
                          size.Width, size.Height);
             d.SlopeAngle = slope;
-            BuildPlane(d, 0, d.SurfacePlane, slopeDirection, static_cast<double>(slope));
+            BuildPlane(d, 0, d.SurfacePlane, DrawnSlopeDirection(d), static_cast<double>(slope));
             if (d.SurfacePlane != framedSurface) {
                 Report(d, "slope change and full paint build different ground surfaces");
             }

@@ -6,6 +6,7 @@
 #include "PaintingFixture.h"
 #include "files/SurfaceImage.h"
 #include "geometry/Primitives.h"
+#include "geometry/ViewSide.h"
 #include "sheets/DiagramTexts.h"
 
 namespace korvalen::testing {
@@ -145,9 +146,13 @@ TEST_P(FlatBedLabel, ThicknessLabelIsTurnedAQuarter) {
     // The thickness line runs straight down from the middle of the upper contact's section.
     const TPoint q1 = MidPoint(diagram.BedFront[1], diagram.BedFront[2]);
     const TPoint q2{q1.X, q1.Y + 50};
+    // A horizontal bed has no dip direction: it is labelled as drawn, dipping the way the
+    // ground falls, whichever way it is said to dip.
+    const char drawn = DrawnDipDirection(diagram);
+    EXPECT_EQ(drawn, diagram.SlopeDirection);
     TPoint anchor = MidPoint(q1, q2);
-    anchor = GetParam() == 'R' ? MidPoint(q2, anchor) : MidPoint(q1, anchor);
-    const int angle = GetParam() == 'R' ? 90 : -90;
+    anchor = drawn == 'R' ? MidPoint(q2, anchor) : MidPoint(q1, anchor);
+    const int angle = drawn == 'R' ? 90 : -90;
     // Only count pixels near the thickness label, below the outcrop-width label (row 130).
     int near = 0;
     int nearTurned = 0;

@@ -10,6 +10,7 @@
 #include "geometry/BedConstruction.h"
 #include "geometry/BlockFrame.h"
 #include "geometry/Primitives.h"
+#include "geometry/ViewSide.h"
 #include "render/Colors.h"
 
 namespace korvalen::testing {
@@ -169,7 +170,7 @@ TEST_P(SlopePastTheDip, RebuildsTheBedAtEveryStep) {
         expectFresh(slope);
     }
     const FacePolygon movedFront = diagram.BedFront;
-    BuildPlane(diagram, 0, diagram.SurfacePlane, diagram.SlopeDirection, 40.0);
+    BuildPlane(diagram, 0, diagram.SurfacePlane, DrawnSlopeDirection(diagram), 40.0);
     korvalen::ComputeBed(diagram);
     EXPECT_EQ(diagram.BedFront, movedFront);
     for (int slope = 39; slope >= 20; --slope) {
@@ -193,49 +194,69 @@ TEST_F(PaintingTest, DipStepsKeepThePictureEqualToAFreshPaint) {
     }
 }
 
-TEST_F(PaintingTest, SlopeLeftFrom27DegreesDrawsNoTopFace) {
+// Where the ground falls west by 27 degrees or more its surface faces away from the view from
+// the south-east, and its outcrop could not be seen. The block is then seen from the west: the
+// picture is the exact mirror image of the mirrored setting's, pixel for pixel (the frame
+// around the drawing aside), and the outcrop on the ground shows.
+struct WestView {
+    int Slope;
+    int Dip;
+    char DipDirection;
+    int Thickness;
+};
+
+void PrintTo(const WestView& v, std::ostream* out) {
+    *out << "Slope" << v.Slope << "WestDip" << v.Dip << v.DipDirection << "Thickness"
+         << v.Thickness;
+}
+
+class WestViewPaint : public PaintingTest, public ::testing::WithParamInterface<WestView> {};
+
+TEST_P(WestViewPaint, IsTheMirrorImageOfTheMirroredSetting) {
+    const WestView v = GetParam();
     diagram.SlopeDirection = 'L';
-    diagram.SlopeAngle = 30;
+    diagram.SlopeAngle = v.Slope;
+    diagram.DipDirection = v.DipDirection;
+    diagram.DipAngle = v.Dip;
+    diagram.TrueThickness = v.Thickness;
     FullPaint();
-    // No hatch on the ground surface outside the front section (which, with so flat a
-    // surface, reaches over part of it) ...
-    const TPoint left = diagram.SurfacePlane[0];
-    const TPoint right = diagram.SurfacePlane[1];
-    const auto frontEdgeY = [&](int x) {
-        return left.Y + double(right.Y - left.Y) * (x - left.X) / (right.X - left.X);
-    };
-    const auto nearFrontSection = [this](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (PointInFace(diagram.BedFront, float(x + dx), float(y + dy))) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
-    int hatchOnGreen = 0;
-    for (int y = 0; y < 640; ++y) {
-        for (int x = 0; x < 800; ++x) {
-            if (At(x, y) == kHatchOverGreen && !nearFrontSection(x, y)) {
-                ++hatchOnGreen;
-            }
+    EXPECT_TRUE(canvas.Mirrored());
+    DiagramState mirrored = diagram;
+    mirrored.SlopeDirection = 'R';
+    mirrored.DipDirection = v.DipDirection == 'L' ? 'R' : 'L';
+    const QImage east = FreshFullPaint(mirrored, controls.width, controls.height);
+    const QImage west = Picture();
+    int differing = 0;
+    int hatchOnGround = 0;
+    for (int y = 1; y < controls.height - 2; ++y) {
+        for (int x = 2; x < controls.width - 2; ++x) {
+            const QRgb shown = west.pixel(x, y);
+            differing += shown != east.pixel(controls.width - 1 - x, y) ? 1 : 0;
+            hatchOnGround += (shown & 0xffffffU) == kHatchOverGreen ? 1 : 0;
         }
     }
-    EXPECT_EQ(hatchOnGreen, 0);
-    // ... and the front section's top edge lies once over the black front edge: cyan.
-    const int from = diagram.BedFront[0].X;
-    const int to = diagram.BedFront[1].X;
-    int cyanColumns = 0;
-    for (int x = from + 2; x < to - 2; ++x) {
-        bool cyan = false;
-        for (int dy = -2; dy <= 2; ++dy) {
-            cyan = cyan || At(x, static_cast<int>(frontEdgeY(x)) + dy) == kCyan;
-        }
-        cyanColumns += cyan ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(hatchOnGround, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroundFallingWest, WestViewPaint,
+                         ::testing::Values(WestView{27, 45, 'R', 50}, WestView{30, 60, 'L', 50},
+                                           WestView{45, 20, 'L', 50}, WestView{60, 30, 'R', 120},
+                                           WestView{89, 89, 'R', 50}),
+                         ::testing::PrintToStringParamName());
+
+// The slider takes the slope across 27 degrees west and back: the view turns, and every step
+// shows what a fresh full paint shows.
+TEST_F(PaintingTest, SlopeAcrossTheTurnOfTheViewEqualsAFreshPaint) {
+    diagram.SlopeDirection = 'L';
+    diagram.DipAngle = 50;
+    diagram.SlopeAngle = 24;
+    FullPaint();
+    for (const int slope : {25, 26, 27, 28, 27, 26, 25}) {
+        MoveSlopeTo(slope);
+        EXPECT_EQ(canvas.Mirrored(), slope >= 27) << slope;
+        EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0) << "slope " << slope;
     }
-    // Where the section's fill also covers the edge, the colour is not pure cyan.
-    EXPECT_GT(cyanColumns, (to - from) / 4);
 }
 
 TEST_F(PaintingTest, SlopeAcross27DegreesToTheLeftKeepsErasesMatched) {
@@ -255,7 +276,7 @@ TEST_F(PaintingTest, SlopeAcross27DegreesToTheLeftKeepsErasesMatched) {
 // The block that the ground surface leaves: the front face's part on or below the ground
 // surface's front edge, carried back by the depth offset. Being convex, it is the convex hull
 // of those front corners and the same corners moved back.
-std::vector<QPointF> BlockHull(const DiagramState& diagram) {
+std::vector<QPointF> BlockHull(const DiagramState& diagram, int width) {
     const FacePolygon& s = diagram.SurfacePlane;
     const FacePolygon& b = diagram.BasePlane;
     std::vector<TPoint> front = {s[0], s[1]};
@@ -267,11 +288,14 @@ std::vector<QPointF> BlockHull(const DiagramState& diagram) {
             front.push_back(corner);
         }
     }
+    // Seen from the west, the picture shows the construction in a mirror.
+    const auto shown = [&diagram, width](TPoint p) {
+        return QPointF(SeenFromWest(diagram) ? width - 1 - p.X : p.X, p.Y);
+    };
     std::vector<QPointF> points;
     for (const TPoint p : front) {
-        const TPoint back = MovedBack(diagram, p);
-        points.emplace_back(p.X, p.Y);
-        points.emplace_back(back.X, back.Y);
+        points.push_back(shown(p));
+        points.push_back(shown(MovedBack(diagram, p)));
     }
     std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& c) {
         return a.x() < c.x() || (a.x() == c.x() && a.y() < c.y());
@@ -332,7 +356,7 @@ TEST_P(SteepSlopePaint, DrawsNothingWhereTheGroundCutTheBlockAway) {
     diagram.SlopeAngle = GetParam().slope;
     diagram.SlopeDirection = GetParam().direction;
     FullPaint();
-    const std::vector<QPointF> hull = BlockHull(diagram);
+    const std::vector<QPointF> hull = BlockHull(diagram, controls.width);
     int outside = 0;
     int black = 0;
     for (int y = 2; y < controls.height - 2; ++y) {
