@@ -131,8 +131,9 @@ const char* CheckBed(const DiagramState& d) {
         if (top != wholeGround) {
             return "outcrop wider than the block is not the whole ground surface";
         }
-        const bool parallel = d.DipAngle == d.SlopeAngle && (DrawnDipDirection(d) == DrawnSlopeDirection(d) ||
-                                                             d.DipAngle == 90 || d.DipAngle == 0);
+        const bool parallel =
+            d.DipAngle == d.SlopeAngle &&
+            (DrawnDipDirection(d) == DrawnSlopeDirection(d) || d.DipAngle == 90 || d.DipAngle == 0);
         if (parallel != (d.Outcrop == OutcropExtent::AlongGround)) {
             return "bed parallel to the ground is not told apart";
         }
