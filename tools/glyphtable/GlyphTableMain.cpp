@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <cmath>
 #include <cstdint>
@@ -65,8 +66,9 @@ QString UprightCharacters() {
     for (char16_t c = 0xA0; c <= 0xFF; ++c) {
         chars += QChar(c);
     }
-    // Symbols of the legends and the tests' texts.
-    chars += QString::fromUtf8("αδ−·∞…‘’“”–—€");
+    // Symbols of the legends (the angles, the elevation difference of map problems, the
+    // minus of negative numbers) and of the tests' texts.
+    chars += QString::fromUtf8("αδΔ−·∞…‘’“”–—€");
     return chars;
 }
 
@@ -78,6 +80,28 @@ QString TurnedCharacters() {
         chars += QChar(c);
     }
     return chars;
+}
+
+// How a face and turn is named in the build's messages: "MS Sans Serif 10 pt upright",
+// "MS Sans Serif 10 pt turned by -12.5 degrees".
+QString FaceName(const FaceRequest& request, int escapement) {
+    QString name = QStringLiteral("%1 %2 pt%3")
+                       .arg(request.Family)
+                       .arg(request.PointSize)
+                       .arg(request.Bold ? QStringLiteral(" bold") : QString());
+    return escapement == 0 ? name + QStringLiteral(" upright")
+                           : name + QStringLiteral(" turned by %1 degrees").arg(escapement / 10.0);
+}
+
+QString CharacterName(QChar c) {
+    return QStringLiteral("U+%1 '%2'")
+        .arg(QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper())
+        .arg(c);
+}
+
+// A character that leaves no ink by its nature: spaces and the invisible format characters.
+bool DrawsBlank(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Format;
 }
 
 QString CppString(const std::vector<std::uint8_t>& bytes) {
@@ -182,12 +206,21 @@ int main(int argc, char** argv) {
     int charCount = 0;
     int kernCount = 0;
 
+    QStringList faults;
     QImage device(1, 1, QImage::Format_RGB32);
     for (const FaceRequest& request : requests) {
         const bool anyTurned = request.Escapements.size() > 1 || request.Escapements[0] != 0;
         const QFont font = BuildFont(request.Family, request.PointSize, request.Bold, anyTurned);
         const QFontMetrics metrics(font, &device);
         const QFontMetricsF exact(font, &device);
+        // A character the font cannot draw would come out as the box of a missing glyph, or
+        // as nothing: the table is not made, so that no text silently loses it.
+        for (const QChar c : request.Characters) {
+            if (!metrics.inFontUcs4(c.unicode())) {
+                faults << QStringLiteral("no face on this machine draws %1 in %2")
+                              .arg(CharacterName(c), FaceName(request, 0));
+            }
+        }
         const int firstChar = charCount;
         for (const QChar c : request.Characters) {
             charsText += QStringLiteral("%1,").arg(c.unicode());
@@ -257,6 +290,10 @@ int main(int argc, char** argv) {
                     }
                 }
                 RenderedGlyph& glyph = strikeGlyphs.emplace_back();
+                if (right < 0 && !DrawsBlank(c)) {
+                    faults << QStringLiteral("%1 leaves no ink in %2")
+                                  .arg(CharacterName(c), FaceName(request, escapement));
+                }
                 if (right >= 0) {
                     glyph.Left = static_cast<int>(left - pen.X);
                     glyph.Top = static_cast<int>(top - pen.Y);
@@ -285,6 +322,19 @@ int main(int argc, char** argv) {
             }
         }
         ++faceIndex;
+    }
+    if (!faults.isEmpty()) {
+        for (const QString& fault : faults) {
+            std::fprintf(stderr, "korvalen-glyph-table: %s\n", qUtf8Printable(fault));
+        }
+        std::fprintf(stderr,
+                     "korvalen-glyph-table: the drawing's texts need these characters; install "
+                     "a font that has them (tools/install-deps.sh) or take them out of the "
+                     "texts and of the faces' characters in tools/glyphtable/"
+                     "GlyphTableMain.cpp\n");
+        // No table of an earlier run may stand in for the one that could not be made.
+        QFile::remove(QString::fromLocal8Bit(argv[1]));
+        return 1;
     }
     QString deflatedText;
     QString packedText;
