@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "files/LookAlikeFonts.h"
@@ -82,15 +83,14 @@ QString TurnedCharacters() {
     return chars;
 }
 
-// How a face and turn is named in the build's messages: "MS Sans Serif 10 pt upright",
-// "MS Sans Serif 10 pt turned by -12.5 degrees".
-QString FaceName(const FaceRequest& request, int escapement) {
-    QString name = QStringLiteral("%1 %2 pt%3")
-                       .arg(request.Family)
-                       .arg(request.PointSize)
-                       .arg(request.Bold ? QStringLiteral(" bold") : QString());
-    return escapement == 0 ? name + QStringLiteral(" upright")
-                           : name + QStringLiteral(" turned by %1 degrees").arg(escapement / 10.0);
+// How a face is named in the build's messages: "MS Sans Serif 10 pt upright", "MS Sans Serif
+// 10 pt turned".
+QString FaceName(const FaceRequest& request, bool turned) {
+    return QStringLiteral("%1 %2 pt%3 %4")
+        .arg(request.Family)
+        .arg(request.PointSize)
+        .arg(request.Bold ? QStringLiteral(" bold") : QString())
+        .arg(turned ? QStringLiteral("turned") : QStringLiteral("upright"));
 }
 
 QString CharacterName(QChar c) {
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
         for (const QChar c : request.Characters) {
             if (!metrics.inFontUcs4(c.unicode())) {
                 faults << QStringLiteral("no face on this machine draws %1 in %2")
-                              .arg(CharacterName(c), FaceName(request, 0));
+                              .arg(CharacterName(c), FaceName(request, anyTurned));
             }
         }
         const int firstChar = charCount;
@@ -253,6 +253,8 @@ int main(int argc, char** argv) {
                      .arg(kernCount - firstKern)
                      .arg(metrics.descent());
         std::vector<std::vector<RenderedGlyph>>& faceGlyphs = rendered.emplace_back();
+        // The turns at which a character that should show leaves no ink.
+        std::map<char16_t, std::vector<int>> blankTurns;
         for (const int escapement : request.Escapements) {
             strikes += QStringLiteral("    {%1, %2, %3},\n")
                            .arg(faceIndex)
@@ -291,8 +293,7 @@ int main(int argc, char** argv) {
                 }
                 RenderedGlyph& glyph = strikeGlyphs.emplace_back();
                 if (right < 0 && !DrawsBlank(c)) {
-                    faults << QStringLiteral("%1 leaves no ink in %2")
-                                  .arg(CharacterName(c), FaceName(request, escapement));
+                    blankTurns[c.unicode()].push_back(escapement);
                 }
                 if (right >= 0) {
                     glyph.Left = static_cast<int>(left - pen.X);
@@ -320,6 +321,15 @@ int main(int argc, char** argv) {
                 }
                 ++glyphCount;
             }
+        }
+        for (const auto& [c, turns] : blankTurns) {
+            faults << QStringLiteral(
+                          "%1 leaves no ink in %2 (at %3 of its %4 turns, the first "
+                          "%5 degrees)")
+                          .arg(CharacterName(QChar(c)), FaceName(request, anyTurned))
+                          .arg(turns.size())
+                          .arg(request.Escapements.size())
+                          .arg(turns.front() / 10.0);
         }
         ++faceIndex;
     }
