@@ -154,6 +154,23 @@ TextLayout LayOut(const Table& table, const Face& face, std::string_view utf8) {
 
 }  // namespace
 
+std::u32string glyphs::CharactersNotDrawn(const FontDescription& font, std::string_view utf8) {
+    const Table& table = TheTable();
+    const std::u32string text = DecodeUtf8(utf8);
+    const Strike* strike = FindStrike(table, font);
+    if (strike == nullptr) {
+        return text;
+    }
+    const Face& face = table.Faces[strike->FaceIndex];
+    std::u32string missing;
+    for (const char32_t c : text) {
+        if (!CharIndex(table, face, c)) {
+            missing += c;
+        }
+    }
+    return missing;
+}
+
 TPoint Canvas::TextExtent(std::string_view text) const {
     const Table& table = TheTable();
     const Strike* strike = text.empty() || pixels_.empty() ? nullptr : FindStrike(table, font_);

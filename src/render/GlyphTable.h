@@ -2,7 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
+
+namespace korvalen {
+struct FontDescription;
+}
 
 // The glyphs the canvas draws text with, generated at build time by korvalen-glyph-table
 // from the faces the desktop resolves: per face (family, point size, weight) the characters
@@ -90,5 +96,11 @@ class FaceGlyphs {
 };
 
 const FaceGlyphs& GlyphsOfFace(int face);
+
+// The characters of the UTF-8 text that the canvas cannot draw in the font, in the text's
+// order: those its strike (the face at the font's turn) does not hold, or every character
+// where the table has no such strike. The canvas leaves them out of the text; the build
+// checks with this that the drawing's texts lose none (tools/glyphtable).
+std::u32string CharactersNotDrawn(const FontDescription& font, std::string_view utf8);
 
 }  // namespace korvalen::glyphs

@@ -7,11 +7,15 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/SurfaceImage.h"
 #include "render/Canvas.h"
+#include "render/GlyphTable.h"
 
 namespace korvalen {
 namespace {
@@ -128,13 +132,121 @@ const Label kUprightOnly[] = {
     {"DefaultSize", 8, "far away WWWW AVAVA Tj"},
 };
 
+// The legend lines of problems read from a map, with characters beyond Latin-1: the elevation
+// difference's Δ and the minus of a negative number.
+const Label kMapLegends[] = {
+    {"ElevationDifference", 10, "\u0394z = 80.33"},
+    {"GermanMapLegend", 10, "h = \u221212,50  \u0394z = 3,25"},
+};
+
 std::string LabelName(const ::testing::TestParamInfo<Label>& label) {
     return label.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, UprightText, ::testing::ValuesIn(kLabels), LabelName);
 INSTANTIATE_TEST_SUITE_P(Legends, UprightText, ::testing::ValuesIn(kUprightOnly), LabelName);
+INSTANTIATE_TEST_SUITE_P(MapLegends, UprightText, ::testing::ValuesIn(kMapLegends), LabelName);
 INSTANTIATE_TEST_SUITE_P(Labels, TurnedLabel, ::testing::ValuesIn(kLabels), LabelName);
+
+// The ink of a text drawn by the canvas in blue, as a set of pixels.
+std::set<std::pair<int, int>> Ink(const std::string& text) {
+    FontDescription font;
+    font.PointSize = 10;
+    font.Color = clBlue;
+    const QImage image = TableText(font, 7, 30, text, false);
+    std::set<std::pair<int, int>> ink;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (image.pixel(x, y) == 0xff0000ffU) {
+                ink.insert({x, y});
+            }
+        }
+    }
+    return ink;
+}
+
+struct Symbol {
+    std::string name;
+    std::string utf8;
+};
+
+void PrintTo(const Symbol& symbol, std::ostream* out) {
+    *out << symbol.name;
+}
+
+class LegendSymbol : public ::testing::TestWithParam<Symbol> {};
+
+// A character of the legends written after a "z": the z keeps its pixels, and the character
+// adds ink of its own to the right of where the z begins.
+TEST_P(LegendSymbol, IsDrawnWhereItStands) {
+    const std::set<std::pair<int, int>> alone = Ink("z");
+    const std::set<std::pair<int, int>> both = Ink("z" + GetParam().utf8);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_TRUE(std::includes(both.begin(), both.end(), alone.begin(), alone.end()));
+    int zLeft = kSize;
+    for (const auto& [x, y] : alone) {
+        zLeft = std::min(zLeft, x);
+    }
+    int added = 0;
+    for (const auto& pixel : both) {
+        if (!alone.contains(pixel)) {
+            ++added;
+            EXPECT_GT(pixel.first, zLeft);
+        }
+    }
+    EXPECT_GE(added, 3);
+}
+
+const Symbol kLegendSymbols[] = {
+    {"Delta", "\u0394"},       {"Minus", "\u2212"},  {"Alpha", "\u03B1"},
+    {"Delta_small", "\u03B4"}, {"Degree", "\u00B0"}, {"Umlaut", "\u00E4"},
+};
+
+std::string SymbolName(const ::testing::TestParamInfo<Symbol>& symbol) {
+    return symbol.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Legends, LegendSymbol, ::testing::ValuesIn(kLegendSymbols), SymbolName);
+
+struct Lookup {
+    std::string name;
+    int pointSize;
+    int escapement;
+    std::string text;
+    std::u32string notDrawn;
+};
+
+void PrintTo(const Lookup& lookup, std::ostream* out) {
+    *out << lookup.name;
+}
+
+class NotDrawn : public ::testing::TestWithParam<Lookup> {};
+
+// What the build's check of the drawing's texts asks the table: which characters of a text
+// the canvas would leave out in a font.
+TEST_P(NotDrawn, NamesTheCharactersTheFontLacks) {
+    FontDescription font;
+    font.PointSize = GetParam().pointSize;
+    font.Escapement = GetParam().escapement;
+    EXPECT_EQ(glyphs::CharactersNotDrawn(font, GetParam().text), GetParam().notDrawn);
+}
+
+const Lookup kLookups[] = {
+    {"Legend", 10, 0, "\u0394z = \u221212,50 \u00B0\u00E4", U""},
+    {"DefaultSize", 8, 0, "far away \u00DF", U""},
+    {"Tag", 10, 450, "OW 117.05", U""},
+    {"TurnBeyondHalfATurn", 10, 3900, " TT ?", U""},
+    {"TurnedLegendSymbols", 10, -300, "\u0394z = 1", U"\u0394"},
+    {"NoFaceHasIt", 10, 0, "a\u5B57b\u5B57", U"\u5B57\u5B57"},
+    {"NoSuchSize", 12, 0, "OW", U"OW"},
+    {"NoSuchTurnedSize", 8, 900, "TT", U"TT"},
+};
+
+std::string LookupName(const ::testing::TestParamInfo<Lookup>& lookup) {
+    return lookup.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, NotDrawn, ::testing::ValuesIn(kLookups), LookupName);
 
 }  // namespace
 }  // namespace korvalen

@@ -19,11 +19,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "files/LookAlikeFonts.h"
@@ -65,8 +67,9 @@ QString UprightCharacters() {
     for (char16_t c = 0xA0; c <= 0xFF; ++c) {
         chars += QChar(c);
     }
-    // Symbols of the legends and the tests' texts.
-    chars += QString::fromUtf8("αδ−·∞…‘’“”–—€");
+    // Symbols of the legends (the angles, the elevation difference of map problems, the
+    // minus of negative numbers) and of the tests' texts.
+    chars += QString::fromUtf8("αδΔ−·∞…‘’“”–—€");
     return chars;
 }
 
@@ -78,6 +81,27 @@ QString TurnedCharacters() {
         chars += QChar(c);
     }
     return chars;
+}
+
+// How a face is named in the build's messages: "MS Sans Serif 10 pt upright", "MS Sans Serif
+// 10 pt turned".
+QString FaceName(const FaceRequest& request, bool turned) {
+    return QStringLiteral("%1 %2 pt%3 %4")
+        .arg(request.Family)
+        .arg(request.PointSize)
+        .arg(request.Bold ? QStringLiteral(" bold") : QString())
+        .arg(turned ? QStringLiteral("turned") : QStringLiteral("upright"));
+}
+
+QString CharacterName(QChar c) {
+    return QStringLiteral("U+%1 '%2'")
+        .arg(QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper())
+        .arg(c);
+}
+
+// A character that leaves no ink by its nature: spaces and the invisible format characters.
+bool DrawsBlank(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Format;
 }
 
 QString CppString(const std::vector<std::uint8_t>& bytes) {
@@ -182,12 +206,21 @@ int main(int argc, char** argv) {
     int charCount = 0;
     int kernCount = 0;
 
+    QStringList faults;
     QImage device(1, 1, QImage::Format_RGB32);
     for (const FaceRequest& request : requests) {
         const bool anyTurned = request.Escapements.size() > 1 || request.Escapements[0] != 0;
         const QFont font = BuildFont(request.Family, request.PointSize, request.Bold, anyTurned);
         const QFontMetrics metrics(font, &device);
         const QFontMetricsF exact(font, &device);
+        // A character the font cannot draw would come out as the box of a missing glyph, or
+        // as nothing: the table is not made, so that no text silently loses it.
+        for (const QChar c : request.Characters) {
+            if (!metrics.inFontUcs4(c.unicode())) {
+                faults << QStringLiteral("no face on this machine draws %1 in %2")
+                              .arg(CharacterName(c), FaceName(request, anyTurned));
+            }
+        }
         const int firstChar = charCount;
         for (const QChar c : request.Characters) {
             charsText += QStringLiteral("%1,").arg(c.unicode());
@@ -220,6 +253,8 @@ int main(int argc, char** argv) {
                      .arg(kernCount - firstKern)
                      .arg(metrics.descent());
         std::vector<std::vector<RenderedGlyph>>& faceGlyphs = rendered.emplace_back();
+        // The turns at which a character that should show leaves no ink.
+        std::map<char16_t, std::vector<int>> blankTurns;
         for (const int escapement : request.Escapements) {
             strikes += QStringLiteral("    {%1, %2, %3},\n")
                            .arg(faceIndex)
@@ -257,6 +292,9 @@ int main(int argc, char** argv) {
                     }
                 }
                 RenderedGlyph& glyph = strikeGlyphs.emplace_back();
+                if (right < 0 && !DrawsBlank(c)) {
+                    blankTurns[c.unicode()].push_back(escapement);
+                }
                 if (right >= 0) {
                     glyph.Left = static_cast<int>(left - pen.X);
                     glyph.Top = static_cast<int>(top - pen.Y);
@@ -284,7 +322,29 @@ int main(int argc, char** argv) {
                 ++glyphCount;
             }
         }
+        for (const auto& [c, turns] : blankTurns) {
+            faults << QStringLiteral(
+                          "%1 leaves no ink in %2 (at %3 of its %4 turns, the first "
+                          "%5 degrees)")
+                          .arg(CharacterName(QChar(c)), FaceName(request, anyTurned))
+                          .arg(turns.size())
+                          .arg(request.Escapements.size())
+                          .arg(turns.front() / 10.0);
+        }
         ++faceIndex;
+    }
+    if (!faults.isEmpty()) {
+        for (const QString& fault : faults) {
+            std::fprintf(stderr, "korvalen-glyph-table: %s\n", qUtf8Printable(fault));
+        }
+        std::fprintf(stderr,
+                     "korvalen-glyph-table: the drawing's texts need these characters; install "
+                     "a font that has them (tools/install-deps.sh) or take them out of the "
+                     "texts and of the faces' characters in tools/glyphtable/"
+                     "GlyphTableMain.cpp\n");
+        // No table of an earlier run may stand in for the one that could not be made.
+        QFile::remove(QString::fromLocal8Bit(argv[1]));
+        return 1;
     }
     QString deflatedText;
     QString packedText;
