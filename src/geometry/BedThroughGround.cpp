@@ -275,10 +275,12 @@ std::optional<Extended> RelationWidth(const DiagramState& d) {
 }
 
 void PlaceBedAcrossGroundMiddle(DiagramState& d) {
-    // The middle keeps the mirror images' widths equal; the rounding is held to the widths
-    // that count as the relation's.
+    // The rounding is held to a pixel of the relation's width (within the widths that count
+    // as the relation's), so that mirror images, and any bed placed again beside them, agree
+    // within two pixels.
     const Extended width = RelationWidth(d).value_or(0.0L);
-    PlaceBedAcrossGroundAt(d, 0.5L, WidthTolerance(static_cast<double>(width)) - 0.05L);
+    const Extended tolerance = WidthTolerance(static_cast<double>(width));
+    PlaceBedAcrossGroundAt(d, 0.5L, std::min(1.0L, tolerance - 0.05L));
 }
 
 void PlaceBedAcrossGroundAt(DiagramState& d, Extended middle, Extended largestError) {

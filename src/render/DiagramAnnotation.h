@@ -44,9 +44,9 @@ class DiagramAnnotation {
     void DrawContactContinuations();
 
   private:
-    void LabelWidth(std::string_view tag);
-    // Returns the length of the line drawn.
-    double LabelThickness(std::int32_t Dip, std::string_view tag);
+    // Draws the outcrop-width and true-thickness lines with their texts; returns the length of
+    // the thickness line.
+    double DrawLabels(std::int32_t Dip, std::string_view widthTag, std::string_view thicknessTag);
 
     const DiagramState& diagram_;
     Canvas& canvas_;
