@@ -171,10 +171,6 @@
         <translation>Eine senkrechte Schicht: w = t / cos α (beide Formen der Beziehung stimmen überein), und sie hat keine vertikale Mächtigkeit.</translation>
     </message>
     <message>
-        <source>A horizontal bed: its vertical thickness equals its true thickness. On sloping ground w = t / sin α; the diagram draws the bed over the whole ground surface.</source>
-        <translation>Eine horizontale Schicht: Ihre vertikale Mächtigkeit ist gleich ihrer wahren Mächtigkeit. Bei geneigtem Gelände gilt w = t / sin α; das Blockbild zeigt die Schicht auf der ganzen Geländeoberfläche.</translation>
-    </message>
-    <message>
         <source>A ground slope of 90°: the ground is a vertical cliff, w = t / cos δ and the map width is 0.</source>
         <translation>Eine Geländeneigung von 90°: Das Gelände ist eine senkrechte Wand, w = t / cos δ, und die Kartenbreite ist 0.</translation>
     </message>
@@ -417,6 +413,10 @@
     <message>
         <source>Find the width on a map</source>
         <translation>Kartenbreite gesucht</translation>
+    </message>
+    <message>
+        <source>A horizontal bed: its vertical thickness equals its true thickness. On sloping ground the diagram draws its outcrop as a band across the slope, w = t / sin α wide.</source>
+        <translation>Eine horizontale Schicht: Ihre vertikale Mächtigkeit ist gleich ihrer wahren Mächtigkeit. Bei geneigtem Gelände zeigt das Blockbild ihren Ausstrich als Band quer zum Hang, w = t / sin α breit.</translation>
     </message>
 </context>
 <context>

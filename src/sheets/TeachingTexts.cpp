@@ -103,8 +103,8 @@ QString SpecialCaseText(const Explanation& e, SpecialCase c) {
             return QCoreApplication::translate(
                 "TeachingTexts",
                 "A horizontal bed: its vertical thickness equals its true thickness. On sloping "
-                "ground w = t / sin \u03B1; the diagram draws the bed over the whole ground "
-                "surface.");
+                "ground the diagram draws its outcrop as a band across the slope, w = t / sin "
+                "\u03B1 wide.");
         case SpecialCase::Cliff:
             return QCoreApplication::translate(
                 "TeachingTexts",

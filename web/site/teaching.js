@@ -100,7 +100,7 @@ const KorvalenTeaching = (() => {
         case 'vertical':
             return T('A vertical bed: w = t / cos \u03B1 (both forms of the relation agree), and it has no vertical thickness.');
         case 'horizontal':
-            return T('A horizontal bed: its vertical thickness equals its true thickness. On sloping ground w = t / sin \u03B1; the diagram draws the bed over the whole ground surface.');
+            return T('A horizontal bed: its vertical thickness equals its true thickness. On sloping ground the diagram draws its outcrop as a band across the slope, w = t / sin \u03B1 wide.');
         case 'cliff':
             return T('A ground slope of 90\u00B0: the ground is a vertical cliff, w = t / cos \u03B4 and the map width is 0.');
         default:
