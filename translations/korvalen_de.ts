@@ -387,20 +387,8 @@
         <translation>Aus der Karte, mit der Breite nach der Beziehung w = %4: h = w · cos α = %1 und Δz = w · sin α = %2, also %3, wie nach der Hangform.</translation>
     </message>
     <message>
-        <source>%1, %2. On the map the outcrop is h = %3 wide, and its contacts lie Δz = %4 apart in height. Find the true thickness t.</source>
-        <translation>%1, %2. Auf der Karte ist der Ausstrich h = %3 breit, und seine Schichtgrenzen liegen Δz = %4 übereinander. Gesucht ist die wahre Mächtigkeit t.</translation>
-    </message>
-    <message>
-        <source>%1, %2, true thickness t = %3. Find the width h of the outcrop on the map.</source>
-        <translation>%1, %2, wahre Mächtigkeit t = %3. Gesucht ist die Breite h des Ausstrichs auf der Karte.</translation>
-    </message>
-    <message>
         <source>Slope form: w = √(h² + Δz²) = %1, t = w · %2 = %3, the same.</source>
         <translation>Hangform: w = √(h² + Δz²) = %1, t = w · %2 = %3, dasselbe.</translation>
-    </message>
-    <message>
-        <source>Map width h = w · cos α, %1</source>
-        <translation>Kartenbreite h = w · cos α, %1</translation>
     </message>
     <message>
         <source>Check by the map form: Δz = w · sin α = %1, %2.</source>
@@ -417,6 +405,18 @@
     <message>
         <source>A horizontal bed: its vertical thickness equals its true thickness. On sloping ground the diagram draws its outcrop as a band across the slope, w = t / sin α wide.</source>
         <translation>Eine horizontale Schicht: Ihre vertikale Mächtigkeit ist gleich ihrer wahren Mächtigkeit. Bei geneigtem Gelände zeigt das Blockbild ihren Ausstrich als Band quer zum Hang, w = t / sin α breit.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2. On the map the outcrop is h = %3 wide, and its contacts lie Δz = %4 apart in height. Find the true thickness t.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2. Auf der Karte ist der Ausstrich h = %3 breit, und seine Schichtgrenzen liegen Δz = %4 übereinander. Gesucht ist die wahre Mächtigkeit t.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2, true thickness t = %3. Find the width h of the outcrop on the map.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2, wahre Mächtigkeit t = %3. Gesucht ist die Breite h des Ausstrichs auf der Karte.</translation>
+    </message>
+    <message>
+        <source>%1; map width h = w · cos α</source>
+        <translation>%1; Kartenbreite h = w · cos α</translation>
     </message>
 </context>
 <context>

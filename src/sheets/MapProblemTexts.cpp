@@ -92,18 +92,20 @@ QString MapFormAgreementText(const Explanation& e) {
 
 QString MapProblemText(const teaching::Problem& p) {
     const teaching::Setting& s = p.Settings;
-    const QString slope = SlopeLegendText(s);
-    const QString dip = DipLegendText(s);
+    const QString slope = SlopeValueText(s);
+    const QString dip = DipValueText(s);
     if (p.Find == ProblemKind::ThicknessFromMap) {
         return QCoreApplication::translate(
                    "TeachingTexts",
-                   "%1, %2. On the map the outcrop is h = %3 wide, and its contacts lie "
-                   "\u0394z = %4 apart in height. Find the true thickness t.")
+                   "Ground slope \u03B1 = %1, dip \u03B4 = %2. On the map the outcrop is h = %3 "
+                   "wide, and its contacts lie \u0394z = %4 apart in height. Find the true "
+                   "thickness t.")
             .arg(slope, dip, NumberText(p.Given), NumberText(p.AlsoGiven));
     }
     return QCoreApplication::translate(
                "TeachingTexts",
-               "%1, %2, true thickness t = %3. Find the width h of the outcrop on the map.")
+               "Ground slope \u03B1 = %1, dip \u03B4 = %2, true thickness t = %3. Find the width h "
+               "of the outcrop on the map.")
         .arg(slope, dip, QString::number(std::llround(p.Given)));
 }
 
@@ -127,7 +129,7 @@ QStringList MapSolutionTexts(const teaching::Problem& p, const Explanation& e) {
     }
     const double w = *e.TheoreticalWidth;
     const auto dz = teaching::StatedValue(e.Settings, teaching::Quantity::ElevationDifference);
-    return {QCoreApplication::translate("TeachingTexts", "Map width h = w \u00B7 cos \u03B1, %1")
+    return {QCoreApplication::translate("TeachingTexts", "%1; map width h = w \u00B7 cos \u03B1")
                 .arg(RelationFormulaText(e)),
             TheoreticalWidthText(e),
             QStringLiteral("h = w \u00B7 cos \u03B1 = %1 \u00B7 cos %2 = %3")

@@ -140,6 +140,14 @@ QString ExplanationWindowTitle() {
     return QCoreApplication::translate("TeachingTexts", "Explanation");
 }
 
+QString SlopeValueText(const teaching::Setting& s) {
+    return SlopeValue(s);
+}
+
+QString DipValueText(const teaching::Setting& s) {
+    return DipValue(s);
+}
+
 QString SlopeSettingText(const teaching::Setting& s) {
     return QCoreApplication::translate("TeachingTexts", "Ground slope \u03B1 = %1")
         .arg(SlopeValue(s));

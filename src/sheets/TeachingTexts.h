@@ -22,6 +22,10 @@ QString SlopeSettingText(const teaching::Setting& s);  // "Ground slope α = 20�
 QString DipSettingText(const teaching::Setting& s);    // "Dip δ = 45° towards the right (east)"
 QString ThicknessSettingText(const teaching::Setting& s);  // "True thickness t = 50"
 QString RelationKindText(teaching::RelationKind kind);     // "Slope and dip point the same way"
+// The values alone, as the statements put them after "α =" and "δ =": "20° towards the right
+// (east)", "0° (level ground)"; "45° towards the left (west)", "0° (horizontal bed)".
+QString SlopeValueText(const teaching::Setting& s);
+QString DipValueText(const teaching::Setting& s);
 // The same without symbols, for the small type of the drawing's legend:
 // "Ground slope 20° towards the right (east)", "Dip 45° towards the left (west)".
 QString SlopeLegendText(const teaching::Setting& s);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include "sheets/MapProblemTexts.h"
 #include "sheets/TeachingTexts.h"
 #include "teaching/Explanation.h"
+#include "teaching/Problems.h"
 
 namespace korvalen {
 namespace {
@@ -62,6 +66,48 @@ TEST(TeachingTexts, ProblemsAndVerdicts) {
     EXPECT_EQ(CheckMessage(teaching::CheckAnswer(p, "5O"), QStringLiteral(" 5O ")),
               QStringLiteral("'5O' is not a number."));
     EXPECT_TRUE(ToleranceText().contains(QStringLiteral("1 pixel or 2 %")));
+}
+
+// The map kinds state their settings as the other kinds do, with the symbols and no capital
+// in mid-sentence.
+TEST(TeachingTexts, MapKindsUseTheNotationOfTheOtherKinds) {
+    teaching::Problem fromMap;
+    fromMap.Settings = {5, 'L', 64, 'R', 42};
+    fromMap.Find = teaching::ProblemKind::ThicknessFromMap;
+    fromMap.Given = 119.09;
+    fromMap.AlsoGiven = 80.33;
+    EXPECT_EQ(ProblemText(fromMap),
+              Utf8("Ground slope α = 5° towards the left (west), dip δ = 64° towards the right "
+                   "(east). On the map the outcrop is h = 119.09 wide, and its contacts lie "
+                   "Δz = 80.33 apart in height. Find the true thickness t."));
+
+    teaching::Problem toMap;
+    toMap.Settings = {20, 'R', 50, 'R', 50};
+    toMap.Find = teaching::ProblemKind::MapWidth;
+    toMap.Given = 50.0;
+    toMap.Answer = 93.97;
+    EXPECT_EQ(ProblemText(toMap),
+              Utf8("Ground slope α = 20° towards the right (east), dip δ = 50° towards the right "
+                   "(east), true thickness t = 50. Find the width h of the outcrop on the map."));
+    EXPECT_EQ(MapSolutionTexts(toMap, Explain(toMap.Settings)).value(0),
+              Utf8("Same direction: t = w · sin(δ − α); map width h = w · cos α"));
+
+    // Every kind's statement and worked solution, over problems of every relation and the
+    // special cases: a comma or a semicolon is never followed by a capital.
+    const QRegularExpression capitalInside(QStringLiteral("[,;] [A-Z]"));
+    for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
+        for (const teaching::Problem& p : teaching::GenerateProblems(
+                 11, 40,
+                 teaching::ProblemOptions(teaching::Difficulty::Mixed, true, {}, row.Kind))) {
+            const QStringList lines =
+                QStringList{ProblemText(p)} + WorkedSolutionTexts(p, Explain(p.Settings));
+            for (const QString& line : lines) {
+                EXPECT_FALSE(line.contains(capitalInside)) << line.toStdString();
+            }
+            EXPECT_TRUE(lines.front().startsWith(Utf8("Ground slope α = ")))
+                << lines.front().toStdString();
+        }
+    }
 }
 
 }  // namespace
