@@ -60,6 +60,14 @@
         <source>Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6</source>
         <translation>Geländeneigung %1 %2, Einfallen %3 %4, wahre Mächtigkeit %5, Ausstrichbreite %6</translation>
     </message>
+    <message>
+        <source>(horizontal bed)</source>
+        <translation>(horizontale Schicht)</translation>
+    </message>
+    <message>
+        <source>%1, block seen from the west</source>
+        <translation>%1, Block von Westen gesehen</translation>
+    </message>
 </context>
 <context>
     <name>DrawingPrint</name>
@@ -417,6 +425,30 @@
     <message>
         <source>%1; map width h = w · cos α</source>
         <translation>%1; Kartenbreite h = w · cos α</translation>
+    </message>
+    <message>
+        <source>Map form, horizontal bed: t = %1</source>
+        <translation>Kartenform, horizontale Schicht: t = %1</translation>
+    </message>
+    <message>
+        <source>Block seen from the east</source>
+        <translation>Block von Osten gesehen</translation>
+    </message>
+    <message>
+        <source>Horizontal bed: t = w · %1</source>
+        <translation>Horizontale Schicht: t = w · %1</translation>
+    </message>
+    <message>
+        <source>The block is seen from the west.</source>
+        <translation>Der Block ist von Westen gesehen.</translation>
+    </message>
+    <message>
+        <source>Block seen from the west (the ground slopes west by %1° or more)</source>
+        <translation>Block von Westen gesehen (das Gelände fällt um %1° oder mehr nach Westen)</translation>
+    </message>
+    <message>
+        <source>A horizontal bed: no dip direction</source>
+        <translation>Horizontale Schicht: keine Fallrichtung</translation>
     </message>
 </context>
 <context>

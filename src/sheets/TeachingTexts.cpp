@@ -48,8 +48,12 @@ QString ThicknessSymbol(const Explanation& e) {
     return e.Settings.Thickness < 0 ? QStringLiteral("|t|") : QStringLiteral("t");
 }
 
-// "sin(δ − α)", "|sin(δ − α)|", "sin(δ + α)" or "sin δ".
+// "sin(δ − α)", "|sin(δ − α)|", "sin(δ + α)", "sin δ", or "sin α" for a horizontal bed on
+// sloping ground, which has no dip direction to choose between the first three.
 QString SineSymbol(const Explanation& e) {
+    if (teaching::HorizontalBedOnSlope(e.Settings)) {
+        return QStringLiteral("sin \u03B1");
+    }
     switch (e.Relation) {
         case RelationKind::Same:
             return e.AbsoluteSine ? QStringLiteral("|sin(\u03B4 \u2212 \u03B1)|")
@@ -66,6 +70,9 @@ QString SineSymbol(const Explanation& e) {
 QString SineNumbers(const Explanation& e) {
     const QString dip = Degrees(e.Settings.Dip);
     const QString slope = Degrees(e.Settings.Slope);
+    if (teaching::HorizontalBedOnSlope(e.Settings)) {
+        return QStringLiteral("sin ") + slope;
+    }
     switch (e.Relation) {
         case RelationKind::Same:
             return (e.AbsoluteSine ? QStringLiteral("|sin(%1 \u2212 %2)|")
@@ -161,6 +168,16 @@ QString ThicknessSettingText(const teaching::Setting& s) {
     return QCoreApplication::translate("TeachingTexts", "True thickness t = %1").arg(s.Thickness);
 }
 
+QString ViewSideText(const teaching::Setting& s) {
+    if (!teaching::BlockSeenFromWest(s)) {
+        return QCoreApplication::translate("TeachingTexts", "Block seen from the east");
+    }
+    return QCoreApplication::translate(
+               "TeachingTexts",
+               "Block seen from the west (the ground slopes west by %1\u00B0 or more)")
+        .arg(kSeenFromWestFromSlope);
+}
+
 QString SlopeLegendText(const teaching::Setting& s) {
     return QCoreApplication::translate("TeachingTexts", "Ground slope %1").arg(SlopeValue(s));
 }
@@ -169,8 +186,11 @@ QString DipLegendText(const teaching::Setting& s) {
     return QCoreApplication::translate("TeachingTexts", "Dip %1").arg(DipValue(s));
 }
 
-QString RelationKindText(RelationKind kind) {
-    switch (kind) {
+QString RelationKindText(const Explanation& e) {
+    if (teaching::HorizontalBedOnSlope(e.Settings)) {
+        return QCoreApplication::translate("TeachingTexts", "A horizontal bed: no dip direction");
+    }
+    switch (e.Relation) {
         case RelationKind::Same:
             return QCoreApplication::translate("TeachingTexts", "Slope and dip point the same way");
         case RelationKind::Opposite:
@@ -183,6 +203,10 @@ QString RelationKindText(RelationKind kind) {
 }
 
 QString RelationFormulaText(const Explanation& e) {
+    if (teaching::HorizontalBedOnSlope(e.Settings)) {
+        return QCoreApplication::translate("TeachingTexts", "Horizontal bed: t = w \u00B7 %1")
+            .arg(SineSymbol(e));
+    }
     switch (e.Relation) {
         case RelationKind::Same:
             return QCoreApplication::translate("TeachingTexts", "Same direction: t = w \u00B7 %1")
@@ -286,7 +310,10 @@ QString ToleranceText() {
         "whichever is larger.");
 }
 
-QString ProblemText(const teaching::Problem& p) {
+namespace {
+
+// The statement without the side from which the block is seen.
+QString StatementText(const teaching::Problem& p) {
     if (teaching::KindRow(p.Find).MapForm) {
         return MapProblemText(p);
     }
@@ -303,6 +330,18 @@ QString ProblemText(const teaching::Problem& p) {
                "Ground slope \u03B1 = %1, dip \u03B4 = %2, outcrop width w = %3. Find the true "
                "thickness t.")
         .arg(SlopeValue(s), DipValue(s), NumberText(p.Given));
+}
+
+}  // namespace
+
+QString ProblemText(const teaching::Problem& p) {
+    // The usual view from the east goes without saying; the other one is named, since its
+    // picture recedes the other way.
+    if (!teaching::BlockSeenFromWest(p.Settings)) {
+        return StatementText(p);
+    }
+    return StatementText(p) + QLatin1Char(' ') +
+           QCoreApplication::translate("TeachingTexts", "The block is seen from the west.");
 }
 
 QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed) {

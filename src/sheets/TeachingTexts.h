@@ -21,7 +21,12 @@ QString ExplanationWindowTitle();  // "Explanation"
 QString SlopeSettingText(const teaching::Setting& s);  // "Ground slope α = 20° towards ..."
 QString DipSettingText(const teaching::Setting& s);    // "Dip δ = 45° towards the right (east)"
 QString ThicknessSettingText(const teaching::Setting& s);  // "True thickness t = 50"
-QString RelationKindText(teaching::RelationKind kind);     // "Slope and dip point the same way"
+// "Slope and dip point the same way" (or opposite ways, or the ground is level; for a
+// horizontal bed on sloping ground, that it has no dip direction).
+QString RelationKindText(const teaching::Explanation& e);
+// From which side the block is seen, for the explanation: "Block seen from the east", or from
+// the west with the reason.
+QString ViewSideText(const teaching::Setting& s);
 // The values alone, as the statements put them after "α =" and "δ =": "20° towards the right
 // (east)", "0° (level ground)"; "45° towards the left (west)", "0° (horizontal bed)".
 QString SlopeValueText(const teaching::Setting& s);
@@ -31,7 +36,7 @@ QString DipValueText(const teaching::Setting& s);
 QString SlopeLegendText(const teaching::Setting& s);
 QString DipLegendText(const teaching::Setting& s);
 
-// The relation in use: "Same direction: t = w · sin(δ − α)".
+// The relation in use: "Same direction: t = w · sin(δ − α)"; "Horizontal bed: t = w · sin α".
 QString RelationFormulaText(const teaching::Explanation& e);
 // The relation with the numbers put in:
 // "w = t / sin(δ − α) = 50 / sin(50° − 20°) = 100.00".
@@ -56,6 +61,7 @@ QString PlotCurrentName();
 
 // Practice and worksheets.
 QString ToleranceText();
+// The statement of a problem, ending in "The block is seen from the west." where it is.
 QString ProblemText(const teaching::Problem& p);
 // The verdict on an answer, with the typed text for "not a number".
 QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed);
@@ -76,7 +82,7 @@ QStringList WorkedSolutionTexts(const teaching::Problem& p, const teaching::Expl
 QString DifficultyText(teaching::Difficulty level);
 QString FindText(std::optional<teaching::ProblemKind> find);
 // The relation's sine as the formulas write it: "sin(δ − α)", "|sin(δ − α)|", "sin(δ + α)",
-// "sin δ".
+// "sin δ", "sin α" (a horizontal bed on sloping ground).
 QString RelationSineSymbol(const teaching::Explanation& e);
 
 // A number as the texts show it: two decimals, "−" (minus sign) for negatives, the separator

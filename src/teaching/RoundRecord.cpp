@@ -64,8 +64,8 @@ std::string RoundCsv(std::uint32_t Seed, const ProblemOptions& Options, int Leng
         const ProblemKindRow& row = KindRow(p.Find);
         csv += std::to_string(r.Number) + "," + std::string(row.Key) + "," +
                std::to_string(s.Slope) + "," + s.SlopeDirection + "," + std::to_string(s.Dip) +
-               "," + s.DipDirection + "," + std::to_string(s.Thickness) + "," +
-               FormatTwoDecimals(p.Given) + "," +
+               "," + (HasDipDirection(s) ? std::string(1, s.DipDirection) : std::string()) + "," +
+               std::to_string(s.Thickness) + "," + FormatTwoDecimals(p.Given) + "," +
                (row.AlsoGiven ? FormatTwoDecimals(p.AlsoGiven) : std::string()) + "," +
                Field(r.Answer) + "," + std::string(OutcomeKey(r.Result)) + "," +
                (p.Answer ? FormatTwoDecimals(*p.Answer) : std::string("none")) + "," +

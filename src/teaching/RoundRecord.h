@@ -37,7 +37,8 @@ struct ProblemRecord {
 // The record as CSV (comma-separated, "." decimals, one line each, lines ending in "\n"):
 // first the round's settings and score (seed, difficulty, kind, special cases, problems,
 // right), then a blank line and one row per problem: number, kind, slope, slope direction,
-// dip, dip direction, thickness, the given value(s), the answer given, the result, the
+// dip, dip direction (empty for a horizontal bed, which has none), thickness, the given
+// value(s), the answer given, the result, the
 // expected value (two decimals, or "none") and the seconds taken (one decimal).
 std::string RoundCsv(std::uint32_t Seed, const ProblemOptions& Options, int Length,
                      const std::vector<ProblemRecord>& Records);

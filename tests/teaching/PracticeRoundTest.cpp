@@ -111,5 +111,20 @@ TEST(PracticeRound, RoundWithAnEndRecordsEachProblemAsCsv) {
     EXPECT_EQ(RoundCsv(round.Seed(), round.Options(), round.Length(), round.Records()), expected);
 }
 
+// A horizontal bed has no dip direction: its row leaves the field empty.
+TEST(RoundRecord, AHorizontalBedHasNoDipDirection) {
+    ProblemRecord record;
+    record.Number = 1;
+    record.Asked.Settings = {20, 'R', 0, 'L', 50};
+    record.Asked.Given = 50.0;
+    record.Asked.Answer = 146.19;
+    const std::string csv = RoundCsv(3, {Difficulty::Mixed, true, {}}, 1, {record});
+    EXPECT_NE(csv.find("\n1,width,20,R,0,,50,50.00,,"), std::string::npos) << csv;
+    record.Asked.Settings.Dip = 1;
+    EXPECT_NE(
+        RoundCsv(3, {Difficulty::Mixed, true, {}}, 1, {record}).find("\n1,width,20,R,1,L,50,"),
+        std::string::npos);
+}
+
 }  // namespace
 }  // namespace korvalen::teaching

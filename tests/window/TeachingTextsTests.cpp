@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "geometry/DiagramState.h"
+#include "sheets/DiagramTexts.h"
 #include "sheets/MapProblemTexts.h"
 #include "sheets/TeachingTexts.h"
 #include "teaching/Explanation.h"
@@ -109,6 +111,104 @@ TEST(TeachingTexts, MapKindsUseTheNotationOfTheOtherKinds) {
         }
     }
 }
+
+// What is said of a setting that does not hang on the measurement: the explanation's lines,
+// every kind's statement, solution and answer, and the printed line.
+QStringList SaidOf(const teaching::Setting& s) {
+    const teaching::Explanation e = Explain(s);
+    QStringList said{SlopeSettingText(s),      DipSettingText(s),      RelationKindText(e),
+                     ViewSideText(s),          RelationFormulaText(e), TheoreticalWidthText(e),
+                     VerticalThicknessText(e), MapFormulaText(e),      MapFormAgreementText(e)};
+    for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
+        teaching::Problem p;
+        p.Settings = s;
+        p.Find = row.Kind;
+        p.Given = teaching::StatedValue(s, row.Given).value_or(0.0);
+        if (row.AlsoGiven) {
+            p.AlsoGiven = teaching::StatedValue(s, *row.AlsoGiven).value_or(0.0);
+        }
+        p.Answer = teaching::KindAnswer(p, e);
+        said << ProblemText(p) << SolutionText(p, e) << AnswerText(p);
+        if (row.MapForm) {
+            said << MapSolutionTexts(p, e);
+        }
+    }
+    DiagramState state;
+    state.SlopeAngle = s.Slope;
+    state.SlopeDirection = s.SlopeDirection;
+    state.DipAngle = s.Dip;
+    state.DipDirection = s.DipDirection;
+    state.TrueThickness = s.Thickness;
+    state.OutcropWidth = 100.0;
+    said << DrawingSummaryText(state);
+    return said;
+}
+
+// A horizontal bed has no dip direction: nothing said of it changes with the direction the
+// setting holds, on level ground, on gentle and steep slopes either way, and on a cliff.
+TEST(TeachingTexts, AHorizontalBedIsDescribedWithoutADipDirection) {
+    for (const std::int32_t slope : {0, 10, 26, 27, 60, 90}) {
+        for (const char slopeDirection : {'L', 'R'}) {
+            const teaching::Setting west{slope, slopeDirection, 0, 'L', 50};
+            const teaching::Setting east{slope, slopeDirection, 0, 'R', 50};
+            SCOPED_TRACE(testing::Message() << "slope " << slope << slopeDirection);
+            EXPECT_EQ(SaidOf(west), SaidOf(east));
+        }
+    }
+    const teaching::Explanation horizontal = Explain({20, 'L', 0, 'R', 50});
+    EXPECT_EQ(RelationKindText(horizontal), Utf8("A horizontal bed: no dip direction"));
+    EXPECT_EQ(RelationFormulaText(horizontal), Utf8("Horizontal bed: t = w · sin α"));
+    // 50 / sin 20°.
+    EXPECT_EQ(TheoreticalWidthText(horizontal), Utf8("w = t / sin α = 50 / sin 20° = 146.19"));
+    EXPECT_EQ(MapFormulaText(horizontal),
+              Utf8("Map form, horizontal bed: t = h · sin δ + Δz · cos δ"));
+    // A dipping bed keeps its direction.
+    EXPECT_NE(SaidOf({20, 'L', 1, 'L', 50}), SaidOf({20, 'L', 1, 'R', 50}));
+}
+
+struct ViewCase {
+    const char* name;
+    std::int32_t slope;
+    char slopeDirection;
+    bool fromWest;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ViewSide : public testing::TestWithParam<ViewCase> {};
+
+// The explanation says from which side the block is seen, both ways; the statements and the
+// printed line name only the view from the west, the usual one being from the east.
+TEST_P(ViewSide, IsSaidWhereTheBlockIsSeenFromTheWest) {
+    const ViewCase& c = GetParam();
+    const teaching::Setting s{c.slope, c.slopeDirection, 45, 'R', 50};
+    EXPECT_EQ(ViewSideText(s),
+              c.fromWest ? Utf8("Block seen from the west (the ground slopes west by 27° or more)")
+                         : Utf8("Block seen from the east"));
+    teaching::Problem p;
+    p.Settings = s;
+    p.Given = 50.0;
+    const QString west = QStringLiteral(" The block is seen from the west.");
+    for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
+        p.Find = row.Kind;
+        EXPECT_EQ(ProblemText(p).endsWith(west), c.fromWest) << row.Key;
+        EXPECT_EQ(ProblemText(p).count(QStringLiteral("seen from")), c.fromWest ? 1 : 0);
+    }
+    DiagramState state;
+    state.SlopeAngle = c.slope;
+    state.SlopeDirection = c.slopeDirection;
+    EXPECT_EQ(DrawingSummaryText(state).endsWith(QStringLiteral(", block seen from the west")),
+              c.fromWest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slopes, ViewSide,
+    testing::Values(ViewCase{"Level", 0, 'L', false}, ViewCase{"WestJustBelow", 26, 'L', false},
+                    ViewCase{"WestFromWhere", 27, 'L', true}, ViewCase{"WestCliff", 90, 'L', true},
+                    ViewCase{"EastSteep", 60, 'R', false}, ViewCase{"EastCliff", 90, 'R', false}),
+    [](const testing::TestParamInfo<ViewCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace korvalen

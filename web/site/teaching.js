@@ -29,7 +29,11 @@ const KorvalenTeaching = (() => {
         : `${degrees(s.dip)} ${towards(s.dipDirection)}`);
     const thicknessSymbol = (e) => (e.thickness < 0 ? '|t|' : 't');
 
+    // A horizontal bed on sloping ground ('horizontal') has no dip direction: sin α.
     function sineSymbol(e) {
+        if (e.relation === 'horizontal') {
+            return 'sin \u03B1';
+        }
         if (e.relation === 'same') {
             return e.absoluteSine ? '|sin(\u03B4 \u2212 \u03B1)|' : 'sin(\u03B4 \u2212 \u03B1)';
         }
@@ -39,6 +43,9 @@ const KorvalenTeaching = (() => {
     function sineNumbers(e) {
         const dip = degrees(e.dip);
         const slope = degrees(e.slope);
+        if (e.relation === 'horizontal') {
+            return `sin ${slope}`;
+        }
         if (e.relation === 'same') {
             return e.absoluteSine ? `|sin(${dip} \u2212 ${slope})|` : `sin(${dip} \u2212 ${slope})`;
         }
@@ -47,14 +54,24 @@ const KorvalenTeaching = (() => {
 
     function relationKindText(relation) {
         return { same: T('Slope and dip point the same way'),
-            opposite: T('Slope and dip point opposite ways') }[relation] || T('The ground is level');
+            opposite: T('Slope and dip point opposite ways'),
+            horizontal: T('A horizontal bed: no dip direction') }[relation]
+            || T('The ground is level');
     }
 
     function relationFormulaText(e) {
         const formula = { same: 'Same direction: t = w \u00B7 %1',
-            opposite: 'Opposite directions: t = w \u00B7 %1' }[e.relation]
+            opposite: 'Opposite directions: t = w \u00B7 %1',
+            horizontal: 'Horizontal bed: t = w \u00B7 %1' }[e.relation]
             || 'Level ground: t = w \u00B7 %1';
         return L.arg(T(formula), sineSymbol(e));
+    }
+
+    // From which side the block is seen: from the west where the ground slopes west steeply.
+    function viewSideText(e) {
+        return e.seenFromWest
+            ? L.arg(T('Block seen from the west (the ground slopes west by %1\u00B0 or more)'), e.westViewFromSlope)
+            : T('Block seen from the east');
     }
 
     function theoreticalWidthText(e) {
@@ -120,6 +137,7 @@ const KorvalenTeaching = (() => {
             L.arg(T('Dip \u03B4 = %1'), dipValue(e)),
             L.arg(T('True thickness t = %1'), e.thickness),
             relationKindText(e.relation),
+            viewSideText(e),
             relationFormulaText(e),
             theoreticalWidthText(e),
             measuredWidthText(e),
@@ -180,9 +198,13 @@ const KorvalenTeaching = (() => {
             return problemText(practice.problem);
         }
         const compass = (d) => (d === 'L' ? L.tr('DiagramTexts', 'to the west') : L.tr('DiagramTexts', 'to the east'));
-        return L.arg(L.tr('DiagramTexts', 'Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6'),
-            degrees(t.slope), compass(t.slopeDirection), degrees(t.dip), compass(t.dipDirection),
+        // A horizontal bed has no dip direction; the view from the west is named.
+        const summary = L.arg(L.tr('DiagramTexts', 'Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6'),
+            degrees(t.slope), compass(t.slopeDirection), degrees(t.dip),
+            t.dip === 0 ? L.tr('DiagramTexts', '(horizontal bed)') : compass(t.dipDirection),
             t.trueThickness, m.UTF8ToString(m._kv_two_decimals(t.outcropWidth, L.decimalSeparator().charCodeAt(0))));
+        return m._kv_seen_from_west(t.slope, t.slopeDirection.charCodeAt(0))
+            ? L.arg(L.tr('DiagramTexts', '%1, block seen from the west'), summary) : summary;
     }
 
     function sceneChanged() {
@@ -205,12 +227,12 @@ const KorvalenTeaching = (() => {
     // ---- practice ----------------------------------------------------------------------
 
     function problemText(p) {
-        if (p.find === 'width') {
-            return L.arg(T('Ground slope \u03B1 = %1, dip \u03B4 = %2, true thickness t = %3. Find the outcrop width w.'),
-                slopeValue(p), dipValue(p), Math.round(p.given));
-        }
-        return L.arg(T('Ground slope \u03B1 = %1, dip \u03B4 = %2, outcrop width w = %3. Find the true thickness t.'),
-            slopeValue(p), dipValue(p), numberText(p.given));
+        const statement = p.find === 'width'
+            ? L.arg(T('Ground slope \u03B1 = %1, dip \u03B4 = %2, true thickness t = %3. Find the outcrop width w.'),
+                slopeValue(p), dipValue(p), Math.round(p.given))
+            : L.arg(T('Ground slope \u03B1 = %1, dip \u03B4 = %2, outcrop width w = %3. Find the true thickness t.'),
+                slopeValue(p), dipValue(p), numberText(p.given));
+        return p.seenFromWest ? `${statement} ${T('The block is seen from the west.')}` : statement;
     }
 
     function checkMessage(check, typed) {

@@ -64,7 +64,11 @@ std::vector<std::string> CaseKeys(const std::vector<SpecialCase>& cases) {
 
 void ExplanationFields(JsonObject& json, const Explanation& e) {
     SettingFields(json, e.Settings);
-    json.Text("relation", RelationKey(e.Relation));
+    // A horizontal bed on sloping ground has no dip direction to pick a form of the relation.
+    json.Text("relation",
+              HorizontalBedOnSlope(e.Settings) ? "horizontal" : RelationKey(e.Relation));
+    json.Flag("seenFromWest", BlockSeenFromWest(e.Settings));
+    json.Number("westViewFromSlope", korvalen::kSeenFromWestFromSlope);
     json.Number("angle", e.Angle);
     json.Flag("absoluteSine", e.AbsoluteSine);
     json.Number("thicknessUsed", static_cast<double>(e.ThicknessUsed));
@@ -129,6 +133,14 @@ EMSCRIPTEN_KEEPALIVE const char* kv_explain(int slope, int slopeDirection, int d
                       Explain(MakeSetting(slope, slopeDirection, dip, dipDirection, thickness),
                               ImageSize{width, height}));
     return Finish(json);
+}
+
+// Whether the block of a setting with this ground slope is seen from the west.
+EMSCRIPTEN_KEEPALIVE int kv_seen_from_west(int slope, int slopeDirection) {
+    Setting s;
+    s.Slope = slope;
+    s.SlopeDirection = static_cast<char>(slopeDirection);
+    return BlockSeenFromWest(s) ? 1 : 0;
 }
 
 // A number with two decimals and the given separator, halves away from zero.
