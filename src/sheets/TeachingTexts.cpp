@@ -344,19 +344,30 @@ QString ProblemText(const teaching::Problem& p) {
            QCoreApplication::translate("TeachingTexts", "The block is seen from the west.");
 }
 
+QString VerdictNumber(double value, int decimals) {
+    QString text =
+        ShownNumber(QString::fromStdString(teaching::VerdictNumberText(value, decimals)));
+    if (text.startsWith(QLatin1Char('-'))) {
+        text.replace(0, 1, kMinus);
+    }
+    return text;
+}
+
 QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed) {
     using teaching::CheckNote;
-    const QString expected = check.Expected ? NumberText(*check.Expected) : QString();
-    const QString answer = check.Typed ? NumberText(*check.Typed) : QString();
+    // The numbers with as many decimals as decide the verdict, so that they agree with it.
+    const auto shown = [&check](double value) { return VerdictNumber(value, check.Decimals); };
+    const QString expected = check.Expected ? shown(*check.Expected) : QString();
+    const QString answer = check.Typed ? shown(*check.Typed) : QString();
     switch (check.Note) {
         case CheckNote::WithinTolerance:
             return QCoreApplication::translate("TeachingTexts", "Right: %1 lies within %2 of %3.")
-                .arg(answer, NumberText(check.Tolerance), expected);
+                .arg(answer, shown(check.Tolerance), expected);
         case CheckNote::OutsideTolerance:
             return QCoreApplication::translate(
                        "TeachingTexts", "Wrong: %1 is %2 away from %3; an answer counts within %4.")
-                .arg(answer, NumberText(std::fabs(*check.Typed - *check.Expected)), expected,
-                     NumberText(check.Tolerance));
+                .arg(answer, shown(std::fabs(*check.Typed - *check.Expected)), expected,
+                     shown(check.Tolerance));
         case CheckNote::Empty:
             return QCoreApplication::translate("TeachingTexts", "Type a number as your answer.");
         case CheckNote::NotANumber:
@@ -391,21 +402,38 @@ QString SolutionText(const teaching::Problem& p, const Explanation& e) {
         .arg(SineSymbol(e), NumberText(p.Given), SineNumbers(e), NumberText(*p.Answer));
 }
 
-QString AnswerText(const teaching::Problem& p) {
-    if (!p.Answer) {
-        return QCoreApplication::translate("TeachingTexts", "no finite width");
-    }
+namespace {
+
+// "w = 100.00", "t = 50.00", "h = 93.97" with the value written as given.
+QString ValueOfAskedText(const teaching::Problem& p, const QString& value) {
     switch (teaching::KindRow(p.Find).Asked) {
         case teaching::Quantity::OutcropWidth:
-            return QCoreApplication::translate("TeachingTexts", "w = %1")
-                .arg(NumberText(*p.Answer));
+            return QCoreApplication::translate("TeachingTexts", "w = %1").arg(value);
         case teaching::Quantity::MapWidth:
-            return QStringLiteral("h = %1").arg(NumberText(*p.Answer));
+            return QStringLiteral("h = %1").arg(value);
         case teaching::Quantity::TrueThickness:
         case teaching::Quantity::ElevationDifference:
             break;
     }
-    return QCoreApplication::translate("TeachingTexts", "t = %1").arg(NumberText(*p.Answer));
+    return QCoreApplication::translate("TeachingTexts", "t = %1").arg(value);
+}
+
+}  // namespace
+
+QString AnswerText(const teaching::Problem& p) {
+    if (!p.Answer) {
+        return QCoreApplication::translate("TeachingTexts", "no finite width");
+    }
+    return ValueOfAskedText(p, NumberText(*p.Answer));
+}
+
+QString RecordedAnswerText(const teaching::ProblemRecord& r) {
+    const bool judged =
+        r.Result == teaching::Outcome::Right || r.Result == teaching::Outcome::Wrong;
+    if (!judged || !r.Check.Expected) {
+        return AnswerText(r.Asked);
+    }
+    return ValueOfAskedText(r.Asked, VerdictNumber(*r.Check.Expected, r.Check.Decimals));
 }
 
 QStringList WorkedSolutionTexts(const teaching::Problem& p, const Explanation& e) {

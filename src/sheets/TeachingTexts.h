@@ -7,6 +7,7 @@
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
+#include "teaching/RoundRecord.h"
 
 // Every sentence that the teaching features show: the explanation of a setting, the plot's
 // titles, problem statements and the verdicts on answers. The teaching core hands over
@@ -63,8 +64,12 @@ QString PlotCurrentName();
 QString ToleranceText();
 // The statement of a problem, ending in "The block is seen from the west." where it is.
 QString ProblemText(const teaching::Problem& p);
-// The verdict on an answer, with the typed text for "not a number".
+// The verdict on an answer, with the typed text for "not a number"; its numbers with the
+// check's decimals, which agree with the verdict ("Wrong: 40.000 is 1.002 away from 38.998;
+// an answer counts within 1.000.").
 QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed);
+// A verdict's number with the given decimals, as NumberText writes numbers otherwise.
+QString VerdictNumber(double value, int decimals);
 
 // The relation with the problem's numbers put in, ending in its answer:
 // "w = t / sin(δ − α) = 50 / sin(50° − 20°) = 100.00" when the width is asked for,
@@ -72,6 +77,10 @@ QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed);
 QString SolutionText(const teaching::Problem& p, const teaching::Explanation& e);
 // "w = 100.00", "t = 50.00", "h = 93.97" or "no finite width".
 QString AnswerText(const teaching::Problem& p);
+// The expected answer as a round's record gives it: for a judged answer the value it was
+// judged against, with the decimals of its verdict ("t = 39.00", "t = 38.998"); otherwise
+// AnswerText.
+QString RecordedAnswerText(const teaching::ProblemRecord& r);
 // The worked solution of a problem, one line each: the relation in use, the numbers put into
 // it, the answer, the width measured on the diagram and the special cases in words. `e` is
 // the explanation of the problem's setting.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "geometry/DiagramState.h"
 #include "sheets/DiagramTexts.h"
@@ -8,6 +12,7 @@
 #include "sheets/TeachingTexts.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
+#include "teaching/RoundRecord.h"
 
 namespace korvalen {
 namespace {
@@ -209,6 +214,99 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewCase{"WestFromWhere", 27, 'L', true}, ViewCase{"WestCliff", 90, 'L', true},
                     ViewCase{"EastSteep", 60, 'R', false}, ViewCase{"EastCliff", 90, 'R', false}),
     [](const testing::TestParamInfo<ViewCase>& param) { return std::string(param.param.name); });
+
+// The first problem of seed 1247 (mixed): made from t = 39, stating w = 40.78, whose answer
+// worked from that width is 38.998.
+teaching::Problem SeedsThicknessProblem() {
+    return teaching::GenerateProblems(1247, 1,
+                                      teaching::ProblemOptions(teaching::Difficulty::Mixed, false))
+        .front();
+}
+
+TEST(TeachingTexts, VerdictsShowTheDecimalsThatDecideThem) {
+    const teaching::Problem p = SeedsThicknessProblem();
+    EXPECT_EQ(CheckMessage(teaching::CheckAnswer(p, "40"), QStringLiteral("40")),
+              QStringLiteral("Right: 40.00 lies within 1.00 of 39.00."));
+    EXPECT_EQ(CheckMessage(teaching::CheckAnswer(p, "37.998"), QStringLiteral("37.998")),
+              QStringLiteral(
+                  "Wrong: 37.9980 is 1.0001 away from 38.9981; an answer counts within 1.0000."));
+    teaching::Problem fromGivensOnly = p;
+    fromGivensOnly.MadeFrom.reset();
+    EXPECT_EQ(
+        CheckMessage(teaching::CheckAnswer(fromGivensOnly, "40"), QStringLiteral("40")),
+        QStringLiteral("Wrong: 40.000 is 1.002 away from 38.998; an answer counts within 1.000."));
+
+    // The round's record gives the value the answer was judged against, in the same way.
+    teaching::ProblemRecord record;
+    record.Asked = p;
+    record.Result = teaching::Outcome::Wrong;
+    record.Check = teaching::CheckAnswer(p, "37.998");
+    EXPECT_EQ(RecordedAnswerText(record), QStringLiteral("t = 38.9981"));
+    record.Result = teaching::Outcome::NotAnswered;
+    EXPECT_EQ(RecordedAnswerText(record), QStringLiteral("t = 39.00"));
+}
+
+// The numbers a verdict shows, as whole counts of their last decimal.
+struct ShownVerdict {
+    bool right = false;
+    long long typed = 0;
+    long long away = -1;  // only a wrong verdict says how far
+    long long expected = 0;
+    long long tolerance = 0;
+};
+
+std::optional<ShownVerdict> ReadVerdict(const QString& message) {
+    static const QRegularExpression rightForm(
+        QStringLiteral("^Right: ([0-9.]+) lies within ([0-9.]+) of ([0-9.]+)\\.$"));
+    static const QRegularExpression wrongForm(
+        QStringLiteral("^Wrong: ([0-9.]+) is ([0-9.]+) away from ([0-9.]+); an answer counts "
+                       "within ([0-9.]+)\\.$"));
+    const auto units = [](const QString& number) {
+        return QString(number).remove(QLatin1Char('.')).toLongLong();
+    };
+    if (const auto m = rightForm.match(message); m.hasMatch()) {
+        return ShownVerdict{true, units(m.captured(1)), -1, units(m.captured(3)),
+                            units(m.captured(2))};
+    }
+    if (const auto m = wrongForm.match(message); m.hasMatch()) {
+        return ShownVerdict{false, units(m.captured(1)), units(m.captured(2)), units(m.captured(3)),
+                            units(m.captured(4))};
+    }
+    return std::nullopt;
+}
+
+// Across both edges of the tolerance, in steps finer than a student types, the numbers of a
+// verdict never say otherwise than the verdict: a right answer, as shown, lies within the
+// tolerance as shown of the value shown; a wrong one lies beyond it, and by the distance it
+// states.
+TEST(TeachingTexts, AVerdictsNumbersNeverContradictIt) {
+    const teaching::Problem p = SeedsThicknessProblem();
+    for (int step = -2100; step <= 2100; ++step) {
+        const double typed = 39.0 + step * 0.001 + (step % 7) * 0.00003;
+        if (typed < 0.0) {
+            continue;
+        }
+        const std::string text = std::to_string(typed);
+        const teaching::AnswerCheck check = teaching::CheckAnswer(p, text);
+        const QString message = CheckMessage(check, QString::fromStdString(text));
+        const std::optional<ShownVerdict> shown = ReadVerdict(message);
+        ASSERT_TRUE(shown.has_value()) << message.toStdString();
+        EXPECT_EQ(shown->right, check.Result == teaching::Verdict::Right) << text;
+        const long long apart = std::llabs(shown->typed - shown->expected);
+        if (shown->right) {
+            EXPECT_LE(apart, shown->tolerance) << message.toStdString();
+        } else {
+            EXPECT_GT(apart, shown->tolerance) << message.toStdString();
+            EXPECT_GT(shown->away, shown->tolerance) << message.toStdString();
+            EXPECT_LE(std::llabs(shown->away - apart), 1) << message.toStdString();
+        }
+        // Right exactly when within 1 of 39 or of the answer from the shown width.
+        const double answer = 40.78 * std::sin(73.0 * M_PI / 180.0);
+        const bool expectRight =
+            std::fabs(typed - 39.0) <= 1.0 + 1e-9 || std::fabs(typed - answer) <= 1.0 + 1e-9;
+        EXPECT_EQ(check.Result == teaching::Verdict::Right, expectRight) << text;
+    }
+}
 
 }  // namespace
 }  // namespace korvalen

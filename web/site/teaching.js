@@ -235,15 +235,22 @@ const KorvalenTeaching = (() => {
         return p.seenFromWest ? `${statement} ${T('The block is seen from the west.')}` : statement;
     }
 
+    // A verdict's numbers with as many decimals as decide it, so that they agree with it.
+    function verdictNumber(value, decimals) {
+        const text = m.UTF8ToString(m._kv_verdict_number(value, decimals, L.decimalSeparator().charCodeAt(0)));
+        return text.startsWith('-') ? minus + text.slice(1) : text;
+    }
+
     function checkMessage(check, typed) {
-        const expected = check.expected !== undefined ? numberText(check.expected) : '';
-        const answer = check.typed !== undefined ? numberText(check.typed) : '';
+        const shown = (value) => verdictNumber(value, check.decimals);
+        const expected = check.expected !== undefined ? shown(check.expected) : '';
+        const answer = check.typed !== undefined ? shown(check.typed) : '';
         switch (check.note) {
         case 'within':
-            return L.arg(T('Right: %1 lies within %2 of %3.'), answer, numberText(check.tolerance), expected);
+            return L.arg(T('Right: %1 lies within %2 of %3.'), answer, shown(check.tolerance), expected);
         case 'outside':
             return L.arg(T('Wrong: %1 is %2 away from %3; an answer counts within %4.'), answer,
-                numberText(Math.abs(check.typed - check.expected)), expected, numberText(check.tolerance));
+                shown(Math.abs(check.typed - check.expected)), expected, shown(check.tolerance));
         case 'empty':
             return T('Type a number as your answer.');
         case 'not-a-number':

@@ -117,6 +117,7 @@ const char* CheckJson(const AnswerCheck& check) {
     Optional(json, "typed", check.Typed);
     Optional(json, "expected", check.Expected);
     json.Number("tolerance", check.Tolerance);
+    json.Number("decimals", check.Decimals);
     return Finish(json);
 }
 
@@ -147,6 +148,18 @@ EMSCRIPTEN_KEEPALIVE int kv_seen_from_west(int slope, int slopeDirection) {
 EMSCRIPTEN_KEEPALIVE const char* kv_two_decimals(double value, int separator) {
     std::string& text = Page().Number;
     text = korvalen::FormatTwoDecimals(value);
+    for (char& c : text) {
+        if (c == '.') {
+            c = static_cast<char>(separator);
+        }
+    }
+    return text.c_str();
+}
+
+// A verdict's number with the given decimals and separator, as the desktop writes it.
+EMSCRIPTEN_KEEPALIVE const char* kv_verdict_number(double value, int decimals, int separator) {
+    std::string& text = Page().Number;
+    text = VerdictNumberText(value, decimals);
     for (char& c : text) {
         if (c == '.') {
             c = static_cast<char>(separator);

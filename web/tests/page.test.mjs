@@ -273,6 +273,34 @@ describe('practice', () => {
     });
 });
 
+describe('verdicts', () => {
+    // Seed 1247's first problem was made from t = 39 and states w = 40.78, whose answer is
+    // 38.998: both count, and the verdict's numbers have the decimals that decide it.
+    test('seed 1247 at the edges of the tolerance', async () => {
+        const page = await openPage(session, { query: '?lang=en' });
+        try {
+            await page.click('#practice-open');
+            await page.waitForSelector('#practice-dialog[open]');
+            await page.$eval('#practice-seed', (seed) => {
+                seed.value = '1247';
+                seed.dispatchEvent(new Event('change'));
+            });
+            const verdict = async (typed) => {
+                await page.$eval('#practice-answer', (input, text) => { input.value = text; }, typed);
+                await page.click('#practice-check');
+                return page.$eval('#practice-verdict', (p) => p.textContent);
+            };
+            assert.equal(await verdict('40'), 'Right: 40.00 lies within 1.00 of 39.00.');
+            assert.equal(await verdict('37.998'),
+                'Wrong: 37.9980 is 1.0001 away from 38.9981; an answer counts within 1.0000.');
+            assert.equal(await verdict('40.001'),
+                'Wrong: 40.001 is 1.001 away from 39.000; an answer counts within 1.000.');
+        } finally {
+            await page.close();
+        }
+    });
+});
+
 describe('terms document', () => {
     // F1 opens the document converted from the same RTF, its formatting kept: the first term
     // red and bold, the formulae indented.
