@@ -60,6 +60,14 @@
         <source>Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6</source>
         <translation>Geländeneigung %1 %2, Einfallen %3 %4, wahre Mächtigkeit %5, Ausstrichbreite %6</translation>
     </message>
+    <message>
+        <source>(horizontal bed)</source>
+        <translation>(horizontale Schicht)</translation>
+    </message>
+    <message>
+        <source>%1, block seen from the west</source>
+        <translation>%1, Block von Westen gesehen</translation>
+    </message>
 </context>
 <context>
     <name>DrawingPrint</name>
@@ -169,10 +177,6 @@
     <message>
         <source>A vertical bed: w = t / cos α (both forms of the relation agree), and it has no vertical thickness.</source>
         <translation>Eine senkrechte Schicht: w = t / cos α (beide Formen der Beziehung stimmen überein), und sie hat keine vertikale Mächtigkeit.</translation>
-    </message>
-    <message>
-        <source>A horizontal bed: its vertical thickness equals its true thickness. On sloping ground w = t / sin α; the diagram draws the bed over the whole ground surface.</source>
-        <translation>Eine horizontale Schicht: Ihre vertikale Mächtigkeit ist gleich ihrer wahren Mächtigkeit. Bei geneigtem Gelände gilt w = t / sin α; das Blockbild zeigt die Schicht auf der ganzen Geländeoberfläche.</translation>
     </message>
     <message>
         <source>A ground slope of 90°: the ground is a vertical cliff, w = t / cos δ and the map width is 0.</source>
@@ -391,20 +395,8 @@
         <translation>Aus der Karte, mit der Breite nach der Beziehung w = %4: h = w · cos α = %1 und Δz = w · sin α = %2, also %3, wie nach der Hangform.</translation>
     </message>
     <message>
-        <source>%1, %2. On the map the outcrop is h = %3 wide, and its contacts lie Δz = %4 apart in height. Find the true thickness t.</source>
-        <translation>%1, %2. Auf der Karte ist der Ausstrich h = %3 breit, und seine Schichtgrenzen liegen Δz = %4 übereinander. Gesucht ist die wahre Mächtigkeit t.</translation>
-    </message>
-    <message>
-        <source>%1, %2, true thickness t = %3. Find the width h of the outcrop on the map.</source>
-        <translation>%1, %2, wahre Mächtigkeit t = %3. Gesucht ist die Breite h des Ausstrichs auf der Karte.</translation>
-    </message>
-    <message>
         <source>Slope form: w = √(h² + Δz²) = %1, t = w · %2 = %3, the same.</source>
         <translation>Hangform: w = √(h² + Δz²) = %1, t = w · %2 = %3, dasselbe.</translation>
-    </message>
-    <message>
-        <source>Map width h = w · cos α, %1</source>
-        <translation>Kartenbreite h = w · cos α, %1</translation>
     </message>
     <message>
         <source>Check by the map form: Δz = w · sin α = %1, %2.</source>
@@ -417,6 +409,46 @@
     <message>
         <source>Find the width on a map</source>
         <translation>Kartenbreite gesucht</translation>
+    </message>
+    <message>
+        <source>A horizontal bed: its vertical thickness equals its true thickness. On sloping ground the diagram draws its outcrop as a band across the slope, w = t / sin α wide.</source>
+        <translation>Eine horizontale Schicht: Ihre vertikale Mächtigkeit ist gleich ihrer wahren Mächtigkeit. Bei geneigtem Gelände zeigt das Blockbild ihren Ausstrich als Band quer zum Hang, w = t / sin α breit.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2. On the map the outcrop is h = %3 wide, and its contacts lie Δz = %4 apart in height. Find the true thickness t.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2. Auf der Karte ist der Ausstrich h = %3 breit, und seine Schichtgrenzen liegen Δz = %4 übereinander. Gesucht ist die wahre Mächtigkeit t.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2, true thickness t = %3. Find the width h of the outcrop on the map.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2, wahre Mächtigkeit t = %3. Gesucht ist die Breite h des Ausstrichs auf der Karte.</translation>
+    </message>
+    <message>
+        <source>%1; map width h = w · cos α</source>
+        <translation>%1; Kartenbreite h = w · cos α</translation>
+    </message>
+    <message>
+        <source>Map form, horizontal bed: t = %1</source>
+        <translation>Kartenform, horizontale Schicht: t = %1</translation>
+    </message>
+    <message>
+        <source>Block seen from the east</source>
+        <translation>Block von Osten gesehen</translation>
+    </message>
+    <message>
+        <source>Horizontal bed: t = w · %1</source>
+        <translation>Horizontale Schicht: t = w · %1</translation>
+    </message>
+    <message>
+        <source>The block is seen from the west.</source>
+        <translation>Der Block ist von Westen gesehen.</translation>
+    </message>
+    <message>
+        <source>Block seen from the west (the ground slopes west by %1° or more)</source>
+        <translation>Block von Westen gesehen (das Gelände fällt um %1° oder mehr nach Westen)</translation>
+    </message>
+    <message>
+        <source>A horizontal bed: no dip direction</source>
+        <translation>Horizontale Schicht: keine Fallrichtung</translation>
     </message>
 </context>
 <context>

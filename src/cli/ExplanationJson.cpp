@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "teaching/Relations.h"
+
 namespace korvalen {
 
 namespace {
@@ -18,7 +20,8 @@ std::string Number(const std::optional<double>& value) {
 }
 
 std::string Quoted(std::string_view text) {
-    // Keys and relation names are plain lower-case words and hyphens: nothing to escape.
+    // Keys, relation names, directions and sides are plain words and hyphens: nothing to
+    // escape.
     return '"' + std::string(text) + '"';
 }
 
@@ -29,7 +32,15 @@ std::string ExplanationJson(const teaching::Explanation& e) {
     for (const teaching::SpecialCase c : e.SpecialCases) {
         cases += (cases.empty() ? "" : ", ") + Quoted(teaching::SpecialCaseKey(c));
     }
-    return "{\"Relation\": " + Quoted(teaching::RelationKey(e.Relation)) +
+    // A horizontal bed on sloping ground has no dip direction to pick one form of the relation.
+    const std::string_view relation = teaching::HorizontalBedOnSlope(e.Settings)
+                                          ? std::string_view("horizontal")
+                                          : teaching::RelationKey(e.Relation);
+    const std::string dipDirection = teaching::HasDipDirection(e.Settings)
+                                         ? Quoted(std::string(1, e.Settings.DipDirection))
+                                         : std::string("null");
+    return "{\"Relation\": " + Quoted(relation) + ", \"DipDirection\": " + dipDirection +
+           ", \"SeenFrom\": " + Quoted(teaching::BlockSeenFromWest(e.Settings) ? "west" : "east") +
            ", \"TheoreticalWidth\": " + Number(e.TheoreticalWidth) +
            ", \"MeasuredWidth\": " + Number(e.MeasuredWidth) +
            ", \"TrueThickness\": " + std::to_string(e.Settings.Thickness) +

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "teaching/Setting.h"
+
 namespace korvalen {
 
 namespace {
@@ -92,7 +94,10 @@ std::string StateJson(const DiagramState& state, const SceneTexts& texts) {
         "\"SlopeAngle\": " + std::to_string(state.SlopeAngle),
         "\"DipAngle\": " + std::to_string(state.DipAngle),
         "\"SlopeDirection\": " + direction(state.SlopeDirection),
-        "\"DipDirection\": " + direction(state.DipDirection),
+        // A horizontal bed has no dip direction: null, whatever the controls hold.
+        "\"DipDirection\": " + (teaching::HasDipDirection(teaching::CurrentSetting(state))
+                                    ? direction(state.DipDirection)
+                                    : std::string("null")),
         "\"SetTarget\": " + std::to_string(state.SetTarget),
     };
     std::vector<std::string> shown = {

@@ -5,6 +5,7 @@
 
 #include "geometry/NumberText.h"
 #include "sheets/InterfaceLanguage.h"
+#include "teaching/Setting.h"
 
 namespace korvalen {
 
@@ -67,11 +68,23 @@ QString CompassText(char direction) {
 }  // namespace
 
 QString DrawingSummaryText(const DiagramState& state) {
-    return QCoreApplication::translate(
-               "DiagramTexts", "Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6")
-        .arg(DegreeText(state.SlopeAngle), CompassText(state.SlopeDirection),
-             DegreeText(state.DipAngle), CompassText(state.DipDirection),
-             QString::number(state.TrueThickness), TwoDecimals(state.OutcropWidth));
+    const teaching::Setting s = teaching::CurrentSetting(state);
+    // A horizontal bed has no dip direction to name.
+    const QString dipDirection =
+        teaching::HasDipDirection(s)
+            ? CompassText(s.DipDirection)
+            : QCoreApplication::translate("DiagramTexts", "(horizontal bed)");
+    const QString summary =
+        QCoreApplication::translate(
+            "DiagramTexts", "Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6")
+            .arg(DegreeText(state.SlopeAngle), CompassText(state.SlopeDirection),
+                 DegreeText(state.DipAngle), dipDirection, QString::number(state.TrueThickness),
+                 TwoDecimals(state.OutcropWidth));
+    // The view from the east is the usual one; the other is named.
+    if (!teaching::BlockSeenFromWest(s)) {
+        return summary;
+    }
+    return QCoreApplication::translate("DiagramTexts", "%1, block seen from the west").arg(summary);
 }
 
 QString OutcropWidthTag(const QString& value) {

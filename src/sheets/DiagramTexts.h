@@ -24,7 +24,9 @@ QString DirectionGroupCaption(
 QString PointerStatusText(std::int32_t x, std::int32_t y);  // "X:120  Y:45"
 
 // The settings and the measured width in one line, for screen readers and printed copies:
-// "Ground slope 20° to the east, dip 50° to the east, true thickness 50, outcrop width 99.02".
+// "Ground slope 20° to the east, dip 50° to the east, true thickness 50, outcrop width 99.02";
+// a horizontal bed's dip is "0° (horizontal bed)", and where the block is seen from the west
+// the line ends in ", block seen from the west".
 QString DrawingSummaryText(const DiagramState& state);
 
 // The label of the outcrop-width line: "OW " and the value, "OW 117.05" or "OW ?".

@@ -19,9 +19,15 @@ QString Degrees(std::int64_t value) {
     return QString::number(value) + QStringLiteral("\u00B0");
 }
 
+// The form the texts write for the setting: a horizontal bed on sloping ground has no dip
+// direction, and there the sum, which then gives Δz as both forms do, is written.
+RelationKind WrittenForm(const Explanation& e) {
+    return teaching::HorizontalBedOnSlope(e.Settings) ? RelationKind::Opposite : e.Relation;
+}
+
 // "h · sin δ + Δz · cos δ", "|h · sin δ − Δz · cos δ|", "h · sin δ".
 QString MapFormSymbols(const Explanation& e) {
-    switch (e.Relation) {
+    switch (WrittenForm(e)) {
         case RelationKind::Same:
             return QStringLiteral("|h \u00B7 sin \u03B4 \u2212 \u0394z \u00B7 cos \u03B4|");
         case RelationKind::Opposite:
@@ -35,7 +41,7 @@ QString MapFormSymbols(const Explanation& e) {
 // The map form with the numbers put in: "93.97 · sin 50° + 34.20 · cos 50°".
 QString MapFormNumbers(const Explanation& e, double h, double dz) {
     const QString dip = Degrees(e.Settings.Dip);
-    switch (e.Relation) {
+    switch (WrittenForm(e)) {
         case RelationKind::Same:
             return QStringLiteral("|%1 \u00B7 sin %2 \u2212 %3 \u00B7 cos %2|")
                 .arg(NumberText(h), dip, NumberText(dz));
@@ -58,6 +64,10 @@ QString MapFormWorking(const Explanation& e, double h, double dz) {
 }  // namespace
 
 QString MapFormulaText(const Explanation& e) {
+    if (teaching::HorizontalBedOnSlope(e.Settings)) {
+        return QCoreApplication::translate("TeachingTexts", "Map form, horizontal bed: t = %1")
+            .arg(MapFormSymbols(e));
+    }
     switch (e.Relation) {
         case RelationKind::Same:
             return QCoreApplication::translate("TeachingTexts", "Map form, same direction: t = %1")
@@ -92,18 +102,20 @@ QString MapFormAgreementText(const Explanation& e) {
 
 QString MapProblemText(const teaching::Problem& p) {
     const teaching::Setting& s = p.Settings;
-    const QString slope = SlopeLegendText(s);
-    const QString dip = DipLegendText(s);
+    const QString slope = SlopeValueText(s);
+    const QString dip = DipValueText(s);
     if (p.Find == ProblemKind::ThicknessFromMap) {
         return QCoreApplication::translate(
                    "TeachingTexts",
-                   "%1, %2. On the map the outcrop is h = %3 wide, and its contacts lie "
-                   "\u0394z = %4 apart in height. Find the true thickness t.")
+                   "Ground slope \u03B1 = %1, dip \u03B4 = %2. On the map the outcrop is h = %3 "
+                   "wide, and its contacts lie \u0394z = %4 apart in height. Find the true "
+                   "thickness t.")
             .arg(slope, dip, NumberText(p.Given), NumberText(p.AlsoGiven));
     }
     return QCoreApplication::translate(
                "TeachingTexts",
-               "%1, %2, true thickness t = %3. Find the width h of the outcrop on the map.")
+               "Ground slope \u03B1 = %1, dip \u03B4 = %2, true thickness t = %3. Find the width h "
+               "of the outcrop on the map.")
         .arg(slope, dip, QString::number(std::llround(p.Given)));
 }
 
@@ -127,7 +139,7 @@ QStringList MapSolutionTexts(const teaching::Problem& p, const Explanation& e) {
     }
     const double w = *e.TheoreticalWidth;
     const auto dz = teaching::StatedValue(e.Settings, teaching::Quantity::ElevationDifference);
-    return {QCoreApplication::translate("TeachingTexts", "Map width h = w \u00B7 cos \u03B1, %1")
+    return {QCoreApplication::translate("TeachingTexts", "%1; map width h = w \u00B7 cos \u03B1")
                 .arg(RelationFormulaText(e)),
             TheoreticalWidthText(e),
             QStringLiteral("h = w \u00B7 cos \u03B1 = %1 \u00B7 cos %2 = %3")

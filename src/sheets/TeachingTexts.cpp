@@ -48,8 +48,12 @@ QString ThicknessSymbol(const Explanation& e) {
     return e.Settings.Thickness < 0 ? QStringLiteral("|t|") : QStringLiteral("t");
 }
 
-// "sin(δ − α)", "|sin(δ − α)|", "sin(δ + α)" or "sin δ".
+// "sin(δ − α)", "|sin(δ − α)|", "sin(δ + α)", "sin δ", or "sin α" for a horizontal bed on
+// sloping ground, which has no dip direction to choose between the first three.
 QString SineSymbol(const Explanation& e) {
+    if (teaching::HorizontalBedOnSlope(e.Settings)) {
+        return QStringLiteral("sin \u03B1");
+    }
     switch (e.Relation) {
         case RelationKind::Same:
             return e.AbsoluteSine ? QStringLiteral("|sin(\u03B4 \u2212 \u03B1)|")
@@ -66,6 +70,9 @@ QString SineSymbol(const Explanation& e) {
 QString SineNumbers(const Explanation& e) {
     const QString dip = Degrees(e.Settings.Dip);
     const QString slope = Degrees(e.Settings.Slope);
+    if (teaching::HorizontalBedOnSlope(e.Settings)) {
+        return QStringLiteral("sin ") + slope;
+    }
     switch (e.Relation) {
         case RelationKind::Same:
             return (e.AbsoluteSine ? QStringLiteral("|sin(%1 \u2212 %2)|")
@@ -103,8 +110,8 @@ QString SpecialCaseText(const Explanation& e, SpecialCase c) {
             return QCoreApplication::translate(
                 "TeachingTexts",
                 "A horizontal bed: its vertical thickness equals its true thickness. On sloping "
-                "ground w = t / sin \u03B1; the diagram draws the bed over the whole ground "
-                "surface.");
+                "ground the diagram draws its outcrop as a band across the slope, w = t / sin "
+                "\u03B1 wide.");
         case SpecialCase::Cliff:
             return QCoreApplication::translate(
                 "TeachingTexts",
@@ -140,6 +147,14 @@ QString ExplanationWindowTitle() {
     return QCoreApplication::translate("TeachingTexts", "Explanation");
 }
 
+QString SlopeValueText(const teaching::Setting& s) {
+    return SlopeValue(s);
+}
+
+QString DipValueText(const teaching::Setting& s) {
+    return DipValue(s);
+}
+
 QString SlopeSettingText(const teaching::Setting& s) {
     return QCoreApplication::translate("TeachingTexts", "Ground slope \u03B1 = %1")
         .arg(SlopeValue(s));
@@ -153,6 +168,16 @@ QString ThicknessSettingText(const teaching::Setting& s) {
     return QCoreApplication::translate("TeachingTexts", "True thickness t = %1").arg(s.Thickness);
 }
 
+QString ViewSideText(const teaching::Setting& s) {
+    if (!teaching::BlockSeenFromWest(s)) {
+        return QCoreApplication::translate("TeachingTexts", "Block seen from the east");
+    }
+    return QCoreApplication::translate(
+               "TeachingTexts",
+               "Block seen from the west (the ground slopes west by %1\u00B0 or more)")
+        .arg(kSeenFromWestFromSlope);
+}
+
 QString SlopeLegendText(const teaching::Setting& s) {
     return QCoreApplication::translate("TeachingTexts", "Ground slope %1").arg(SlopeValue(s));
 }
@@ -161,8 +186,11 @@ QString DipLegendText(const teaching::Setting& s) {
     return QCoreApplication::translate("TeachingTexts", "Dip %1").arg(DipValue(s));
 }
 
-QString RelationKindText(RelationKind kind) {
-    switch (kind) {
+QString RelationKindText(const Explanation& e) {
+    if (teaching::HorizontalBedOnSlope(e.Settings)) {
+        return QCoreApplication::translate("TeachingTexts", "A horizontal bed: no dip direction");
+    }
+    switch (e.Relation) {
         case RelationKind::Same:
             return QCoreApplication::translate("TeachingTexts", "Slope and dip point the same way");
         case RelationKind::Opposite:
@@ -175,6 +203,10 @@ QString RelationKindText(RelationKind kind) {
 }
 
 QString RelationFormulaText(const Explanation& e) {
+    if (teaching::HorizontalBedOnSlope(e.Settings)) {
+        return QCoreApplication::translate("TeachingTexts", "Horizontal bed: t = w \u00B7 %1")
+            .arg(SineSymbol(e));
+    }
     switch (e.Relation) {
         case RelationKind::Same:
             return QCoreApplication::translate("TeachingTexts", "Same direction: t = w \u00B7 %1")
@@ -278,7 +310,10 @@ QString ToleranceText() {
         "whichever is larger.");
 }
 
-QString ProblemText(const teaching::Problem& p) {
+namespace {
+
+// The statement without the side from which the block is seen.
+QString StatementText(const teaching::Problem& p) {
     if (teaching::KindRow(p.Find).MapForm) {
         return MapProblemText(p);
     }
@@ -297,19 +332,42 @@ QString ProblemText(const teaching::Problem& p) {
         .arg(SlopeValue(s), DipValue(s), NumberText(p.Given));
 }
 
+}  // namespace
+
+QString ProblemText(const teaching::Problem& p) {
+    // The usual view from the east goes without saying; the other one is named, since its
+    // picture recedes the other way.
+    if (!teaching::BlockSeenFromWest(p.Settings)) {
+        return StatementText(p);
+    }
+    return StatementText(p) + QLatin1Char(' ') +
+           QCoreApplication::translate("TeachingTexts", "The block is seen from the west.");
+}
+
+QString VerdictNumber(double value, int decimals) {
+    QString text =
+        ShownNumber(QString::fromStdString(teaching::VerdictNumberText(value, decimals)));
+    if (text.startsWith(QLatin1Char('-'))) {
+        text.replace(0, 1, kMinus);
+    }
+    return text;
+}
+
 QString CheckMessage(const teaching::AnswerCheck& check, const QString& typed) {
     using teaching::CheckNote;
-    const QString expected = check.Expected ? NumberText(*check.Expected) : QString();
-    const QString answer = check.Typed ? NumberText(*check.Typed) : QString();
+    // The numbers with as many decimals as decide the verdict, so that they agree with it.
+    const auto shown = [&check](double value) { return VerdictNumber(value, check.Decimals); };
+    const QString expected = check.Expected ? shown(*check.Expected) : QString();
+    const QString answer = check.Typed ? shown(*check.Typed) : QString();
     switch (check.Note) {
         case CheckNote::WithinTolerance:
             return QCoreApplication::translate("TeachingTexts", "Right: %1 lies within %2 of %3.")
-                .arg(answer, NumberText(check.Tolerance), expected);
+                .arg(answer, shown(check.Tolerance), expected);
         case CheckNote::OutsideTolerance:
             return QCoreApplication::translate(
                        "TeachingTexts", "Wrong: %1 is %2 away from %3; an answer counts within %4.")
-                .arg(answer, NumberText(std::fabs(*check.Typed - *check.Expected)), expected,
-                     NumberText(check.Tolerance));
+                .arg(answer, shown(std::fabs(*check.Typed - *check.Expected)), expected,
+                     shown(check.Tolerance));
         case CheckNote::Empty:
             return QCoreApplication::translate("TeachingTexts", "Type a number as your answer.");
         case CheckNote::NotANumber:
@@ -344,21 +402,38 @@ QString SolutionText(const teaching::Problem& p, const Explanation& e) {
         .arg(SineSymbol(e), NumberText(p.Given), SineNumbers(e), NumberText(*p.Answer));
 }
 
-QString AnswerText(const teaching::Problem& p) {
-    if (!p.Answer) {
-        return QCoreApplication::translate("TeachingTexts", "no finite width");
-    }
+namespace {
+
+// "w = 100.00", "t = 50.00", "h = 93.97" with the value written as given.
+QString ValueOfAskedText(const teaching::Problem& p, const QString& value) {
     switch (teaching::KindRow(p.Find).Asked) {
         case teaching::Quantity::OutcropWidth:
-            return QCoreApplication::translate("TeachingTexts", "w = %1")
-                .arg(NumberText(*p.Answer));
+            return QCoreApplication::translate("TeachingTexts", "w = %1").arg(value);
         case teaching::Quantity::MapWidth:
-            return QStringLiteral("h = %1").arg(NumberText(*p.Answer));
+            return QStringLiteral("h = %1").arg(value);
         case teaching::Quantity::TrueThickness:
         case teaching::Quantity::ElevationDifference:
             break;
     }
-    return QCoreApplication::translate("TeachingTexts", "t = %1").arg(NumberText(*p.Answer));
+    return QCoreApplication::translate("TeachingTexts", "t = %1").arg(value);
+}
+
+}  // namespace
+
+QString AnswerText(const teaching::Problem& p) {
+    if (!p.Answer) {
+        return QCoreApplication::translate("TeachingTexts", "no finite width");
+    }
+    return ValueOfAskedText(p, NumberText(*p.Answer));
+}
+
+QString RecordedAnswerText(const teaching::ProblemRecord& r) {
+    const bool judged =
+        r.Result == teaching::Outcome::Right || r.Result == teaching::Outcome::Wrong;
+    if (!judged || !r.Check.Expected) {
+        return AnswerText(r.Asked);
+    }
+    return ValueOfAskedText(r.Asked, VerdictNumber(*r.Check.Expected, r.Check.Decimals));
 }
 
 QStringList WorkedSolutionTexts(const teaching::Problem& p, const Explanation& e) {

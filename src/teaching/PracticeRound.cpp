@@ -41,6 +41,7 @@ AnswerCheck PracticeRound::Score(const AnswerCheck& check, std::string_view answ
         ProblemRecord& record = records_.back();
         record.Answer = std::string(answer);
         record.Result = check.Result == Verdict::Right ? Outcome::Right : Outcome::Wrong;
+        record.Check = check;
         record.Seconds = now_() - shownAt_;
     }
     return check;

@@ -45,9 +45,9 @@ bool Asks(ProblemKind kind, Quantity q) {
     return KindRow(kind).Asked == q;
 }
 
-std::optional<double> StatedValue(const Setting& s, Quantity q) {
+std::optional<double> ExactValue(const Setting& s, Quantity q) {
     if (q == Quantity::TrueThickness) {
-        return static_cast<double>(s.Thickness);
+        return std::fabs(static_cast<double>(s.Thickness));
     }
     const std::optional<double> width = TheoreticalWidth(s);
     if (!width) {
@@ -55,15 +55,23 @@ std::optional<double> StatedValue(const Setting& s, Quantity q) {
     }
     switch (q) {
         case Quantity::OutcropWidth:
-            return TwoDecimals(*width);
+            return width;
         case Quantity::MapWidth:
-            return TwoDecimals(StoreDouble(static_cast<Extended>(*width) * CosDegrees(s.Slope)));
+            return MapWidth(*width, s.Slope);
         case Quantity::ElevationDifference:
-            return TwoDecimals(StoreDouble(static_cast<Extended>(*width) * SinDegrees(s.Slope)));
+            return StoreDouble(static_cast<Extended>(*width) * SinDegrees(s.Slope));
         case Quantity::TrueThickness:
             break;
     }
     return std::nullopt;
+}
+
+std::optional<double> StatedValue(const Setting& s, Quantity q) {
+    if (q == Quantity::TrueThickness) {
+        return static_cast<double>(s.Thickness);
+    }
+    const std::optional<double> value = ExactValue(s, q);
+    return value ? std::optional(TwoDecimals(*value)) : std::nullopt;
 }
 
 int MapFormSign(const Setting& s) {

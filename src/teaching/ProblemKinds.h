@@ -57,6 +57,11 @@ bool Asks(ProblemKind kind, Quantity q);
 // width of a bed parallel to the ground.
 std::optional<double> StatedValue(const Setting& s, Quantity q);
 
+// The value of a quantity in the setting itself, before a statement rounds it: |t| for the
+// thickness, the relation's width and its map width and elevation difference in full. Nothing
+// for a width of a bed parallel to the ground.
+std::optional<double> ExactValue(const Setting& s, Quantity q);
+
 // The map form of the relation: t = h · sin δ + Δz · cos δ where ground and bed are inclined
 // opposite ways, t = |h · sin δ − Δz · cos δ| the same way, t = h · sin δ on level ground
 // (where Δz is 0). h and Δz are magnitudes; the sign comes from the directions.

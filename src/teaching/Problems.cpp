@@ -154,6 +154,9 @@ Problem ProblemGenerator::MakeProblem(const Setting& s) {
         p.AlsoGiven = StatedValue(s, *row.AlsoGiven).value_or(0.0);
     }
     p.Answer = KindAnswer(p, e);
+    if (p.Answer) {
+        p.MadeFrom = ExactValue(s, row.Asked);
+    }
     return p;
 }
 

@@ -46,6 +46,11 @@ struct Problem {
     // The answer from the given values through the relation; none when the bed is parallel
     // to the ground (only for kinds that may start from such a bed).
     std::optional<double> Answer;
+    // The value of the asked quantity in the setting the problem was made from, before its
+    // givens were rounded for the statement (the thickness itself, where a rounded width is
+    // given); none without a finite answer. An answer counts against this value too (see
+    // AnswerCheck.h).
+    std::optional<double> MadeFrom;
     RelationKind Relation = RelationKind::Level;
     std::vector<SpecialCase> SpecialCases;
 

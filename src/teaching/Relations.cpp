@@ -48,6 +48,10 @@ std::int32_t RelationAngle(const Setting& s) {
     return s.Dip;
 }
 
+bool HorizontalBedOnSlope(const Setting& s) {
+    return !HasDipDirection(s) && RelationOf(s) != RelationKind::Level;
+}
+
 bool DipGentlerThanSlope(const Setting& s) {
     return RelationOf(s) == RelationKind::Same && s.Dip < s.Slope;
 }

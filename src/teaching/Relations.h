@@ -24,6 +24,10 @@ std::string_view RelationKey(RelationKind kind);
 // t = w * sin(angle) and w = t / sin(angle).
 std::int32_t RelationAngle(const Setting& s);
 
+// A horizontal bed on sloping ground: it has no dip direction, and both forms of the relation
+// agree, t = w * sin(alpha), whichever of the two the setting's directions would pick.
+bool HorizontalBedOnSlope(const Setting& s);
+
 // Same way with the dip gentler than the slope: the relation then takes |sin(delta - alpha)|.
 bool DipGentlerThanSlope(const Setting& s);
 

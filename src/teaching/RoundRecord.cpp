@@ -30,6 +30,15 @@ std::string OneDecimal(double value) {
     return two.substr(0, two.size() - 1);
 }
 
+// The expected value of a problem's row.
+std::string ExpectedField(const ProblemRecord& r) {
+    const bool judged = r.Result == Outcome::Right || r.Result == Outcome::Wrong;
+    if (judged && r.Check.Expected) {
+        return VerdictNumberText(*r.Check.Expected, r.Check.Decimals);
+    }
+    return r.Asked.Answer ? FormatTwoDecimals(*r.Asked.Answer) : std::string("none");
+}
+
 }  // namespace
 
 std::string_view OutcomeKey(Outcome o) {
@@ -64,12 +73,11 @@ std::string RoundCsv(std::uint32_t Seed, const ProblemOptions& Options, int Leng
         const ProblemKindRow& row = KindRow(p.Find);
         csv += std::to_string(r.Number) + "," + std::string(row.Key) + "," +
                std::to_string(s.Slope) + "," + s.SlopeDirection + "," + std::to_string(s.Dip) +
-               "," + s.DipDirection + "," + std::to_string(s.Thickness) + "," +
-               FormatTwoDecimals(p.Given) + "," +
+               "," + (HasDipDirection(s) ? std::string(1, s.DipDirection) : std::string()) + "," +
+               std::to_string(s.Thickness) + "," + FormatTwoDecimals(p.Given) + "," +
                (row.AlsoGiven ? FormatTwoDecimals(p.AlsoGiven) : std::string()) + "," +
-               Field(r.Answer) + "," + std::string(OutcomeKey(r.Result)) + "," +
-               (p.Answer ? FormatTwoDecimals(*p.Answer) : std::string("none")) + "," +
-               OneDecimal(r.Seconds) + "\n";
+               Field(r.Answer) + "," + std::string(OutcomeKey(r.Result)) + "," + ExpectedField(r) +
+               "," + OneDecimal(r.Seconds) + "\n";
     }
     return csv;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "teaching/AnswerCheck.h"
 #include "teaching/Problems.h"
 
 namespace korvalen::teaching {
@@ -27,6 +28,9 @@ struct ProblemRecord {
     // the outcrop has no finite width; empty when none was judged.
     std::string Answer;
     Outcome Result = Outcome::NotAnswered;
+    // The check of the judged answer: the value it was judged against and the decimals that
+    // show its verdict; left as it is when no answer was judged.
+    AnswerCheck Check;
     // From the problem's showing to its first judged answer, to the showing of the solution,
     // or to leaving it unanswered.
     double Seconds = 0.0;
@@ -37,8 +41,12 @@ struct ProblemRecord {
 // The record as CSV (comma-separated, "." decimals, one line each, lines ending in "\n"):
 // first the round's settings and score (seed, difficulty, kind, special cases, problems,
 // right), then a blank line and one row per problem: number, kind, slope, slope direction,
-// dip, dip direction, thickness, the given value(s), the answer given, the result, the
-// expected value (two decimals, or "none") and the seconds taken (one decimal).
+// dip, dip direction (empty for a horizontal bed, which has none), thickness, the given
+// value(s), the answer given, the result, the
+// expected value and the seconds taken (one decimal). The expected value of a judged answer
+// is the one it was judged against, with the decimals that decide its verdict (see
+// AnswerCheck); of any other, the problem's answer with two decimals; "none" without a finite
+// answer.
 std::string RoundCsv(std::uint32_t Seed, const ProblemOptions& Options, int Length,
                      const std::vector<ProblemRecord>& Records);
 

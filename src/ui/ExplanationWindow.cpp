@@ -147,7 +147,8 @@ void ExplanationWindow::ShowExplanation(const Source& source) {
     shown_ = teaching::Explain(source.Settings, source.Image);
     const teaching::Setting& s = source.Settings;
     SettingsLabel->setText(QStringList{SlopeSettingText(s), DipSettingText(s),
-                                       ThicknessSettingText(s), RelationKindText(shown_.Relation)}
+                                       ThicknessSettingText(s), RelationKindText(shown_),
+                                       ViewSideText(s)}
                                .join(QLatin1Char('\n')));
     RelationLabel->setText(RelationFormulaText(shown_));
     WidthLabel->setText(TheoreticalWidthText(shown_));

@@ -107,8 +107,8 @@ void RoundSummary::Fill() {
     for (int row = 0; row < static_cast<int>(records_.size()); ++row) {
         const teaching::ProblemRecord& r = records_[static_cast<std::size_t>(row)];
         const QStringList cells{
-            QString::number(r.Number), ProblemText(r.Asked), QString::fromStdString(r.Answer),
-            OutcomeText(r.Result),     AnswerText(r.Asked),  QString::number(r.Seconds, 'f', 1)};
+            QString::number(r.Number), ProblemText(r.Asked),  QString::fromStdString(r.Answer),
+            OutcomeText(r.Result),     RecordedAnswerText(r), QString::number(r.Seconds, 'f', 1)};
         for (int column = 0; column < cells.size(); ++column) {
             Table->setItem(row, column, new QTableWidgetItem(cells[column]));
         }

@@ -45,15 +45,22 @@ void PrintTo(const SettingCase& c, std::ostream* os) {
 
 ShownTexts ExplanationTexts(const teaching::Setting& setting) {
     const teaching::Explanation e = Explain(setting);
-    ShownTexts texts{
-        {"title", ExplanationWindowTitle()},      {"slope", SlopeSettingText(setting)},
-        {"dip", DipSettingText(setting)},         {"thickness", ThicknessSettingText(setting)},
-        {"kind", RelationKindText(e.Relation)},   {"relation", RelationFormulaText(e)},
-        {"theoretical", TheoreticalWidthText(e)}, {"measured", MeasuredWidthText(e)},
-        {"vertical", VerticalThicknessText(e)},   {"map", MapWidthText(e)},
-        {"plotDip", PlotDipAxisTitle()},          {"plotWidth", PlotWidthAxisTitle()},
-        {"plotCurve", PlotCurveName()},           {"plotMeasured", PlotMeasuredName()},
-        {"plotCurrent", PlotCurrentName()}};
+    ShownTexts texts{{"title", ExplanationWindowTitle()},
+                     {"slope", SlopeSettingText(setting)},
+                     {"dip", DipSettingText(setting)},
+                     {"thickness", ThicknessSettingText(setting)},
+                     {"kind", RelationKindText(e)},
+                     {"view", ViewSideText(setting)},
+                     {"relation", RelationFormulaText(e)},
+                     {"theoretical", TheoreticalWidthText(e)},
+                     {"measured", MeasuredWidthText(e)},
+                     {"vertical", VerticalThicknessText(e)},
+                     {"map", MapWidthText(e)},
+                     {"plotDip", PlotDipAxisTitle()},
+                     {"plotWidth", PlotWidthAxisTitle()},
+                     {"plotCurve", PlotCurveName()},
+                     {"plotMeasured", PlotMeasuredName()},
+                     {"plotCurrent", PlotCurrentName()}};
     const QStringList special = SpecialCaseTexts(e);
     for (qsizetype i = 0; i < special.size(); ++i) {
         texts[QStringLiteral("special#%1").arg(i)] = special[i];
@@ -74,6 +81,7 @@ const SettingCase kSettings[] = {
     {"Cliff", {90, 'L', 60, 'R', 50}},
     {"ZeroThickness", {20, 'R', 50, 'R', 0}},
     {"NegativeThickness", {20, 'R', 50, 'R', -50}},
+    {"SeenFromTheWest", {40, 'L', 50, 'R', 50}},
 };
 
 TEST(GermanExplanation, SettingsCoverEverySpecialCase) {
@@ -124,10 +132,13 @@ TEST(GermanPractice, ProblemsAndVerdictsAreTranslated) {
         width.Find = teaching::ProblemKind::OutcropWidth;
         teaching::Problem thickness = p;
         thickness.Find = teaching::ProblemKind::TrueThickness;
+        teaching::Problem fromWest = p;
+        fromWest.Settings.Slope = 40;
         return ShownTexts{
             {"tolerance", ToleranceText()},
             {"findWidth", ProblemText(width)},
             {"findThickness", ProblemText(thickness)},
+            {"seenFromWest", ProblemText(fromWest)},
             {"right", CheckMessage(teaching::CheckAnswer(p, "49.2"), "49.2")},
             {"wrong", CheckMessage(teaching::CheckAnswer(p, "53"), "53")},
             {"empty", CheckMessage(teaching::CheckAnswer(p, ""), "")},
@@ -145,6 +156,9 @@ TEST(GermanValueTexts, LinesStatusCaptionsAndSummaryAreTranslated) {
     state.SlopeAngle = 20;
     state.SlopeDirection = 'L';
     state.OutcropWidth = 57.7351;
+    DiagramState horizontal = state;
+    horizontal.SlopeAngle = 30;
+    horizontal.DipAngle = 0;
     const QStringList untranslated = UntranslatedTexts([&] {
         return ShownTexts{{"slopeLabel", SlopeLabelText(20)},
                           {"dipLabel", DipLabelText(45)},
@@ -155,7 +169,8 @@ TEST(GermanValueTexts, LinesStatusCaptionsAndSummaryAreTranslated) {
                           {"slopeGroup", DirectionGroupCaption(0)},
                           {"dipGroup", DirectionGroupCaption(1)},
                           {"pointer", PointerStatusText(120, 45)},
-                          {"summary", DrawingSummaryText(state)}};
+                          {"summary", DrawingSummaryText(state)},
+                          {"summaryHorizontalFromWest", DrawingSummaryText(horizontal)}};
     });
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
 

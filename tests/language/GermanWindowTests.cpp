@@ -286,10 +286,15 @@ std::unique_ptr<QTextDocument> TermsDocument(const char* name) {
 TEST(GermanTermsDocument, HasTheEnglishOnesParagraphsRunsAndFormatting) {
     const auto english = TermsDocument("DATA");
     const auto german = TermsDocument("DATA_de");
-    ASSERT_EQ(german->blockCount(), english->blockCount());
+    // The English first definition is broken into two paragraphs in mid-sentence; the German
+    // one runs on in a single paragraph. Every other paragraph has its English counterpart.
+    ASSERT_EQ(german->blockCount(), english->blockCount() - 1);
     QTextBlock e = english->begin();
     QTextBlock g = german->begin();
-    for (int paragraph = 0; e.isValid(); ++paragraph, e = e.next(), g = g.next()) {
+    for (int paragraph = 0; g.isValid(); ++paragraph, e = e.next(), g = g.next()) {
+        if (paragraph == 1) {
+            e = e.next();  // past "tabular body of rock i.e. bed."
+        }
         SCOPED_TRACE(::testing::Message() << "paragraph " << paragraph + 1);
         EXPECT_EQ(g.blockFormat(), e.blockFormat());
         EXPECT_EQ(g.charFormat().fontPointSize(), e.charFormat().fontPointSize());
@@ -303,7 +308,8 @@ TEST(GermanTermsDocument, HasTheEnglishOnesParagraphsRunsAndFormatting) {
     }
     EXPECT_EQ(Paragraphs(*german).front(),
               QString::fromUtf8("Wahre Mächtigkeit - Abstand zwischen der oberen und der unteren "
-                                "Schichtgrenze eines tafelförmigen"));
+                                "Schichtgrenze eines tafelförmigen Gesteinskörpers, d. h. einer "
+                                "Schicht, senkrecht zu den Grenzen gemessen."));
 }
 
 TEST_F(GermanWindows, TermsWindowShowsTheDocumentOfTheTextsLanguage) {

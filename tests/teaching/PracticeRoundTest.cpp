@@ -111,5 +111,35 @@ TEST(PracticeRound, RoundWithAnEndRecordsEachProblemAsCsv) {
     EXPECT_EQ(RoundCsv(round.Seed(), round.Options(), round.Length(), round.Records()), expected);
 }
 
+// A horizontal bed has no dip direction: its row leaves the field empty.
+TEST(RoundRecord, AHorizontalBedHasNoDipDirection) {
+    ProblemRecord record;
+    record.Number = 1;
+    record.Asked.Settings = {20, 'R', 0, 'L', 50};
+    record.Asked.Given = 50.0;
+    record.Asked.Answer = 146.19;
+    const std::string csv = RoundCsv(3, {Difficulty::Mixed, true, {}}, 1, {record});
+    EXPECT_NE(csv.find("\n1,width,20,R,0,,50,50.00,,"), std::string::npos) << csv;
+    record.Asked.Settings.Dip = 1;
+    EXPECT_NE(
+        RoundCsv(3, {Difficulty::Mixed, true, {}}, 1, {record}).find("\n1,width,20,R,1,L,50,"),
+        std::string::npos);
+}
+
+// The record's expected value is the one the answer was judged against, with the decimals
+// that decide the verdict: seed 1247's first problem was made from t = 39 and states a width
+// whose answer is 38.998.
+TEST(RoundRecord, ExpectedIsWhatTheAnswerWasJudgedAgainst) {
+    const auto rowOf = [](const char* answer) {
+        PracticeRound round(1247, kOrdinary, 1, [] { return 0.0; });
+        round.Check(answer);
+        const std::string csv =
+            RoundCsv(round.Seed(), round.Options(), round.Length(), round.Records());
+        return csv.substr(csv.rfind("\n1,") + 1);
+    };
+    EXPECT_EQ(rowOf("40"), "1,thickness,30,R,43,L,39,40.78,,40,right,39.00,0.0\n");
+    EXPECT_EQ(rowOf("37.998"), "1,thickness,30,R,43,L,39,40.78,,37.998,wrong,38.9981,0.0\n");
+}
+
 }  // namespace
 }  // namespace korvalen::teaching

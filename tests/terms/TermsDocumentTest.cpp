@@ -47,9 +47,12 @@ const std::vector<std::vector<ExpectedRun>> kExpectedParagraphs = {
     {{"True thickness =sin(Dip-Ground Slope angle) * (Width of outcrop)", Style::Formula}},
     {{"If the ground slope and dip are in opposite direction", Style::Definition}},
     {{"True thickness =sin(Dip+Ground Slope angle) * (Width of outcrop)", Style::Formula}},
-    {{"If width of outcrop is measured from map", Style::Definition}},
-    {{"True Thickness = Width of outcrop* sin(Dip) + Elevation difference between contacts* "
-      "Cos(Dip)",
+    // The map form in both of its cases, as the program computes it.
+    {{"If width of outcrop is measured from map (- if slope and dip go the same way, + if "
+      "opposite)",
+      Style::Definition}},
+    {{"True Thickness = |Width of outcrop* sin(Dip) \u00B1 Elevation difference between "
+      "contacts* Cos(Dip)|",
       Style::HighlightedFormula}},
 };
 
@@ -69,7 +72,7 @@ TEST_F(TermsDocumentTest, ShowsTheFourteenParagraphsAsTextNotMarkup) {
     for (const auto& runs : kExpectedParagraphs) {
         QString text;
         for (const ExpectedRun& run : runs) {
-            text += QString::fromLatin1(run.text);
+            text += QString::fromUtf8(run.text);
         }
         expected << text;
     }
@@ -94,7 +97,7 @@ TEST_F(TermsDocumentTest, EachStretchHasItsFaceSizeWeightAndColours) {
             const Style style = expected[i].style;
             const bool formula = style == Style::Formula || style == Style::HighlightedFormula;
             SCOPED_TRACE(expected[i].text);
-            EXPECT_EQ(runs[i].text, QString::fromLatin1(expected[i].text));
+            EXPECT_EQ(runs[i].text, QString::fromUtf8(expected[i].text));
             EXPECT_EQ(Family(format), "Times New Roman");
             EXPECT_EQ(format.fontPointSize(), formula ? 12.0 : 14.0);
             EXPECT_EQ(format.fontWeight() == QFont::Bold, style != Style::Definition);

@@ -62,9 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"OppositeDirections", 20, 'L', 50, 'R', 75, 117.047,
                     "Ground slope 20\u00B0 to the west, dip 50\u00B0 to the east, true "
                     "thickness 75, outcrop width 117.05"},
-        CaptionCase{"BothWest", 35, 'L', 10, 'L', -4, 2.125,
+        CaptionCase{"BothWestSeenFromTheWest", 35, 'L', 10, 'L', -4, 2.125,
                     "Ground slope 35\u00B0 to the west, dip 10\u00B0 to the west, true thickness "
-                    "-4, outcrop width 2.13"}),
+                    "-4, outcrop width 2.13, block seen from the west"},
+        CaptionCase{"JustSeenFromTheEast", 26, 'L', 10, 'L', 50, 2.125,
+                    "Ground slope 26\u00B0 to the west, dip 10\u00B0 to the west, true thickness "
+                    "50, outcrop width 2.13"},
+        // A horizontal bed has no dip direction to name, whatever the controls hold.
+        CaptionCase{"HorizontalBed", 20, 'R', 0, 'L', 50, 146.19,
+                    "Ground slope 20\u00B0 to the east, dip 0\u00B0 (horizontal bed), true "
+                    "thickness 50, outcrop width 146.19"}),
     [](const ::testing::TestParamInfo<CaptionCase>& param) {
         return std::string(param.param.name);
     });

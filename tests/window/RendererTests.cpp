@@ -87,6 +87,8 @@ struct ExplainCall {
     const char* name;
     std::vector<const char*> arguments;
     const char* relation;
+    const char* dipDirection;  // nullptr: none (a horizontal bed)
+    const char* seenFrom;
     bool widthDefined;
     bool verticalThicknessDefined;
     std::vector<const char*> specialCases;
@@ -108,9 +110,13 @@ TEST_P(RendererExplains, PrintsTheExplanationOfTheFinalSetting) {
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QJsonObject explained = QJsonDocument::fromJson(result.out).object();
     EXPECT_EQ(explained.keys(),
-              (QStringList{"FullWidth", "MapWidth", "MeasuredWidth", "Relation", "SpecialCases",
-                           "TheoreticalWidth", "TrueThickness", "VerticalThickness"}));
+              (QStringList{"DipDirection", "FullWidth", "MapWidth", "MeasuredWidth", "Relation",
+                           "SeenFrom", "SpecialCases", "TheoreticalWidth", "TrueThickness",
+                           "VerticalThickness"}));
     EXPECT_EQ(explained["Relation"].toString(), QString::fromUtf8(c.relation));
+    EXPECT_EQ(explained["DipDirection"],
+              c.dipDirection ? QJsonValue(QString::fromUtf8(c.dipDirection)) : QJsonValue());
+    EXPECT_EQ(explained["SeenFrom"].toString(), QString::fromUtf8(c.seenFrom));
     EXPECT_EQ(explained["TheoreticalWidth"].isDouble(), c.widthDefined);
     EXPECT_EQ(explained["FullWidth"], explained["TheoreticalWidth"]);
     EXPECT_EQ(explained["VerticalThickness"].isDouble(), c.verticalThicknessDefined);
@@ -125,31 +131,65 @@ TEST_P(RendererExplains, PrintsTheExplanationOfTheFinalSetting) {
     const QJsonObject state = QJsonDocument::fromJson(Render(arguments).out).object();
     EXPECT_EQ(explained["MeasuredWidth"].toDouble(), state["OutcropWidth"].toDouble());
     EXPECT_EQ(explained["TrueThickness"].toInt(), state["TrueThickness"].toInt());
+    EXPECT_EQ(explained["DipDirection"], state["DipDirection"]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RendererExplains,
     ::testing::Values(
-        ExplainCall{"StartUp", {}, "level", true, false, {"vertical"}},
-        ExplainCall{"SameWay", {"--slope", "20", "--dip", "45"}, "same", true, true, {}},
+        ExplainCall{"StartUp", {}, "level", "R", "east", true, false, {"vertical"}},
+        ExplainCall{
+            "SameWay", {"--slope", "20", "--dip", "45"}, "same", "R", "east", true, true, {}},
         ExplainCall{"OppositeWithTypedWidth",
                     {"--slope", "20", "--slope-dir", "L", "--dip", "45", "--outcrop-width", "120"},
                     "opposite",
+                    "R",
+                    "east",
                     true,
                     true,
                     {}},
         ExplainCall{"StepsGiveTheFinalSetting",
                     {"--slope", "30", "--dip", "60", "--steps", "dip:30"},
                     "same",
+                    "R",
+                    "east",
                     false,
                     true,
                     {"parallel"}},
+        // A horizontal bed has no dip direction, whichever the controls were left at.
         ExplainCall{"HorizontalBedWithoutThickness",
                     {"--slope", "10", "--dip", "0", "--thickness", "0"},
+                    "horizontal",
+                    nullptr,
+                    "east",
+                    true,
+                    true,
+                    {"horizontal", "thickness-not-positive"}},
+        ExplainCall{"HorizontalBedDippingNowhere",
+                    {"--slope", "10", "--dip", "0", "--dip-dir", "L"},
+                    "horizontal",
+                    nullptr,
+                    "east",
+                    true,
+                    true,
+                    {"horizontal"}},
+        // From a westward slope of 27 degrees the block is seen from the west.
+        ExplainCall{"SeenFromTheWest",
+                    {"--slope", "27", "--slope-dir", "L", "--dip", "40"},
+                    "opposite",
+                    "R",
+                    "west",
+                    true,
+                    true,
+                    {}},
+        ExplainCall{"JustSeenFromTheEast",
+                    {"--slope", "26", "--slope-dir", "L", "--dip", "40", "--dip-dir", "L"},
                     "same",
+                    "L",
+                    "east",
                     true,
                     true,
-                    {"horizontal", "thickness-not-positive"}}),
+                    {}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Renderer, ExplainsWithNumbersOfTheRelation) {

@@ -29,7 +29,11 @@ const KorvalenTeaching = (() => {
         : `${degrees(s.dip)} ${towards(s.dipDirection)}`);
     const thicknessSymbol = (e) => (e.thickness < 0 ? '|t|' : 't');
 
+    // A horizontal bed on sloping ground ('horizontal') has no dip direction: sin α.
     function sineSymbol(e) {
+        if (e.relation === 'horizontal') {
+            return 'sin \u03B1';
+        }
         if (e.relation === 'same') {
             return e.absoluteSine ? '|sin(\u03B4 \u2212 \u03B1)|' : 'sin(\u03B4 \u2212 \u03B1)';
         }
@@ -39,6 +43,9 @@ const KorvalenTeaching = (() => {
     function sineNumbers(e) {
         const dip = degrees(e.dip);
         const slope = degrees(e.slope);
+        if (e.relation === 'horizontal') {
+            return `sin ${slope}`;
+        }
         if (e.relation === 'same') {
             return e.absoluteSine ? `|sin(${dip} \u2212 ${slope})|` : `sin(${dip} \u2212 ${slope})`;
         }
@@ -47,14 +54,24 @@ const KorvalenTeaching = (() => {
 
     function relationKindText(relation) {
         return { same: T('Slope and dip point the same way'),
-            opposite: T('Slope and dip point opposite ways') }[relation] || T('The ground is level');
+            opposite: T('Slope and dip point opposite ways'),
+            horizontal: T('A horizontal bed: no dip direction') }[relation]
+            || T('The ground is level');
     }
 
     function relationFormulaText(e) {
         const formula = { same: 'Same direction: t = w \u00B7 %1',
-            opposite: 'Opposite directions: t = w \u00B7 %1' }[e.relation]
+            opposite: 'Opposite directions: t = w \u00B7 %1',
+            horizontal: 'Horizontal bed: t = w \u00B7 %1' }[e.relation]
             || 'Level ground: t = w \u00B7 %1';
         return L.arg(T(formula), sineSymbol(e));
+    }
+
+    // From which side the block is seen: from the west where the ground slopes west steeply.
+    function viewSideText(e) {
+        return e.seenFromWest
+            ? L.arg(T('Block seen from the west (the ground slopes west by %1\u00B0 or more)'), e.westViewFromSlope)
+            : T('Block seen from the east');
     }
 
     function theoreticalWidthText(e) {
@@ -100,7 +117,7 @@ const KorvalenTeaching = (() => {
         case 'vertical':
             return T('A vertical bed: w = t / cos \u03B1 (both forms of the relation agree), and it has no vertical thickness.');
         case 'horizontal':
-            return T('A horizontal bed: its vertical thickness equals its true thickness. On sloping ground w = t / sin \u03B1; the diagram draws the bed over the whole ground surface.');
+            return T('A horizontal bed: its vertical thickness equals its true thickness. On sloping ground the diagram draws its outcrop as a band across the slope, w = t / sin \u03B1 wide.');
         case 'cliff':
             return T('A ground slope of 90\u00B0: the ground is a vertical cliff, w = t / cos \u03B4 and the map width is 0.');
         default:
@@ -120,6 +137,7 @@ const KorvalenTeaching = (() => {
             L.arg(T('Dip \u03B4 = %1'), dipValue(e)),
             L.arg(T('True thickness t = %1'), e.thickness),
             relationKindText(e.relation),
+            viewSideText(e),
             relationFormulaText(e),
             theoreticalWidthText(e),
             measuredWidthText(e),
@@ -180,9 +198,13 @@ const KorvalenTeaching = (() => {
             return problemText(practice.problem);
         }
         const compass = (d) => (d === 'L' ? L.tr('DiagramTexts', 'to the west') : L.tr('DiagramTexts', 'to the east'));
-        return L.arg(L.tr('DiagramTexts', 'Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6'),
-            degrees(t.slope), compass(t.slopeDirection), degrees(t.dip), compass(t.dipDirection),
+        // A horizontal bed has no dip direction; the view from the west is named.
+        const summary = L.arg(L.tr('DiagramTexts', 'Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6'),
+            degrees(t.slope), compass(t.slopeDirection), degrees(t.dip),
+            t.dip === 0 ? L.tr('DiagramTexts', '(horizontal bed)') : compass(t.dipDirection),
             t.trueThickness, m.UTF8ToString(m._kv_two_decimals(t.outcropWidth, L.decimalSeparator().charCodeAt(0))));
+        return m._kv_seen_from_west(t.slope, t.slopeDirection.charCodeAt(0))
+            ? L.arg(L.tr('DiagramTexts', '%1, block seen from the west'), summary) : summary;
     }
 
     function sceneChanged() {
@@ -205,23 +227,30 @@ const KorvalenTeaching = (() => {
     // ---- practice ----------------------------------------------------------------------
 
     function problemText(p) {
-        if (p.find === 'width') {
-            return L.arg(T('Ground slope \u03B1 = %1, dip \u03B4 = %2, true thickness t = %3. Find the outcrop width w.'),
-                slopeValue(p), dipValue(p), Math.round(p.given));
-        }
-        return L.arg(T('Ground slope \u03B1 = %1, dip \u03B4 = %2, outcrop width w = %3. Find the true thickness t.'),
-            slopeValue(p), dipValue(p), numberText(p.given));
+        const statement = p.find === 'width'
+            ? L.arg(T('Ground slope \u03B1 = %1, dip \u03B4 = %2, true thickness t = %3. Find the outcrop width w.'),
+                slopeValue(p), dipValue(p), Math.round(p.given))
+            : L.arg(T('Ground slope \u03B1 = %1, dip \u03B4 = %2, outcrop width w = %3. Find the true thickness t.'),
+                slopeValue(p), dipValue(p), numberText(p.given));
+        return p.seenFromWest ? `${statement} ${T('The block is seen from the west.')}` : statement;
+    }
+
+    // A verdict's numbers with as many decimals as decide it, so that they agree with it.
+    function verdictNumber(value, decimals) {
+        const text = m.UTF8ToString(m._kv_verdict_number(value, decimals, L.decimalSeparator().charCodeAt(0)));
+        return text.startsWith('-') ? minus + text.slice(1) : text;
     }
 
     function checkMessage(check, typed) {
-        const expected = check.expected !== undefined ? numberText(check.expected) : '';
-        const answer = check.typed !== undefined ? numberText(check.typed) : '';
+        const shown = (value) => verdictNumber(value, check.decimals);
+        const expected = check.expected !== undefined ? shown(check.expected) : '';
+        const answer = check.typed !== undefined ? shown(check.typed) : '';
         switch (check.note) {
         case 'within':
-            return L.arg(T('Right: %1 lies within %2 of %3.'), answer, numberText(check.tolerance), expected);
+            return L.arg(T('Right: %1 lies within %2 of %3.'), answer, shown(check.tolerance), expected);
         case 'outside':
             return L.arg(T('Wrong: %1 is %2 away from %3; an answer counts within %4.'), answer,
-                numberText(Math.abs(check.typed - check.expected)), expected, numberText(check.tolerance));
+                shown(Math.abs(check.typed - check.expected)), expected, shown(check.tolerance));
         case 'empty':
             return T('Type a number as your answer.');
         case 'not-a-number':

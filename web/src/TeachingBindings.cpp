@@ -64,7 +64,11 @@ std::vector<std::string> CaseKeys(const std::vector<SpecialCase>& cases) {
 
 void ExplanationFields(JsonObject& json, const Explanation& e) {
     SettingFields(json, e.Settings);
-    json.Text("relation", RelationKey(e.Relation));
+    // A horizontal bed on sloping ground has no dip direction to pick a form of the relation.
+    json.Text("relation",
+              HorizontalBedOnSlope(e.Settings) ? "horizontal" : RelationKey(e.Relation));
+    json.Flag("seenFromWest", BlockSeenFromWest(e.Settings));
+    json.Number("westViewFromSlope", korvalen::kSeenFromWestFromSlope);
     json.Number("angle", e.Angle);
     json.Flag("absoluteSine", e.AbsoluteSine);
     json.Number("thicknessUsed", static_cast<double>(e.ThicknessUsed));
@@ -113,6 +117,7 @@ const char* CheckJson(const AnswerCheck& check) {
     Optional(json, "typed", check.Typed);
     Optional(json, "expected", check.Expected);
     json.Number("tolerance", check.Tolerance);
+    json.Number("decimals", check.Decimals);
     return Finish(json);
 }
 
@@ -131,10 +136,30 @@ EMSCRIPTEN_KEEPALIVE const char* kv_explain(int slope, int slopeDirection, int d
     return Finish(json);
 }
 
+// Whether the block of a setting with this ground slope is seen from the west.
+EMSCRIPTEN_KEEPALIVE int kv_seen_from_west(int slope, int slopeDirection) {
+    Setting s;
+    s.Slope = slope;
+    s.SlopeDirection = static_cast<char>(slopeDirection);
+    return BlockSeenFromWest(s) ? 1 : 0;
+}
+
 // A number with two decimals and the given separator, halves away from zero.
 EMSCRIPTEN_KEEPALIVE const char* kv_two_decimals(double value, int separator) {
     std::string& text = Page().Number;
     text = korvalen::FormatTwoDecimals(value);
+    for (char& c : text) {
+        if (c == '.') {
+            c = static_cast<char>(separator);
+        }
+    }
+    return text.c_str();
+}
+
+// A verdict's number with the given decimals and separator, as the desktop writes it.
+EMSCRIPTEN_KEEPALIVE const char* kv_verdict_number(double value, int decimals, int separator) {
+    std::string& text = Page().Number;
+    text = VerdictNumberText(value, decimals);
     for (char& c : text) {
         if (c == '.') {
             c = static_cast<char>(separator);

@@ -161,6 +161,45 @@ describe('explanation beside the drawing', () => {
     }
 });
 
+describe('a horizontal bed and the view from the west', () => {
+    // The page says what the desktop says: a horizontal bed has no dip direction, and the
+    // block seen from the west is named, in both languages.
+    const words = {
+        en: { horizontal: 'A horizontal bed: no dip direction', bed: '(horizontal bed)',
+            west: 'Block seen from the west (the ground slopes west by 27\u00B0 or more)',
+            east: 'Block seen from the east', westShort: ', block seen from the west' },
+        de: { horizontal: 'Horizontale Schicht: keine Fallrichtung', bed: '(horizontale Schicht)',
+            west: 'Block von Westen gesehen (das Gel\u00E4nde f\u00E4llt um 27\u00B0 oder mehr nach Westen)',
+            east: 'Block von Osten gesehen', westShort: ', Block von Westen gesehen' },
+    };
+    for (const lang of ['en', 'de']) {
+        test(lang, async () => {
+            const page = await openPage(session, { query: `?size=800x640&lang=${lang}` });
+            const shown = async (figure) => {
+                await drawFigure(page, figure);
+                return {
+                    lines: await page.$$eval('#explanation-lines p', (ps) => ps.map((p) => p.textContent)),
+                    description: await page.$eval('#drawing', (d) => d.getAttribute('aria-description')),
+                };
+            };
+            try {
+                await page.click('#explain-open');
+                const west = await shown({ slope: 15, dip: 0, dipDir: 'L' });
+                const east = await shown({ slope: 15, dip: 0, dipDir: 'R' });
+                assert.deepEqual(west, east);
+                assert.equal(west.lines[3], words[lang].horizontal);
+                assert.equal(west.lines[4], words[lang].east);
+                assert.ok(west.description.includes(words[lang].bed), west.description);
+                const fromWest = await shown({ slope: 30, slopeDir: 'L', dip: 40 });
+                assert.equal(fromWest.lines[4], words[lang].west);
+                assert.ok(fromWest.description.endsWith(words[lang].westShort), fromWest.description);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+});
+
 describe('keyboard', () => {
     test('the slider by arrow keys and a value line by Enter', async () => {
         const page = await openPage(session, { query: '?lang=en' });
@@ -228,6 +267,34 @@ describe('practice', () => {
             assert.ok(sheet.includes(problem.replace(/\s+/g, ' ')), `${problem}\nnot in\n${sheet}`);
             // While a problem is shown the settings are locked.
             assert.equal(await page.$eval('#slider', (s) => s.disabled), true);
+        } finally {
+            await page.close();
+        }
+    });
+});
+
+describe('verdicts', () => {
+    // Seed 1247's first problem was made from t = 39 and states w = 40.78, whose answer is
+    // 38.998: both count, and the verdict's numbers have the decimals that decide it.
+    test('seed 1247 at the edges of the tolerance', async () => {
+        const page = await openPage(session, { query: '?lang=en' });
+        try {
+            await page.click('#practice-open');
+            await page.waitForSelector('#practice-dialog[open]');
+            await page.$eval('#practice-seed', (seed) => {
+                seed.value = '1247';
+                seed.dispatchEvent(new Event('change'));
+            });
+            const verdict = async (typed) => {
+                await page.$eval('#practice-answer', (input, text) => { input.value = text; }, typed);
+                await page.click('#practice-check');
+                return page.$eval('#practice-verdict', (p) => p.textContent);
+            };
+            assert.equal(await verdict('40'), 'Right: 40.00 lies within 1.00 of 39.00.');
+            assert.equal(await verdict('37.998'),
+                'Wrong: 37.9980 is 1.0001 away from 38.9981; an answer counts within 1.0000.');
+            assert.equal(await verdict('40.001'),
+                'Wrong: 40.001 is 1.001 away from 39.000; an answer counts within 1.000.');
         } finally {
             await page.close();
         }
