@@ -49,6 +49,14 @@ TPoint OnSideEdge(TPoint onSideLine, TPoint bottomCorner) {
     return onSideLine.Y > bottomCorner.Y ? bottomCorner : onSideLine;
 }
 
+// The ground's front edge ends on the bottom edge short of the front face's bottom corner
+// (0 left, 1 right): the ground has cut that corner away.
+bool CornerCutAway(const DiagramState& d, std::size_t corner) {
+    const TPoint end = d.SurfacePlane[corner];
+    const TPoint bottom = d.BasePlane[corner];
+    return end.Y >= bottom.Y && (corner == 1 ? end.X < bottom.X : end.X > bottom.X);
+}
+
 }  // namespace
 
 LineSeg BottomEdge(const DiagramState& d) {
@@ -164,14 +172,16 @@ void CalculateFrontBedPoly(DiagramState& d, std::int32_t /*Dip*/) {
     front[4] = front[0];
 
     // The section covers the bottom-right corner when the upper contact leaves through the
-    // right edge and the lower one further left; the corner becomes a fifth point.
-    if (surface[1].X <= front[2].X && surface[1].X > front[3].X) {
+    // right edge and the lower one further left; the corner becomes a fifth point. Where the
+    // ground's front edge ends on the bottom edge, that corner is cut away with the side face:
+    // the section then ends on the bottom edge.
+    if (!CornerCutAway(d, 1) && surface[1].X <= front[2].X && surface[1].X > front[3].X) {
         front[4] = front[3];
         front[3] = base[1];
         front[5] = front[0];
     }
     // The mirror case at the bottom-left corner.
-    if (surface[0].X >= front[2].X && surface[0].X < front[3].X) {
+    if (!CornerCutAway(d, 0) && surface[0].X >= front[2].X && surface[0].X < front[3].X) {
         front[4] = front[3];
         front[3] = base[0];
         front[5] = front[0];
@@ -192,6 +202,10 @@ void CalculateSideBedPoly(DiagramState& d) {
     // edge, so the bed does not reach the side face either.
     const TPoint upperEnd = d.BedFront[2];
     if (upperEnd.X < d.SurfacePlane[1].X && upperEnd.Y >= d.BasePlane[1].Y) {
+        return;
+    }
+    // Where the ground cut the bottom-right corner away, it took the side face with it.
+    if (CornerCutAway(d, 1)) {
         return;
     }
     // The part of the section on the right edge runs straight back across the side face.

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DiagramFixture.h"
+#include "geometry/DiagramState.h"
+#include "geometry/ViewSide.h"
+
+// Every whole-degree setting at thicknesses from 1 pixel to more than twice the default, and a
+// negative one, in two image sizes, against the textbook and against the picture's block:
+//  - where the relation's outcrop fits on the ground's front edge, the width the diagram shows
+//    lies within the practice tolerance of t / sin(angle between bed and ground), worked out
+//    here in doubles from the setting alone;
+//  - a setting and its mirror image show widths within 2 pixels of each other;
+//  - a horizontal bed is built the same whichever way it is said to dip;
+//  - the ground surface as drawn faces the view, so an outcrop on it can be seen;
+//  - every corner of every figure the painter draws for the bed (its faces, the back edge of
+//    its outcrop and the dotted trace across the hidden back face) lies inside the block's
+//    outline, the convex hull of the block that the ground leaves; being convex, every line and
+//    fill between those corners then does too.
+namespace korvalen {
+namespace {
+
+struct SweepCase {
+    std::int32_t Width;
+    std::int32_t Height;
+    std::int32_t Thickness;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* out) {
+    *out << c.Width << 'x' << c.Height << " thickness " << c.Thickness;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SweepCase>& info) {
+    const SweepCase& c = info.param;
+    return std::to_string(c.Width) + "x" + std::to_string(c.Height) + "Thickness" +
+           (c.Thickness < 0 ? "Minus" : "") + std::to_string(std::abs(c.Thickness));
+}
+
+struct Point {
+    double X;
+    double Y;
+};
+
+double Cross(Point o, Point a, Point b) {
+    return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+}
+
+// The block the ground leaves, as the picture's outline: the front face's corners on or below
+// the ground's front edge, and the same corners moved back, wrapped in their convex hull
+// (counter-clockwise by Cross).
+std::vector<Point> BlockHull(const DiagramState& d) {
+    const FacePolygon& s = d.SurfacePlane;
+    const FacePolygon& b = d.BasePlane;
+    std::vector<Point> points;
+    const auto add = [&](TPoint p) {
+        points.push_back({double(p.X), double(p.Y)});
+        points.push_back({double(p.X) + d.BlockDepth, double(p.Y) - d.BlockDepth / 2});
+    };
+    add(s[0]);
+    add(s[1]);
+    for (const TPoint corner : {b[0], b[1]}) {
+        if (Cross({double(s[0].X), double(s[0].Y)}, {double(s[1].X), double(s[1].Y)},
+                  {double(corner.X), double(corner.Y)}) >= 0.0) {
+            add(corner);
+        }
+    }
+    std::sort(points.begin(), points.end(),
+              [](Point a, Point c) { return a.X < c.X || (a.X == c.X && a.Y < c.Y); });
+    std::vector<Point> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Point& p : points) {
+            while (hull.size() >= start + 2 && Cross(hull[hull.size() - 2], hull.back(), p) <= 0) {
+                hull.pop_back();
+            }
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(points.begin(), points.end());
+    }
+    return hull;
+}
+
+// How far p lies outside the hull (0 inside).
+double Outside(const std::vector<Point>& hull, TPoint p) {
+    double worst = 0.0;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Point a = hull[i];
+        const Point c = hull[(i + 1) % hull.size()];
+        const double length = std::hypot(c.X - a.X, c.Y - a.Y);
+        if (length > 0.0) {
+            worst = std::max(worst, -Cross(a, c, {double(p.X), double(p.Y)}) / length);
+        }
+    }
+    return worst;
+}
+
+// The outcrop width of the textbook for the setting: |t| / |sin(delta -+ alpha)|; 0 where the
+// bed is parallel to the ground.
+double TextbookWidth(const Setting& s) {
+    const double pi = std::acos(-1.0);
+    double between = s.Dip;
+    if (s.Slope != 0 && s.Dip != 0) {
+        between = s.SlopeDirection == s.DipDirection ? s.Dip - s.Slope : s.Dip + s.Slope;
+    } else if (s.Dip == 0) {
+        between = s.Slope;  // a horizontal bed meets the ground at the ground's slope
+    }
+    const double sine = std::fabs(std::sin(between * pi / 180.0));
+    return sine < 1e-12 ? 0.0 : std::fabs(static_cast<double>(s.Thickness)) / sine;
+}
+
+std::string Describe(const Setting& s) {
+    std::ostringstream text;
+    text << "slope " << s.Slope << s.SlopeDirection << ", dip " << s.Dip << s.DipDirection
+         << ", thickness " << s.Thickness;
+    return text.str();
+}
+
+class PictureTruthSweep : public ::testing::TestWithParam<SweepCase> {
+  protected:
+    void Fault(const Setting& s, const std::string& what) {
+        if (++faults_ <= 8) {
+            ADD_FAILURE() << what << " at " << Describe(s);
+        }
+    }
+    int faults_ = 0;
+};
+
+TEST_P(PictureTruthSweep, EveryWholeDegreeSettingIsDrawnTrue) {
+    const SweepCase c = GetParam();
+    DiagramState d;
+    DiagramState mirror;
+    DiagramState other;
+    int fitting = 0;
+    for (const char slopeDirection : {'L', 'R'}) {
+        for (const char dipDirection : {'L', 'R'}) {
+            for (std::int32_t slope = 0; slope <= 90; ++slope) {
+                for (std::int32_t dip = 0; dip <= 90; ++dip) {
+                    const Setting s{slope, slopeDirection, dip, dipDirection, c.Thickness};
+                    BuildDiagram(d, s, c.Width, c.Height);
+
+                    const double edge = std::hypot(d.SurfacePlane[1].X - d.SurfacePlane[0].X,
+                                                   d.SurfacePlane[1].Y - d.SurfacePlane[0].Y);
+                    const double textbook = TextbookWidth(s);
+                    if (textbook > 0.0 && textbook < edge - 2.0) {
+                        ++fitting;
+                        const double tolerance = std::max(1.0, 0.02 * textbook);
+                        if (std::fabs(d.OutcropWidth - textbook) > tolerance) {
+                            Fault(s, "width " + std::to_string(d.OutcropWidth) + " against " +
+                                         std::to_string(textbook));
+                        }
+                    }
+
+                    BuildDiagram(mirror,
+                                 {slope, slopeDirection == 'L' ? 'R' : 'L', dip,
+                                  dipDirection == 'L' ? 'R' : 'L', c.Thickness},
+                                 c.Width, c.Height);
+                    if (std::fabs(mirror.OutcropWidth - d.OutcropWidth) > 2.0) {
+                        Fault(s, "mirror image's width " + std::to_string(mirror.OutcropWidth) +
+                                     " against " + std::to_string(d.OutcropWidth));
+                    }
+
+                    if (dip == 0) {
+                        BuildDiagram(other,
+                                     {slope, slopeDirection, 0, dipDirection == 'L' ? 'R' : 'L',
+                                      c.Thickness},
+                                     c.Width, c.Height);
+                        if (other.BedTop != d.BedTop || other.BedFront != d.BedFront ||
+                            other.BedSide != d.BedSide || other.OutcropWidth != d.OutcropWidth) {
+                            Fault(s, "a horizontal bed depends on its dip direction");
+                        }
+                    }
+
+                    // The ground as drawn faces the view: its front edge, from left to right,
+                    // turns clockwise (on the screen) into its back edge.
+                    const TPoint s0 = d.SurfacePlane[0];
+                    const TPoint s1 = d.SurfacePlane[1];
+                    const TPoint s3 = d.SurfacePlane[3];
+                    const double facing =
+                        double(s1.X - s0.X) * (s3.Y - s0.Y) - double(s1.Y - s0.Y) * (s3.X - s0.X);
+                    if (facing > 0.0) {
+                        Fault(s, "the ground faces away from the view");
+                    }
+
+                    const std::vector<Point> hull = BlockHull(d);
+                    std::vector<TPoint> corners;
+                    for (const FacePolygon* face : {&d.BedTop, &d.BedFront}) {
+                        corners.insert(corners.end(), face->begin(), face->begin() + 5);
+                    }
+                    const bool side = d.BedSide != FacePolygon{};
+                    if (side) {
+                        corners.insert(corners.end(), d.BedSide.begin(), d.BedSide.begin() + 5);
+                    }
+                    corners.push_back(
+                        {d.BedFront[2].X + d.BlockDepth, d.BedFront[2].Y - d.BlockDepth / 2});
+                    for (const TPoint p : corners) {
+                        if (Outside(hull, p) > 1.0) {
+                            Fault(s, "a corner of the bed's figures lies outside the block at (" +
+                                         std::to_string(p.X) + ", " + std::to_string(p.Y) + ")");
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(fitting, 25000);
+    EXPECT_EQ(faults_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryThickness, PictureTruthSweep,
+                         ::testing::Values(SweepCase{800, 640, 1}, SweepCase{800, 640, 5},
+                                           SweepCase{800, 640, 10}, SweepCase{800, 640, 20},
+                                           SweepCase{800, 640, 50}, SweepCase{800, 640, 120},
+                                           SweepCase{800, 640, -50}, SweepCase{1920, 1080, 1},
+                                           SweepCase{1920, 1080, 5}, SweepCase{1920, 1080, 10},
+                                           SweepCase{1920, 1080, 20}, SweepCase{1920, 1080, 50},
+                                           SweepCase{1920, 1080, 120}, SweepCase{1920, 1080, -50}),
+                         CaseName);
+
+}  // namespace
+}  // namespace korvalen
