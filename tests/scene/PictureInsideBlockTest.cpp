@@ -1,0 +1,247 @@
+// The picture of every setting, the labels of a held button included, stays inside the block:
+// every pixel that is not white outside the block's outline (the frame around the drawing
+// aside) would be hatch, lines or text drawn off the block. Where a width is given, its
+// outcrop shows hatch on the ground; the two labels never lie over each other. A grid of
+// whole-degree settings at seven thicknesses and two sizes (every third degree at 800 x 640,
+// every sixth at 1920 x 1080; three times as far apart under the sanitizers, whose run is
+// slower). Every whole degree is checked against the block by the geometry's own sweep.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/DiagramConstruction.h"
+#include "geometry/DiagramState.h"
+#include "geometry/NumberText.h"
+#include "geometry/Primitives.h"
+#include "geometry/ViewSide.h"
+#include "render/Canvas.h"
+#include "render/LabelPlacement.h"
+#include "render/SceneWords.h"
+#include "scene/DiagramScene.h"
+#include "scene/SceneFigure.h"
+
+namespace korvalen {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::int32_t kStep = 9;
+#else
+constexpr std::int32_t kStep = 3;
+#endif
+
+constexpr std::uint32_t kWhite = 0xffffffU;
+// The hatch's lines, and the red outline drawn not-xor, over the pale green ground.
+constexpr std::uint32_t kHatchOverGreen = 0xcbdccbU;
+constexpr std::uint32_t kRedOverGreen = 0xe8ffe8U ^ (~0xff0000U & kWhite);
+
+struct GridCase {
+    std::int32_t Width;
+    std::int32_t Height;
+    std::int32_t Thickness;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<GridCase>& info) {
+    const GridCase& c = info.param;
+    return std::to_string(c.Width) + "x" + std::to_string(c.Height) + "Thickness" +
+           (c.Thickness < 0 ? "Minus" : "") + std::to_string(std::abs(c.Thickness));
+}
+
+struct Point {
+    double X;
+    double Y;
+};
+
+// The block's outline in the picture's columns: the front face on or below the ground's front
+// edge and the same moved back, wrapped in their convex hull (counter-clockwise by the cross
+// product); seen from the west, in the mirror.
+std::vector<Point> ShownOutline(const DiagramState& d, std::int32_t width) {
+    const FacePolygon& s = d.SurfacePlane;
+    const FacePolygon& b = d.BasePlane;
+    std::vector<TPoint> front{s[0], s[1]};
+    for (const TPoint corner : {b[0], b[1]}) {
+        const std::int64_t side = (std::int64_t{s[1].X} - s[0].X) * (corner.Y - s[0].Y) -
+                                  (std::int64_t{s[1].Y} - s[0].Y) * (corner.X - s[0].X);
+        if (side >= 0) {
+            front.push_back(corner);
+        }
+    }
+    const bool mirrored = SeenFromWest(d);
+    std::vector<Point> points;
+    for (const TPoint p : front) {
+        for (const TPoint q : {p, MovedBack(d, p)}) {
+            points.push_back({mirrored ? width - 1.0 - q.X : double(q.X), double(q.Y)});
+        }
+    }
+    std::sort(points.begin(), points.end(),
+              [](Point a, Point c) { return a.X < c.X || (a.X == c.X && a.Y < c.Y); });
+    const auto cross = [](Point o, Point a, Point c) {
+        return (a.X - o.X) * (c.Y - o.Y) - (a.Y - o.Y) * (c.X - o.X);
+    };
+    std::vector<Point> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Point& p : points) {
+            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0) {
+                hull.pop_back();
+            }
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(points.begin(), points.end());
+    }
+    return hull;
+}
+
+// The pixels that are not white more than a pixel outside the outline, and the first of them.
+// Each row meets the convex outline in one run of columns, found from its edges' lines.
+std::pair<int, TPoint> DrawnOutside(const DiagramScene& scene, const std::vector<Point>& hull) {
+    const std::int32_t w = scene.Width();
+    const std::int32_t h = scene.Height();
+    const std::uint32_t* pixels = scene.Pixels();
+    int count = 0;
+    TPoint first;
+    for (std::int32_t y = 1; y < h - 2; ++y) {
+        // Inside, with a pixel's grace, where for every edge from a to c
+        // (c.X - a.X) (y - a.Y) - (c.Y - a.Y) (x - a.X) >= -|c - a|: solved for x.
+        double from = -1e18;
+        double to = 1e18;
+        for (std::size_t i = 0; i < hull.size(); ++i) {
+            const Point a = hull[i];
+            const Point c = hull[(i + 1) % hull.size()];
+            const double length = std::hypot(c.X - a.X, c.Y - a.Y);
+            if (length == 0.0) {
+                continue;
+            }
+            const double k = -(c.Y - a.Y);
+            const double rest = (c.X - a.X) * (y - a.Y) + (c.Y - a.Y) * a.X + length;
+            if (k > 0.0) {
+                from = std::max(from, -rest / k);
+            } else if (k < 0.0) {
+                to = std::min(to, -rest / k);
+            } else if (rest < 0.0) {
+                from = 1e18;
+            }
+        }
+        const std::uint32_t* row = pixels + std::size_t(y) * std::size_t(w);
+        for (std::int32_t x = 1; x < w - 2; ++x) {
+            if (x >= from && x <= to) {
+                x = static_cast<std::int32_t>(std::min<double>(std::floor(to), w - 3));
+                continue;
+            }
+            if ((row[x] & kWhite) != kWhite && count++ == 0) {
+                first = {x, y};
+            }
+        }
+    }
+    return {count, first};
+}
+
+// Pixels of the outcrop on the ground as shown: its hatch, or its red outline, over the
+// ground's pale green.
+int OutcropOnGround(const DiagramScene& scene) {
+    const std::size_t count = std::size_t(scene.Width()) * std::size_t(scene.Height());
+    return int(std::count_if(scene.Pixels(), scene.Pixels() + count, [](std::uint32_t p) {
+        return (p & kWhite) == kHatchOverGreen || (p & kWhite) == kRedOverGreen;
+    }));
+}
+
+// A point of the bed as the picture shows it: the middle of its front section where that lies
+// inside it, else the middle of its outcrop.
+TPoint OnTheBed(const DiagramState& d, std::int32_t width) {
+    for (const FacePolygon* face : {&d.BedFront, &d.BedTop}) {
+        const double x = ((*face)[0].X + (*face)[1].X + (*face)[2].X + (*face)[3].X) / 4.0;
+        const double y = ((*face)[0].Y + (*face)[1].Y + (*face)[2].Y + (*face)[3].Y) / 4.0;
+        if (PointInFace(*face, float(x), float(y))) {
+            const auto column = static_cast<std::int32_t>(std::lround(x));
+            return {SeenFromWest(d) ? width - 1 - column : column,
+                    static_cast<std::int32_t>(std::lround(y))};
+        }
+    }
+    return {-1, -1};
+}
+
+class PictureInsideBlock : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(PictureInsideBlock, HatchLinesAndLabelsStayOnTheBlock) {
+    const GridCase c = GetParam();
+    const std::int32_t step = c.Width > 800 ? 2 * kStep : kStep;
+    DiagramScene scene(c.Width, c.Height);
+    Canvas measure(c.Width, c.Height);
+    int faults = 0;
+    int pressed = 0;
+    for (const char slopeDirection : {'L', 'R'}) {
+        for (const char dipDirection : {'L', 'R'}) {
+            for (std::int32_t slope = 0; slope <= 90; slope += step) {
+                for (std::int32_t dip = 0; dip <= 90; dip += step) {
+                    std::ostringstream name;
+                    name << "slope " << slope << slopeDirection << ", dip " << dip << dipDirection;
+                    FigureRequest request;
+                    request.Width = c.Width;
+                    request.Height = c.Height;
+                    request.Slope = slope;
+                    request.SlopeDirection = slopeDirection;
+                    request.Dip = dip;
+                    request.DipDirection = dipDirection;
+                    request.Thickness = c.Thickness;
+                    ApplyRequest(scene, request);
+                    const DiagramState& d = scene.State();
+                    const std::vector<Point> hull = ShownOutline(d, c.Width);
+                    const auto [outside, where] = DrawnOutside(scene, hull);
+                    if (outside > 0 && faults++ < 6) {
+                        ADD_FAILURE() << outside << " pixels off the block, the first at ("
+                                      << where.X << ", " << where.Y << "), " << name.str();
+                    }
+                    if (d.OutcropWidth >= 3.0 && OutcropOnGround(scene) == 0 && faults++ < 6) {
+                        ADD_FAILURE() << "no outcrop to be seen, " << name.str();
+                    }
+
+                    const TPoint press = OnTheBed(d, c.Width);
+                    if (press.X < 0) {
+                        continue;
+                    }
+                    scene.MovePointer(press.X, press.Y);
+                    scene.Press(press.X, press.Y);
+                    scene.Paint();
+                    if (scene.Controls().PointerOverBed) {
+                        ++pressed;
+                        const auto [labelsOutside, at] = DrawnOutside(scene, hull);
+                        if (labelsOutside > 0 && faults++ < 6) {
+                            ADD_FAILURE() << labelsOutside << " pixels of the labels off the "
+                                          << "block, the first at (" << at.X << ", " << at.Y
+                                          << "), " << name.str();
+                        }
+                        const LabelLayout labels = LayOutLabels(
+                            d, measure, WidthTagWords({}, FormatTwoDecimals(d.OutcropWidth)),
+                            ThicknessTagWords({}, std::to_string(d.TrueThickness)), d.DipAngle);
+                        if (BoxesOverlap(labels.WidthText, labels.ThicknessText) && faults++ < 6) {
+                            ADD_FAILURE() << "the labels lie over each other, " << name.str();
+                        }
+                    }
+                    scene.Release();
+                    scene.Paint();
+                }
+            }
+        }
+    }
+    EXPECT_GT(pressed, 50);
+    EXPECT_EQ(faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryThickness, PictureInsideBlock,
+                         ::testing::Values(GridCase{800, 640, 1}, GridCase{800, 640, 5},
+                                           GridCase{800, 640, 10}, GridCase{800, 640, 20},
+                                           GridCase{800, 640, 50}, GridCase{800, 640, 120},
+                                           GridCase{800, 640, -50}, GridCase{1920, 1080, 1},
+                                           GridCase{1920, 1080, 5}, GridCase{1920, 1080, 10},
+                                           GridCase{1920, 1080, 20}, GridCase{1920, 1080, 50},
+                                           GridCase{1920, 1080, 120}, GridCase{1920, 1080, -50}),
+                         CaseName);
+
+}  // namespace
+}  // namespace korvalen
