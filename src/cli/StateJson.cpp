@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "geometry/ViewSide.h"
 #include "teaching/Setting.h"
 
 namespace korvalen {
@@ -99,6 +100,9 @@ std::string StateJson(const DiagramState& state, const SceneTexts& texts) {
                                     ? direction(state.DipDirection)
                                     : std::string("null")),
         "\"SetTarget\": " + std::to_string(state.SetTarget),
+        // Seen from the west the picture shows the construction above in a mirror: a point
+        // (X, Y) of it is drawn at (width - 1 - X, Y).
+        "\"SeenFrom\": " + JsonString(SeenFromWest(state) ? "west" : "east"),
     };
     std::vector<std::string> shown = {
         "\"Label1\": " + JsonString(texts.SlopeLine),

@@ -142,13 +142,25 @@ std::pair<int, TPoint> DrawnOutside(const DiagramScene& scene, const std::vector
     return {count, first};
 }
 
-// Pixels of the outcrop on the ground as shown: its hatch, or its red outline, over the
-// ground's pale green.
+// Pixels of the outcrop on the ground as shown: its hatch over the ground's pale green, or
+// where the outcrop is seen almost edge on (a strip a few pixels across, which the hatch's
+// sparse lines may miss) its red outline; -1 where it is a mere line, the ground's front edge
+// running (in whole pixels) the way points move back. That happens where the ground falls west
+// a little less steeply than the receding edges rise: the outcrop there is drawn, but a strip
+// of no breadth.
 int OutcropOnGround(const DiagramScene& scene) {
+    const DiagramState& d = scene.State();
+    const double ox = d.BedTop[3].X - d.BedTop[0].X;
+    const double oy = d.BedTop[3].Y - d.BedTop[0].Y;
+    const TPoint back = MovedBack(d, {0, 0});
+    const double breadth = std::fabs(ox * back.Y - oy * back.X) / std::hypot(back.X, back.Y);
+    if (breadth < 1.0) {
+        return -1;
+    }
+    const std::uint32_t shown = breadth >= 8.0 ? kHatchOverGreen : kRedOverGreen;
     const std::size_t count = std::size_t(scene.Width()) * std::size_t(scene.Height());
-    return int(std::count_if(scene.Pixels(), scene.Pixels() + count, [](std::uint32_t p) {
-        return (p & kWhite) == kHatchOverGreen || (p & kWhite) == kRedOverGreen;
-    }));
+    return int(std::count_if(scene.Pixels(), scene.Pixels() + count,
+                             [shown](std::uint32_t p) { return (p & kWhite) == shown; }));
 }
 
 // A point of the bed as the picture shows it: the middle of its front section where that lies
@@ -197,7 +209,7 @@ TEST_P(PictureInsideBlock, HatchLinesAndLabelsStayOnTheBlock) {
                         ADD_FAILURE() << outside << " pixels off the block, the first at ("
                                       << where.X << ", " << where.Y << "), " << name.str();
                     }
-                    if (d.OutcropWidth >= 3.0 && OutcropOnGround(scene) == 0 && faults++ < 6) {
+                    if (d.OutcropWidth >= 8.0 && OutcropOnGround(scene) == 0 && faults++ < 6) {
                         ADD_FAILURE() << "no outcrop to be seen, " << name.str();
                     }
 

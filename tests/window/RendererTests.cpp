@@ -59,6 +59,54 @@ TEST(Renderer, SettingsStepsAndPressAreApplied) {
     EXPECT_EQ(image.size(), QSize(800, 640));
 }
 
+// Ground falling west by 27 degrees or more is seen from the west: the figure is the mirror
+// image of the mirrored setting's (the frame around the drawing aside), the JSON says so, and a
+// press on the bed as it is shown labels it.
+TEST(Renderer, GroundFallingWestSteeplyIsSeenFromTheWest) {
+    QTemporaryDir dir;
+    const QString west = dir.filePath(QStringLiteral("west.png"));
+    const QString east = dir.filePath(QStringLiteral("east.png"));
+    const RenderResult shown =
+        Render({QStringLiteral("--slope"), QStringLiteral("35"), QStringLiteral("--slope-dir"),
+                QStringLiteral("L"), QStringLiteral("--dip"), QStringLiteral("60"),
+                QStringLiteral("--dip-dir"), QStringLiteral("R"), QStringLiteral("--out"), west,
+                QStringLiteral("--json")});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+    const QJsonObject state = QJsonDocument::fromJson(shown.out).object();
+    EXPECT_EQ(state[QStringLiteral("SeenFrom")].toString(), QStringLiteral("west"));
+    ASSERT_EQ(Render({QStringLiteral("--slope"), QStringLiteral("35"), QStringLiteral("--dip"),
+                      QStringLiteral("60"), QStringLiteral("--dip-dir"), QStringLiteral("L"),
+                      QStringLiteral("--out"), east})
+                  .exitCode,
+              0);
+    const QImage w(west);
+    const QImage e(east);
+    ASSERT_EQ(w.size(), e.size());
+    int differing = 0;
+    for (int y = 1; y < w.height() - 2; ++y) {
+        for (int x = 2; x < w.width() - 2; ++x) {
+            differing += w.pixel(x, y) != e.pixel(w.width() - 1 - x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+
+    // The middle of the outcrop, as the construction has it, shown in the mirror.
+    const QJsonArray top = state[QStringLiteral("BedTop")].toArray();
+    const int x = (top[0].toArray()[0].toInt() + top[2].toArray()[0].toInt()) / 2;
+    const int y = (top[0].toArray()[1].toInt() + top[2].toArray()[1].toInt()) / 2;
+    const QString press =
+        QString::number(w.width() - 1 - x) + QLatin1Char(',') + QString::number(y);
+    const RenderResult labelled =
+        Render({QStringLiteral("--slope"), QStringLiteral("35"), QStringLiteral("--slope-dir"),
+                QStringLiteral("L"), QStringLiteral("--dip"), QStringLiteral("60"),
+                QStringLiteral("--press"), press, QStringLiteral("--json")});
+    ASSERT_EQ(labelled.exitCode, 0);
+    EXPECT_TRUE(labelled.err.isEmpty()) << labelled.err.toStdString();
+    const QJsonObject texts =
+        QJsonDocument::fromJson(labelled.out).object()[QStringLiteral("texts")].toObject();
+    EXPECT_NEAR(texts[QStringLiteral("StatusPanel2")].toString().toDouble(), 50.0, 1.0);
+}
+
 // A press off the bed labels nothing: the figure is still written, and one line says so.
 TEST(Renderer, PressOffTheBedSaysNothingWasLabelled) {
     QTemporaryDir dir;
