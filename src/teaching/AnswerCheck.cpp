@@ -70,7 +70,7 @@ int DecidingDecimals(const AnswerCheck& check) {
 }  // namespace
 
 double ToleranceFor(double Expected) {
-    return std::max(kTolerancePixels, kToleranceFraction * std::fabs(Expected));
+    return WidthTolerance(Expected);
 }
 
 bool WithinToleranceOf(double Typed, double Expected) {

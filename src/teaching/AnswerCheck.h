@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "geometry/WidthTolerance.h"
 #include "teaching/Problems.h"
 
 namespace korvalen::teaching {
 
 // An answer counts as right when it lies within 1 pixel or 2 % of the expected value,
-// whichever is larger (the whole-pixel construction itself is off by a pixel or two).
-inline constexpr double kTolerancePixels = 1.0;
-inline constexpr double kToleranceFraction = 0.02;
-
+// whichever is larger (the whole-pixel construction itself is off by a pixel or two): the
+// tolerance to which the construction holds every outcrop that fits (WidthTolerance.h).
+//
 // The allowed difference for an expected value: max(1, 2 % of |Expected|).
 double ToleranceFor(double Expected);
 
