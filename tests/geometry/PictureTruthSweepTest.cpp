@@ -10,6 +10,8 @@
 #include "DiagramFixture.h"
 #include "geometry/DiagramState.h"
 #include "geometry/ViewSide.h"
+#include "support/BlockOutline.h"
+#include "support/PictureCases.h"
 
 // Every whole-degree setting at thicknesses from 1 pixel to more than twice the default, and a
 // negative one, in two image sizes, against the textbook and against the picture's block:
@@ -25,81 +27,6 @@
 //    fill between those corners then does too.
 namespace korvalen {
 namespace {
-
-struct SweepCase {
-    std::int32_t Width;
-    std::int32_t Height;
-    std::int32_t Thickness;
-};
-
-void PrintTo(const SweepCase& c, std::ostream* out) {
-    *out << c.Width << 'x' << c.Height << " thickness " << c.Thickness;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<SweepCase>& info) {
-    const SweepCase& c = info.param;
-    return std::to_string(c.Width) + "x" + std::to_string(c.Height) + "Thickness" +
-           (c.Thickness < 0 ? "Minus" : "") + std::to_string(std::abs(c.Thickness));
-}
-
-struct Point {
-    double X;
-    double Y;
-};
-
-double Cross(Point o, Point a, Point b) {
-    return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
-}
-
-// The block the ground leaves, as the picture's outline: the front face's corners on or below
-// the ground's front edge, and the same corners moved back, wrapped in their convex hull
-// (counter-clockwise by Cross).
-std::vector<Point> BlockHull(const DiagramState& d) {
-    const FacePolygon& s = d.SurfacePlane;
-    const FacePolygon& b = d.BasePlane;
-    std::vector<Point> points;
-    const auto add = [&](TPoint p) {
-        points.push_back({double(p.X), double(p.Y)});
-        points.push_back({double(p.X) + d.BlockDepth, double(p.Y) - d.BlockDepth / 2});
-    };
-    add(s[0]);
-    add(s[1]);
-    for (const TPoint corner : {b[0], b[1]}) {
-        if (Cross({double(s[0].X), double(s[0].Y)}, {double(s[1].X), double(s[1].Y)},
-                  {double(corner.X), double(corner.Y)}) >= 0.0) {
-            add(corner);
-        }
-    }
-    std::sort(points.begin(), points.end(),
-              [](Point a, Point c) { return a.X < c.X || (a.X == c.X && a.Y < c.Y); });
-    std::vector<Point> hull;
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::size_t start = hull.size();
-        for (const Point& p : points) {
-            while (hull.size() >= start + 2 && Cross(hull[hull.size() - 2], hull.back(), p) <= 0) {
-                hull.pop_back();
-            }
-            hull.push_back(p);
-        }
-        hull.pop_back();
-        std::reverse(points.begin(), points.end());
-    }
-    return hull;
-}
-
-// How far p lies outside the hull (0 inside).
-double Outside(const std::vector<Point>& hull, TPoint p) {
-    double worst = 0.0;
-    for (std::size_t i = 0; i < hull.size(); ++i) {
-        const Point a = hull[i];
-        const Point c = hull[(i + 1) % hull.size()];
-        const double length = std::hypot(c.X - a.X, c.Y - a.Y);
-        if (length > 0.0) {
-            worst = std::max(worst, -Cross(a, c, {double(p.X), double(p.Y)}) / length);
-        }
-    }
-    return worst;
-}
 
 // The outcrop width of the textbook for the setting: |t| / |sin(delta -+ alpha)|; 0 where the
 // bed is parallel to the ground.
@@ -122,7 +49,7 @@ std::string Describe(const Setting& s) {
     return text.str();
 }
 
-class PictureTruthSweep : public ::testing::TestWithParam<SweepCase> {
+class PictureTruthSweep : public ::testing::TestWithParam<testing::PictureCase> {
   protected:
     void Fault(const Setting& s, const std::string& what) {
         if (++faults_ <= 8) {
@@ -133,7 +60,7 @@ class PictureTruthSweep : public ::testing::TestWithParam<SweepCase> {
 };
 
 TEST_P(PictureTruthSweep, EveryWholeDegreeSettingIsDrawnTrue) {
-    const SweepCase c = GetParam();
+    const testing::PictureCase c = GetParam();
     DiagramState d;
     DiagramState mirror;
     DiagramState other;
@@ -188,7 +115,7 @@ TEST_P(PictureTruthSweep, EveryWholeDegreeSettingIsDrawnTrue) {
                         Fault(s, "the ground faces away from the view");
                     }
 
-                    const std::vector<Point> hull = BlockHull(d);
+                    const std::vector<testing::OutlinePoint> hull = testing::BlockOutlineOf(d);
                     std::vector<TPoint> corners;
                     for (const FacePolygon* face : {&d.BedTop, &d.BedFront}) {
                         corners.insert(corners.end(), face->begin(), face->begin() + 5);
@@ -200,7 +127,7 @@ TEST_P(PictureTruthSweep, EveryWholeDegreeSettingIsDrawnTrue) {
                     corners.push_back(
                         {d.BedFront[2].X + d.BlockDepth, d.BedFront[2].Y - d.BlockDepth / 2});
                     for (const TPoint p : corners) {
-                        if (Outside(hull, p) > 1.0) {
+                        if (testing::OutsideOutline(hull, p.X, p.Y) > 1.0) {
                             Fault(s, "a corner of the bed's figures lies outside the block at (" +
                                          std::to_string(p.X) + ", " + std::to_string(p.Y) + ")");
                             break;
@@ -215,14 +142,8 @@ TEST_P(PictureTruthSweep, EveryWholeDegreeSettingIsDrawnTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryThickness, PictureTruthSweep,
-                         ::testing::Values(SweepCase{800, 640, 1}, SweepCase{800, 640, 5},
-                                           SweepCase{800, 640, 10}, SweepCase{800, 640, 20},
-                                           SweepCase{800, 640, 50}, SweepCase{800, 640, 120},
-                                           SweepCase{800, 640, -50}, SweepCase{1920, 1080, 1},
-                                           SweepCase{1920, 1080, 5}, SweepCase{1920, 1080, 10},
-                                           SweepCase{1920, 1080, 20}, SweepCase{1920, 1080, 50},
-                                           SweepCase{1920, 1080, 120}, SweepCase{1920, 1080, -50}),
-                         CaseName);
+                         ::testing::ValuesIn(testing::EveryThicknessInTwoSizes()),
+                         testing::PictureCaseName);
 
 }  // namespace
 }  // namespace korvalen

@@ -12,6 +12,7 @@
 #include "geometry/Primitives.h"
 #include "geometry/ViewSide.h"
 #include "render/Colors.h"
+#include "support/BlockOutline.h"
 
 namespace korvalen::testing {
 namespace {
@@ -273,71 +274,6 @@ TEST_F(PaintingTest, SlopeAcross27DegreesToTheLeftKeepsErasesMatched) {
     EXPECT_EQ(DifferingPixels(Picture(), FreshPicture()), 0) << "back to 20";
 }
 
-// The block that the ground surface leaves: the front face's part on or below the ground
-// surface's front edge, carried back by the depth offset. Being convex, it is the convex hull
-// of those front corners and the same corners moved back.
-std::vector<QPointF> BlockHull(const DiagramState& diagram, int width) {
-    const FacePolygon& s = diagram.SurfacePlane;
-    const FacePolygon& b = diagram.BasePlane;
-    std::vector<TPoint> front = {s[0], s[1]};
-    for (const TPoint corner : {b[0], b[1]}) {
-        // The block lies on the clockwise side of the front edge, seen on the screen.
-        const std::int64_t side = std::int64_t{s[1].X - s[0].X} * (corner.Y - s[0].Y) -
-                                  std::int64_t{s[1].Y - s[0].Y} * (corner.X - s[0].X);
-        if (side >= 0) {
-            front.push_back(corner);
-        }
-    }
-    // Seen from the west, the picture shows the construction in a mirror.
-    const auto shown = [&diagram, width](TPoint p) {
-        return QPointF(SeenFromWest(diagram) ? width - 1 - p.X : p.X, p.Y);
-    };
-    std::vector<QPointF> points;
-    for (const TPoint p : front) {
-        points.push_back(shown(p));
-        points.push_back(shown(MovedBack(diagram, p)));
-    }
-    std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& c) {
-        return a.x() < c.x() || (a.x() == c.x() && a.y() < c.y());
-    });
-    const auto turn = [](const QPointF& o, const QPointF& a, const QPointF& c) {
-        return (a.x() - o.x()) * (c.y() - o.y()) - (a.y() - o.y()) * (c.x() - o.x());
-    };
-    std::vector<QPointF> hull;
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::size_t start = hull.size();
-        for (const QPointF& p : points) {
-            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) {
-                hull.pop_back();
-            }
-            hull.push_back(p);
-        }
-        hull.pop_back();
-        std::reverse(points.begin(), points.end());
-    }
-    return hull;
-}
-
-// Whether (x, y) lies in the convex polygon or within `margin` pixels of it.
-bool InOrNear(const std::vector<QPointF>& hull, double x, double y, double margin) {
-    const QPointF p(x, y);
-    bool inside = hull.size() >= 3;
-    double nearest = 1e9;
-    for (std::size_t i = 0; i < hull.size(); ++i) {
-        const QPointF a = hull[i];
-        const QPointF c = hull[(i + 1) % hull.size()];
-        const QPointF edge = c - a;
-        const double cross = edge.x() * (p.y() - a.y()) - edge.y() * (p.x() - a.x());
-        inside = inside && cross >= 0;
-        const double length2 = QPointF::dotProduct(edge, edge);
-        const double t =
-            length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, edge) / length2, 0.0, 1.0) : 0.0;
-        const QPointF d = p - (a + t * edge);
-        nearest = std::min(nearest, std::hypot(d.x(), d.y()));
-    }
-    return inside || nearest <= margin;
-}
-
 struct SteepSlope {
     const char* name;
     int slope;
@@ -356,14 +292,14 @@ TEST_P(SteepSlopePaint, DrawsNothingWhereTheGroundCutTheBlockAway) {
     diagram.SlopeAngle = GetParam().slope;
     diagram.SlopeDirection = GetParam().direction;
     FullPaint();
-    const std::vector<QPointF> hull = BlockHull(diagram, controls.width);
+    const std::vector<OutlinePoint> hull = BlockOutlineOf(diagram, controls.width);
     int outside = 0;
     int black = 0;
     for (int y = 2; y < controls.height - 2; ++y) {
         for (int x = 2; x < controls.width - 2; ++x) {
             const TColor colour = At(x, y);
             black += colour == clBlack ? 1 : 0;
-            if (colour != clWhite && !InOrNear(hull, x, y, 1.5)) {
+            if (colour != clWhite && OutsideOutline(hull, x, y) > 1.5) {
                 ADD_FAILURE_AT(__FILE__, __LINE__)
                     << "pixel " << x << "," << y << " is " << std::hex << colour << std::dec;
                 if (++outside == 5) {

@@ -25,6 +25,8 @@
 #include "render/SceneWords.h"
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
+#include "support/BlockOutline.h"
+#include "support/PictureCases.h"
 
 namespace korvalen {
 namespace {
@@ -40,67 +42,12 @@ constexpr std::uint32_t kWhite = 0xffffffU;
 constexpr std::uint32_t kHatchOverGreen = 0xcbdccbU;
 constexpr std::uint32_t kRedOverGreen = 0xe8ffe8U ^ (~0xff0000U & kWhite);
 
-struct GridCase {
-    std::int32_t Width;
-    std::int32_t Height;
-    std::int32_t Thickness;
-};
-
-std::string CaseName(const ::testing::TestParamInfo<GridCase>& info) {
-    const GridCase& c = info.param;
-    return std::to_string(c.Width) + "x" + std::to_string(c.Height) + "Thickness" +
-           (c.Thickness < 0 ? "Minus" : "") + std::to_string(std::abs(c.Thickness));
-}
-
-struct Point {
-    double X;
-    double Y;
-};
-
-// The block's outline in the picture's columns: the front face on or below the ground's front
-// edge and the same moved back, wrapped in their convex hull (counter-clockwise by the cross
-// product); seen from the west, in the mirror.
-std::vector<Point> ShownOutline(const DiagramState& d, std::int32_t width) {
-    const FacePolygon& s = d.SurfacePlane;
-    const FacePolygon& b = d.BasePlane;
-    std::vector<TPoint> front{s[0], s[1]};
-    for (const TPoint corner : {b[0], b[1]}) {
-        const std::int64_t side = (std::int64_t{s[1].X} - s[0].X) * (corner.Y - s[0].Y) -
-                                  (std::int64_t{s[1].Y} - s[0].Y) * (corner.X - s[0].X);
-        if (side >= 0) {
-            front.push_back(corner);
-        }
-    }
-    const bool mirrored = SeenFromWest(d);
-    std::vector<Point> points;
-    for (const TPoint p : front) {
-        for (const TPoint q : {p, MovedBack(d, p)}) {
-            points.push_back({mirrored ? width - 1.0 - q.X : double(q.X), double(q.Y)});
-        }
-    }
-    std::sort(points.begin(), points.end(),
-              [](Point a, Point c) { return a.X < c.X || (a.X == c.X && a.Y < c.Y); });
-    const auto cross = [](Point o, Point a, Point c) {
-        return (a.X - o.X) * (c.Y - o.Y) - (a.Y - o.Y) * (c.X - o.X);
-    };
-    std::vector<Point> hull;
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::size_t start = hull.size();
-        for (const Point& p : points) {
-            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0) {
-                hull.pop_back();
-            }
-            hull.push_back(p);
-        }
-        hull.pop_back();
-        std::reverse(points.begin(), points.end());
-    }
-    return hull;
-}
+using testing::OutlinePoint;
 
 // The pixels that are not white more than a pixel outside the outline, and the first of them.
 // Each row meets the convex outline in one run of columns, found from its edges' lines.
-std::pair<int, TPoint> DrawnOutside(const DiagramScene& scene, const std::vector<Point>& hull) {
+std::pair<int, TPoint> DrawnOutside(const DiagramScene& scene,
+                                    const std::vector<OutlinePoint>& hull) {
     const std::int32_t w = scene.Width();
     const std::int32_t h = scene.Height();
     const std::uint32_t* pixels = scene.Pixels();
@@ -112,8 +59,8 @@ std::pair<int, TPoint> DrawnOutside(const DiagramScene& scene, const std::vector
         double from = -1e18;
         double to = 1e18;
         for (std::size_t i = 0; i < hull.size(); ++i) {
-            const Point a = hull[i];
-            const Point c = hull[(i + 1) % hull.size()];
+            const OutlinePoint a = hull[i];
+            const OutlinePoint c = hull[(i + 1) % hull.size()];
             const double length = std::hypot(c.X - a.X, c.Y - a.Y);
             if (length == 0.0) {
                 continue;
@@ -178,10 +125,10 @@ TPoint OnTheBed(const DiagramState& d, std::int32_t width) {
     return {-1, -1};
 }
 
-class PictureInsideBlock : public ::testing::TestWithParam<GridCase> {};
+class PictureInsideBlock : public ::testing::TestWithParam<testing::PictureCase> {};
 
 TEST_P(PictureInsideBlock, HatchLinesAndLabelsStayOnTheBlock) {
-    const GridCase c = GetParam();
+    const testing::PictureCase c = GetParam();
     const std::int32_t step = c.Width > 800 ? 2 * kStep : kStep;
     DiagramScene scene(c.Width, c.Height);
     Canvas measure(c.Width, c.Height);
@@ -203,7 +150,7 @@ TEST_P(PictureInsideBlock, HatchLinesAndLabelsStayOnTheBlock) {
                     request.Thickness = c.Thickness;
                     ApplyRequest(scene, request);
                     const DiagramState& d = scene.State();
-                    const std::vector<Point> hull = ShownOutline(d, c.Width);
+                    const std::vector<OutlinePoint> hull = testing::BlockOutlineOf(d, c.Width);
                     const auto [outside, where] = DrawnOutside(scene, hull);
                     if (outside > 0 && faults++ < 6) {
                         ADD_FAILURE() << outside << " pixels off the block, the first at ("
@@ -246,14 +193,8 @@ TEST_P(PictureInsideBlock, HatchLinesAndLabelsStayOnTheBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryThickness, PictureInsideBlock,
-                         ::testing::Values(GridCase{800, 640, 1}, GridCase{800, 640, 5},
-                                           GridCase{800, 640, 10}, GridCase{800, 640, 20},
-                                           GridCase{800, 640, 50}, GridCase{800, 640, 120},
-                                           GridCase{800, 640, -50}, GridCase{1920, 1080, 1},
-                                           GridCase{1920, 1080, 5}, GridCase{1920, 1080, 10},
-                                           GridCase{1920, 1080, 20}, GridCase{1920, 1080, 50},
-                                           GridCase{1920, 1080, 120}, GridCase{1920, 1080, -50}),
-                         CaseName);
+                         ::testing::ValuesIn(testing::EveryThicknessInTwoSizes()),
+                         testing::PictureCaseName);
 
 }  // namespace
 }  // namespace korvalen
