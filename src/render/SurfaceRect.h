@@ -117,12 +117,35 @@ class SurfaceRegion {
         }
         rects_ = std::move(kept);
     }
-    // Keeps the list short where exactness does not matter: beyond `most` rectangles the
-    // region becomes the one rectangle around them all.
+    // Keeps the list short where exactness does not matter: beyond `most` rectangles, the two
+    // whose surrounding rectangle adds the fewest pixels to the region become that rectangle,
+    // until `most` are left. So thin strips along the surface's edges stay apart from the
+    // figures in its middle, instead of all of them becoming the whole surface.
     void LimitTo(std::size_t most) {
-        if (rects_.size() > most) {
-            const SurfaceRect box = BoundingRect();
-            rects_.assign(1, box);
+        const auto area = [](const SurfaceRect& r) {
+            return r.Empty() ? std::int64_t{0} : std::int64_t{r.Width} * r.Height;
+        };
+        while (rects_.size() > std::max<std::size_t>(most, 1)) {
+            std::size_t first = 0;
+            std::size_t second = 1;
+            std::int64_t fewest = 0;
+            bool found = false;
+            for (std::size_t i = 0; i < rects_.size(); ++i) {
+                for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+                    const std::int64_t added = area(Bounding(rects_[i], rects_[j])) -
+                                               area(rects_[i]) - area(rects_[j]);
+                    if (!found || added < fewest) {
+                        found = true;
+                        fewest = added;
+                        first = i;
+                        second = j;
+                    }
+                }
+            }
+            const SurfaceRect merged = Bounding(rects_[first], rects_[second]);
+            rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(second));
+            rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(first));
+            Add(merged);
         }
     }
 

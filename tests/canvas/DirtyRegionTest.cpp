@@ -227,6 +227,34 @@ INSTANTIATE_TEST_SUITE_P(Sequences, FrameRepaint,
                                      QRect(0, 0, 79, 59)}),
                          [](const auto& param_info) { return param_info.param.name; });
 
+// A full paint clears the last column and row too (the frame's outline leaves them out), and
+// many figures lie in between. Kept short, the list of what was drawn into keeps those thin
+// strips apart from the figures: the next frame rewrites the figures' part and the strips,
+// not the whole surface.
+TEST(FrameRepaint, EdgeStripsStayApartFromManyFigures) {
+    Canvas canvas(3840, 2160);
+    Frame(canvas);
+    canvas.SetPenMode(PenMode::pmCopy);
+    canvas.SetPenColor(clWhite);
+    Line(canvas, 3839, 0, 3839, 2160);
+    Line(canvas, 0, 2159, 3839, 2159);
+    canvas.SetPenMode(PenMode::pmNotXor);
+    canvas.SetPenColor(clRed);
+    for (int i = 0; i < 12; ++i) {
+        Line(canvas, 1000 + 40 * i, 1000, 1010 + 40 * i, 1012);
+    }
+    canvas.TakeDirtyRegion();
+    const auto before = Snapshot(canvas);
+    Frame(canvas);
+    const QRegion dirty = ToQRegion(canvas.TakeDirtyRegion());
+    EXPECT_EQ(ChangesOutside(before, Snapshot(canvas), canvas.Width(), dirty), 0);
+    std::int64_t area = 0;
+    for (const QRect& rect : dirty) {
+        area += std::int64_t{rect.width()} * rect.height();
+    }
+    EXPECT_LT(area, 3840 * 2160 / 50) << "the frame rewrote most of the surface";
+}
+
 TEST(FrameRepaint, WritesTheSamePictureAsAFirstFrame) {
     // The repeated frame writes only where figures were drawn since the last one; the rest
     // must already hold what a frame writes.
