@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ struct RoundTrip {
     int Level;
 };
 
+void PrintTo(const RoundTrip& c, std::ostream* out) {
+    *out << c.Name << ", " << c.Data.size() << " bytes at level " << c.Level;
+}
+
 class InflateRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(InflateRoundTrip, GivesTheBytesBack) {
@@ -84,6 +89,10 @@ struct Malformed {
     std::vector<std::uint8_t> Stream;
     std::size_t Size;
 };
+
+void PrintTo(const Malformed& c, std::ostream* out) {
+    *out << c.Name << ", " << c.Stream.size() << " bytes for " << c.Size;
+}
 
 class InflateMalformed : public ::testing::TestWithParam<Malformed> {};
 

@@ -373,11 +373,12 @@ TEST_F(PaintingTest, ResizedImageGetsAWholeDiagramAtItsNewSize) {
 
 // Whatever was drawn along the right and bottom edges before (labels reaching them on a small
 // drawing), a full paint gives the same picture as on a new surface.
-class EdgeLeftovers : public PaintingTest, public ::testing::WithParamInterface<QSize> {};
+class EdgeLeftovers : public PaintingTest,
+                      public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(EdgeLeftovers, FullPaintClearsTheLastColumnAndRow) {
-    controls.width = GetParam().width();
-    controls.height = GetParam().height();
+    controls.width = GetParam().first;
+    controls.height = GetParam().second;
     FullPaint();
     canvas.SetPenMode(PenMode::pmCopy);
     canvas.SetPenColor(clBlue);
@@ -392,7 +393,12 @@ TEST_P(EdgeLeftovers, FullPaintClearsTheLastColumnAndRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EdgeLeftovers,
-                         ::testing::Values(QSize(640, 480), QSize(800, 640), QSize(3, 2)));
+                         ::testing::Values(std::pair{640, 480}, std::pair{800, 640},
+                                           std::pair{3, 2}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& size) {
+                             return std::to_string(size.param.first) + "x" +
+                                    std::to_string(size.param.second);
+                         });
 
 TEST_F(PaintingTest, TinyAndEmptySurfacesPaintWithoutFailing) {
     for (const auto& [w, h] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 2}}) {

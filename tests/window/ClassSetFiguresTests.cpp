@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QStringList>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,21 @@ bool OnTheGround(QRgb pixel) {
     return (pixel & 0xffffffU) == 0xcbdccbU;
 }
 
-class ClassSetFigures : public ::testing::TestWithParam<std::optional<ProblemKind>> {};
+// What a class set asks for: one kind, or either of width and thickness.
+struct Asked {
+    std::optional<ProblemKind> Kind;
+};
+
+void PrintTo(const Asked& asked, std::ostream* out) {
+    *out << (asked.Kind ? teaching::KindRow(*asked.Kind).Key : "mixed");
+}
+
+class ClassSetFigures : public ::testing::TestWithParam<Asked> {};
 
 TEST_P(ClassSetFigures, ShowTheOutcropAndTheWholeLegend) {
     // As a class set of 30 students with 6 problems each from seed 7.
     const std::vector<Problem> problems = teaching::GenerateProblems(
-        7, 180, teaching::ProblemOptions(teaching::Difficulty::Mixed, true, {}, GetParam()));
+        7, 180, teaching::ProblemOptions(teaching::Difficulty::Mixed, true, {}, GetParam().Kind));
     int checked = 0;
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const Problem& p = problems[i];
@@ -63,13 +73,13 @@ TEST_P(ClassSetFigures, ShowTheOutcropAndTheWholeLegend) {
     EXPECT_GT(checked, 150);
 }
 
-std::string KindName(const ::testing::TestParamInfo<std::optional<ProblemKind>>& param) {
-    if (!param.param) {
+std::string KindName(const ::testing::TestParamInfo<Asked>& param) {
+    if (!param.param.Kind) {
         return "Mixed";
     }
     // The kind's key without its hyphen: "map-thickness" becomes "mapthickness".
     std::string name;
-    for (const char c : teaching::KindRow(*param.param).Key) {
+    for (const char c : teaching::KindRow(*param.param.Kind).Key) {
         if (c != '-') {
             name += c;
         }
@@ -78,9 +88,10 @@ std::string KindName(const ::testing::TestParamInfo<std::optional<ProblemKind>>&
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ClassSetFigures,
-                         ::testing::Values(std::nullopt, ProblemKind::OutcropWidth,
-                                           ProblemKind::TrueThickness,
-                                           ProblemKind::ThicknessFromMap, ProblemKind::MapWidth),
+                         ::testing::Values(Asked{std::nullopt}, Asked{ProblemKind::OutcropWidth},
+                                           Asked{ProblemKind::TrueThickness},
+                                           Asked{ProblemKind::ThicknessFromMap},
+                                           Asked{ProblemKind::MapWidth}),
                          KindName);
 
 }  // namespace
