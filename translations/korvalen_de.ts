@@ -135,6 +135,22 @@
         <source>: the folder does not allow the new file to be written beside the old one, which is kept unchanged</source>
         <translation>: Der Ordner erlaubt nicht, die neue Datei neben der alten anzulegen; die alte Datei bleibt unverändert</translation>
     </message>
+    <message>
+        <source>The file&apos;s name is empty</source>
+        <translation>Der Name der Datei ist leer</translation>
+    </message>
+    <message>
+        <source>It lies in /proc, the system&apos;s view of its processes, where no file can be made or replaced</source>
+        <translation>Sie liegt in /proc, der Sicht des Systems auf seine Prozesse, wo keine Datei angelegt oder ersetzt werden kann</translation>
+    </message>
+    <message>
+        <source>It lies in /sys or another of the system&apos;s own file systems, where no file can be made or replaced</source>
+        <translation>Sie liegt in /sys oder einem anderen der eigenen Dateisysteme des Systems, wo keine Datei angelegt oder ersetzt werden kann</translation>
+    </message>
+    <message>
+        <source>It is the same file as &quot;%1&quot;, which cannot hold both</source>
+        <translation>Sie ist dieselbe Datei wie „%1“, die nicht beides aufnehmen kann</translation>
+    </message>
 </context>
 <context>
     <name>TeachingTexts</name>

@@ -36,7 +36,8 @@ std::variant<QByteArray, std::string> ReadBatch(const std::string& file) {
         text = input.readAll();
     }
     if (!opened || input.error() != QFileDevice::NoError) {
-        return "cannot read the batch '" + file + "': " + input.errorString().toStdString();
+        return "cannot read the batch '" + Shortened(file) +
+               "': " + input.errorString().toStdString();
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "cli/ShownPath.h"
 #include "files/DrawingFile.h"
 
 namespace korvalen {
@@ -58,7 +59,7 @@ void BatchWrites::Start(long long line, DrawnFigure figure, const RenderOptions&
     writing_.push_back(
         Writing{line, fileName, std::move(figure.Json), prints,
                 std::async(std::launch::async, [drawing = std::move(figure.Drawing), path] {
-                    return WriteDrawingFile(drawing, path);
+                    return WriteDrawingFile(drawing, path, ShownPath);
                 })});
     if (!plainFile) {
         FinishAll();

@@ -1,6 +1,7 @@
 #include "cli/FigureRender.h"
 
 #include "cli/ExplanationJson.h"
+#include "cli/ShownPath.h"
 #include "cli/StateJson.h"
 #include "files/DrawingFile.h"
 #include "files/SurfaceImage.h"
@@ -34,8 +35,8 @@ FigureResult RenderFigure(const RenderOptions& options) {
     DrawnFigure figure = DrawFigure(options);
     FigureResult result;
     if (options.OutFile) {
-        if (const auto error =
-                WriteDrawingFile(figure.Drawing, QString::fromStdString(*options.OutFile))) {
+        if (const auto error = WriteDrawingFile(
+                figure.Drawing, QString::fromStdString(*options.OutFile), ShownPath)) {
             result.Error = error->toStdString();
             return result;
         }

@@ -21,9 +21,9 @@
 #include "cli/CommandText.h"
 #include "cli/FigureRender.h"
 #include "cli/RenderOptions.h"
+#include "cli/ShownPath.h"
 #include "cli/TerminalProgress.h"
 #include "files/LookAlikeFonts.h"
-#include "files/SafeFileWriter.h"
 #include "sheets/Worksheet.h"
 
 namespace {
@@ -67,8 +67,8 @@ int FinishOutput(int status) {
     return status;
 }
 
-// The worksheet of the options, written to their output file, and its key to the key file
-// when it has one. Should the key not be written, the sheets are not left behind without it.
+// The worksheet of the options, written to their output file together with its key, when it
+// has a file of its own: should either not be written, neither file is changed.
 int WriteWorksheet(const korvalen::RenderOptions& options) {
     const korvalen::WorksheetOptions& sheet = *options.Worksheet;
     const int figures = sheet.Problems * std::max(1, sheet.Students);
@@ -83,15 +83,9 @@ int WriteWorksheet(const korvalen::RenderOptions& options) {
     if (!files) {
         return Fail("the worksheet was not made");
     }
-    if (options.KeyFile) {
-        const QString keyPath = QString::fromStdString(*options.KeyFile);
-        if (const auto error =
-                korvalen::WriteFileSafely(keyPath, files->Key.value_or(QByteArray()))) {
-            return Fail(error->toStdString());
-        }
-    }
-    const QString path = QString::fromStdString(*options.OutFile);
-    if (const auto error = korvalen::WriteFileSafely(path, files->Sheets)) {
+    if (const auto error = korvalen::WriteWorksheetFiles(
+            *files, QString::fromStdString(*options.OutFile),
+            QString::fromStdString(options.KeyFile.value_or(std::string())), korvalen::ShownPath)) {
         return Fail(error->toStdString());
     }
     return 0;
@@ -147,13 +141,15 @@ int main(int argc, char* argv[]) {
     if (figure.Error) {
         return Fail(*figure.Error);
     }
-    if (figure.PressMissedBed) {
-        // The figure is still written; only its label is missing.
-        std::fprintf(stderr, "korvalen-render: nothing labelled: %d,%d is not on the bed\n",
-                     options.Press->first, options.Press->second);
-    }
     if (options.Json || options.Explain) {
         std::printf("%s\n", figure.Json.c_str());
     }
-    return FinishOutput(0);
+    const int status = FinishOutput(0);
+    if (status == 0 && figure.PressMissedBed) {
+        // The figure is still written; only its label is missing. Told only after a run that
+        // succeeded, whose one line it then is: a failure says only what failed.
+        std::fprintf(stderr, "korvalen-render: nothing labelled: %d,%d is not on the bed\n",
+                     options.Press->first, options.Press->second);
+    }
+    return status;
 }

@@ -134,8 +134,17 @@ Outcome Refuse(const std::string& what, const std::string& value) {
     return what + ", not '" + Shortened(value) + "'";
 }
 
-// A file name the system could never open: longer than a whole path may be.
-Outcome CheckPathLength(const char* option, const std::string& value) {
+// A file name the system could never open: empty, holding a NUL byte (which ends a name
+// where the system reads it, so that another file would be written), or longer than a whole
+// path may be.
+Outcome CheckPath(const char* option, const std::string& value) {
+    if (value.empty()) {
+        return std::string(option) + " needs the name of a file, not an empty one";
+    }
+    if (value.find('\0') != std::string::npos) {
+        return std::string(option) + " names a path holding a NUL byte, which no file name can " +
+               "hold: '" + Shortened(value) + "'";
+    }
     if (value.size() >= PATH_MAX) {
         return std::string(option) + " names a path of " + std::to_string(value.size()) +
                " bytes, longer than the system allows (" + std::to_string(PATH_MAX - 1) + "): '" +
@@ -165,11 +174,12 @@ Outcome ApplyDirection(char& direction, const char* option, const std::string& v
 
 const std::vector<OptionRule>& Rules() {
     static const std::vector<OptionRule> rules = {
-        {"--size", "WxH", "drawing size in pixels, each from 0 to 16384 (default 800x640)", false,
+        {"--size", "WxH", "drawing size in pixels, each from 1 to 16384 (default 800x640)", false,
          [](ParseState& s, const std::string& v) -> Outcome {
-             const auto size = ParsePair(v, 'x', 0, kMaxRenderSize);
+             // A drawing needs at least one pixel each way, whatever is written of it.
+             const auto size = ParsePair(v, 'x', 1, kMaxRenderSize);
              if (!size) {
-                 return Refuse("--size must be WxH with both from 0 to 16384", v);
+                 return Refuse("--size must be WxH with both from 1 to 16384", v);
              }
              s.options.Width = size->first;
              s.options.Height = size->second;
@@ -233,7 +243,7 @@ const std::vector<OptionRule>& Rules() {
         {"--out", "FILE", "write the drawing: PNG when FILE ends in .png, otherwise BMP", false,
          [](ParseState& s, const std::string& v) -> Outcome {
              s.options.OutFile = v;
-             return CheckPathLength("--out", v);
+             return CheckPath("--out", v);
          }},
         {"--json", nullptr, "print the construction and the window's texts as JSON", false,
          [](ParseState& s, const std::string&) -> Outcome {
@@ -316,7 +326,7 @@ const std::vector<OptionRule>& Rules() {
          [](ParseState& s, const std::string& v) -> Outcome {
              s.sheet.Key = AnswerKeyPlace::Separate;
              s.options.KeyFile = v;
-             return std::nullopt;
+             return CheckPath("--key", v);
          }},
         {"--no-key", nullptr, "leave the answer key out of the worksheet", true,
          [](ParseState& s, const std::string&) -> Outcome {
@@ -327,7 +337,7 @@ const std::vector<OptionRule>& Rules() {
          true,
          [](ParseState& s, const std::string& v) -> Outcome {
              s.options.BatchFile = v;
-             return CheckPathLength("--batch", v);
+             return CheckPath("--batch", v);
          }},
         {"--help", nullptr, "print this help and exit", true,
          [](ParseState& s, const std::string&) -> Outcome {
@@ -404,7 +414,8 @@ Outcome CheckWorksheet(ParseState& state) {
         return std::string("--key FILE and --no-key are one choice: give one of them once");
     }
     if (state.options.KeyFile && *state.options.KeyFile == *state.options.OutFile) {
-        return "--key must name another file than --out: " + *state.options.KeyFile;
+        return "--key must name another file than --out: '" + Shortened(*state.options.KeyFile) +
+               "'";
     }
     state.options.Worksheet = state.sheet;
     return std::nullopt;

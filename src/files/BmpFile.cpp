@@ -73,14 +73,15 @@ QByteArray EncodeBmp(const QImage& image) {
     return file;
 }
 
-std::optional<QString> WriteBmpFile(const QImage& image, const QString& path) {
+std::optional<QString> WriteBmpFile(const QImage& image, const QString& path,
+                                    const PathShown& shown) {
     if (FileBytes(image) > std::numeric_limits<std::uint32_t>::max()) {
         return QCoreApplication::translate(
                    "FileMessages",
                    "Cannot write file \"%1\". The picture is too large for a BMP file")
-            .arg(path);
+            .arg(shown ? shown(path) : path);
     }
-    return WriteFileSafely(path, EncodeBmp(image));
+    return WriteFileSafely(path, EncodeBmp(image), WriteChoices{{}, shown});
 }
 
 }  // namespace korvalen

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "files/SafeFileWriter.h"
+
 namespace korvalen {
 
 // The image as a complete 24-bit uncompressed BMP file: 14-byte file header, 40-byte
@@ -14,9 +16,10 @@ QByteArray EncodeBmp(const QImage& image);
 
 // Writes the image as a 24-bit BMP file to exactly `path` (no extension is added), replacing
 // an existing file through WriteFileSafely. Returns nothing on success, otherwise a message
-// naming the file and the system's reason, e.g.
+// naming the file (as `shown` shows it; by default its whole path) and the reason, e.g.
 // `Cannot create file "/nonexistent/x.bmp". No such file or directory`.
 // A failed write leaves an existing file as it was.
-std::optional<QString> WriteBmpFile(const QImage& image, const QString& path);
+std::optional<QString> WriteBmpFile(const QImage& image, const QString& path,
+                                    const PathShown& shown = {});
 
 }  // namespace korvalen

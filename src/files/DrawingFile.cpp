@@ -9,16 +9,17 @@
 
 namespace korvalen {
 
-std::optional<QString> WriteDrawingFile(const QImage& image, const QString& path) {
+std::optional<QString> WriteDrawingFile(const QImage& image, const QString& path,
+                                        const PathShown& shown) {
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        return WriteBmpFile(image, path);
+        return WriteBmpFile(image, path, shown);
     }
     const auto png = EncodePng(image);
     if (const auto* reason = std::get_if<QString>(&png)) {
         return QCoreApplication::translate("FileMessages", "Cannot write file \"%1\". %2")
-            .arg(path, *reason);
+            .arg(shown ? shown(path) : path, *reason);
     }
-    return WriteFileSafely(path, std::get<QByteArray>(png));
+    return WriteFileSafely(path, std::get<QByteArray>(png), WriteChoices{{}, shown});
 }
 
 }  // namespace korvalen

@@ -4,12 +4,16 @@
 #include <QString>
 #include <optional>
 
+#include "files/SafeFileWriter.h"
+
 namespace korvalen {
 
 // Writes the drawing to `path`: as PNG when the name ends in ".png" (any case), otherwise as
 // a 24-bit BMP, whatever the name. The file is encoded in memory and then written through
 // WriteFileSafely, so a failure of either leaves an existing file as it was. Returns nothing
-// on success, otherwise one line that names the file and the reason.
-std::optional<QString> WriteDrawingFile(const QImage& image, const QString& path);
+// on success, otherwise one line that names the file (as `shown` shows it; by default its
+// whole path) and the reason.
+std::optional<QString> WriteDrawingFile(const QImage& image, const QString& path,
+                                        const PathShown& shown = {});
 
 }  // namespace korvalen

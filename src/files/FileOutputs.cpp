@@ -73,10 +73,18 @@ class ReplacingOutput final : public FileOutput {
         return true;
     }
 
-    bool Finish() override {
+    bool Sync() override {
         // Some file systems only report a full disk once the data is on its way to the disk.
         if (::fsync(file_.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
             reason_ = SystemReason(errno);
+            return false;
+        }
+        synced_ = true;
+        return true;
+    }
+
+    bool Finish() override {
+        if (!synced_ && !Sync()) {
             return false;
         }
         errno = 0;
@@ -100,6 +108,7 @@ class ReplacingOutput final : public FileOutput {
   private:
     QSaveFile file_;
     QString reason_;
+    bool synced_ = false;
 };
 
 // Holds back SIGPIPE in this thread while a pipe is written, so a reader that has gone makes

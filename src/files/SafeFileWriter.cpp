@@ -1,15 +1,14 @@
 #include "files/SafeFileWriter.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <variant>
 
+#include "files/CreateRefusals.h"
 #include "files/FileOutputs.h"
 
 namespace korvalen {
@@ -36,41 +35,22 @@ TargetKind KindOf(const QString& path) {
     return TargetKind::File;  // a regular file, or a folder, which the output refuses
 }
 
-// Why an existing file cannot be replaced, in the system's words: the file itself may not be
-// written (a read-only file system says so here), or its folder does not let this process
-// create the new file beside it. Nothing when the file does not exist or both are allowed.
-std::optional<QString> ExistingFileRefused(const QString& path) {
-    const QFileInfo target(path);
-    if (!target.isFile()) {
-        return std::nullopt;
-    }
-    const QByteArray file = QFile::encodeName(target.canonicalFilePath());
-    if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0) {
-        return QString::fromLocal8Bit(std::strerror(errno));
-    }
-    const QByteArray folder = QFile::encodeName(QFileInfo(target.canonicalFilePath()).path());
-    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
-        return QString::fromLocal8Bit(std::strerror(errno)) +
-               QCoreApplication::translate(
-                   "FileMessages",
-                   ": the folder does not allow the new file to be written beside the old one, "
-                   "which is kept unchanged");
-    }
-    return std::nullopt;
-}
-
-QString CannotCreate(const QString& path, const QString& reason) {
+QString CannotCreate(const QString& shown, const QString& reason) {
     return QCoreApplication::translate("FileMessages", "Cannot create file \"%1\". %2")
-        .arg(path, reason);
+        .arg(shown, reason);
 }
 
-QString CannotWrite(const QString& path, const QString& reason) {
+QString CannotWrite(const QString& shown, const QString& reason) {
     return QCoreApplication::translate("FileMessages", "Cannot write file \"%1\". %2")
-        .arg(path, reason);
+        .arg(shown, reason);
 }
 
-std::variant<std::unique_ptr<FileOutput>, QString> OpenOutput(const QString& path) {
-    switch (KindOf(path)) {
+std::variant<std::unique_ptr<FileOutput>, QString> OpenOutput(const QString& path,
+                                                              TargetKind kind) {
+    if (auto refused = NameRefused(path)) {
+        return *refused;
+    }
+    switch (kind) {
         case TargetKind::DeviceOrPipe:
             return OpenDirectOutput(path);
         case TargetKind::Unsupported:
@@ -81,6 +61,9 @@ std::variant<std::unique_ptr<FileOutput>, QString> OpenOutput(const QString& pat
     }
     auto output = OpenReplacingOutput(path);
     if (std::holds_alternative<QString>(output)) {
+        if (auto refused = SystemFolderRefused(path)) {
+            return *refused;
+        }
         if (auto refused = ExistingFileRefused(path)) {
             return *refused;
         }
@@ -88,34 +71,121 @@ std::variant<std::unique_ptr<FileOutput>, QString> OpenOutput(const QString& pat
     return output;
 }
 
+// The file a regular file's path ends in: an existing file (or link) by its real path, a new
+// one by its folder's real path and its name.
+QString RealFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+        return info.canonicalFilePath();
+    }
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
+                            : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool WriteAll(FileOutput& output, const QByteArray& bytes) {
+    for (qint64 at = 0; at < bytes.size(); at += kPieceBytes) {
+        if (!output.Write(bytes.constData() + at, std::min(kPieceBytes, bytes.size() - at))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One file being written, with its output; the output is abandoned unless it was finished.
+struct Writing {
+    const FileToWrite* File;
+    TargetKind Kind;
+    std::unique_ptr<FileOutput> Output;
+};
+
+// The outputs of one call: whatever has not been finished when they go is abandoned, which
+// removes every new file that was not moved into place.
+class Writings {
+  public:
+    Writings() = default;
+    ~Writings() {
+        for (Writing& writing : writings_) {
+            writing.Output->Abandon();
+        }
+    }
+    Writings(const Writings&) = delete;
+    Writings& operator=(const Writings&) = delete;
+
+    void Add(Writing writing) { writings_.push_back(std::move(writing)); }
+    std::vector<Writing>& All() { return writings_; }
+
+  private:
+    std::vector<Writing> writings_;
+};
+
 }  // namespace
 
-std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& bytes) {
-    return WriteFileSafely(path, bytes, {});
+std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& bytes,
+                                       const WriteChoices& choices) {
+    return WriteFilesSafely({FileToWrite{path, bytes}}, choices);
 }
 
 std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& bytes,
                                        const FileOutputFilter& filter) {
-    auto opened = OpenOutput(path);
-    if (auto* reason = std::get_if<QString>(&opened)) {
-        return CannotCreate(path, *reason);
+    return WriteFileSafely(path, bytes, WriteChoices{filter, {}});
+}
+
+std::optional<QString> WriteFilesSafely(const std::vector<FileToWrite>& files,
+                                        const WriteChoices& choices) {
+    const auto shown = [&choices](const FileToWrite& file) {
+        return choices.Shown ? choices.Shown(file.Path) : file.Path;
+    };
+    std::vector<TargetKind> kinds;
+    for (const FileToWrite& file : files) {
+        kinds.push_back(KindOf(file.Path));
     }
-    std::unique_ptr<FileOutput> output = std::move(std::get<std::unique_ptr<FileOutput>>(opened));
-    if (filter) {
-        output = filter(std::move(output));
-    }
-    for (qint64 at = 0; at < bytes.size(); at += kPieceBytes) {
-        const qint64 piece = std::min(kPieceBytes, bytes.size() - at);
-        if (!output->Write(bytes.constData() + at, piece)) {
-            const QString reason = output->Reason();
-            output->Abandon();
-            return CannotWrite(path, reason);
+    // Two names of one regular file would leave it holding only the content moved last.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kinds[i] == TargetKind::File && kinds[j] == TargetKind::File &&
+                !files[i].Path.isEmpty() && RealFile(files[i].Path) == RealFile(files[j].Path)) {
+                return CannotCreate(
+                    shown(files[i]),
+                    QCoreApplication::translate("FileMessages",
+                                                "It is the same file as \"%1\", which cannot "
+                                                "hold both")
+                        .arg(shown(files[j])));
+            }
         }
     }
-    if (!output->Finish()) {
-        const QString reason = output->Reason();
-        output->Abandon();
-        return CannotWrite(path, reason);
+
+    Writings writings;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto opened = OpenOutput(files[i].Path, kinds[i]);
+        if (const auto* reason = std::get_if<QString>(&opened)) {
+            return CannotCreate(shown(files[i]), *reason);
+        }
+        auto output = std::move(std::get<std::unique_ptr<FileOutput>>(opened));
+        if (choices.Filter) {
+            output = choices.Filter(std::move(output));
+        }
+        writings.Add(Writing{&files[i], kinds[i], std::move(output)});
+    }
+    // The files first, all the way to the disk; then the devices and pipes, which cannot be
+    // taken back, only once every file is complete; and only then are the files moved into
+    // place, which leaves nothing to go wrong but the moves themselves.
+    for (Writing& writing : writings.All()) {
+        if (writing.Kind == TargetKind::File &&
+            (!WriteAll(*writing.Output, writing.File->Bytes) || !writing.Output->Sync())) {
+            return CannotWrite(shown(*writing.File), writing.Output->Reason());
+        }
+    }
+    for (Writing& writing : writings.All()) {
+        if (writing.Kind != TargetKind::File &&
+            (!WriteAll(*writing.Output, writing.File->Bytes) || !writing.Output->Finish())) {
+            return CannotWrite(shown(*writing.File), writing.Output->Reason());
+        }
+    }
+    for (Writing& writing : writings.All()) {
+        if (writing.Kind == TargetKind::File && !writing.Output->Finish()) {
+            return CannotWrite(shown(*writing.File), writing.Output->Reason());
+        }
     }
     return std::nullopt;
 }

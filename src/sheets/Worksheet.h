@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/SafeFileWriter.h"
 #include "teaching/Problems.h"
 
 namespace korvalen {
@@ -70,6 +71,14 @@ struct WorksheetFiles {
 // same files byte for byte. Nothing when the progress function stopped the work.
 std::optional<WorksheetFiles> MakeWorksheetFiles(const WorksheetOptions& options,
                                                  const WorksheetProgress& progress = {});
+
+// Writes the sheets to `sheetPath` and, when the key has a PDF of its own, the key to
+// `keyPath`, together (WriteFilesSafely): both are written beside their targets and moved
+// into place only once both are complete, so a failure of either changes neither file and a
+// sheet never ends up beside the key of another. Returns nothing on success, otherwise the
+// one line that names the file and what is wrong, naming files as `shown` shows them.
+std::optional<QString> WriteWorksheetFiles(const WorksheetFiles& files, const QString& sheetPath,
+                                           const QString& keyPath, const PathShown& shown = {});
 
 // The sheets' PDF of MakeWorksheetFiles (with the key appended unless the options put it
 // elsewhere).

@@ -188,13 +188,8 @@ bool WorksheetDialog::WriteSheet() {
         }
         return false;  // nothing written
     }
-    if (files->Key) {
-        if (const auto error = WriteFileSafely(KeyPath(), *files->Key)) {
-            ShowErrorBox(this, *error);
-            return false;
-        }
-    }
-    if (const auto error = WriteFileSafely(path, files->Sheets)) {
+    // The sheet and its key together: a failure of either changes neither file.
+    if (const auto error = WriteWorksheetFiles(*files, path, KeyPath())) {
         ShowErrorBox(this, *error);
         return false;
     }

@@ -10,11 +10,14 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "RenderProcess.h"
 
 namespace korvalen::testing {
 namespace {
+
+using namespace std::string_view_literals;
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -22,8 +25,9 @@ QByteArray ReadAll(const QString& path) {
 }
 
 // "@" in a batch text or an argument stands for the test's folder.
-QString InFolder(const char* text, const QTemporaryDir& dir) {
-    return QString::fromUtf8(text).replace(QStringLiteral("@"), dir.path());
+QString InFolder(std::string_view text, const QTemporaryDir& dir) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .replace(QStringLiteral("@"), dir.path());
 }
 
 TEST(RendererBatch, FiguresFromStandardInputEqualSeparateRunsByteForByte) {
@@ -213,7 +217,7 @@ TEST(RendererBatch, TwoThousandLinesReportEveryBadLineAndPrintInOrder) {
 
 struct BadLine {
     const char* name;
-    const char* line;
+    std::string_view line;  // may hold a NUL byte
     const char* reason;
 };
 
@@ -258,7 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"NothingToDo", "--slope 3",
                               "nothing to do: add --out FILE, --json or --explain to the line"},
                       BadLine{"HelpOnALine", "--help --out @/bad.png",
-                              "--help is not allowed on a line of a batch"}),
+                              "--help is not allowed on a line of a batch"},
+                      // The system would read the name only up to the NUL: "@/figure".
+                      BadLine{"NulInThePath", "--json --out @/figure\0.png"sv,
+                              "--out names a path holding a NUL byte, which no file name can "
+                              "hold: '@/figure\\x00.png'"},
+                      BadLine{"SizeOfNothing", "--size 0x0 --out @/z.bmp --json",
+                              "--size must be WxH with both from 1 to 16384, not '0x0'"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct InfoCall {

@@ -6,11 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -139,10 +144,15 @@ TEST_P(RendererFailure, EndsInOneLineWithTheReasonAndStatusTwo) {
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), QByteArray("old"));
     }
+    // A run that fails writes no file: refusals come before the drawing is made.
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 // Long, yet within the longest single argument the system passes to a program (128 KiB).
 const std::string kLong(100 * 1024, '9');
+// A path the system may take but that is too long to echo whole, in a folder that is missing.
+const std::string kLongPath = "/nonexistent-korvalen/" + std::string(80, 'd') + "/figure.png";
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, RendererFailure,
@@ -208,12 +218,192 @@ INSTANTIATE_TEST_SUITE_P(
                     "--out names a path of " + std::to_string(kLong.size()) +
                         " bytes, longer than the system allows (4095): '" + kLong.substr(0, 60) +
                         "\xe2\x80\xa6'"},
+        FailureCase{"NoteBeforeAFullOutput",
+                    Setting::FullDeviceOut,
+                    {"--press", "215,300", "--json"},
+                    {},
+                    "cannot write to standard output: No space left on device"},
+        FailureCase{"SizeOfNothingAsBmp",
+                    Setting::Plain,
+                    {"--size", "0x0", "--out", "@/z.bmp"},
+                    {},
+                    "--size must be WxH with both from 1 to 16384, not '0x0'"},
+        FailureCase{"SizeOfNoWidthAsPng",
+                    Setting::Plain,
+                    {"--size", "0x640", "--out", "@/o.png"},
+                    {},
+                    "--size must be WxH with both from 1 to 16384, not '0x640'"},
+        FailureCase{"SizeOfNoHeightForJson",
+                    Setting::Plain,
+                    {"--size", "640x0", "--json"},
+                    {},
+                    "--size must be WxH with both from 1 to 16384, not '640x0'"},
+        FailureCase{"EmptyFileName",
+                    Setting::Plain,
+                    {"--out", ""},
+                    {},
+                    "--out needs the name of a file, not an empty one"},
+        FailureCase{"EmptyKeyName",
+                    Setting::Plain,
+                    {"--worksheet", "1", "--key", "", "--out", "@/a.pdf"},
+                    {},
+                    "--key needs the name of a file, not an empty one"},
+        FailureCase{"FileInProc",
+                    Setting::Plain,
+                    {"--size", "20x16", "--out", "/proc/korvalen-figure.png"},
+                    {},
+                    "Cannot create file \"/proc/korvalen-figure.png\". It lies in /proc, the "
+                    "system's view of its processes, where no file can be made or replaced"},
+        FailureCase{"LongPathShortened",
+                    Setting::Plain,
+                    {"--size", "20x16", "--out", kLongPath},
+                    {},
+                    "Cannot create file \"" + kLongPath.substr(0, 60) +
+                        "\xe2\x80\xa6\". No such file or directory"},
+        FailureCase{"KeyAndSheetOneFile",
+                    Setting::Plain,
+                    {"--worksheet", "1", "--key", "@/./a.pdf", "--out", "@/a.pdf"},
+                    {},
+                    "Cannot create file \"@/./a.pdf\". It is the same file as \"@/a.pdf\", "
+                    "which cannot hold both"},
         FailureCase{"BytesThatAreNotText",
                     Setting::Plain,
                     {"--batch", "-"},
                     QByteArray("--dip-dir \xff\xfe"
                                "E\x1b --json\n"),
                     "line 1: --dip-dir must be L or R, not '\\xff\\xfeE\\x1b'"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A small file system of its own at `folder`, which Fill then fills up; always unmounted again.
+class FullFileSystem {
+  public:
+    explicit FullFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        mounted_ = ::mkdir(folder_.constData(), 0700) == 0 &&
+                   ::mount("tmpfs", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                           "size=2m,mode=0700") == 0;
+    }
+    ~FullFileSystem() {
+        if (mounted_) {
+            ::umount2(folder_.constData(), MNT_DETACH);
+        }
+    }
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+    bool Mounted() const { return mounted_; }
+
+    // Takes up all the room that is left; true once the file system says it is full.
+    bool Fill() const {
+        const QByteArray name = folder_ + "/filling";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0) {
+            return false;
+        }
+        const QByteArray block(4096, 'f');
+        ssize_t written = 0;
+        while ((written = ::write(fd, block.constData(), block.size())) > 0) {
+        }
+        const bool full = written < 0 && errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+  private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+// Every entry under `folder` with its bytes, so that a run can be shown to have changed none.
+QMap<QString, QByteArray> Contents(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        QFile file(path);
+        contents[path] = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)
+                             ? file.readAll()
+                             : QByteArray("(not a file)");
+    }
+    return contents;
+}
+
+// A worksheet run that fails, after one that wrote the sheet and its key: the first run
+// writes seed 1 to `firstSheet` and `firstKey`, the second asks for seed 2 at `sheet` and
+// `key` and fails on one of them. "@" stands for the test's folder, "@/full" for a file
+// system there that is filled up between the runs.
+struct SheetFailureCase {
+    const char* name;
+    const char* firstSheet;
+    const char* firstKey;
+    const char* sheet;
+    const char* key;
+    const char* reason;
+};
+
+void PrintTo(const SheetFailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RendererWorksheetFailure : public ::testing::TestWithParam<SheetFailureCase> {};
+
+TEST_P(RendererWorksheetFailure, ChangesNeitherTheSheetNorItsKey) {
+    const SheetFailureCase& c = GetParam();
+    QTemporaryDir dir;
+    const auto inFolder = [&dir](const char* text) {
+        return QString::fromUtf8(text).replace(QStringLiteral("@"), dir.path());
+    };
+    const auto run = [&inFolder](const char* seed, const char* sheet, const char* key) {
+        return Render({QStringLiteral("--worksheet"), QStringLiteral("2"), QStringLiteral("--seed"),
+                       QString::fromLatin1(seed), QStringLiteral("--key"), inFolder(key),
+                       QStringLiteral("--out"), inFolder(sheet)});
+    };
+    const bool onFullDisk =
+        QByteArray(c.sheet).contains("@/full/") || QByteArray(c.key).contains("@/full/");
+    std::optional<FullFileSystem> disk;
+    if (onFullDisk) {
+        disk.emplace(dir.filePath(QStringLiteral("full")));
+        if (!disk->Mounted()) {
+            GTEST_SKIP() << "this process may not mount a file system; the full device "
+                            "(/dev/full) case stands for a full disk here";
+        }
+    }
+    const RenderResult first = run("1", c.firstSheet, c.firstKey);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    if (disk) {
+        ASSERT_TRUE(disk->Fill());
+    }
+    const QMap<QString, QByteArray> before = Contents(dir.path());
+
+    const RenderResult second = run("2", c.sheet, c.key);
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_EQ(QString::fromUtf8(second.err),
+              QStringLiteral("korvalen-render: ") + inFolder(c.reason) + QLatin1Char('\n'));
+    // The old sheet and key byte for byte, and nothing else left behind.
+    EXPECT_EQ(Contents(dir.path()), before);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing-dir"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RendererWorksheetFailure,
+    ::testing::Values(
+        SheetFailureCase{"SheetFolderMissing", "@/sheet.pdf", "@/key.pdf",
+                         "@/missing-dir/sheet.pdf", "@/key.pdf",
+                         "Cannot create file \"@/missing-dir/sheet.pdf\". No such file or "
+                         "directory"},
+        SheetFailureCase{"KeyFolderMissing", "@/sheet.pdf", "@/key.pdf", "@/sheet.pdf",
+                         "@/missing-dir/key.pdf",
+                         "Cannot create file \"@/missing-dir/key.pdf\". No such file or "
+                         "directory"},
+        SheetFailureCase{"SheetToAFullDevice", "@/sheet.pdf", "@/key.pdf", "/dev/full", "@/key.pdf",
+                         "Cannot write file \"/dev/full\". No space left on device"},
+        SheetFailureCase{"SheetOnAFullDisk", "@/full/sheet.pdf", "@/key.pdf", "@/full/sheet.pdf",
+                         "@/key.pdf",
+                         "Cannot write file \"@/full/sheet.pdf\". No space left on device"},
+        SheetFailureCase{"KeyOnAFullDisk", "@/sheet.pdf", "@/full/key.pdf", "@/sheet.pdf",
+                         "@/full/key.pdf",
+                         "Cannot write file \"@/full/key.pdf\". No space left on device"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
