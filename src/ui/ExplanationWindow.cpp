@@ -61,7 +61,7 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     VerticalLabel = SelectableLabel("VerticalLabel", tr("Vertical thickness"), this);
     MapWidthLabel = SelectableLabel("MapWidthLabel", tr("Map width"), this);
     SpecialCasesLabel = SelectableLabel("SpecialCasesLabel", tr("Special cases"), this);
-    CopyButton = new QPushButton(tr("&Copy all"), this);
+    CopyButton = new QPushButton(tr("C&opy all"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CopyButton->setAccessibleName(tr("Copy all texts"));
     connect(CopyButton, &QPushButton::clicked, this,

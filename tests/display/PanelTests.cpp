@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <string>
@@ -20,6 +19,7 @@
 #include "ui/ExplanationWindow.h"
 #include "ui/PanelDock.h"
 #include "ui/PracticeWindow.h"
+#include "ui/ProgramSettings.h"
 #include "ui/WidthPlotView.h"
 
 namespace korvalen::testing {
@@ -29,13 +29,13 @@ class PanelTest : public DisplayTest {
   protected:
     void SetUp() override {
         // Every test starts with the panels on their first side.
-        QSettings(SettingsOrganisation(), SettingsOrganisation()).clear();
+        ProgramSettings().Clear();
         DisplayTest::SetUp();
     }
 
     void TearDown() override {
         DisplayTest::TearDown();
-        QSettings(SettingsOrganisation(), SettingsOrganisation()).clear();
+        ProgramSettings().Clear();
     }
 
     QRect Screen() const { return form->screen()->availableGeometry(); }

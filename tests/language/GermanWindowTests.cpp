@@ -360,7 +360,8 @@ TEST_F(GermanWindows, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
         },
         {QStringLiteral("C&heck"), QStringLiteral("Show so&lution"), QStringLiteral("Practice"),
          QStringLiteral("&Worksheet..."), QStringLiteral("&Browse..."),
-         QStringLiteral("Score: 0 right of 1"), QStringLiteral("Include s&pecial cases")});
+         QStringLiteral("Score: 0 right of 1"), QStringLiteral("Incl&ude special cases"),
+         QStringLiteral("Include spe&cial cases")});
 }
 
 }  // namespace
