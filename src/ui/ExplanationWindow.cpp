@@ -25,7 +25,7 @@ constexpr int kTextPixels = 22;
 constexpr int kSmallestTextPixels = 14;
 // The narrowest text column, in pixels at the smallest text size: it keeps a formula on a
 // line of its own.
-constexpr int kTextColumnWidth = 280;
+constexpr int kTextColumnWidth = 270;
 
 QLabel* SelectableLabel(const char* objectName, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);

@@ -159,8 +159,8 @@ void TForm1::Explain1Click() {
 void TForm1::Practice1Click() {
     if (practice_ == nullptr) {
         practice_ = new PracticeWindow(*this);
-        PracticePanel =
-            new PanelDock(*practice_, QStringLiteral("PracticePanel"), Settings(), this);
+        PracticePanel = new PanelDock(*practice_, QStringLiteral("PracticePanel"), Settings(), this,
+                                      practice_->Footer);
         AddPanel(PracticePanel);
     }
     BringForward(*practice_);

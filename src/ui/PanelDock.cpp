@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <functional>
 #include <vector>
 
@@ -120,7 +121,7 @@ PanelDock::~PanelDock() {
 }
 
 PanelDock::PanelDock(QWidget& content, const QString& key, ProgramSettings* settings,
-                     QMainWindow* parent)
+                     QMainWindow* parent, QWidget* footer)
     : QDockWidget(content.windowTitle(), parent),
       content_(&content),
       key_(key),
@@ -135,7 +136,18 @@ PanelDock::PanelDock(QWidget& content, const QString& key, ProgramSettings* sett
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(&content);
-    setWidget(scroller_);
+    if (footer == nullptr) {
+        setWidget(scroller_);
+    } else {
+        auto* holder = new QWidget(this);
+        holder->setObjectName(key + QStringLiteral("Holder"));
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(scroller_, 1);
+        column->addWidget(footer);  // taken out of the content's own layout
+        setWidget(holder);
+    }
     if (parent != nullptr) {
         KeepMnemonicsApart(content, *parent);
     }

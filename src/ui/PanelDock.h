@@ -16,13 +16,15 @@ class ProgramSettings;
 // panel shows one content widget, scrolled where the screen is too small for it, and follows
 // the content: showing the content shows the panel (and brings its tab forward), hiding or
 // closing it hides the panel, and closing the panel closes the content first (which may
-// refuse). The title is the content's window title.
+// refuse). The title is the content's window title. A footer, where the content has one
+// (practice's score and Close), stays below the scrolled part, always in view.
 class PanelDock : public QDockWidget {
     Q_OBJECT
   public:
     // `key` names the panel in the settings (none: the side is not kept); the panel starts
     // hidden.
-    PanelDock(QWidget& content, const QString& key, ProgramSettings* settings, QMainWindow* parent);
+    PanelDock(QWidget& content, const QString& key, ProgramSettings* settings, QMainWindow* parent,
+              QWidget* footer = nullptr);
     ~PanelDock() override;
     PanelDock(const PanelDock&) = delete;
     PanelDock& operator=(const PanelDock&) = delete;

@@ -133,11 +133,13 @@ void PracticeWindow::BuildControls() {
     SolutionLabel = TextLabel("SolutionLabel", tr("Worked solution"), this);
     SolutionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
-    ScoreLabel = TextLabel("ScoreLabel", tr("Score"), this);
+    Footer = new QWidget(this);
+    Footer->setObjectName(QStringLiteral("PracticeFooter"));
+    ScoreLabel = TextLabel("ScoreLabel", tr("Score"), Footer);
     // A short line beside the Close button: it keeps to its text's width.
     ScoreLabel->setWordWrap(false);
     ScoreLabel->setMinimumWidth(0);
-    CloseButton = Button("CloseButton", tr("Close"), this);
+    CloseButton = Button("CloseButton", tr("Close"), Footer);
     CloseButton->setShortcut(QKeySequence(Qt::Key_Escape));
 
     connect(RestartButton, &QPushButton::clicked, this, [this] { StartRound(); });
@@ -183,7 +185,7 @@ void PracticeWindow::SetUpLayout() {
     problemButtons->addWidget(NewProblemButton);
     problemButtons->addStretch(1);
 
-    auto* closeRow = new QHBoxLayout();
+    auto* closeRow = new QHBoxLayout(Footer);
     closeRow->addWidget(ScoreLabel, 1);
     closeRow->addWidget(CloseButton);
 
@@ -198,7 +200,7 @@ void PracticeWindow::SetUpLayout() {
     layout->addLayout(problemButtons);
     layout->addWidget(SolutionLabel);
     layout->addStretch(1);
-    layout->addLayout(closeRow);
+    layout->addWidget(Footer);
 
     // Tab runs through the choices, then the answer and the buttons, top to bottom.
     setTabOrder(SeedBox, RestartButton);

@@ -60,6 +60,9 @@ class PracticeWindow : public QWidget {
     QLabel* SolutionLabel = nullptr;
     QLabel* ScoreLabel = nullptr;
     QPushButton* CloseButton = nullptr;
+    // The score and Close, at the window's foot; a panel keeps them in view below what it
+    // scrolls.
+    QWidget* Footer = nullptr;
 
     // What the buttons do.
     void StartRound();

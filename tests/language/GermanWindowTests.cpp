@@ -349,6 +349,8 @@ TEST_F(GermanWindows, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
             practice.AnswerEdit->setText(QStringLiteral("1"));
             practice.CheckTypedAnswer();
             CollectTexts(texts, &practice, QStringLiteral("judged"));
+            // The score and Close stand below the panel's scrolled part.
+            CollectTexts(texts, practice.Footer, QStringLiteral("judged footer"));
             practice.close();
             Settle();
             WhenModal<WorksheetDialog>([&texts](WorksheetDialog* dialog) {
