@@ -311,6 +311,75 @@ TEST_P(PracticePanel, NeverCoversTheBedOrTheBlock) {
     EXPECT_FALSE(panel.isVisible());
 }
 
+// The heights, in device pixels, of the runs of rows of an image that hold blue ink, top to
+// bottom: one run a line of text.
+std::vector<int> BlueLineHeights(const QImage& image) {
+    std::vector<int> heights;
+    int run = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ink = c.blue() > 150 && c.red() < 120 && c.green() < 120;
+        }
+        if (ink) {
+            ++run;
+        } else if (run > 0) {
+            heights.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) {
+        heights.push_back(run);
+    }
+    return heights;
+}
+
+// A problem's givens on the reduced drawing of the projector at scale 2 are written again at
+// least 12 logical pixels high over the drawing's own, which shown at half size would be some
+// 5 pixels high; nothing else of the drawing changes, and nothing of the block is covered. At
+// full size the drawing shows as it is.
+TEST_P(PracticePanel, TheGivensOnTheDrawingAreReadable) {
+    form->showMaximized();
+    Settle();
+    form->Practice1->trigger();
+    Settle();
+    form->Practice()->SeedBox->setValue(GetParam());
+    Settle();
+    QTest::qWait(50);
+    Settle();
+    ImageControl& image = *form->Image1;
+    const QRect legend = image.LegendRect();
+    if (image.ViewScale() >= 1.0) {
+        EXPECT_TRUE(legend.isEmpty());
+        return;
+    }
+    ASSERT_FALSE(legend.isEmpty());
+    const double ratio = form->devicePixelRatioF();
+    const QRect inDevice(legend.topLeft() * ratio, legend.size() * ratio);
+    const QImage with = PaintedWhole();
+    const std::vector<int> lines = BlueLineHeights(with.copy(inDevice));
+    ASSERT_GE(lines.size(), 3u);
+    for (const int height : lines) {
+        EXPECT_GE(height / ratio, 12.0);
+    }
+    // Without the givens: under them only white and the drawing's own blue legend, no line of
+    // the block; outside them the same pixels.
+    image.SetLegend({});
+    const QImage without = PaintedWhole();
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QColor c = without.pixelColor(x, y);
+            if (inDevice.contains(x, y)) {
+                ASSERT_FALSE(c.red() < 100 && c.green() < 100 && c.blue() < 100)
+                    << "the givens cover the block at " << x << "," << y;
+            } else {
+                ASSERT_EQ(with.pixel(x, y), without.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
 class PracticeInEveryLanguage : public PanelTest, public ::testing::WithParamInterface<bool> {
   protected:
     void TearDown() override {
