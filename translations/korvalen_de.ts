@@ -580,10 +580,6 @@
         <translation>Sonderfälle</translation>
     </message>
     <message>
-        <source>&amp;Copy all</source>
-        <translation>Alles &amp;kopieren</translation>
-    </message>
-    <message>
         <source>Copy all texts</source>
         <translation>Alle Texte kopieren</translation>
     </message>
@@ -603,6 +599,10 @@
         <source>Outcrop width against dip</source>
         <translation>Ausstrichbreite gegen Einfallen</translation>
     </message>
+    <message>
+        <source>C&amp;opy all</source>
+        <translation>Alles k&amp;opieren</translation>
+    </message>
 </context>
 <context>
     <name>korvalen::PracticeWindow</name>
@@ -617,14 +617,6 @@
     <message>
         <source>The same seed gives the same problems, so a whole class can work on them</source>
         <translation>Derselbe Startwert ergibt dieselben Aufgaben, so kann eine ganze Klasse an ihnen arbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Restart round</source>
-        <translation>Runde neu s&amp;tarten</translation>
-    </message>
-    <message>
-        <source>Include s&amp;pecial cases</source>
-        <translation>Sonder&amp;fälle einbeziehen</translation>
     </message>
     <message>
         <source>Include special cases</source>
@@ -651,12 +643,12 @@
         <translation>Antwort</translation>
     </message>
     <message>
-        <source>&amp;Check</source>
+        <source>C&amp;heck</source>
         <translation>&amp;Prüfen</translation>
     </message>
     <message>
         <source>No &amp;finite width</source>
-        <translation>&amp;Keine endliche Breite</translation>
+        <translation>Keine end&amp;liche Breite</translation>
     </message>
     <message>
         <source>Answers that the outcrop has no finite width</source>
@@ -667,12 +659,12 @@
         <translation>Bewertung</translation>
     </message>
     <message>
-        <source>Show &amp;solution</source>
-        <translation>&amp;Lösung zeigen</translation>
+        <source>Show so&amp;lution</source>
+        <translation>Lösung &amp;zeigen</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
-        <translation>&amp;Neue Aufgabe</translation>
+        <translation>Neue A&amp;ufgabe</translation>
     </message>
     <message>
         <source>Worked solution</source>
@@ -687,20 +679,8 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>S&amp;eed:</source>
-        <translation>Start&amp;wert:</translation>
-    </message>
-    <message>
-        <source>&amp;Difficulty:</source>
-        <translation>&amp;Schwierigkeit:</translation>
-    </message>
-    <message>
         <source>As&amp;k for:</source>
-        <translation>&amp;Gesucht:</translation>
-    </message>
-    <message>
-        <source>&amp;Answer:</source>
-        <translation>&amp;Antwort:</translation>
+        <translation>Gesu&amp;cht:</translation>
     </message>
     <message>
         <source>Seed %1, problem %2</source>
@@ -723,12 +703,52 @@
         <translation>Nach so vielen Aufgaben endet die Runde mit einer Übersicht; 0 für ohne Ende</translation>
     </message>
     <message>
-        <source>Problems in the ro&amp;und:</source>
-        <translation>Aufgaben der R&amp;unde:</translation>
-    </message>
-    <message>
         <source>Seed %1, problem %2 of %3</source>
         <translation>Startwert %1, Aufgabe %2 von %3</translation>
+    </message>
+    <message>
+        <source>Restart r&amp;ound</source>
+        <translation>&amp;Runde neu starten</translation>
+    </message>
+    <message>
+        <source>Incl&amp;ude special cases</source>
+        <translation>Sonder&amp;fälle einbeziehen</translation>
+    </message>
+    <message>
+        <source>See&amp;d:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>D&amp;ifficulty:</source>
+        <translation>Sc&amp;hwierigkeit:</translation>
+    </message>
+    <message>
+        <source>Pro&amp;blems in the round:</source>
+        <translation>Auf&amp;gaben der Runde:</translation>
+    </message>
+    <message>
+        <source>&amp;Your answer:</source>
+        <translation>An&amp;twort:</translation>
+    </message>
+    <message>
+        <source>A practice round is open (score: %1 right of %2).</source>
+        <translation>Eine Übungsrunde ist offen (Punkte: %1 richtig von %2).</translation>
+    </message>
+    <message>
+        <source>The summary of the last round has not been saved.</source>
+        <translation>Die Auswertung der letzten Runde ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The score keeps your first answer to this problem, which was right.</source>
+        <translation>Die Punkte zählen Ihre erste Antwort auf diese Aufgabe, und die war richtig.</translation>
+    </message>
+    <message>
+        <source>The score keeps your first answer to this problem, which was wrong.</source>
+        <translation>Die Punkte zählen Ihre erste Antwort auf diese Aufgabe, und die war falsch.</translation>
+    </message>
+    <message>
+        <source>The score counts this problem as not right: its solution was shown before an answer.</source>
+        <translation>Die Aufgabe zählt in den Punkten als nicht richtig: Die Lösung wurde vor einer Antwort gezeigt.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +999,18 @@
         <source>&amp;Worksheet...</source>
         <translation>&amp;Arbeitsblatt...</translation>
     </message>
+    <message>
+        <source>Quit Korvalen all the same?</source>
+        <translation>Korvalen trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>korvalen::TForm2</name>
@@ -1108,10 +1140,6 @@
         <translation>arbeitsblatt.pdf</translation>
     </message>
     <message>
-        <source>Include s&amp;pecial cases</source>
-        <translation>Sonder&amp;fälle einbeziehen</translation>
-    </message>
-    <message>
         <source>Include special cases</source>
         <translation>Sonderfälle einbeziehen</translation>
     </message>
@@ -1158,6 +1186,10 @@
     <message>
         <source>The worksheet could not be made; nothing was written.</source>
         <translation>Das Arbeitsblatt konnte nicht erstellt werden; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Include spe&amp;cial cases</source>
+        <translation>Sonder&amp;fälle einbeziehen</translation>
     </message>
 </context>
 </TS>

@@ -140,9 +140,10 @@ void TAboutBox::OKButtonClick() {
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    // There is no cancel button: Esc leaves the box open.
+    // Esc closes the box as its OK button does (it has no other).
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        OKButtonClick();
         return;
     }
     QDialog::keyPressEvent(event);

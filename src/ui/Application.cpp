@@ -50,7 +50,8 @@ std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
     ExplanationWindow* const explanation = windows->Explanation.get();
     // Shown beside the drawing, as a panel of the main window (which the explanation, kept
     // here, outlives by nothing: it is taken down first).
-    main->ExplanationPanel = new PanelDock(*explanation, QStringLiteral("ExplanationPanel"), main);
+    main->ExplanationPanel =
+        new PanelDock(*explanation, QStringLiteral("ExplanationPanel"), &windows->Settings, main);
     main->AddPanel(main->ExplanationPanel);
     QObject::connect(main, &TForm1::DiagramChanged, explanation, &ExplanationWindow::Refresh);
     return windows;

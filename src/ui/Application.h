@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ui/ProgramSettings.h"
+
 class QApplication;
 
 namespace korvalen {
@@ -15,8 +17,11 @@ class ExplanationWindow;
 // The one list of the program's windows, created hidden at start-up in this order and kept
 // until the program ends: the main window, the value entry dialog, the About box, the terms
 // window, the explanation window. The main window is given the list and reaches the others
-// through it; a window that was not created is null.
+// through it; a window that was not created is null. The list also holds the user's settings
+// that the windows keep (the panels' sides, the worksheet dialog's choices).
 struct ApplicationWindows {
+    // Written by windows that hold the list as it is (unchanged).
+    mutable ProgramSettings Settings;
     std::unique_ptr<TForm1> MainWindow;
     std::unique_ptr<Tinputdlg> InputDialog;
     std::unique_ptr<TAboutBox> AboutBox;

@@ -25,7 +25,7 @@ constexpr int kTextPixels = 22;
 constexpr int kSmallestTextPixels = 14;
 // The narrowest text column, in pixels at the smallest text size: it keeps a formula on a
 // line of its own.
-constexpr int kTextColumnWidth = 280;
+constexpr int kTextColumnWidth = 270;
 
 QLabel* SelectableLabel(const char* objectName, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -61,7 +61,7 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     VerticalLabel = SelectableLabel("VerticalLabel", tr("Vertical thickness"), this);
     MapWidthLabel = SelectableLabel("MapWidthLabel", tr("Map width"), this);
     SpecialCasesLabel = SelectableLabel("SpecialCasesLabel", tr("Special cases"), this);
-    CopyButton = new QPushButton(tr("&Copy all"), this);
+    CopyButton = new QPushButton(tr("C&opy all"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CopyButton->setAccessibleName(tr("Copy all texts"));
     connect(CopyButton, &QPushButton::clicked, this,

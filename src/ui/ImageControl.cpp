@@ -2,6 +2,7 @@
 
 #include "files/SurfaceImage.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -120,6 +121,47 @@ void ImageControl::UpdateDrawing(const QRegion& drawingRegion) {
     update(shown);
 }
 
+namespace {
+
+// The drawing writes its legend from this point, in 10-point type; shown reduced, it is
+// written again in type of this size on the screen, in the drawing's blue on white.
+constexpr QPoint kLegendAt(8, 6);
+constexpr int kLegendPixels = 16;
+constexpr int kLegendMargin = 3;
+const QColor kLegendColor(0, 0, 255);
+
+}  // namespace
+
+void ImageControl::SetLegend(const QStringList& lines) {
+    if (lines == legend_) {
+        return;
+    }
+    const QRect before = LegendRect();
+    legend_ = lines;
+    update(before | LegendRect());
+}
+
+QFont ImageControl::LegendFont() const {
+    QFont legendFont = font();
+    legendFont.setPixelSize(kLegendPixels);
+    return legendFont;
+}
+
+QRect ImageControl::LegendRect() const {
+    if (legend_.isEmpty() || !HasImage() || ViewScale() >= 1.0) {
+        return {};
+    }
+    const QFontMetrics metrics(LegendFont());
+    int width = 0;
+    for (const QString& line : legend_) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    const QPoint at = ControlPoint(kLegendAt).toPoint();
+    return {at,
+            QSize(width + 2 * kLegendMargin,
+                  static_cast<int>(legend_.size()) * metrics.lineSpacing() + 2 * kLegendMargin)};
+}
+
 void ImageControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& exposed = event->region();
@@ -145,6 +187,19 @@ void ImageControl::paintEvent(QPaintEvent* event) {
             painter.drawImage(shown, SurfaceImage(*surface_));
         } else {
             painter.drawImage(rect.topLeft(), SurfaceImage(*surface_), rect);
+        }
+    }
+    const QRect legend = LegendRect();
+    if (!legend.isEmpty() && exposed.intersects(legend)) {
+        painter.setClipping(false);
+        painter.fillRect(legend, Qt::white);
+        painter.setFont(LegendFont());
+        painter.setPen(kLegendColor);
+        const QFontMetrics metrics(painter.font());
+        QPoint line = legend.topLeft() + QPoint(kLegendMargin, kLegendMargin + metrics.ascent());
+        for (const QString& text : legend_) {
+            painter.drawText(line, text);
+            line.ry() += metrics.lineSpacing();
         }
     }
 }

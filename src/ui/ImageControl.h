@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -51,6 +53,13 @@ class ImageControl : public QWidget {
     // Repaints the part of the control that shows this part of the drawing.
     void UpdateDrawing(const QRegion& drawingRegion);
 
+    // Lines the drawing writes at its top left (a problem's givens), written again over them
+    // in type readable on the screen while the drawing is shown reduced, where its own would
+    // be too small; nothing else of the drawing is covered. None: the drawing as it is.
+    void SetLegend(const QStringList& lines);
+    // Where the legend is written in the control; empty while it is not.
+    QRect LegendRect() const;
+
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void()> OnClick;
@@ -70,7 +79,10 @@ class ImageControl : public QWidget {
     bool Smooth() const;
     QRectF ShownRect() const;
 
+    QFont LegendFont() const;
+
     const Canvas* surface_ = nullptr;
+    QStringList legend_;
     QSize minimumDrawing_;
     bool clickPending_ = false;  // a left press that a release may complete into a click
     bool buttonDown_ = false;    // a press has been reported and not yet released

@@ -280,6 +280,11 @@ void TForm1::ImageResized() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // A round being practised, or its summary not yet saved, is not lost without a question.
+    if (!MayQuit()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     // Closing the main window ends the program, whatever other windows are open.
     QCoreApplication::quit();

@@ -24,6 +24,7 @@ class QFileDialog;
 namespace korvalen {
 
 class PanelDock;
+class ProgramSettings;
 class PracticeWindow;
 class ExplanationWindow;
 struct ApplicationWindows;
@@ -163,6 +164,10 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     bool SaveDrawing(const QString& path);
     ExplanationWindow* Explanation() const;
     void LockSettingControls(bool locked);
+    // Asks before quitting where practice has work open; true when the program may quit.
+    bool MayQuit();
+    // The user's settings, kept in the list of windows; null without one.
+    ProgramSettings* Settings() const;
     QString ProblemValueCaption(bool width) const;
     void LabelProblemOnce();
     // The scene's drawing size follows the image control's before each step.

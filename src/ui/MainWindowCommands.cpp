@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "files/DrawingFile.h"
 #include "files/SurfaceImage.h"
@@ -121,6 +123,27 @@ void TForm1::Exit1Click() {
     close();
 }
 
+ProgramSettings* TForm1::Settings() const {
+    return windows_ != nullptr ? &windows_->Settings : nullptr;
+}
+
+bool TForm1::MayQuit() {
+    const QString lost = practice_ != nullptr ? practice_->WorkThatQuittingLoses() : QString();
+    if (lost.isEmpty()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Korvalen"),
+                    lost + QLatin1Char('\n') + tr("Quit Korvalen all the same?"),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("QuitQuestion"));
+    QPushButton* quit = box.addButton(tr("&Quit"), QMessageBox::AcceptRole);
+    QPushButton* stay = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == quit;
+}
+
 // Shows the explanation panel, or hides it when it is open.
 void TForm1::Explain1Click() {
     if (Explanation() == nullptr || problem_) {
@@ -136,14 +159,15 @@ void TForm1::Explain1Click() {
 void TForm1::Practice1Click() {
     if (practice_ == nullptr) {
         practice_ = new PracticeWindow(*this);
-        PracticePanel = new PanelDock(*practice_, QStringLiteral("PracticePanel"), this);
+        PracticePanel = new PanelDock(*practice_, QStringLiteral("PracticePanel"), Settings(), this,
+                                      practice_->Footer);
         AddPanel(PracticePanel);
     }
     BringForward(*practice_);
 }
 
 void TForm1::Worksheet1Click() {
-    WorksheetDialog dialog(this);
+    WorksheetDialog dialog(Settings(), this);
     dialog.exec();
 }
 

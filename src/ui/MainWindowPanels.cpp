@@ -60,6 +60,11 @@ void TForm1::FitPanel(PanelDock& panel) {
     }
     const QSize drawing = Image1->MinimumDrawingSize();
     const QSize least = panel.Content()->minimumSizeHint();
+    // A panel beside the drawing is never narrower than its texts' column: a window too
+    // narrow for both grows instead of squeezing the panel to a sliver.
+    panel.setMinimumWidth(dockWidgetArea(&panel) == Qt::RightDockWidgetArea
+                              ? least.width() + PanelExtra(panel, Qt::Horizontal)
+                              : 0);
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     if (dockWidgetArea(&panel) == Qt::BottomDockWidgetArea) {
         // The room below the menu and above the status bar, shared with the drawing.
@@ -71,25 +76,17 @@ void TForm1::FitPanel(PanelDock& panel) {
         return;
     }
     // Beside the drawing: the drawing keeps what it needs at the scale the window's height
-    // allows (at full size where there is room), the panel takes the rest, at least what its
-    // texts need and at most what leaves the drawing at half size.
+    // allows (at full size where there is room), the panel takes the rest, at least the width
+    // of its narrowest text column and at most what leaves the drawing at half size. The
+    // width follows the window and the type size only, never the texts shown: a longer text
+    // scrolls in the panel instead of taking room from the drawing.
     const int room = width() - Panel1->width() - separator;
     const int drawingHeight = centralWidget()->height();
     const double scale = std::min(1.0, static_cast<double>(drawingHeight) / drawing.height());
     const int wanted = room - static_cast<int>(drawing.width() * scale);
     const int most = room - drawing.width() / 2;
-    const int extra = PanelExtra(panel, Qt::Horizontal);
-    int fitted = std::clamp(wanted, std::min(least.width() + extra, most), most);
-    // Wrapped texts grow shorter as the panel grows wider: where the panel's content would
-    // scroll, it is widened (taking from the drawing, which is reduced) until it fits.
-    const QWidget& content = *panel.Content();
-    const int tall = centralWidget()->height() - PanelExtra(panel, Qt::Vertical) + extra;
-    constexpr int kWidthStep = 10;
-    while (content.hasHeightForWidth() && fitted < most &&
-           content.heightForWidth(fitted - extra) > tall) {
-        fitted = std::min(most, fitted + kWidthStep);
-    }
-    resizeDocks({&panel}, {fitted}, Qt::Horizontal);
+    const int leastWidth = least.width() + PanelExtra(panel, Qt::Horizontal);
+    resizeDocks({&panel}, {std::max(leastWidth, std::min(wanted, most))}, Qt::Horizontal);
 }
 
 }  // namespace korvalen

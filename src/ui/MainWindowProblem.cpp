@@ -34,6 +34,13 @@ void TForm1::ShowProblem(const teaching::Problem& p) {
         LockSettingControls(true);
     }
     problem_ = p;
+    // The givens readable on the screen where the drawing is shown reduced.
+    QStringList givens = ProblemLegend(p);
+    givens << OutcropWidthTag(ProblemValueShown(p, true)) + QStringLiteral("   ") +
+                  (teaching::Asks(p.Find, teaching::Quantity::TrueThickness)
+                       ? AskedThicknessTag()
+                       : ThicknessTag(ProblemValueShown(p, false)));
+    Image1->SetLegend(givens);
     SetStatusPanelText(2, QString());
     ShowSetting(p.Settings, State().SetTarget);
 }
@@ -44,6 +51,7 @@ void TForm1::EndProblems(const teaching::Setting& restored, std::uint8_t setTarg
         return;
     }
     problem_.reset();
+    Image1->SetLegend({});
     LockSettingControls(false);
     ShowSetting(restored, setTarget);
     SetStatusPanelText(2, lengthTextBeforeProblems_);

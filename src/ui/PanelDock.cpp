@@ -8,9 +8,11 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QSettings>
+#include <QVBoxLayout>
 #include <functional>
 #include <vector>
+
+#include "ui/ProgramSettings.h"
 
 namespace korvalen {
 
@@ -108,10 +110,6 @@ void KeepMnemonicsApart(QWidget& panel, const QMainWindow& window) {
     }
 }
 
-QString SettingsOrganisation() {
-    return QStringLiteral("Korvalen");
-}
-
 // A floating panel is a window of its own, which is closed, and its controls hidden, as it is
 // taken down; a box losing the focus then would still report an edited value and start work on
 // a main window that is itself being taken down. Nothing in the panel speaks any more.
@@ -122,8 +120,12 @@ PanelDock::~PanelDock() {
     }
 }
 
-PanelDock::PanelDock(QWidget& content, const QString& key, QMainWindow* parent)
-    : QDockWidget(content.windowTitle(), parent), content_(&content), key_(key) {
+PanelDock::PanelDock(QWidget& content, const QString& key, ProgramSettings* settings,
+                     QMainWindow* parent, QWidget* footer)
+    : QDockWidget(content.windowTitle(), parent),
+      content_(&content),
+      key_(key),
+      settings_(settings) {
     setObjectName(key);
     setAccessibleName(content.windowTitle());
     setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -134,7 +136,18 @@ PanelDock::PanelDock(QWidget& content, const QString& key, QMainWindow* parent)
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(&content);
-    setWidget(scroller_);
+    if (footer == nullptr) {
+        setWidget(scroller_);
+    } else {
+        auto* holder = new QWidget(this);
+        holder->setObjectName(key + QStringLiteral("Holder"));
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(scroller_, 1);
+        column->addWidget(footer);  // taken out of the content's own layout
+        setWidget(holder);
+    }
     if (parent != nullptr) {
         KeepMnemonicsApart(content, *parent);
     }
@@ -157,8 +170,10 @@ PanelDock::PanelDock(QWidget& content, const QString& key, QMainWindow* parent)
 }
 
 Qt::DockWidgetArea PanelDock::RememberedArea() const {
-    const QSettings settings(SettingsOrganisation(), SettingsOrganisation());
-    return settings.value(AreaKey(key_)).toString() == AreaName(Qt::BottomDockWidgetArea)
+    if (settings_ == nullptr) {
+        return Qt::RightDockWidgetArea;
+    }
+    return settings_->Value(AreaKey(key_)).toString() == AreaName(Qt::BottomDockWidgetArea)
                ? Qt::BottomDockWidgetArea
                : Qt::RightDockWidgetArea;
 }
@@ -167,11 +182,10 @@ void PanelDock::RememberArea(Qt::DockWidgetArea area) const {
     if (area != Qt::RightDockWidgetArea && area != Qt::BottomDockWidgetArea) {
         return;  // floating: the side it was docked to stays
     }
-    if (area == RememberedArea()) {
+    if (settings_ == nullptr || area == RememberedArea()) {
         return;
     }
-    QSettings settings(SettingsOrganisation(), SettingsOrganisation());
-    settings.setValue(AreaKey(key_), AreaName(area));
+    settings_->SetValue(AreaKey(key_), AreaName(area));
 }
 
 bool PanelDock::eventFilter(QObject* watched, QEvent* event) {

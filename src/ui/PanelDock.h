@@ -9,17 +9,22 @@ class QScrollArea;
 
 namespace korvalen {
 
+class ProgramSettings;
+
 // A panel of the main window beside the drawing, on its right or below it, or floating: the
 // side the user docks it to is kept in the settings and taken again at the next start. The
 // panel shows one content widget, scrolled where the screen is too small for it, and follows
 // the content: showing the content shows the panel (and brings its tab forward), hiding or
 // closing it hides the panel, and closing the panel closes the content first (which may
-// refuse). The title is the content's window title.
+// refuse). The title is the content's window title. A footer, where the content has one
+// (practice's score and Close), stays below the scrolled part, always in view.
 class PanelDock : public QDockWidget {
     Q_OBJECT
   public:
-    // `key` names the panel in the settings; the panel starts hidden.
-    PanelDock(QWidget& content, const QString& key, QMainWindow* parent);
+    // `key` names the panel in the settings (none: the side is not kept); the panel starts
+    // hidden.
+    PanelDock(QWidget& content, const QString& key, ProgramSettings* settings, QMainWindow* parent,
+              QWidget* footer = nullptr);
     ~PanelDock() override;
     PanelDock(const PanelDock&) = delete;
     PanelDock& operator=(const PanelDock&) = delete;
@@ -44,6 +49,7 @@ class PanelDock : public QDockWidget {
     QPointer<QWidget> content_;
     QScrollArea* scroller_ = nullptr;
     QString key_;
+    ProgramSettings* settings_ = nullptr;
 };
 
 // Gives every control of a panel docked in a main window a mnemonic (Alt+letter) of its own:
@@ -51,8 +57,5 @@ class PanelDock : public QDockWidget {
 // control already has takes the first letter of its text that is still free, or none (it is
 // still reached with Tab).
 void KeepMnemonicsApart(QWidget& panel, const QMainWindow& window);
-
-// The program's settings, kept per user.
-QString SettingsOrganisation();
 
 }  // namespace korvalen

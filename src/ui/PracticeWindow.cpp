@@ -97,11 +97,11 @@ void PracticeWindow::BuildControls() {
     SeedBox->setAccessibleName(tr("Seed"));
     SeedBox->setAccessibleDescription(
         tr("The same seed gives the same problems, so a whole class can work on them"));
-    RestartButton = Button("RestartButton", tr("&Restart round"), this);
+    RestartButton = Button("RestartButton", tr("Restart r&ound"), this);
 
     DifficultyBox = NewDifficultyBox(this);
     FindBox = NewFindBox(this);
-    SpecialBox = new QCheckBox(tr("Include s&pecial cases"), this);
+    SpecialBox = new QCheckBox(tr("Incl&ude special cases"), this);
     SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
     SpecialBox->setAccessibleName(tr("Include special cases"));
     SpecialBox->setAccessibleDescription(
@@ -124,20 +124,22 @@ void PracticeWindow::BuildControls() {
     AnswerEdit = new QLineEdit(this);
     AnswerEdit->setObjectName(QStringLiteral("AnswerEdit"));
     AnswerEdit->setAccessibleName(tr("Answer"));
-    CheckButton = Button("CheckButton", tr("&Check"), this);
+    CheckButton = Button("CheckButton", tr("C&heck"), this);
     NoFiniteButton = Button("NoFiniteButton", tr("No &finite width"), this);
     NoFiniteButton->setAccessibleDescription(tr("Answers that the outcrop has no finite width"));
     VerdictLabel = TextLabel("VerdictLabel", tr("Verdict"), this);
-    SolutionButton = Button("SolutionButton", tr("Show &solution"), this);
+    SolutionButton = Button("SolutionButton", tr("Show so&lution"), this);
     NewProblemButton = Button("NewProblemButton", tr("&New problem"), this);
     SolutionLabel = TextLabel("SolutionLabel", tr("Worked solution"), this);
     SolutionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
-    ScoreLabel = TextLabel("ScoreLabel", tr("Score"), this);
+    Footer = new QWidget(this);
+    Footer->setObjectName(QStringLiteral("PracticeFooter"));
+    ScoreLabel = TextLabel("ScoreLabel", tr("Score"), Footer);
     // A short line beside the Close button: it keeps to its text's width.
     ScoreLabel->setWordWrap(false);
     ScoreLabel->setMinimumWidth(0);
-    CloseButton = Button("CloseButton", tr("Close"), this);
+    CloseButton = Button("CloseButton", tr("Close"), Footer);
     CloseButton->setShortcut(QKeySequence(Qt::Key_Escape));
 
     connect(RestartButton, &QPushButton::clicked, this, [this] { StartRound(); });
@@ -162,14 +164,14 @@ void PracticeWindow::SetUpLayout() {
     auto* seedRow = new QHBoxLayout();
     seedRow->addWidget(SeedBox, 1);
     seedRow->addWidget(RestartButton);
-    AddBuddyRow(*choices, *this, tr("S&eed:"), SeedBox, seedRow);
-    AddBuddyRow(*choices, *this, tr("&Difficulty:"), DifficultyBox);
+    AddBuddyRow(*choices, *this, tr("See&d:"), SeedBox, seedRow);
+    AddBuddyRow(*choices, *this, tr("D&ifficulty:"), DifficultyBox);
     AddBuddyRow(*choices, *this, tr("As&k for:"), FindBox);
     choices->addRow(SpecialBox);
-    AddBuddyRow(*choices, *this, tr("Problems in the ro&und:"), LengthBox);
+    AddBuddyRow(*choices, *this, tr("Pro&blems in the round:"), LengthBox);
 
     auto* answerRow = new QHBoxLayout();
-    auto* answerLabel = new QLabel(tr("&Answer:"), this);
+    auto* answerLabel = new QLabel(tr("&Your answer:"), this);
     answerLabel->setBuddy(AnswerEdit);
     answerRow->addWidget(answerLabel);
     answerRow->addWidget(AnswerEdit, 1);
@@ -183,7 +185,7 @@ void PracticeWindow::SetUpLayout() {
     problemButtons->addWidget(NewProblemButton);
     problemButtons->addStretch(1);
 
-    auto* closeRow = new QHBoxLayout();
+    auto* closeRow = new QHBoxLayout(Footer);
     closeRow->addWidget(ScoreLabel, 1);
     closeRow->addWidget(CloseButton);
 
@@ -198,7 +200,7 @@ void PracticeWindow::SetUpLayout() {
     layout->addLayout(problemButtons);
     layout->addWidget(SolutionLabel);
     layout->addStretch(1);
-    layout->addLayout(closeRow);
+    layout->addWidget(Footer);
 
     // Tab runs through the choices, then the answer and the buttons, top to bottom.
     setTabOrder(SeedBox, RestartButton);
@@ -257,6 +259,18 @@ RoundSummary* PracticeWindow::Summary() const {
     return summary_.data();
 }
 
+QString PracticeWindow::WorkThatQuittingLoses() const {
+    if (round_) {
+        return tr("A practice round is open (score: %1 right of %2).")
+            .arg(round_->Right())
+            .arg(round_->Counted());
+    }
+    if (summary_ && summary_->isVisible() && !summary_->Saved()) {
+        return tr("The summary of the last round has not been saved.");
+    }
+    return {};
+}
+
 void PracticeWindow::NewProblem() {
     if (!round_) {
         return;
@@ -300,17 +314,40 @@ void PracticeWindow::CheckTypedAnswer() {
         return;
     }
     const QString typed = AnswerEdit->text();
-    ShowVerdict(round_->Check(typed.toStdString(), TypedSeparator()), typed);
+    const bool counted = round_->CurrentCounted();
+    ShowVerdict(round_->Check(typed.toStdString(), TypedSeparator()), typed, counted);
 }
 
 void PracticeWindow::CheckNoFiniteWidth() {
     if (round_) {
-        ShowVerdict(round_->CheckNoFinite(), QString());
+        const bool counted = round_->CurrentCounted();
+        ShowVerdict(round_->CheckNoFinite(), QString(), counted);
     }
 }
 
-void PracticeWindow::ShowVerdict(const teaching::AnswerCheck& check, const QString& typed) {
-    VerdictLabel->setText(CheckMessage(check, typed));
+QString PracticeWindow::CountedBeforeText() const {
+    switch (round_->Records().back().Result) {
+        case teaching::Outcome::Right:
+            return tr("The score keeps your first answer to this problem, which was right.");
+        case teaching::Outcome::Wrong:
+            return tr("The score keeps your first answer to this problem, which was wrong.");
+        case teaching::Outcome::SolutionShown:
+        case teaching::Outcome::NotAnswered:
+            break;
+    }
+    return tr(
+        "The score counts this problem as not right: its solution was shown before an "
+        "answer.");
+}
+
+void PracticeWindow::ShowVerdict(const teaching::AnswerCheck& check, const QString& typed,
+                                 bool countedBefore) {
+    QString verdict = CheckMessage(check, typed);
+    // A later answer is judged too, but the score keeps what counted the problem first.
+    if (countedBefore && check.Result != teaching::Verdict::Invalid) {
+        verdict += QLatin1Char(' ') + CountedBeforeText();
+    }
+    VerdictLabel->setText(verdict);
     if (check.Result == teaching::Verdict::Invalid) {
         AnswerEdit->setFocus();
         AnswerEdit->selectAll();

@@ -60,6 +60,9 @@ class PracticeWindow : public QWidget {
     QLabel* SolutionLabel = nullptr;
     QLabel* ScoreLabel = nullptr;
     QPushButton* CloseButton = nullptr;
+    // The score and Close, at the window's foot; a panel keeps them in view below what it
+    // scrolls.
+    QWidget* Footer = nullptr;
 
     // What the buttons do.
     void StartRound();
@@ -71,6 +74,11 @@ class PracticeWindow : public QWidget {
     // The summary shown at the end of the last round with an end; none before.
     RoundSummary* Summary() const;
 
+    // What quitting the program now would lose, as the question before quitting asks it: the
+    // round being practised, or the summary of the last one while it is open and not saved.
+    // Empty when nothing would be lost.
+    QString WorkThatQuittingLoses() const;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -80,7 +88,9 @@ class PracticeWindow : public QWidget {
     void SetUpLayout();
     teaching::ProblemOptions ChosenOptions() const;
     void ShowCurrentProblem();
-    void ShowVerdict(const teaching::AnswerCheck& check, const QString& typed);
+    // countedBefore: the problem had already counted in the score before this answer.
+    void ShowVerdict(const teaching::AnswerCheck& check, const QString& typed, bool countedBefore);
+    QString CountedBeforeText() const;
     void ShowScore();
 
     struct Before {

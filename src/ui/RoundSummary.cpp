@@ -156,6 +156,7 @@ bool RoundSummary::SaveCsv(const QString& Path) {
         ShowErrorBox(this, *error);
         return false;
     }
+    saved_ = true;
     return true;
 }
 

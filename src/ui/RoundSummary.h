@@ -24,6 +24,8 @@ class RoundSummary : public QDialog {
     QString Html() const;
     // Writes the CSV to Path; an error box on failure. True when written.
     bool SaveCsv(const QString& Path);
+    // The round's record has been written to a file since the summary opened.
+    bool Saved() const { return saved_; }
 
     QLabel* SettingsLabel = nullptr;
     QTableWidget* Table = nullptr;
@@ -40,6 +42,7 @@ class RoundSummary : public QDialog {
     teaching::ProblemOptions options_;
     int length_;
     std::vector<teaching::ProblemRecord> records_;
+    bool saved_ = false;
 };
 
 // The words the summary gives a result: "right", "wrong", "solution shown", "not answered".

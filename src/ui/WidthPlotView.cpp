@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "sheets/TeachingTexts.h"
@@ -35,10 +36,16 @@ QList<QPointF> Points(const std::vector<teaching::PlotPoint>& points) {
     return list;
 }
 
-// A round interval that divides the width axis into about four to eight parts:
-// 1, 2, 2.5 or 5 times a power of ten.
-double TickInterval(double limit) {
-    const double rough = limit / 6.0;
+// The width axis is divided into about six parts where its labels have room, fewer on a low
+// plot: the labels stand at least twice their type's height apart, so that the axis shows
+// every one of them (it leaves out a label that would touch its neighbour).
+constexpr int kWidthParts = 6;
+constexpr double kLabelSpacing = 2.0;
+
+// A round interval that divides the width axis into at most `parts` parts (and at least about
+// half as many): 1, 2, 2.5 or 5 times a power of ten.
+double TickInterval(double limit, int parts) {
+    const double rough = limit / parts;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double step : {1.0, 2.0, 2.5, 5.0}) {
         if (step * power >= rough) {
@@ -129,6 +136,8 @@ WidthPlotView::WidthPlotView(QWidget* parent) : QChartView(parent) {
     chart->legend()->hide();
 
     setChart(chart);
+    // The ticks follow the room the laid-out chart gives the width axis.
+    connect(chart, &QChart::plotAreaChanged, this, [this] { FitWidthTicks(); });
 }
 
 void WidthPlotView::resizeEvent(QResizeEvent* event) {
@@ -142,6 +151,7 @@ void WidthPlotView::resizeEvent(QResizeEvent* event) {
         dipAxis_->setTickCount(narrow ? kNarrowDipTicks : kDipTicks);
         chart()->setTitleFont(font);
     }
+    FitWidthTicks();
     // The width axis' title runs up its side; a plot too short for it has it above instead.
     const bool low = height() < kLowPlotHeight;
     if (widthAxis_->isTitleVisible() == low) {
@@ -169,14 +179,29 @@ void WidthPlotView::ShowPlot(const teaching::WidthPlot& plot) {
     current_->replace({QPointF(plot.Current.Dip, plot.Current.Width)});
     currentLine_->replace(
         {QPointF(plot.Current.Dip, 0.0), QPointF(plot.Current.Dip, plot.WidthLimit)});
+    widthLimit_ = plot.WidthLimit;
+    FitWidthTicks();
+}
+
+void WidthPlotView::FitWidthTicks() {
+    if (!(widthLimit_ > 0.0)) {
+        return;
+    }
+    // The axis' length: the plot area once the chart is laid out, else what the view's height
+    // leaves beside the dip axis' labels and title.
+    const int labelPixels = widthAxis_->labelsFont().pixelSize();
+    const double laidOut = chart()->plotArea().height();
+    const double length = laidOut > 0.0 ? laidOut : height() - 5.0 * labelPixels;
+    const int parts =
+        std::clamp(static_cast<int>(length / (kLabelSpacing * labelPixels)), 1, kWidthParts);
+    const double interval = TickInterval(widthLimit_, parts);
     // The axis lays its ticks out at each change: of a far larger range with the old interval
     // it would make millions. So the interval grows before the range, and shrinks after it.
-    const double interval = TickInterval(plot.WidthLimit);
     if (interval >= widthAxis_->tickInterval()) {
         widthAxis_->setTickInterval(interval);
-        widthAxis_->setRange(0.0, plot.WidthLimit);
+        widthAxis_->setRange(0.0, widthLimit_);
     } else {
-        widthAxis_->setRange(0.0, plot.WidthLimit);
+        widthAxis_->setRange(0.0, widthLimit_);
         widthAxis_->setTickInterval(interval);
     }
 }

@@ -35,6 +35,10 @@ class WidthPlotView : public QChartView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The width axis' ticks for its range and the room the plot gives it.
+    void FitWidthTicks();
+
+    double widthLimit_ = 0.0;
     std::array<QLineSeries*, 2> curve_{};
     QScatterSeries* measured_ = nullptr;
     QScatterSeries* measuredCut_ = nullptr;

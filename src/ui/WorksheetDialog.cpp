@@ -21,6 +21,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/FormRows.h"
 #include "ui/ProblemChoices.h"
+#include "ui/ProgramSettings.h"
 
 namespace korvalen {
 
@@ -34,9 +35,37 @@ constexpr int kFirstSeedLimit = 99999;
 // The progress dialog shows once the work has taken this long.
 constexpr int kProgressAfterMs = 400;
 
+// The choices' names in the settings.
+const QString kProblemsKey = QStringLiteral("Worksheet/Problems");
+const QString kFindKey = QStringLiteral("Worksheet/Find");
+const QString kDifficultyKey = QStringLiteral("Worksheet/Difficulty");
+const QString kSpecialKey = QStringLiteral("Worksheet/SpecialCases");
+const QString kStudentsKey = QStringLiteral("Worksheet/Students");
+const QString kKeyKey = QStringLiteral("Worksheet/AnswerKey");
+const QString kFileKey = QStringLiteral("Worksheet/File");
+
+// Chooses the item whose data is the kept value; a value no item has leaves the box as it is.
+void ChooseData(QComboBox& box, const QVariant& kept) {
+    bool ok = false;
+    const int value = kept.toInt(&ok);
+    const int index = ok ? box.findData(value) : -1;
+    if (index >= 0) {
+        box.setCurrentIndex(index);
+    }
+}
+
+void ChooseNumber(QSpinBox& box, const QVariant& kept) {
+    bool ok = false;
+    const int value = kept.toInt(&ok);
+    if (ok) {
+        box.setValue(value);  // kept within the box's range
+    }
+}
+
 }  // namespace
 
-WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
+WorksheetDialog::WorksheetDialog(ProgramSettings* settings, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("WorksheetDialog"));
     setWindowTitle(tr("Worksheet"));
     setAccessibleName(tr("Worksheet"));
@@ -54,7 +83,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     SeedBox->setAccessibleDescription(tr("The same seed and choices give the same sheet"));
     FindBox = NewFindBox(this);
     DifficultyBox = NewDifficultyBox(this);
-    SpecialBox = new QCheckBox(tr("Include s&pecial cases"), this);
+    SpecialBox = new QCheckBox(tr("Include spe&cial cases"), this);
     SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
     SpecialBox->setAccessibleName(tr("Include special cases"));
     StudentsBox = new QSpinBox(this);
@@ -95,9 +124,41 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(form);
     layout->addWidget(Buttons);
 
+    TakeKeptChoices();
+
     connect(BrowseButton, &QPushButton::clicked, this, [this] { Browse(); });
     connect(Buttons, &QDialogButtonBox::accepted, this, &WorksheetDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &WorksheetDialog::reject);
+}
+
+void WorksheetDialog::TakeKeptChoices() {
+    if (settings_ == nullptr) {
+        return;
+    }
+    ChooseNumber(*CountBox, settings_->Value(kProblemsKey));
+    ChooseData(*FindBox, settings_->Value(kFindKey));
+    ChooseData(*DifficultyBox, settings_->Value(kDifficultyKey));
+    if (const QVariant special = settings_->Value(kSpecialKey); special.isValid()) {
+        SpecialBox->setChecked(special.toBool());
+    }
+    ChooseNumber(*StudentsBox, settings_->Value(kStudentsKey));
+    ChooseData(*KeyBox, settings_->Value(kKeyKey));
+    if (const QString file = settings_->Value(kFileKey).toString(); !file.trimmed().isEmpty()) {
+        FileEdit->setText(file);
+    }
+}
+
+void WorksheetDialog::KeepChoices() const {
+    if (settings_ == nullptr) {
+        return;
+    }
+    settings_->SetValue(kProblemsKey, CountBox->value());
+    settings_->SetValue(kFindKey, FindBox->currentData());
+    settings_->SetValue(kDifficultyKey, DifficultyBox->currentData());
+    settings_->SetValue(kSpecialKey, SpecialBox->isChecked());
+    settings_->SetValue(kStudentsKey, StudentsBox->value());
+    settings_->SetValue(kKeyKey, KeyBox->currentData());
+    settings_->SetValue(kFileKey, FileEdit->text().trimmed());
 }
 
 WorksheetOptions WorksheetDialog::ChosenOptions() const {
@@ -146,6 +207,8 @@ void WorksheetDialog::accept() {
         return;
     }
     writing_ = true;
+    // The choices as confirmed, whether or not the sheet can be written.
+    KeepChoices();
     Buttons->setEnabled(false);
     const bool written = WriteSheet();
     Buttons->setEnabled(true);

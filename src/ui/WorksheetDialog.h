@@ -13,16 +13,20 @@ class QSpinBox;
 
 namespace korvalen {
 
+class ProgramSettings;
+
 // "Worksheet...": the number of problems, the seed, what they ask for, how hard, whether
 // special cases are among them, one sheet or a class set, where the answer key goes, and the
 // PDF file (typed, or chosen with "Browse..."). A key in a file of its own goes beside the
 // sheets with "-key" added to the name ("sheet.pdf", "sheet-key.pdf"). OK writes the files,
 // with a progress dialog when it takes more than a moment; a failure is reported in an error
-// box and the dialog stays open, cancelling the progress writes nothing.
+// box and the dialog stays open, cancelling the progress writes nothing. The choices of the
+// last OK are kept in the settings (where there are any) and offered at the next opening, the
+// next start too; the seed is new at each opening, so that a new sheet has new problems.
 class WorksheetDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit WorksheetDialog(QWidget* parent = nullptr);
+    explicit WorksheetDialog(ProgramSettings* settings, QWidget* parent = nullptr);
 
     WorksheetOptions ChosenOptions() const;
     // The file name as typed, with ".pdf" added to a name without an extension.
@@ -48,7 +52,10 @@ class WorksheetDialog : public QDialog {
   private:
     void Browse();
     bool WriteSheet();
+    void TakeKeptChoices();
+    void KeepChoices() const;
 
+    ProgramSettings* settings_ = nullptr;
     // Drawing the figures lets events through (for the progress and its Cancel): a second OK,
     // Cancel or Esc on the dialog meanwhile must neither start another sheet nor close the
     // dialog under the one being written.

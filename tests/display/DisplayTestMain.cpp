@@ -3,8 +3,7 @@
 // from the build: one program per screen.
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "ui/Application.h"
@@ -12,11 +11,11 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KORVALEN_SCREEN_CONFIG);
     qputenv("QT_SCALE_FACTOR", KORVALEN_SCALE_FACTOR);
-    QStandardPaths::setTestModeEnabled(true);
-    // The program's own settings (the side of each panel) in a folder of this run's own, so
-    // that tests running side by side do not share them.
+    // The program's own settings (the side of each panel, the worksheet dialog's choices) and
+    // the toolkit's in a configuration folder of this run's own, so that tests running side by
+    // side do not share them.
     const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication application(argc, argv);
     korvalen::InitialiseApplication(application);
     ::testing::InitGoogleTest(&argc, argv);

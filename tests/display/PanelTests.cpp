@@ -4,14 +4,16 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <optional>
 #include <string>
 
 #include "DisplayFixture.h"
@@ -20,6 +22,8 @@
 #include "ui/ExplanationWindow.h"
 #include "ui/PanelDock.h"
 #include "ui/PracticeWindow.h"
+#include "ui/ProgramSettings.h"
+#include "ui/Translations.h"
 #include "ui/WidthPlotView.h"
 
 namespace korvalen::testing {
@@ -29,13 +33,13 @@ class PanelTest : public DisplayTest {
   protected:
     void SetUp() override {
         // Every test starts with the panels on their first side.
-        QSettings(SettingsOrganisation(), SettingsOrganisation()).clear();
+        ProgramSettings().Clear();
         DisplayTest::SetUp();
     }
 
     void TearDown() override {
         DisplayTest::TearDown();
-        QSettings(SettingsOrganisation(), SettingsOrganisation()).clear();
+        ProgramSettings().Clear();
     }
 
     QRect Screen() const { return form->screen()->availableGeometry(); }
@@ -59,11 +63,19 @@ class PanelTest : public DisplayTest {
         EXPECT_LE(drawing.height() * scale, form->Image1->height() + 1e-9);
     }
 
-    // A widget of a panel shows whole: inside the part of the panel in view (nothing scrolled
-    // away), with at least the size it needs for its text.
-    static void ExpectShownWhole(const PanelDock& panel, const QWidget& widget) {
+    // A widget of a panel shows whole once the panel is scrolled to it (not at all where the
+    // panel has room for everything), with at least the size it needs for its text, and
+    // nothing of it needs scrolling sideways.
+    static void ExpectShownWhole(const PanelDock& panel, QWidget& widget) {
         SCOPED_TRACE(widget.objectName().toStdString());
         ASSERT_TRUE(widget.isVisible());
+        EXPECT_EQ(panel.Scroller()->horizontalScrollBar()->maximum(), 0);
+        // Scrolled so that the widget's bottom, or its top where it is taller than the view,
+        // is in view.
+        QScrollBar& bar = *panel.Scroller()->verticalScrollBar();
+        const int top = widget.mapTo(panel.Content(), QPoint(0, 0)).y();
+        const int viewHeight = panel.Scroller()->viewport()->height();
+        bar.setValue(std::min(top, top + widget.height() - viewHeight));
         const QWidget* view = panel.Scroller()->viewport();
         EXPECT_TRUE(OnScreen(*view).contains(OnScreen(widget)))
             << "at " << widget.mapTo(view, QPoint(0, 0)).x() << ","
@@ -117,24 +129,22 @@ TEST_P(ExplanationPanel, FitsBesideTheWholeDrawingWithEveryTextWhole) {
 
     EXPECT_GE(explanation.font().pixelSize(), 14);
     EXPECT_EQ(explanation.Shown().Settings, GetParam().setting);
-    for (const QWidget* text : {static_cast<QWidget*>(explanation.SettingsLabel),
-                                static_cast<QWidget*>(explanation.RelationLabel),
-                                static_cast<QWidget*>(explanation.WidthLabel),
-                                static_cast<QWidget*>(explanation.MeasuredLabel),
-                                static_cast<QWidget*>(explanation.VerticalLabel),
-                                static_cast<QWidget*>(explanation.MapWidthLabel),
-                                static_cast<QWidget*>(explanation.CopyButton),
-                                static_cast<QWidget*>(explanation.PlotBox)}) {
+    for (QWidget* text : {static_cast<QWidget*>(explanation.SettingsLabel),
+                          static_cast<QWidget*>(explanation.RelationLabel),
+                          static_cast<QWidget*>(explanation.WidthLabel),
+                          static_cast<QWidget*>(explanation.MeasuredLabel),
+                          static_cast<QWidget*>(explanation.VerticalLabel),
+                          static_cast<QWidget*>(explanation.MapWidthLabel),
+                          static_cast<QWidget*>(explanation.CopyButton),
+                          static_cast<QWidget*>(explanation.PlotBox)}) {
         ExpectShownWhole(panel, *text);
     }
     if (!explanation.SpecialCasesLabel->text().isEmpty()) {
         ExpectShownWhole(panel, *explanation.SpecialCasesLabel);
     }
-    // The plot shows whole where the screen leaves room for it, and can be put away.
+    // The plot shows whole, scrolled to, and can be put away.
     ASSERT_NE(explanation.Plot, nullptr);
-    if (Screen().height() >= 700) {
-        ExpectShownWhole(panel, *explanation.Plot);
-    }
+    ExpectShownWhole(panel, *explanation.Plot);
     explanation.PlotBox->setFocus();
     QTest::keyClick(explanation.PlotBox, Qt::Key_Space);
     EXPECT_FALSE(explanation.Plot->isVisible());
@@ -150,6 +160,48 @@ INSTANTIATE_TEST_SUITE_P(Settings, ExplanationPanel,
                                            Shown{"BedAlongTheGround", {25, 'R', 25, 'R', 50}},
                                            Shown{"LevelBed", {10, 'L', 0, 'R', 80}}),
                          [](const auto& param_info) { return param_info.param.name; });
+
+// The drawing beside the explanation keeps one size whatever the panel says: a longer text
+// scrolls in the panel. On the laptop that size is the full one, pixel for pixel; on the
+// projector at scale 2 the drawing is shown at half size.
+TEST_F(PanelTest, TheDrawingBesideTheExplanationKeepsOneSize) {
+    OpenExplanation();
+    std::optional<QSize> shown;
+    for (const teaching::Setting& setting :
+         {teaching::Setting{0, 'R', 90, 'R', 50}, teaching::Setting{10, 'L', 0, 'R', 80},
+          teaching::Setting{25, 'R', 25, 'R', 50}, teaching::Setting{30, 'L', 60, 'R', 40},
+          teaching::Setting{0, 'R', 90, 'R', 2147483647}}) {
+        form->ShowSetting(setting, 0);
+        Settle();
+        QTest::qWait(20);
+        Settle();
+        ExpectWindowAndDrawingFit();
+        if (!shown) {
+            shown = form->Image1->size();
+        }
+        EXPECT_EQ(form->Image1->size(), *shown) << setting.Thickness;
+    }
+    const double expected = form->devicePixelRatioF() > 1.0 ? 0.5 : 1.0;
+    EXPECT_NEAR(form->Image1->ViewScale(), expected, 0.01);
+}
+
+// A window made small by hand keeps the panel's text column: the window grows to hold it
+// beside the drawing at half size, instead of squeezing the panel to a sliver.
+TEST_F(PanelTest, ASmallWindowDoesNotSqueezeThePanel) {
+    form->show();
+    Settle();
+    form->Explain1->trigger();
+    Settle();
+    form->resize(687, 440);
+    Settle();
+    QTest::qWait(50);
+    Settle();
+    PanelDock& panel = *form->ExplanationPanel;
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_GE(panel.Scroller()->viewport()->width(), panel.Content()->minimumSizeHint().width());
+    EXPECT_EQ(panel.Scroller()->horizontalScrollBar()->maximum(), 0);
+    ExpectWindowAndDrawingFit();
+}
 
 TEST_F(PanelTest, ExplainShowsAndHidesThePanel) {
     ExplanationWindow& explanation = OpenExplanation();
@@ -258,6 +310,129 @@ TEST_P(PracticePanel, NeverCoversTheBedOrTheBlock) {
     Settle();
     EXPECT_FALSE(panel.isVisible());
 }
+
+// The heights, in device pixels, of the runs of rows of an image that hold blue ink, top to
+// bottom: one run a line of text.
+std::vector<int> BlueLineHeights(const QImage& image) {
+    std::vector<int> heights;
+    int run = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ink = c.blue() > 150 && c.red() < 120 && c.green() < 120;
+        }
+        if (ink) {
+            ++run;
+        } else if (run > 0) {
+            heights.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) {
+        heights.push_back(run);
+    }
+    return heights;
+}
+
+// A problem's givens on the reduced drawing of the projector at scale 2 are written again at
+// least 12 logical pixels high over the drawing's own, which shown at half size would be some
+// 5 pixels high; nothing else of the drawing changes, and nothing of the block is covered. At
+// full size the drawing shows as it is.
+TEST_P(PracticePanel, TheGivensOnTheDrawingAreReadable) {
+    form->showMaximized();
+    Settle();
+    form->Practice1->trigger();
+    Settle();
+    form->Practice()->SeedBox->setValue(GetParam());
+    Settle();
+    QTest::qWait(50);
+    Settle();
+    ImageControl& image = *form->Image1;
+    const QRect legend = image.LegendRect();
+    if (image.ViewScale() >= 1.0) {
+        EXPECT_TRUE(legend.isEmpty());
+        return;
+    }
+    ASSERT_FALSE(legend.isEmpty());
+    const double ratio = form->devicePixelRatioF();
+    const QRect inDevice(legend.topLeft() * ratio, legend.size() * ratio);
+    const QImage with = PaintedWhole();
+    const std::vector<int> lines = BlueLineHeights(with.copy(inDevice));
+    ASSERT_GE(lines.size(), 3u);
+    for (const int height : lines) {
+        EXPECT_GE(height / ratio, 12.0);
+    }
+    // Without the givens: under them only white and the drawing's own blue legend, no line of
+    // the block; outside them the same pixels.
+    image.SetLegend({});
+    const QImage without = PaintedWhole();
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QColor c = without.pixelColor(x, y);
+            if (inDevice.contains(x, y)) {
+                ASSERT_FALSE(c.red() < 100 && c.green() < 100 && c.blue() < 100)
+                    << "the givens cover the block at " << x << "," << y;
+            } else {
+                ASSERT_EQ(with.pixel(x, y), without.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+class PracticeInEveryLanguage : public PanelTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void TearDown() override {
+        PanelTest::TearDown();
+        RemoveTranslations();
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+// On either screen and in either language the practice panel needs no scrolling sideways,
+// and the score and Close stay in view below whatever the panel scrolls.
+TEST_P(PracticeInEveryLanguage, ScoreAndCloseInViewAndNoSidewaysScrolling) {
+    if (GetParam()) {
+        windows.reset();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        InstallTranslations(QLocale());
+        windows = CreateApplicationWindows();
+        form = windows->MainWindow.get();
+    }
+    form->showMaximized();
+    Settle();
+    form->Practice1->trigger();
+    Settle();
+    PracticeWindow& practice = *form->Practice();
+    practice.SpecialBox->setChecked(true);
+    practice.SeedBox->setValue(4711);
+    Settle();
+    QTest::qWait(50);
+    Settle();
+    const PanelDock& panel = *form->PracticePanel;
+    for (int problem = 0; problem < 3; ++problem) {
+        SCOPED_TRACE(problem);
+        practice.SolutionButton->click();
+        Settle();
+        EXPECT_EQ(panel.Scroller()->horizontalScrollBar()->maximum(), 0)
+            << "content least " << panel.Content()->minimumSizeHint().width() << " in "
+            << panel.Scroller()->viewport()->width();
+        for (const QWidget* shown : {static_cast<const QWidget*>(practice.ScoreLabel),
+                                     static_cast<const QWidget*>(practice.CloseButton)}) {
+            ASSERT_TRUE(shown->isVisible());
+            EXPECT_TRUE(OnScreen(panel).contains(OnScreen(*shown)));
+            EXPECT_TRUE(Screen().contains(OnScreen(*shown)));
+            EXPECT_GE(shown->width(), shown->minimumSizeHint().width());
+        }
+        practice.NewProblemButton->click();
+        Settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PracticeInEveryLanguage, ::testing::Bool(),
+                         [](const auto& param_info) {
+                             return param_info.param ? "German" : "English";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PracticePanel, ::testing::Values(1, 2, 3, 4711),
                          [](const auto& param_info) {

@@ -349,6 +349,8 @@ TEST_F(GermanWindows, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
             practice.AnswerEdit->setText(QStringLiteral("1"));
             practice.CheckTypedAnswer();
             CollectTexts(texts, &practice, QStringLiteral("judged"));
+            // The score and Close stand below the panel's scrolled part.
+            CollectTexts(texts, practice.Footer, QStringLiteral("judged footer"));
             practice.close();
             Settle();
             WhenModal<WorksheetDialog>([&texts](WorksheetDialog* dialog) {
@@ -360,7 +362,8 @@ TEST_F(GermanWindows, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
         },
         {QStringLiteral("C&heck"), QStringLiteral("Show so&lution"), QStringLiteral("Practice"),
          QStringLiteral("&Worksheet..."), QStringLiteral("&Browse..."),
-         QStringLiteral("Score: 0 right of 1"), QStringLiteral("Include s&pecial cases")});
+         QStringLiteral("Score: 0 right of 1"), QStringLiteral("Incl&ude special cases"),
+         QStringLiteral("Include spe&cial cases")});
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 // report ends it on its own.
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -46,7 +45,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     qInstallMessageHandler(PrintWarnings);
-    QStandardPaths::setTestModeEnabled(true);
+    // The program's settings and the toolkit's stay in the walk's own configuration folder.
+    const QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     QApplication application(argc, argv);
     korvalen::InitialiseApplication(application);
     QTemporaryDir folder;
@@ -54,8 +55,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "monkey: no folder to work in\n");
         return 1;
     }
-    // The program's own settings (the side of each panel) stay in the walk's folder.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     auto windows = korvalen::CreateApplicationWindows();
     windows->MainWindow->show();
     korvalen::testing::GuiMonkey monkey(*windows->MainWindow, seed, seconds, QDir(folder.path()));

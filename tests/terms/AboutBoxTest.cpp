@@ -147,7 +147,7 @@ void PrintTo(const KeyCase& c, std::ostream* out) {
 
 class AboutKeyTest : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(AboutKeyTest, EnterClosesAndEscDoesNothing) {
+TEST_P(AboutKeyTest, EnterAndEscClose) {
     TAboutBox box;
     box.ShowWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
@@ -162,7 +162,7 @@ TEST_P(AboutKeyTest, EnterClosesAndEscDoesNothing) {
 INSTANTIATE_TEST_SUITE_P(Keys, AboutKeyTest,
                          testing::Values(KeyCase{"Return", Qt::Key_Return, true},
                                          KeyCase{"Enter", Qt::Key_Enter, true},
-                                         KeyCase{"Escape", Qt::Key_Escape, false}),
+                                         KeyCase{"Escape", Qt::Key_Escape, true}),
                          [](const testing::TestParamInfo<KeyCase>& caseInfo) {
                              return caseInfo.param.name;
                          });

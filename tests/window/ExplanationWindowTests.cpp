@@ -1,12 +1,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "SettingSteps.h"
 #include "teaching/WidthPlot.h"
@@ -149,6 +152,54 @@ TEST_F(ExplanationWindowTest, WidthAxisKeepsFewTicksAcrossFarApartWidths) {
         const QValueAxis& axis = *window.Plot->WidthAxis();
         EXPECT_GT(axis.tickInterval(), 0.0) << width;
         EXPECT_LE(axis.max() / axis.tickInterval(), 12.0) << width;
+    }
+}
+
+// The labels the width axis shows, as numbers, read from the chart's own items.
+QList<double> ShownWidthLabels(WidthPlotView& plot) {
+    const QValueAxis& axis = *plot.WidthAxis();
+    QList<double> labels;
+    for (const QGraphicsItem* item : plot.scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text == nullptr || !text->isVisible() || text->font() != axis.labelsFont()) {
+            continue;
+        }
+        // The width axis' labels stand left of the plot area, one above another.
+        if (text->mapToScene(text->boundingRect()).boundingRect().right() >
+            plot.chart()->plotArea().left()) {
+            continue;
+        }
+        bool number = false;
+        const double value = text->toPlainText().toDouble(&number);
+        if (number) {
+            labels << value;
+        }
+    }
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
+// Every tick of the width axis has its label, in a plot of any size: the axis leaves out a
+// label that would touch its neighbour, and once showed 0, 200, 300, 500.
+TEST(WidthPlotAxis, LabelsEveryTickAtEverySize) {
+    const teaching::WidthPlot data =
+        teaching::PlotWidthAgainstDip({20, 'R', 35, 'R', 50}, {800, 640});
+    for (const QSize size :
+         {QSize(300, 200), QSize(300, 240), QSize(420, 300), QSize(600, 420), QSize(700, 900)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        WidthPlotView plot;
+        plot.resize(size);
+        plot.ShowPlot(data);
+        plot.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+        QApplication::processEvents();
+        const QValueAxis& axis = *plot.WidthAxis();
+        QList<double> ticks;
+        for (double tick = 0.0; tick <= axis.max() + 1e-9; tick += axis.tickInterval()) {
+            ticks << tick;
+        }
+        EXPECT_GE(ticks.size(), 3);
+        EXPECT_EQ(ShownWidthLabels(plot), ticks);
     }
 }
 

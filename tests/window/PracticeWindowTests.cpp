@@ -220,6 +220,64 @@ TEST_F(PracticeTest, ShowingTheSolutionFirstCountsTheProblemAsNotRight) {
     EXPECT_TRUE(window.VerdictLabel->text().isEmpty());
 }
 
+// A second answer to a problem is judged as the first, but the score keeps what counted the
+// problem first, and the verdict says so instead of a bare "Right" the score does not show.
+struct LaterAnswerCase {
+    const char* name;
+    bool solutionFirst;
+    bool firstRight;  // the first answer, when there is one
+    bool laterRight;
+    const char* verdictStart;
+    const char* kept;
+    const char* score;
+};
+
+void PrintTo(const LaterAnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LaterAnswer : public PracticeTest, public ::testing::WithParamInterface<LaterAnswerCase> {};
+
+TEST_P(LaterAnswer, SaysThatTheScoreKeepsWhatCountedFirst) {
+    const LaterAnswerCase& c = GetParam();
+    PracticeWindow& window = Open();
+    const double answer = *Current(window).Answer;
+    const auto typed = [answer](bool right) {
+        return QString::number(right ? answer : answer * 2.0 + 10.0, 'f', 2);
+    };
+    if (c.solutionFirst) {
+        QTest::mouseClick(window.SolutionButton, Qt::LeftButton);
+        Settle();
+    } else {
+        Answer(window, typed(c.firstRight));
+        // The first answer's verdict is the bare one.
+        EXPECT_FALSE(window.VerdictLabel->text().contains(QStringLiteral("score")));
+    }
+    Answer(window, typed(c.laterRight));
+    const QString verdict = window.VerdictLabel->text();
+    EXPECT_TRUE(verdict.startsWith(QString::fromLatin1(c.verdictStart))) << verdict.toStdString();
+    EXPECT_TRUE(verdict.endsWith(QString::fromLatin1(c.kept))) << verdict.toStdString();
+    EXPECT_EQ(window.ScoreLabel->text(), QString::fromLatin1(c.score));
+    // Another answer that cannot be judged says only what is wrong with it.
+    Answer(window, QStringLiteral("x"));
+    EXPECT_EQ(window.VerdictLabel->text(), QStringLiteral("'x' is not a number."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaterAnswer,
+    ::testing::Values(
+        LaterAnswerCase{"RightAfterWrong", false, false, true, "Right: ",
+                        "The score keeps your first answer to this problem, which was wrong.",
+                        "Score: 0 right of 1"},
+        LaterAnswerCase{"WrongAfterRight", false, true, false, "Wrong: ",
+                        "The score keeps your first answer to this problem, which was right.",
+                        "Score: 1 right of 1"},
+        LaterAnswerCase{"RightAfterTheSolution", true, false, true, "Right: ",
+                        "The score counts this problem as not right: its solution was shown "
+                        "before an answer.",
+                        "Score: 0 right of 1"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
 // A round of two problems ends with its summary: a row for each problem with the answer
 // given and the result, the seed and choices, and the CSV that "Save as CSV..." writes.
 TEST_F(PracticeTest, RoundWithAnEndShowsItsSummaryAndSavesIt) {

@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "ui/Application.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings the toolkit keeps (such as the file dialog's last folder) go to a test area,
-    // not to the user's configuration.
-    QStandardPaths::setTestModeEnabled(true);
-    // The program's own settings (the side of each panel) in a folder of this run's own, so
-    // that tests running side by side do not share them.
+    // The program's own settings (the side of each panel, the worksheet dialog's choices) and
+    // those the toolkit keeps (such as the file dialog's last folder) in a configuration
+    // folder of this run's own, so that tests running side by side do not share them and the
+    // user's configuration is left alone.
     const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication application(argc, argv);
     korvalen::InitialiseApplication(application);
     ::testing::InitGoogleTest(&argc, argv);

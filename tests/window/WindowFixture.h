@@ -15,6 +15,7 @@
 #include "support/FakeControls.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgramSettings.h"
 
 namespace korvalen::testing {
 
@@ -65,6 +66,8 @@ class WindowTest : public ::testing::Test {
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(workDir.path());
+        // Each test starts from the settings' defaults: no side or choice kept by another.
+        ProgramSettings().Clear();
         OpenWindows();
     }
 

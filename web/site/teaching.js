@@ -311,18 +311,18 @@ const KorvalenTeaching = (() => {
     <button type="submit" value="close" id="practice-close"></button></div>
 </form>`;
         $('practice-title').textContent = P('Practice');
-        dialog.querySelector('label[for="practice-seed"]').textContent = P('S&eed:');
+        dialog.querySelector('label[for="practice-seed"]').textContent = P('See&d:');
         $('practice-seed').setAttribute('aria-label', P('Seed'));
         $('practice-seed').title = P('The same seed gives the same problems, so a whole class can work on them');
-        $('practice-restart').textContent = P('&Restart round');
-        dialog.querySelector('label[for="practice-difficulty"]').textContent = P('&Difficulty:');
+        $('practice-restart').textContent = P('Restart r&ound');
+        dialog.querySelector('label[for="practice-difficulty"]').textContent = P('D&ifficulty:');
         dialog.querySelector('label[for="practice-find"]').textContent = P('As&k for:');
-        $('practice-special-text').textContent = P('Include s&pecial cases');
-        dialog.querySelector('label[for="practice-answer"]').textContent = P('&Answer:');
-        $('practice-check').textContent = P('&Check');
+        $('practice-special-text').textContent = P('Incl&ude special cases');
+        dialog.querySelector('label[for="practice-answer"]').textContent = P('&Your answer:');
+        $('practice-check').textContent = P('C&heck');
         $('practice-no-finite').textContent = P('No &finite width');
         $('practice-no-finite').title = P('Answers that the outcrop has no finite width');
-        $('practice-show-solution').textContent = P('Show &solution');
+        $('practice-show-solution').textContent = P('Show so&lution');
         $('practice-new').textContent = P('&New problem');
         $('practice-close').textContent = P('Close');
         $('practice-tolerance').textContent = T('An answer counts as right when it lies within 1 pixel or 2 % of the expected value, whichever is larger.');
