@@ -8,13 +8,14 @@
 const KorvalenArrangement = (() => {
     // The least and most size of a panel beside the drawing (its width) and below it (its
     // height), in CSS pixels; on a low screen (a phone held sideways) narrower beside it.
+    // Below the drawing a panel takes all the height the drawing leaves.
     const panelSizes = {
-        explanation: { side: [280, 480], below: [160, 420] },
-        practice: { side: [300, 480], below: [210, 420] },
+        explanation: { side: [280, 480], below: [160, Infinity] },
+        practice: { side: [300, 480], below: [210, Infinity] },
     };
     const lowPanelSizes = {
-        explanation: { side: [240, 480], below: [160, 420] },
-        practice: { side: [280, 480], below: [210, 420] },
+        explanation: { side: [240, 480], below: [160, Infinity] },
+        practice: { side: [280, 480], below: [210, Infinity] },
     };
     // Below this height the control column draws its parts closer together.
     const lowHeight = 480;

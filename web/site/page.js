@@ -411,6 +411,12 @@ const KorvalenPage = (() => {
         $('practice-open').addEventListener('click', () => KorvalenPractice.open());
         document.addEventListener('keydown', shortcutKey);
         window.addEventListener('resize', arrange);
+        // The menu, the controls and the status bar change their height with their texts
+        // (a value line that wraps, a language's longer words): the page is arranged again.
+        const rearrange = new ResizeObserver(() => arrange());
+        for (const part of [document.querySelector('.menu'), $('controls'), $('status')]) {
+            rearrange.observe(part);
+        }
         new ResizeObserver(() => fitDrawing()).observe($('drawing-room'));
     }
 

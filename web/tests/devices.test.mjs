@@ -94,8 +94,12 @@ function survey() {
         .map((e) => `${e.id || e.tagName}: "${e.textContent}"`);
     const room = document.getElementById('drawing-room').getBoundingClientRect();
     const ratio = window.devicePixelRatio;
+    // A panel below the drawing starts where the drawing ends.
+    const panel = [...document.querySelectorAll('.side-panel')].find((p) => !p.hidden);
+    const below = panel && document.body.classList.contains('panel-below');
+    const gap = below ? panel.getBoundingClientRect().top - shown.bottom : 0;
     return {
-        block, covered, overlaps, cut, scale,
+        block, covered, overlaps, cut, scale, gap,
         room: { left: room.left, top: room.top, right: room.right, bottom: room.bottom },
         viewport: { width: window.innerWidth, height: window.innerHeight },
         scrolls: document.scrollingElement.scrollWidth > window.innerWidth
@@ -118,6 +122,7 @@ function assertSound(s, what) {
     assert.deepEqual(s.overlaps, [], `${what}: controls overlap`);
     assert.deepEqual(s.cut, [], `${what}: texts are cut off`);
     assert.equal(s.scrolls, false, `${what}: the page scrolls`);
+    assert.ok(s.gap <= 2, `${what}: ${s.gap} pixels between the drawing and the panel below it`);
     if (s.crisp) {
         // Each drawing pixel a whole number of device pixels, from a whole device pixel.
         const whole = (v) => Math.abs(v - Math.round(v)) < 0.01;
