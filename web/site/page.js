@@ -217,8 +217,6 @@ const KorvalenPage = (() => {
         const edit = $('entry-edit');
         $('entry-caption').textContent = target === 1
             ? L.tr('Tinputdlg', 'True Thickness') : L.tr('Tinputdlg', 'Width of Outcrop');
-        // A thickness is a whole number, which may be negative; a width has decimals.
-        edit.inputMode = target === 1 ? 'numeric' : 'decimal';
         edit.value = target === 1 ? String(texts.trueThickness)
             : m.UTF8ToString(m._kv_two_decimals(texts.outcropWidth, L.decimalSeparator().charCodeAt(0)));
         $('entry-dialog').showModal();

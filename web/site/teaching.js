@@ -299,8 +299,12 @@ const KorvalenTeaching = (() => {
             const sheet = document.createElement('link');
             sheet.rel = 'stylesheet';
             sheet.href = `terms.${L.code}.css`;
+            const styled = new Promise((resolve) => {
+                sheet.addEventListener('load', resolve);
+                sheet.addEventListener('error', resolve);
+            });
             document.head.append(sheet);
-            const response = await fetch(`terms.${L.code}.html`);
+            const [response] = await Promise.all([fetch(`terms.${L.code}.html`), styled]);
             holder.innerHTML = response.ok ? await response.text() : '';
         }
         if (!$('terms-dialog').open) {

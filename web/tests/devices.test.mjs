@@ -213,6 +213,23 @@ describe('a phone', () => {
         }
     });
 
+    test('brings up a number keyboard for the value fields', async () => {
+        const page = await openPage(session, { width: 360, height: 640, ratio: 2, mobile: true, query: '?lang=en' });
+        try {
+            for (const line of ['#thickness-line', '#width-line']) {
+                await page.click(line);
+                await page.waitForSelector('#entry-dialog[open]');
+                assert.equal(await page.$eval('#entry-edit', (e) => e.inputMode), 'decimal', line);
+                await page.keyboard.press('Escape');
+            }
+            await page.click('#practice-open');
+            assert.equal(await page.$eval('#practice-answer', (e) => e.inputMode), 'decimal');
+            assert.equal(await page.$eval('#practice-seed', (e) => e.inputMode), 'numeric');
+        } finally {
+            await page.close();
+        }
+    });
+
     test('leaves pinch-zoom to the browser', async () => {
         const page = await openPage(session, { width: 390, height: 844, ratio: 3, mobile: true, query: '?lang=en' });
         try {
