@@ -46,8 +46,14 @@ cp "$here"/web/site/* "$site/"
 cp "$web/web/korvalen.js" "$web/web/korvalen.wasm" "$site/"
 node "$here/web/tools/translations.mjs" "$here/translations/korvalen_de.ts" \
     "$site/translations.de.json"
-"$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA.rtf" "$site/terms.en.html"
-"$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA_de.rtf" "$site/terms.de.html"
+"$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA.rtf" \
+    "$site/terms.en.html" "$site/terms.en.css"
+"$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA_de.rtf" \
+    "$site/terms.de.html" "$site/terms.de.css"
+# The program's icon as the page's: drawn from the same picture as the window's.
+cp "$here/resources/icons/korvalen.svg" "$site/favicon.svg"
+cp "$here/resources/icons/korvalen-48.png" "$site/favicon.png"
+node "$here/web/tools/favicon.mjs" "$here/resources/icons/korvalen-48.png" "$site/favicon.ico"
 echo "Site: $site ($(du -sk "$site" | cut -f1) KB, WebAssembly $(stat -c %s "$site/korvalen.wasm") bytes)"
 
 case "$mode" in

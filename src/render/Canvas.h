@@ -27,6 +27,9 @@ struct FontDescription {
     bool Bold = false;
     int Escapement = 0;
     TColor Color = clBlack;
+    // Each pixel of the face's glyphs drawn as a square this many pixels wide, about the
+    // text's origin: a larger text of the same pixels where a drawing is shown reduced.
+    int Magnification = 1;
 };
 
 // The drawing surface: a 24-bit RGB raster, kept as 32-bit pixels 0xffRRGGBB row after row, with a

@@ -178,8 +178,10 @@ TPoint Canvas::TextExtent(std::string_view text) const {
         return {0, 0};
     }
     const Face& face = table.Faces[strike->FaceIndex];
-    return {static_cast<std::int32_t>(glyphs::NearestPixel(LayOut(table, face, text).Advance)),
-            face.Height};
+    const std::int32_t magnification = std::max(1, font_.Magnification);
+    return {static_cast<std::int32_t>(glyphs::NearestPixel(LayOut(table, face, text).Advance)) *
+                magnification,
+            face.Height * magnification};
 }
 
 const FontDescription& Canvas::Font() const {
@@ -210,8 +212,11 @@ void Canvas::StampText(std::int32_t x, std::int32_t y, std::string_view utf8) {
         const std::u32string& text = layout.Text;
         const std::vector<std::int64_t>& pens = layout.Pens;
         const std::vector<std::optional<int>>& indices = layout.Indices;
-        const std::int64_t boxWidth = glyphs::NearestPixel(layout.Advance);
-        const std::int64_t boxHeight = face.Height;
+        // A magnified text is the text's own pixels, each a square `m` wide, their offsets from
+        // the origin (x, y) m times as long.
+        const std::int64_t m = std::max(1, font_.Magnification);
+        const std::int64_t boxWidth = glyphs::NearestPixel(layout.Advance) * m;
+        const std::int64_t boxHeight = face.Height * m;
         const glyphs::Turn turn = glyphs::TurnOf(-font_.Escapement / 10.0);
         const auto box = [&](double bx, double by) {
             return std::pair<double, double>{x + turn.Cos * bx - turn.Sin * by,
@@ -267,29 +272,30 @@ void Canvas::StampText(std::int32_t x, std::int32_t y, std::string_view utf8) {
             }
             const glyphs::PenPosition at =
                 glyphs::PlaceGlyph(x, y, font_.Escapement, pens[i], face.Ascent);
-            const std::int64_t gx = at.X + glyph.Left;
-            const std::int64_t gy = at.Y + glyph.Top;
+            const std::int64_t gx = x + (at.X + glyph.Left - x) * m;
+            const std::int64_t gy = y + (at.Y + glyph.Top - y) * m;
             left = std::min(left, gx);
             top = std::min(top, gy);
-            right = std::max(right, gx + glyph.Width);
-            bottom = std::max(bottom, gy + glyph.Height);
+            right = std::max(right, gx + glyph.Width * m);
+            bottom = std::max(bottom, gy + glyph.Height * m);
             if (pixels_.empty()) {
                 continue;
             }
             const std::size_t rowBytes = (glyph.Width + 7u) / 8u;
-            for (std::int64_t row = 0; row < glyph.Height; ++row) {
+            for (std::int64_t row = 0; row < glyph.Height * m; ++row) {
                 const std::int64_t py = gy + row;
                 if (py < 0 || py >= height_) {
                     continue;
                 }
                 const std::uint8_t* bits =
-                    faceGlyphs.Bits(glyph) + static_cast<std::size_t>(row) * rowBytes;
-                for (std::int64_t column = 0; column < glyph.Width; ++column) {
+                    faceGlyphs.Bits(glyph) + static_cast<std::size_t>(row / m) * rowBytes;
+                for (std::int64_t column = 0; column < glyph.Width * m; ++column) {
                     const std::int64_t px = gx + column;
                     if (px < 0 || px >= width_) {
                         continue;
                     }
-                    if ((bits[column / 8] >> (7 - column % 8)) & 1) {
+                    const std::int64_t bit = column / m;
+                    if ((bits[bit / 8] >> (7 - bit % 8)) & 1) {
                         pixels_[static_cast<std::size_t>(py * width_ + px)] = ink;
                     }
                 }

@@ -1,5 +1,6 @@
 #include "render/DiagramAnnotation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -21,6 +22,12 @@ constexpr int kLabelPointSize = 10;
 void DottedLine(Canvas& canvas, TPoint from, TPoint to) {
     canvas.MoveTo(from.X, from.Y);
     canvas.LineTo(to.X, to.Y);
+}
+
+void SetMagnification(Canvas& canvas, int magnification) {
+    FontDescription font = canvas.Font();
+    font.Magnification = magnification;
+    canvas.SetFont(font);
 }
 
 void DrawPlacedText(Canvas& canvas, const TextPlacement& placed, std::string_view text) {
@@ -72,9 +79,14 @@ void DiagramAnnotation::LabelProblem(std::int32_t Dip, std::string_view WidthLab
     }
 }
 
+void DiagramAnnotation::SetTagMagnification(int magnification) {
+    tagMagnification_ = std::max(1, magnification);
+}
+
 double DiagramAnnotation::DrawLabels(std::int32_t Dip, std::string_view widthTag,
                                      std::string_view thicknessTag) {
     // Laid out first, each line and text inside the block and the two texts apart, then drawn.
+    SetMagnification(canvas_, tagMagnification_);
     const LabelLayout layout = LayOutLabels(diagram_, canvas_, widthTag, thicknessTag, Dip);
     canvas_.SetPenStyle(PenStyle::psDot);
     DottedLine(canvas_, layout.WidthFrom, layout.WidthTo);
@@ -87,6 +99,7 @@ double DiagramAnnotation::DrawLabels(std::int32_t Dip, std::string_view widthTag
     DottedLine(canvas_, layout.ThicknessFrom, layout.ThicknessTo);
     canvas_.SetPenStyle(PenStyle::psSolid);
     DrawPlacedText(canvas_, layout.ThicknessText, thicknessTag);
+    SetMagnification(canvas_, 1);
     return layout.ThicknessLength;
 }
 

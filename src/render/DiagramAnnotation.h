@@ -43,6 +43,11 @@ class DiagramAnnotation {
     // dotted until the release.
     void DrawContactContinuations();
 
+    // The width and thickness texts drawn `magnification` times as large (each glyph pixel a
+    // square), laid out as texts of that size; 1, the default, draws them as they are. For a
+    // drawing shown reduced, whose texts would be too small to read; the legend stays.
+    void SetTagMagnification(int magnification);
+
   private:
     // Draws the outcrop-width and true-thickness lines with their texts; returns the length of
     // the thickness line.
@@ -52,6 +57,7 @@ class DiagramAnnotation {
     Canvas& canvas_;
     DiagramControls& controls_;
     SceneLanguage language_;
+    int tagMagnification_ = 1;
 };
 
 }  // namespace korvalen

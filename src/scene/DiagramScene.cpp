@@ -334,6 +334,10 @@ void DiagramScene::LabelProblem(std::string_view widthTag, std::string_view thic
     parts_->annotation.LabelProblem(parts_->state.DipAngle, widthTag, thicknessTag, legend);
 }
 
+void DiagramScene::SetTagMagnification(int magnification) {
+    parts_->annotation.SetTagMagnification(magnification);
+}
+
 std::vector<SurfaceRect> DiagramScene::TakeChangedRects() {
     return parts_->canvas.TakeDirtyRegion().Rects();
 }

@@ -115,6 +115,9 @@ class DiagramScene {
     // with the given tags ("?" for what is asked) and the legend's lines at the top left.
     void LabelProblem(std::string_view widthTag, std::string_view thicknessTag,
                       const std::vector<std::string>& legend);
+    // The width and thickness texts of the labels drawn `magnification` times as large from
+    // the next labelling on (see DiagramAnnotation::SetTagMagnification).
+    void SetTagMagnification(int magnification);
 
     // ---- what a front end shows ----------------------------------------------------------
     // The parts of the picture changed since the last call (the whole picture after a new

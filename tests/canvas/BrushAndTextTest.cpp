@@ -323,5 +323,68 @@ TEST(Text, FarOffOrPartlyOffTheSurfaceIsClipped) {
     EXPECT_GT(CountPixels(canvas, clBlue), 0);
 }
 
+// A magnified text is the plain text's pixels, each drawn as an m x m square, the squares'
+// corners m times as far from the text's origin as the pixels were, at every turn.
+struct Magnified {
+    int escapement;
+    int magnification;
+};
+
+class MagnifiedText : public ::testing::TestWithParam<Magnified> {};
+
+TEST_P(MagnifiedText, IsEachPixelOfThePlainTextAsASquare) {
+    const auto [escapement, m] = GetParam();
+    const auto draw = [escapement](int magnification) {
+        Canvas canvas = GroundCanvas(240, 240);
+        canvas.SetFontSize(10);
+        FontDescription font = canvas.Font();
+        font.Color = clBlue;
+        font.Escapement = escapement;
+        font.Magnification = magnification;
+        canvas.SetFont(font);
+        canvas.SetBrushStyle(BrushStyle::bsClear);
+        canvas.TextOut(120, 120, "TT 47");
+        return canvas;
+    };
+    const Canvas plain = draw(1);
+    const Canvas magnified = draw(m);
+    const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    int blue = 0;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 240; ++x) {
+            const TColor expected =
+                plain.Pixel(120 + floorDiv(x - 120, m), 120 + floorDiv(y - 120, m));
+            ASSERT_EQ(magnified.Pixel(x, y), expected == clBlue ? clBlue : kGround)
+                << "at " << x << ", " << y;
+            blue += expected == clBlue ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(blue, CountPixels(plain, clBlue) * m * m);
+}
+
+TEST_P(MagnifiedText, HasItsExtentMagnified) {
+    const auto [escapement, m] = GetParam();
+    Canvas canvas(10, 10);
+    canvas.SetFontSize(10);
+    FontDescription font = canvas.Font();
+    font.Escapement = escapement;
+    canvas.SetFont(font);
+    const TPoint plain = canvas.TextExtent("OW 50.00");
+    font.Magnification = m;
+    canvas.SetFont(font);
+    const TPoint magnified = canvas.TextExtent("OW 50.00");
+    EXPECT_EQ(magnified.X, plain.X * m);
+    EXPECT_EQ(magnified.Y, plain.Y * m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, MagnifiedText,
+                         ::testing::Values(Magnified{0, 2}, Magnified{0, 3}, Magnified{300, 2},
+                                           Magnified{900, 2}, Magnified{-450, 3},
+                                           Magnified{1800, 2}),
+                         [](const ::testing::TestParamInfo<Magnified>& c) {
+                             return "Turn" + std::to_string(c.param.escapement + 3600) + "Times" +
+                                    std::to_string(c.param.magnification);
+                         });
+
 }  // namespace
 }  // namespace korvalen

@@ -196,5 +196,83 @@ INSTANTIATE_TEST_SUITE_P(EveryThickness, PictureInsideBlock,
                          ::testing::ValuesIn(testing::EveryThicknessInTwoSizes()),
                          testing::PictureCaseName);
 
+// Labels drawn larger for a drawing shown reduced (each glyph pixel a square 2 or 3 pixels
+// wide) stay on the block and apart, in the least drawing that holds the block.
+struct MagnifiedCase {
+    std::int32_t Thickness;
+    int Magnification;
+};
+
+class MagnifiedLabels : public ::testing::TestWithParam<MagnifiedCase> {};
+
+TEST_P(MagnifiedLabels, StayOnTheBlockAndApart) {
+    const auto [thickness, magnification] = GetParam();
+    constexpr std::int32_t kWidth = 800;
+    constexpr std::int32_t kHeight = 570;
+    DiagramScene scene(kWidth, kHeight);
+    scene.SetTagMagnification(magnification);
+    Canvas measure(kWidth, kHeight);
+    FontDescription font = measure.Font();
+    font.Magnification = magnification;
+    measure.SetFont(font);
+    int faults = 0;
+    int pressed = 0;
+    for (const char slopeDirection : {'L', 'R'}) {
+        for (const char dipDirection : {'L', 'R'}) {
+            for (std::int32_t slope = 0; slope <= 90; slope += 2 * kStep) {
+                for (std::int32_t dip = 0; dip <= 90; dip += 2 * kStep) {
+                    std::ostringstream name;
+                    name << "slope " << slope << slopeDirection << ", dip " << dip << dipDirection;
+                    FigureRequest request;
+                    request.Width = kWidth;
+                    request.Height = kHeight;
+                    request.Slope = slope;
+                    request.SlopeDirection = slopeDirection;
+                    request.Dip = dip;
+                    request.DipDirection = dipDirection;
+                    request.Thickness = thickness;
+                    ApplyRequest(scene, request);
+                    const DiagramState& d = scene.State();
+                    const TPoint press = OnTheBed(d, kWidth);
+                    if (press.X < 0) {
+                        continue;
+                    }
+                    scene.MovePointer(press.X, press.Y);
+                    scene.Press(press.X, press.Y);
+                    scene.Paint();
+                    if (scene.Controls().PointerOverBed) {
+                        ++pressed;
+                        const std::vector<OutlinePoint> hull = testing::BlockOutlineOf(d, kWidth);
+                        const auto [outside, at] = DrawnOutside(scene, hull);
+                        if (outside > 0 && faults++ < 6) {
+                            ADD_FAILURE()
+                                << outside << " pixels of the labels off the block, "
+                                << "the first at (" << at.X << ", " << at.Y << "), " << name.str();
+                        }
+                        const LabelLayout labels = LayOutLabels(
+                            d, measure, WidthTagWords({}, FormatTwoDecimals(d.OutcropWidth)),
+                            ThicknessTagWords({}, std::to_string(d.TrueThickness)), d.DipAngle);
+                        if (BoxesOverlap(labels.WidthText, labels.ThicknessText) && faults++ < 6) {
+                            ADD_FAILURE() << "the labels lie over each other, " << name.str();
+                        }
+                    }
+                    scene.Release();
+                    scene.Paint();
+                }
+            }
+        }
+    }
+    EXPECT_GT(pressed, 20);
+    EXPECT_EQ(faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwiceAndThrice, MagnifiedLabels,
+                         ::testing::Values(MagnifiedCase{50, 2}, MagnifiedCase{20, 2},
+                                           MagnifiedCase{120, 2}, MagnifiedCase{50, 3}),
+                         [](const ::testing::TestParamInfo<MagnifiedCase>& c) {
+                             return "Thickness" + std::to_string(c.param.Thickness) + "Times" +
+                                    std::to_string(c.param.Magnification);
+                         });
+
 }  // namespace
 }  // namespace korvalen

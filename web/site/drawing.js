@@ -1,30 +1,80 @@
 // The drawing in the <canvas>: the scene's picture copied rectangle by rectangle as it
-// changes, the drawing's size from the room it has, and pointer positions mapped back to
-// drawing pixels where the picture is shown reduced.
+// changes, the drawing's size and scale from the room it has, and pointer positions mapped
+// back to drawing pixels where the picture is shown reduced.
 'use strict';
 
 const KorvalenDrawing = (() => {
     // The smallest drawing that holds the whole block with its annotation (800 x 570 for
-    // the program's block). A smaller room shows this drawing reduced.
+    // the program's block): the block's front face 10 pixels above the bottom, centred
+    // with its receding faces, 10 pixels above its back edge and 50 beside it.
     const leastWidth = 800;
     const leastHeight = 570;
+    const blockWidth = 500;
+    const blockHeight = 450;
+    const blockDepth = 200;
 
-    // The drawing's size for a room of width x height CSS pixels: the room's own, or the
-    // least drawing stretched to the room's proportions along the side that has room, so
-    // that the reduced drawing fills the room.
-    function drawingSize(width, height) {
-        if (width >= leastWidth && height >= leastHeight) {
-            return { width, height };
-        }
+    // A drawing pixel shown as a whole number of device pixels keeps its square; a reduced
+    // drawing may give up at most this part of its size for it.
+    const crispLoss = 0.25;
+
+    // The device pixel ratio as a whole number, or null for a fractional one.
+    function wholeRatio(ratio) {
+        const whole = Math.round(ratio);
+        return whole >= 1 && Math.abs(ratio - whole) < 0.001 ? whole : null;
+    }
+
+    // The largest scale at which a drawing of `size` fits a room of width x height CSS
+    // pixels, never enlarged.
+    function fitScale(size, width, height) {
         if (width <= 0 || height <= 0) {
-            return { width: leastWidth, height: leastHeight };
+            return 0;
         }
-        if (width * leastHeight <= height * leastWidth) {
-            const stretched = Math.ceil((height * leastWidth) / width);
-            return { width: leastWidth, height: Math.max(leastHeight, stretched) };
+        return Math.min(width / size.width, height / size.height, 1);
+    }
+
+    // How a drawing is shown at `scale` on a screen of device pixel ratio `ratio`: with a whole
+    // ratio, at a whole number of device pixels for each drawing pixel where that costs at
+    // most `crispLoss` of the size (each pixel a crisp square, no smoothing), else smoothly.
+    function shownScale(scale, ratio) {
+        const whole = wholeRatio(ratio);
+        if (whole === null || scale <= 0) {
+            return { scale, crisp: false };
         }
-        const stretched = Math.ceil((width * leastHeight) / height);
-        return { width: Math.max(leastWidth, stretched), height: leastHeight };
+        const devicePixels = Math.floor(scale * whole + 1e-9);
+        if (devicePixels >= 1 && devicePixels / whole >= scale * (1 - crispLoss)) {
+            return { scale: devicePixels / whole, crisp: true };
+        }
+        return { scale, crisp: false };
+    }
+
+    // The drawing for a room of width x height CSS pixels: the room's own size where it holds
+    // the least drawing, shown pixel for pixel; otherwise the least drawing, which is cut to the
+    // block, shown reduced to fit. `asked` draws at exactly that size (shown reduced where the
+    // room is smaller).
+    function drawingLayout(width, height, ratio, asked = null) {
+        const room = { width: Math.max(0, Math.floor(width)), height: Math.max(0, Math.floor(height)) };
+        let size;
+        if (asked) {
+            size = asked;
+        } else if (room.width >= leastWidth && room.height >= leastHeight) {
+            size = room;
+        } else {
+            size = { width: leastWidth, height: leastHeight };
+        }
+        const shown = shownScale(fitScale(size, room.width, room.height), ratio);
+        return {
+            width: size.width, height: size.height, scale: shown.scale, crisp: shown.crisp,
+            fillsRoom: size === room,
+        };
+    }
+
+    // The block's box in drawing pixels for a drawing of width x height: its front face and
+    // the faces receding from it, as the scene places them.
+    function blockBox(width, height) {
+        const left = Math.floor(width / 2) - Math.floor(blockWidth / 2) - Math.floor(blockDepth / 2);
+        const bottom = height - 10;
+        const top = bottom - blockHeight - Math.floor(blockDepth / 2);
+        return { left, top, right: left + blockWidth + blockDepth + 1, bottom: bottom + 1 };
     }
 
     class Drawing {
@@ -36,15 +86,20 @@ const KorvalenDrawing = (() => {
             this.copied = 0; // pixels copied to the canvas, for the benchmark
         }
 
-        // A new picture size: the canvas takes the drawing's pixels, shown at `scale`.
-        setSize(width, height, scale) {
-            this.scale = scale;
-            if (this.canvas.width !== width || this.canvas.height !== height) {
-                this.canvas.width = width;
-                this.canvas.height = height;
+        // A new picture size: the canvas takes the drawing's pixels, shown at `scale`, at
+        // `left`, `top` in its room, whole device pixels from the room's corner.
+        show(layout, left, top) {
+            this.scale = layout.scale;
+            if (this.canvas.width !== layout.width || this.canvas.height !== layout.height) {
+                this.canvas.width = layout.width;
+                this.canvas.height = layout.height;
             }
-            this.canvas.style.width = `${width * scale}px`;
-            this.canvas.style.height = `${height * scale}px`;
+            const style = this.canvas.style;
+            style.width = `${layout.width * layout.scale}px`;
+            style.height = `${layout.height * layout.scale}px`;
+            style.marginLeft = `${left}px`;
+            style.marginTop = `${top}px`;
+            this.canvas.classList.toggle('crisp', layout.crisp);
         }
 
         // Copies the rectangles the scene changed since the last copy. The module keeps the
@@ -87,13 +142,5 @@ const KorvalenDrawing = (() => {
         }
     }
 
-    // The scale at which a drawing is shown in a room: never enlarged.
-    function viewScale(drawing, width, height) {
-        if (width <= 0 || height <= 0) {
-            return 1;
-        }
-        return Math.min(width / drawing.width, height / drawing.height, 1);
-    }
-
-    return { Drawing, drawingSize, viewScale };
+    return { Drawing, drawingLayout, fitScale, shownScale, blockBox, leastWidth, leastHeight };
 })();

@@ -1,13 +1,24 @@
 // The page's language: German where the browser prefers it, English otherwise, with the
 // desktop's own translation (translations.de.json, made from the same translation file at
-// build time). "?lang=de" or "?lang=en" in the address chooses for one visit.
+// build time). "?lang=de" or "?lang=en" in the address chooses for the visit: the choice is
+// kept through reloads of the tab (session.js), also of the address without it.
 'use strict';
 
 const KorvalenLanguage = (() => {
     // The first of the browser's languages that the program speaks decides; a preference
     // for English before German keeps the English texts.
+    function askedCode() {
+        const inAddress = String(new URLSearchParams(window.location.search).get('lang') || '').toLowerCase();
+        if (inAddress === 'de' || inAddress === 'en') {
+            return inAddress;
+        }
+        const session = KorvalenSession.load();
+        return session ? session.language : null;
+    }
+
+    const asked = askedCode();
+
     function chosenCode() {
-        const asked = new URLSearchParams(window.location.search).get('lang');
         const preferences = asked ? [asked] : (navigator.languages || [navigator.language || 'en']);
         for (const tag of preferences) {
             const code = String(tag).toLowerCase().split('-')[0];
@@ -19,6 +30,9 @@ const KorvalenLanguage = (() => {
     }
 
     let table = {};
+    // The same translations by their texts without the access-key marker, so that a command
+    // whose letter moves on the desktop keeps its translation on the page.
+    let plainTable = {};
     const code = chosenCode();
 
     async function load() {
@@ -26,6 +40,9 @@ const KorvalenLanguage = (() => {
             const response = await fetch(`translations.${code}.json`);
             if (response.ok) {
                 table = await response.json();
+                plainTable = Object.fromEntries(Object.entries(table).map(([context, messages]) =>
+                    [context, Object.fromEntries(Object.entries(messages).map(([text, translated]) =>
+                        [plain(text), translated]))]));
             }
         }
         document.documentElement.lang = code;
@@ -34,7 +51,8 @@ const KorvalenLanguage = (() => {
     // The translation of `text` in the desktop's context of that name, or the text itself.
     function tr(context, text) {
         const messages = table[context];
-        return (messages && messages[text]) || text;
+        const plainMessages = plainTable[context];
+        return (messages && messages[text]) || (plainMessages && plainMessages[plain(text)]) || text;
     }
 
     // "%1", "%2", ... replaced by the arguments, as the desktop's texts take them.
@@ -50,6 +68,8 @@ const KorvalenLanguage = (() => {
 
     return {
         code,
+        // The language chosen in the address for this tab, or null for the browser's.
+        asked: () => asked,
         load,
         tr,
         arg,

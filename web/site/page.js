@@ -21,6 +21,7 @@ const KorvalenPage = (() => {
     let drawing = null;
     let texts = null; // what the controls show, from the scene
     let pressed = false;
+    let started = false;
     const languageFields = [
         ['DiagramTexts', 'Slope : %1'], ['DiagramTexts', 'Dip : %1'],
         ['DiagramTexts', 'Ground Slope - %1'], ['DiagramTexts', 'Dip of bed - %1'],
@@ -45,14 +46,43 @@ const KorvalenPage = (() => {
         $('width-line').title = L.tr('TForm1', 'Click to change outcrop width');
     }
 
+    // Each status panel as wide as the longest text it shows in the language, so that no text
+    // is cut and the bar keeps its rows while the texts change.
+    function sizeStatusPanels() {
+        const degrees = '90\u00B0';
+        const longest = [
+            [L.arg(L.tr('DiagramTexts', 'Ground Slope - %1'), degrees), 'X:9999  Y:9999'],
+            [L.arg(L.tr('DiagramTexts', 'Dip of bed - %1'), degrees)],
+            ['0000000.00000000'],
+        ];
+        const context = document.createElement('canvas').getContext('2d');
+        longest.forEach((candidates, i) => {
+            const panel = $(`status-${i}`);
+            const style = getComputedStyle(panel);
+            context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+            const text = Math.max(...candidates.map((t) => context.measureText(t).width));
+            const frame = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight)
+                + parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
+            panel.style.minWidth = `${Math.ceil(text + frame) + 2}px`;
+        });
+    }
+
     function withText(text, call) {
-        const size = m.lengthBytesUTF8(text) + 1;
-        const at = m._malloc(size);
-        m.stringToUTF8(text, at, size);
+        return withTexts([text], (pointers) => call(pointers[0]));
+    }
+
+    // Each text in the module's memory for the call, freed after it.
+    function withTexts(list, call) {
+        const pointers = list.map((text) => {
+            const size = m.lengthBytesUTF8(text) + 1;
+            const at = m._malloc(size);
+            m.stringToUTF8(text, at, size);
+            return at;
+        });
         try {
-            return call(at);
+            return call(pointers);
         } finally {
-            m._free(at);
+            pointers.forEach((at) => m._free(at));
         }
     }
 
@@ -63,6 +93,7 @@ const KorvalenPage = (() => {
         drawing.copyChanged();
         showTexts();
         KorvalenTeaching.sceneChanged();
+        save();
     }
 
     function showTexts() {
@@ -79,7 +110,7 @@ const KorvalenPage = (() => {
             $(`status-${i}`).textContent = texts.status[i];
         }
         // A problem's thickness line would give its answer away.
-        if (KorvalenTeaching.locked()) {
+        if (KorvalenPractice.running()) {
             $('status-2').textContent = '';
         }
         const slider = $('slider');
@@ -96,7 +127,7 @@ const KorvalenPage = (() => {
         $('drawing').setAttribute('aria-description', KorvalenTeaching.drawingDescription(texts));
     }
 
-    // ---- the drawing's size ------------------------------------------------------------
+    // ---- the arrangement and the drawing's size -----------------------------------------
 
     // "?size=800x640" draws at exactly that size, as korvalen-render's --size does, whatever
     // the room (shown reduced where the room is smaller).
@@ -105,17 +136,69 @@ const KorvalenPage = (() => {
         return asked ? { width: Number(asked[1]), height: Number(asked[2]) } : null;
     }
 
+    function layoutOf(width, height) {
+        return KorvalenDrawing.drawingLayout(width, height, window.devicePixelRatio || 1, askedSize());
+    }
+
+    function shownPanel() {
+        if (KorvalenPractice.running()) {
+            return 'practice';
+        }
+        return KorvalenTeaching.explaining() ? 'explanation' : null;
+    }
+
+    // The page arranged for the panel shown, then the drawing fitted to its room.
+    function arrange() {
+        if (!started) {
+            return;
+        }
+        KorvalenArrangement.arrange(shownPanel(), layoutOf, sizeStatusPanels);
+        fitDrawing();
+    }
+
+    // The drawing in its room: made at the layout's size, centred across and at the top of a
+    // taller room, its corner on a whole device pixel.
     function fitDrawing() {
         const room = $('drawing-room');
-        const width = Math.floor(room.clientWidth);
-        const height = Math.floor(room.clientHeight);
-        const size = askedSize() || KorvalenDrawing.drawingSize(width, height);
-        const scale = KorvalenDrawing.viewScale(size, width, height);
-        if (m._kv_width() !== size.width || m._kv_height() !== size.height) {
-            m._kv_resize(size.width, size.height);
+        const width = room.clientWidth;
+        const height = room.clientHeight;
+        const layout = layoutOf(width, height);
+        const resized = m._kv_width() !== layout.width || m._kv_height() !== layout.height;
+        if (resized) {
+            m._kv_resize(layout.width, layout.height);
         }
-        drawing.setSize(size.width, size.height, scale);
+        const ratio = window.devicePixelRatio || 1;
+        const corner = room.getBoundingClientRect();
+        const onDevicePixel = (start, offset) => offset + (Math.round((start + offset) * ratio) - (start + offset) * ratio) / ratio;
+        const left = onDevicePixel(corner.left + room.clientLeft, Math.max(0, Math.floor((width - layout.width * layout.scale) / 2)));
+        const top = onDevicePixel(corner.top + room.clientTop, 0);
+        drawing.show(layout, left, top);
+        const magnification = tagMagnification(layout.scale);
+        if (magnification !== shownMagnification) {
+            shownMagnification = magnification;
+            m._kv_set_tag_magnification(magnification);
+        }
+        if (resized || magnification !== drawnMagnification) {
+            drawnMagnification = magnification;
+            KorvalenPractice.drawingResized();
+        }
         refresh();
+    }
+
+    // The labels' texts (OW, TT) on a drawing shown reduced are drawn two or three times as
+    // large, each of their pixels a square, so that they stay readable: at least this many
+    // CSS pixels high.
+    const leastTagHeight = 9;
+    const mostMagnification = 3;
+    let tagInkHeight = 0;
+    let shownMagnification = 1;
+    let drawnMagnification = 1;
+
+    function tagMagnification(scale) {
+        if (scale <= 0 || tagInkHeight <= 0) {
+            return 1;
+        }
+        return Math.max(1, Math.min(mostMagnification, Math.ceil(leastTagHeight / (tagInkHeight * scale) - 1e-9)));
     }
 
     // ---- the value entry dialog --------------------------------------------------------
@@ -127,7 +210,7 @@ const KorvalenPage = (() => {
 
     let entryTarget = 1; // 1 the thickness, 2 the outcrop width
     function openEntry(target) {
-        if (KorvalenTeaching.locked()) {
+        if (KorvalenPractice.running()) {
             return;
         }
         entryTarget = target;
@@ -171,7 +254,7 @@ const KorvalenPage = (() => {
     }
 
     function pointerDown(event) {
-        if (event.button !== 0 || KorvalenTeaching.locked()) {
+        if (event.button !== 0 || KorvalenPractice.running() || !event.isPrimary) {
             return;
         }
         event.preventDefault();
@@ -184,6 +267,7 @@ const KorvalenPage = (() => {
         showTexts();
     }
 
+    // The release, or the browser taking the touch for a pinch or a scroll.
     function pointerUp() {
         if (!pressed) {
             return;
@@ -205,6 +289,80 @@ const KorvalenPage = (() => {
         }, 'image/png');
     }
 
+    // ---- the session -------------------------------------------------------------------
+
+    function save() {
+        if (!started) {
+            return;
+        }
+        KorvalenSession.save({
+            language: L.asked(),
+            // During practice the setting is the one it gives back.
+            setting: KorvalenPractice.settingBefore() || KorvalenSession.settingOf(texts),
+            explaining: KorvalenTeaching.explaining(),
+            practice: KorvalenPractice.saved(),
+        });
+    }
+
+    // The setting, the explanation and a round of the page before its reload.
+    function restore(session) {
+        const s = session.setting;
+        m._kv_show_settings(s.slope, s.slopeDirection.charCodeAt(0), s.dip, s.dipDirection.charCodeAt(0), s.trueThickness);
+        m._kv_target(s.target);
+        refresh();
+        if (session.explaining) {
+            KorvalenTeaching.setExplaining(true);
+        }
+        if (session.practice) {
+            KorvalenPractice.open(session.practice);
+        }
+    }
+
+    // ---- keys --------------------------------------------------------------------------
+
+    // The window's slider is vertical with its least angle at the top: Up and Right take the
+    // angle down by one, Down and Left up by one, Page Up and Page Down by its page of two,
+    // Home and End to the ends.
+    const sliderSteps = { ArrowUp: -1, ArrowRight: -1, ArrowDown: 1, ArrowLeft: 1, PageUp: -2, PageDown: 2 };
+
+    function sliderKey(event) {
+        const slider = $('slider');
+        const now = Number(slider.value);
+        let value;
+        if (event.key in sliderSteps) {
+            value = now + sliderSteps[event.key];
+        } else if (event.key === 'Home' || event.key === 'End') {
+            value = event.key === 'Home' ? 0 : 90;
+        } else {
+            return;
+        }
+        event.preventDefault();
+        value = Math.max(0, Math.min(90, value));
+        if (value !== now) {
+            slider.value = String(value);
+            slider.dispatchEvent(new Event('input'));
+        }
+    }
+
+    // The menu's shortcuts, in every state: the browser never takes them (reload, help, save
+    // page). Behind a dialog they wait, as the window's do behind its dialogs; during practice
+    // Practice brings the panel forward and Explain is off.
+    const shortcuts = { f1: 'terms-open', 'Ctrl+s': 'save-png', 'Ctrl+e': 'explain-open', 'Ctrl+r': 'practice-open' };
+
+    function shortcutKey(event) {
+        if (event.altKey || event.shiftKey) {
+            return;
+        }
+        const command = shortcuts[(event.ctrlKey || event.metaKey ? 'Ctrl+' : '') + event.key.toLowerCase()];
+        if (!command) {
+            return;
+        }
+        event.preventDefault();
+        if (!document.querySelector('dialog[open]') && !$(command).disabled) {
+            $(command).click();
+        }
+    }
+
     // ---- wiring ------------------------------------------------------------------------
 
     function wire() {
@@ -213,18 +371,7 @@ const KorvalenPage = (() => {
             m._kv_slider(Number(slider.value));
             refresh();
         });
-        // The desktop's slider moves two degrees a page.
-        slider.addEventListener('keydown', (event) => {
-            const page = { PageUp: 2, PageDown: -2 }[event.key];
-            if (page !== undefined) {
-                event.preventDefault();
-                const value = Math.max(0, Math.min(90, Number(slider.value) + page));
-                if (value !== Number(slider.value)) {
-                    slider.value = String(value);
-                    slider.dispatchEvent(new Event('input'));
-                }
-            }
-        });
+        slider.addEventListener('keydown', sliderKey);
         for (const radio of document.querySelectorAll('input[name="target"]')) {
             radio.addEventListener('change', () => {
                 m._kv_target(Number(radio.value));
@@ -259,15 +406,15 @@ const KorvalenPage = (() => {
         $('save-png').addEventListener('click', savePng);
         $('terms-open').addEventListener('click', KorvalenTeaching.openTerms);
         $('explain-open').addEventListener('click', KorvalenTeaching.toggleExplanation);
-        $('practice-open').addEventListener('click', KorvalenTeaching.openPractice);
-        document.addEventListener('keydown', (event) => {
-            const key = (event.ctrlKey || event.metaKey ? 'Ctrl+' : '') + event.key.toLowerCase();
-            const command = { f1: 'terms-open', 'Ctrl+s': 'save-png', 'Ctrl+e': 'explain-open', 'Ctrl+r': 'practice-open' }[key];
-            if (command && !document.querySelector('dialog[open]')) {
-                event.preventDefault();
-                $(command).click();
-            }
-        });
+        $('practice-open').addEventListener('click', () => KorvalenPractice.open());
+        document.addEventListener('keydown', shortcutKey);
+        window.addEventListener('resize', arrange);
+        // The menu, the controls and the status bar change their height with their texts
+        // (a value line that wraps, a language's longer words): the page is arranged again.
+        const rearrange = new ResizeObserver(() => arrange());
+        for (const part of [document.querySelector('.menu'), $('controls'), $('status')]) {
+            rearrange.observe(part);
+        }
         new ResizeObserver(() => fitDrawing()).observe($('drawing-room'));
     }
 
@@ -279,13 +426,22 @@ const KorvalenPage = (() => {
             withText(L.tr(context, text), (at) => m._kv_set_language_text(field, at)));
         const separator = L.decimalSeparator().charCodeAt(0);
         m._kv_set_separators(separator, separator);
-        const room = $('drawing-room');
-        const size = askedSize() || KorvalenDrawing.drawingSize(room.clientWidth, room.clientHeight);
-        m._kv_create(size.width, size.height);
+        const session = KorvalenSession.load();
+        const first = layoutOf($('drawing-room').clientWidth, $('drawing-room').clientHeight);
+        m._kv_create(first.width, first.height);
+        tagInkHeight = m._kv_tag_ink_height();
         drawing = new KorvalenDrawing.Drawing($('drawing'), m);
-        KorvalenTeaching.attach(m, { refresh, showTexts, withText, showMessage, texts: () => texts });
+        const pageFunctions = { refresh, showTexts, withText, withTexts, showMessage, arrange, save, texts: () => texts };
+        KorvalenTeaching.attach(m, pageFunctions);
+        KorvalenPractice.attach(m, pageFunctions);
         wire();
-        fitDrawing();
+        showTexts();
+        started = true;
+        arrange();
+        if (session) {
+            restore(session);
+        }
+        save();
         performance.mark('korvalen-ready');
         document.body.dataset.ready = 'true';
         // The labels' glyphs, unpacked once the page has shown itself and waits for its user.

@@ -1,6 +1,6 @@
 // What the page teaches beside the drawing: the explanation of the setting, kept up to date,
-// practice on seeded problems shown on the drawing, and the terms document. The numbers come
-// from the teaching core in the module; the sentences are the desktop's, in its language.
+// the sentences practice shares with it, and the terms document. The numbers come from the
+// teaching core in the module; the sentences are the desktop's, in its language.
 'use strict';
 
 const KorvalenTeaching = (() => {
@@ -11,8 +11,9 @@ const KorvalenTeaching = (() => {
 
     let m = null;
     let page = null;
-    let practice = null; // the round's state while practice is open
     let explaining = false;
+    // The problem shown while practice runs, or null.
+    const problem = () => KorvalenPractice.problem();
 
     // ---- numbers and settings as the texts write them ----------------------------------
 
@@ -177,8 +178,8 @@ const KorvalenTeaching = (() => {
     function showValueLines(t) {
         const thickness = $('thickness-line');
         const width = $('width-line');
-        if (practice) {
-            const p = practice.problem;
+        const p = problem();
+        if (p) {
             const widthAsked = p.find === 'width';
             thickness.textContent = L.arg(L.tr('DiagramTexts', 'True Thickness   : %1'),
                 widthAsked ? p.thickness : '?');
@@ -194,8 +195,8 @@ const KorvalenTeaching = (() => {
     }
 
     function drawingDescription(t) {
-        if (practice) {
-            return problemText(practice.problem);
+        if (problem()) {
+            return problemText(problem());
         }
         const compass = (d) => (d === 'L' ? L.tr('DiagramTexts', 'to the west') : L.tr('DiagramTexts', 'to the east'));
         // A horizontal bed has no dip direction; the view from the west is named.
@@ -208,23 +209,29 @@ const KorvalenTeaching = (() => {
     }
 
     function sceneChanged() {
-        if (explaining && !practice) {
+        if (explaining && !KorvalenPractice.running()) {
             showExplanation();
         }
     }
 
-    function toggleExplanation() {
-        if (practice) {
-            return;
-        }
-        explaining = !explaining;
-        $('explanation').hidden = !explaining;
+    // Shows the explanation beside the drawing, or hides it; while practice runs the
+    // explanation keeps its place for afterwards but stays hidden.
+    function setExplaining(on) {
+        explaining = on;
+        $('explanation').hidden = !explaining || KorvalenPractice.running();
         $('explain-open').setAttribute('aria-pressed', String(explaining));
         shownKey = '';
         sceneChanged();
+        page.arrange();
     }
 
-    // ---- practice ----------------------------------------------------------------------
+    function toggleExplanation() {
+        if (!KorvalenPractice.running()) {
+            setExplaining(!explaining);
+        }
+    }
+
+    // ---- the sentences of practice ----------------------------------------------------
 
     function problemText(p) {
         const statement = p.find === 'width'
@@ -281,205 +288,28 @@ const KorvalenTeaching = (() => {
             measuredWidthText(p), ...p.specialCases.map((key) => specialCaseText(p, key))];
     }
 
-    const P = (text) => L.plain(L.tr('PracticeWindow', text));
-
-    function buildPracticeDialog() {
-        const dialog = $('practice-dialog');
-        const difficulty = [['Level ground only', 0], ['Slope and dip the same way', 1],
-            ['Slope and dip opposite ways', 2], ['Mixed', 3]];
-        const find = [['Find the outcrop width', 0], ['Find the true thickness', 1], ['Mixed', 2]];
-        const options = (list, chosen) => list.map(([text, value]) =>
-            `<option value="${value}"${value === chosen ? ' selected' : ''}>${T(text)}</option>`).join('');
-        dialog.innerHTML = `
-<form method="dialog" id="practice-form">
-  <h2 id="practice-title"></h2>
-  <div class="practice-grid">
-    <label for="practice-seed"></label><span><input id="practice-seed" type="number" min="0" max="2147483647" step="1"> <button type="button" id="practice-restart"></button></span>
-    <label for="practice-difficulty"></label><select id="practice-difficulty">${options(difficulty, 3)}</select>
-    <label for="practice-find"></label><select id="practice-find">${options(find, 2)}</select>
-    <span></span><label><input type="checkbox" id="practice-special"> <span id="practice-special-text"></span></label>
-  </div>
-  <p id="practice-round"></p>
-  <p id="practice-problem" aria-live="polite"></p>
-  <p id="practice-tolerance"></p>
-  <div class="practice-answer"><label for="practice-answer"></label><input id="practice-answer" autocomplete="off">
-    <button type="button" id="practice-check"></button><button type="button" id="practice-no-finite"></button></div>
-  <p id="practice-verdict" role="status"></p>
-  <div id="practice-solution" hidden></div>
-  <div class="buttons"><span id="practice-score"></span>
-    <button type="button" id="practice-show-solution"></button><button type="button" id="practice-new"></button>
-    <button type="submit" value="close" id="practice-close"></button></div>
-</form>`;
-        $('practice-title').textContent = P('Practice');
-        dialog.querySelector('label[for="practice-seed"]').textContent = P('See&d:');
-        $('practice-seed').setAttribute('aria-label', P('Seed'));
-        $('practice-seed').title = P('The same seed gives the same problems, so a whole class can work on them');
-        $('practice-restart').textContent = P('Restart r&ound');
-        dialog.querySelector('label[for="practice-difficulty"]').textContent = P('D&ifficulty:');
-        dialog.querySelector('label[for="practice-find"]').textContent = P('As&k for:');
-        $('practice-special-text').textContent = P('Incl&ude special cases');
-        dialog.querySelector('label[for="practice-answer"]').textContent = P('&Your answer:');
-        $('practice-check').textContent = P('C&heck');
-        $('practice-no-finite').textContent = P('No &finite width');
-        $('practice-no-finite').title = P('Answers that the outcrop has no finite width');
-        $('practice-show-solution').textContent = P('Show so&lution');
-        $('practice-new').textContent = P('&New problem');
-        $('practice-close').textContent = P('Close');
-        $('practice-tolerance').textContent = T('An answer counts as right when it lies within 1 pixel or 2 % of the expected value, whichever is larger.');
-
-        // A typed seed counts once Enter is pressed or the box is left.
-        $('practice-seed').addEventListener('change', startRound);
-        $('practice-restart').addEventListener('click', startRound);
-        $('practice-difficulty').addEventListener('change', startRound);
-        $('practice-find').addEventListener('change', startRound);
-        $('practice-special').addEventListener('change', startRound);
-        $('practice-check').addEventListener('click', () => {
-            const typed = $('practice-answer').value;
-            showVerdict(JSON.parse(page.withText(typed, (at) =>
-                m.UTF8ToString(m._kv_practice_check(at, L.decimalSeparator().charCodeAt(0))))), typed);
-        });
-        $('practice-answer').addEventListener('keydown', (event) => {
-            if (event.key === 'Enter') {
-                event.preventDefault();
-                $('practice-check').click();
-            }
-        });
-        $('practice-no-finite').addEventListener('click', () =>
-            showVerdict(JSON.parse(m.UTF8ToString(m._kv_practice_check_no_finite())), ''));
-        $('practice-show-solution').addEventListener('click', showSolution);
-        $('practice-new').addEventListener('click', () => {
-            m._kv_practice_next();
-            showProblem();
-        });
-        dialog.addEventListener('close', endPractice);
-    }
-
-    function readProblem() {
-        return JSON.parse(m.UTF8ToString(m._kv_practice_problem(m._kv_width(), m._kv_height())));
-    }
-
-    function startRound() {
-        const seed = Math.max(0, Math.min(2147483647, Math.trunc(Number($('practice-seed').value) || 0)));
-        $('practice-seed').value = String(seed);
-        m._kv_practice_start(seed, Number($('practice-difficulty').value),
-            $('practice-special').checked ? 1 : 0, Number($('practice-find').value));
-        $('practice-no-finite').hidden = !$('practice-special').checked;
-        showProblem();
-    }
-
-    // The problem's setting on the drawing with its labels, "?" for what is asked.
-    function showProblem() {
-        const p = readProblem();
-        practice.problem = p;
-        m._kv_show_settings(p.slope, p.slopeDirection.charCodeAt(0), p.dip, p.dipDirection.charCodeAt(0), p.thickness);
-        m._kv_paint();
-        const widthAsked = p.find === 'width';
-        const sep = L.decimalSeparator().charCodeAt(0);
-        const widthTag = L.arg(L.tr('DiagramAnnotation', 'OW %1'),
-            widthAsked ? '?' : m.UTF8ToString(m._kv_two_decimals(p.given, sep)));
-        const thicknessTag = L.arg(L.tr('DiagramAnnotation', ' TT %1'),
-            widthAsked ? String(p.thickness).padStart(3, ' ') : '?');
-        const legend = [L.arg(T('Ground slope %1'), slopeValue(p)), L.arg(T('Dip %1'), dipValue(p))];
-        const texts = [widthTag, thicknessTag, ...legend];
-        const pointers = texts.map((text) => {
-            const size = m.lengthBytesUTF8(text) + 1;
-            const at = m._malloc(size);
-            m.stringToUTF8(text, at, size);
-            return at;
-        });
-        m._kv_label_problem(...pointers);
-        pointers.forEach((at) => m._free(at));
-        page.refresh();
-        $('status-2').textContent = '';
-        $('practice-round').textContent = L.arg(L.tr('PracticeWindow', 'Seed %1, problem %2'), p.seed, p.number);
-        $('practice-problem').textContent = problemText(p);
-        $('practice-answer').value = '';
-        $('practice-verdict').textContent = '';
-        $('practice-solution').hidden = true;
-        showScore(p);
-        $('practice-answer').focus();
-    }
-
-    function showVerdict(check, typed) {
-        $('practice-verdict').textContent = checkMessage(check, typed);
-        if (check.verdict === 'invalid') {
-            $('practice-answer').focus();
-            $('practice-answer').select();
-            return;
-        }
-        showSolution();
-    }
-
-    function showSolution() {
-        m._kv_practice_reveal();
-        const p = readProblem();
-        const solution = $('practice-solution');
-        solution.replaceChildren(...workedSolution(p).map((line) => {
-            const element = document.createElement('p');
-            element.textContent = line;
-            return element;
-        }));
-        solution.hidden = false;
-        showScore(p);
-    }
-
-    function showScore(p) {
-        $('practice-score').textContent = L.arg(L.tr('PracticeWindow', 'Score: %1 right of %2'), p.right, p.counted);
-    }
-
-    function setLocked(locked) {
-        for (const id of ['slider', 'thickness-line', 'width-line', 'explain-open']) {
-            $(id).disabled = locked;
-        }
-        for (const radio of document.querySelectorAll('#controls input[type="radio"]')) {
-            radio.disabled = locked;
-        }
-    }
-
-    function openPractice() {
-        if (practice) {
-            return;
-        }
-        const t = page.texts();
-        practice = { before: { ...t }, problem: null };
-        if (!$('practice-seed')) {
-            buildPracticeDialog();
-            $('practice-seed').value = String(1 + Math.floor(Math.random() * 99999));
-        }
-        $('explanation').hidden = true;
-        setLocked(true);
-        $('practice-open').setAttribute('aria-pressed', 'true');
-        $('practice-dialog').show();
-        startRound();
-    }
-
-    // Closing practice gives the drawing back the setting it had before.
-    function endPractice() {
-        if (!practice) {
-            return;
-        }
-        const b = practice.before;
-        practice = null;
-        setLocked(false);
-        m._kv_show_settings(b.slope, b.slopeDirection.charCodeAt(0), b.dip, b.dipDirection.charCodeAt(0), b.trueThickness);
-        m._kv_target(b.target);
-        page.refresh();
-        $('practice-open').setAttribute('aria-pressed', 'false');
-        $('explanation').hidden = !explaining;
-        shownKey = '';
-        sceneChanged();
-    }
-
     // ---- the terms document ------------------------------------------------------------
 
+    // The document converted at build time, its formatting in a style sheet of its own (the
+    // page allows no style written into its elements).
     async function openTerms() {
         const holder = $('terms-document');
         if (!holder.dataset.loaded) {
-            const response = await fetch(`terms.${L.code}.html`);
-            holder.innerHTML = response.ok ? await response.text() : '';
             holder.dataset.loaded = 'true';
+            const sheet = document.createElement('link');
+            sheet.rel = 'stylesheet';
+            sheet.href = `terms.${L.code}.css`;
+            const styled = new Promise((resolve) => {
+                sheet.addEventListener('load', resolve);
+                sheet.addEventListener('error', resolve);
+            });
+            document.head.append(sheet);
+            const [response] = await Promise.all([fetch(`terms.${L.code}.html`), styled]);
+            holder.innerHTML = response.ok ? await response.text() : '';
         }
-        $('terms-dialog').showModal();
+        if (!$('terms-dialog').open) {
+            $('terms-dialog').showModal();
+        }
     }
 
     return {
@@ -491,10 +321,15 @@ const KorvalenTeaching = (() => {
         showValueLines,
         drawingDescription,
         toggleExplanation,
-        openPractice,
+        setExplaining,
+        explaining: () => explaining,
         openTerms,
-        locked: () => practice !== null,
         explanationLines,
         problemText,
+        checkMessage,
+        workedSolution,
+        numberText,
+        slopeValue,
+        dipValue,
     };
 })();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "render/Canvas.h"
 #include "render/GlyphTable.h"
 #include "scene/DiagramScene.h"
 #include "web/src/JsonText.h"
@@ -108,6 +109,35 @@ EMSCRIPTEN_KEEPALIVE void kv_prepare_glyphs() {
     for (int face = 0; face < korvalen::glyphs::TheTable().FaceCount; ++face) {
         korvalen::glyphs::GlyphsOfFace(face);
     }
+}
+
+// The labels' width and thickness texts drawn `magnification` times as large from the next
+// labelling on, for a drawing shown reduced.
+EMSCRIPTEN_KEEPALIVE void kv_set_tag_magnification(int magnification) {
+    Scene().SetTagMagnification(magnification);
+}
+
+// How many pixel rows the capitals and digits of the labels' texts cover, unmagnified: the
+// height a reader sees of "OW 50.00" or "TT ?".
+EMSCRIPTEN_KEEPALIVE int kv_tag_ink_height() {
+    constexpr int kLabelPointSize = 10;
+    korvalen::Canvas canvas(200, 40);
+    canvas.SetFontSize(kLabelPointSize);
+    canvas.SetBrushStyle(korvalen::BrushStyle::bsClear);
+    canvas.SetFontColor(korvalen::clBlack);
+    canvas.TextOut(4, 4, "OWT 0123456789");
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            if (canvas.Pixel(x, y) != korvalen::clWhite) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_slider(int position) {

@@ -36,16 +36,40 @@ export async function openBrowser() {
     };
 }
 
-// A new page at the given viewport, the site loaded with the query given, ready to use.
-export async function openPage(session, { width = 1366, height = 768, query = '' } = {}) {
+// A new page at the given viewport (CSS pixels, `ratio` device pixels to each; `mobile` a
+// touch screen that scales the page), the site loaded with the query given, ready to use.
+// The page keeps what went wrong: script errors, files the server did not give, and what
+// the Content-Security-Policy refused.
+export async function openPage(session, { width = 1366, height = 768, ratio = 1, mobile = false, query = '' } = {}) {
     const page = await session.browser.newPage();
-    await page.setViewport({ width, height, deviceScaleFactor: 1 });
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: mobile, hasTouch: mobile });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    page.on('response', (response) => {
+        if (response.status() >= 400) {
+            errors.push(`${response.status()} ${response.url()}`);
+        }
+    });
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            errors.push(message.text());
+        }
+    });
+    await page.evaluateOnNewDocument(() => {
+        document.addEventListener('securitypolicyviolation', (event) => {
+            console.error(`refused by the policy: ${event.violatedDirective} ${event.blockedURI}`);
+        });
+    });
+    page.errors = errors;
     await page.goto(session.base + query, { waitUntil: 'load' });
     await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
-    page.errors = errors;
     return page;
+}
+
+// The page loaded again, as the browser's reload does, and ready.
+export async function reloadPage(page) {
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
 }
 
 // The steps korvalen-render takes for a figure, on the page's own controls: what the slider

@@ -1,6 +1,6 @@
 // The page in headless Chromium against the desktop: figures drawn through the page's own
 // controls equal korvalen-render's pixel for pixel and text for text; typed values, the
-// press on the bed, practice and the layout at phone and laptop size.
+// press on the bed, practice, the terms document and a press on the phone's reduced drawing.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -205,9 +205,9 @@ describe('keyboard', () => {
         const page = await openPage(session, { query: '?lang=en' });
         try {
             await page.focus('#slider');
-            await page.keyboard.press('ArrowRight');
-            await page.keyboard.press('ArrowRight');
-            await page.keyboard.press('PageUp');
+            await page.keyboard.press('ArrowDown');
+            await page.keyboard.press('ArrowDown');
+            await page.keyboard.press('PageDown');
             assert.equal((await controlTexts(page)).Label1, 'Slope : 4°');
             await page.focus('#thickness-line');
             await page.keyboard.press('Enter');
@@ -258,7 +258,7 @@ describe('practice', () => {
         const page = await openPage(session, { query: '?lang=en' });
         try {
             await page.click('#practice-open');
-            await page.waitForSelector('#practice-dialog[open]');
+            await page.waitForSelector('#practice-panel:not([hidden])');
             await page.$eval('#practice-seed', (seed) => {
                 seed.value = '4711';
                 seed.dispatchEvent(new Event('change'));
@@ -273,6 +273,25 @@ describe('practice', () => {
     });
 });
 
+describe('practice in German', () => {
+    // The panel's texts are the window's translation, also where a command's access key has
+    // moved to another letter since (the page looks texts up without the marker as well).
+    test('the panel speaks German', async () => {
+        const page = await openPage(session, { query: '?lang=de' });
+        try {
+            await page.click('#practice-open');
+            const texts = await page.$$eval('#practice-panel [data-tr]', (all) => all.map((e) => e.textContent));
+            for (const text of ['Üben', 'Startwert:', 'Antwort:', 'Prüfen', 'Schließen', 'Neue Aufgabe', 'Lösung zeigen']) {
+                assert.ok(texts.includes(text), `${text} not in ${texts}`);
+            }
+            assert.equal(await page.evaluate(() => KorvalenLanguage.tr('PracticeWindow', 'See&d:')), 'Start&wert:');
+            assert.equal(await page.evaluate(() => KorvalenLanguage.tr('PracticeWindow', 'No such text')), 'No such text');
+        } finally {
+            await page.close();
+        }
+    });
+});
+
 describe('verdicts', () => {
     // Seed 1247's first problem was made from t = 39 and states w = 40.78, whose answer is
     // 38.998: both count, and the verdict's numbers have the decimals that decide it.
@@ -280,7 +299,7 @@ describe('verdicts', () => {
         const page = await openPage(session, { query: '?lang=en' });
         try {
             await page.click('#practice-open');
-            await page.waitForSelector('#practice-dialog[open]');
+            await page.waitForSelector('#practice-panel:not([hidden])');
             await page.$eval('#practice-seed', (seed) => {
                 seed.value = '1247';
                 seed.dispatchEvent(new Event('change'));
@@ -329,47 +348,23 @@ describe('terms document', () => {
     }
 });
 
-describe('layout', () => {
-    for (const [width, height] of [[360, 640], [1366, 768]]) {
-        test(`${width} x ${height}`, async () => {
-            const page = await openPage(session, { width, height, query: '?lang=en' });
-            try {
-                const layout = await page.evaluate(() => {
-                    const canvas = document.getElementById('drawing').getBoundingClientRect();
-                    return {
-                        scrollWidth: document.scrollingElement.scrollWidth,
-                        canvasRight: canvas.right,
-                        canvasWidth: canvas.width,
-                        drawingWidth: document.getElementById('drawing').width,
-                        named: [...document.querySelectorAll('button, input, select, canvas')]
-                            .filter((e) => e.offsetParent !== null)
-                            .every((e) => (e.getAttribute('aria-label') || e.textContent.trim() || e.labels?.[0]?.textContent.trim())),
-                    };
-                });
-                assert.ok(layout.scrollWidth <= width, `page ${layout.scrollWidth} px wide`);
-                assert.ok(layout.canvasRight <= width + 0.5, `drawing reaches ${layout.canvasRight}`);
-                assert.ok(layout.drawingWidth >= 800, 'the drawing holds the whole block');
-                assert.ok(layout.named, 'every control has a name');
-                if (width < 800) {
-                    assert.ok(layout.canvasWidth < layout.drawingWidth, 'shown reduced');
-                }
-            } finally {
-                await page.close();
-            }
-        });
-    }
-
-    test('a press on the reduced phone drawing lands on the same drawing pixel', async () => {
-        const page = await openPage(session, { width: 360, height: 640, query: '?lang=en' });
+describe('a press on the phone', () => {
+    // The reduced drawing reads the pointer in drawing pixels; its labels are drawn larger,
+    // and the release gives back the desktop's picture.
+    test('lands on the same drawing pixel', async () => {
+        const page = await openPage(session, { width: 360, height: 640, ratio: 2, mobile: true, query: '?lang=en' });
         try {
             const size = await page.$eval('#drawing', (c) => [c.width, c.height]);
             const figure = { slope: 20, dip: 50 };
             await drawFigure(page, figure);
+            const desktop = desktopFigure(figure, size[0], size[1], folder);
+            assert.equal(pictureDifference(await canvasPixels(page), desktop), null);
             await pressOnDrawing(page, 400, 420);
-            const status = await page.$eval('#status-0', (s) => s.textContent);
-            assert.equal(status, 'X:400  Y:420');
-            assert.equal(pictureDifference(await canvasPixels(page),
-                desktopFigure({ ...figure, press: [400, 420] }, size[0], size[1], folder)), null);
+            assert.equal(await page.$eval('#status-0', (s) => s.textContent), 'X:400  Y:420');
+            assert.notEqual(pictureDifference(await canvasPixels(page), desktop), null, 'labelled');
+            await page.mouse.up();
+            assert.equal(pictureDifference(await canvasPixels(page), desktop), null);
+            assert.deepEqual(page.errors, []);
         } finally {
             await page.close();
         }

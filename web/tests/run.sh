@@ -16,6 +16,7 @@ fi
 export KORVALEN_SITE="$site"
 export KORVALEN_RENDER="$build/src/cli/korvalen-render"
 export KORVALEN_SCENE_STEPS="$build/web/tools/korvalen-scene-steps"
+export KORVALEN_SLIDER_KEYS="$build/web/tools/korvalen-slider-keys"
 cd "$here/web/tests"
 if [ "${3:-}" = "--bench" ]; then
     exec node bench.mjs

@@ -1,8 +1,13 @@
 // node serve.mjs <folder> [port]: serves the built site as static files on 127.0.0.1, for
 // trying the page and for the browser tests. Port 0 takes a free one; the address is printed
 // as the first line ("http://127.0.0.1:<port>/").
+//
+// Every answer carries the page's Content-Security-Policy (index.html names the same in a
+// meta element, for servers that send none). Files carry validators (ETag, Last-Modified),
+// so that a reload asks "changed?" and is answered 304 without the file where it is not.
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
 const types = {
@@ -12,25 +17,85 @@ const types = {
     '.png': 'image/png', '.svg': 'image/svg+xml', '.ico': 'image/x-icon',
 };
 
+export const contentSecurityPolicy = [
+    "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'",
+    "img-src 'self' blob: data:", "connect-src 'self'", "object-src 'none'", "base-uri 'none'",
+    "form-action 'self'", "frame-ancestors 'none'",
+].join('; ');
+
+const security = {
+    'Content-Security-Policy': contentSecurityPolicy,
+    'X-Content-Type-Options': 'nosniff',
+};
+
+// The file's bytes and validators, read again only when its size or time has changed.
+const known = new Map();
+async function fileAt(file) {
+    const info = await stat(file);
+    if (!info.isFile()) {
+        throw new Error('not a file');
+    }
+    const seen = known.get(file);
+    if (seen && seen.size === info.size && seen.mtimeMs === info.mtimeMs) {
+        return seen;
+    }
+    const body = await readFile(file);
+    const entry = {
+        body, size: info.size, mtimeMs: info.mtimeMs,
+        etag: `"${createHash('sha256').update(body).digest('base64url').slice(0, 27)}"`,
+        // HTTP dates count whole seconds.
+        lastModified: new Date(Math.floor(info.mtimeMs / 1000) * 1000).toUTCString(),
+    };
+    known.set(file, entry);
+    return entry;
+}
+
+// Whether the request's validators say the client holds this version of the file.
+function unchanged(request, entry) {
+    const match = request.headers['if-none-match'];
+    if (match !== undefined) {
+        return match.split(',').map((tag) => tag.trim().replace(/^W\//, ''))
+            .some((tag) => tag === '*' || tag === entry.etag);
+    }
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    return !Number.isNaN(since) && Math.floor(entry.mtimeMs / 1000) * 1000 <= since;
+}
+
 export function serve(folder, port = 0) {
     const root = normalize(folder + sep);
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        let path;
+        try {
+            path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        } catch {
+            response.writeHead(400, security).end();
+            return;
+        }
         const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
         if (!file.startsWith(root) || (request.method !== 'GET' && request.method !== 'HEAD')) {
-            response.writeHead(404).end();
+            response.writeHead(404, security).end();
             return;
         }
         try {
-            const body = await readFile(file);
-            response.writeHead(200, {
-                'Content-Type': types[extname(file)] || 'application/octet-stream',
-                'Content-Length': body.length,
+            const entry = await fileAt(file);
+            const headers = {
+                ...security,
                 'Cache-Control': 'no-cache',
+                ETag: entry.etag,
+                'Last-Modified': entry.lastModified,
+            };
+            if (unchanged(request, entry)) {
+                response.writeHead(304, headers).end();
+                return;
+            }
+            response.writeHead(200, {
+                ...headers,
+                'Content-Type': types[extname(file)] || 'application/octet-stream',
+                'Content-Length': entry.body.length,
             });
-            response.end(request.method === 'HEAD' ? undefined : body);
+            response.end(request.method === 'HEAD' ? undefined : entry.body);
         } catch {
-            response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+            response.writeHead(404, { ...security, 'Content-Type': 'text/plain' }).end('not found\n');
         }
     });
     return new Promise((resolve, reject) => {

@@ -1,0 +1,85 @@
+// The arrangement of the page around the drawing: the controls in a column beside it or in
+// rows above it, an open panel (the explanation or practice) beside it or below it, and the
+// panel's size. Of the arrangements the one that shows the drawing largest is taken, the
+// column and the panel beside the drawing where they do equally well, as the desktop
+// docks its panels; a panel never lies over the drawing.
+'use strict';
+
+const KorvalenArrangement = (() => {
+    // The least and most size of a panel beside the drawing (its width) and below it (its
+    // height), in CSS pixels; on a low screen (a phone held sideways) narrower beside it.
+    // Below the drawing a panel takes all the height the drawing leaves.
+    const panelSizes = {
+        explanation: { side: [280, 480], below: [160, Infinity] },
+        practice: { side: [300, 480], below: [210, Infinity] },
+    };
+    const lowPanelSizes = {
+        explanation: { side: [240, 480], below: [160, Infinity] },
+        practice: { side: [280, 480], below: [210, Infinity] },
+    };
+    // Below this height the control column draws its parts closer together.
+    const lowHeight = 480;
+
+    const candidates = [
+        { controls: 'side', panel: 'side' }, { controls: 'side', panel: 'below' },
+        { controls: 'top', panel: 'side' }, { controls: 'top', panel: 'below' },
+    ];
+
+    // `settle` is called once the classes are set, for what follows from them (the status
+    // bar's panels take the font of the arrangement).
+    let settle = () => {};
+
+    function apply(candidate, panelSize) {
+        const body = document.body;
+        body.classList.toggle('controls-top', candidate.controls === 'top');
+        body.classList.toggle('panel-below', candidate.panel === 'below');
+        document.documentElement.style.setProperty('--panel-size', `${panelSize}px`);
+        settle();
+    }
+
+    // The drawing's shown scale and the panel's size for one arrangement, measured on the page.
+    function measure(work, candidate, sizes, layoutOf) {
+        if (!sizes) {
+            apply(candidate, 0);
+            const room = document.getElementById('drawing-room');
+            return { scale: layoutOf(room.clientWidth, room.clientHeight).scale, panelSize: 0 };
+        }
+        const [least, most] = sizes[candidate.panel];
+        apply(candidate, least);
+        const width = work.clientWidth;
+        const height = work.clientHeight;
+        const across = candidate.panel === 'side';
+        const layout = across ? layoutOf(width - least, height) : layoutOf(width, height - least);
+        // The drawing keeps what it needs at its scale (the least drawing at full size); the
+        // panel takes the rest, as much as it may.
+        const full = layout.fillsRoom;
+        const needed = across
+            ? (full ? KorvalenDrawing.leastWidth : Math.ceil(layout.width * layout.scale))
+            : (full ? KorvalenDrawing.leastHeight : Math.ceil(layout.height * layout.scale));
+        const room = across ? width : height;
+        const panelSize = Math.max(least, Math.min(most, room - needed));
+        return { scale: layout.scale, panelSize };
+    }
+
+    // Arranges the page for the panel shown (null, 'explanation' or 'practice');
+    // `layoutOf(width, height)` gives the drawing's layout for a room of that size.
+    function arrange(panel, layoutOf, settled = () => {}) {
+        settle = settled;
+        const low = window.innerHeight < lowHeight;
+        document.body.classList.toggle('low', low);
+        const work = document.getElementById('work');
+        const sizes = panel ? (low ? lowPanelSizes : panelSizes)[panel] : null;
+        const tried = panel ? candidates : candidates.filter((c) => c.panel === 'side');
+        let best = null;
+        for (const candidate of tried) {
+            const result = { candidate, ...measure(work, candidate, sizes, layoutOf) };
+            if (!best || result.scale > best.scale + 1e-9) {
+                best = result;
+            }
+        }
+        apply(best.candidate, best.panelSize);
+        return best;
+    }
+
+    return { arrange, panelSizes };
+})();

@@ -1,0 +1,254 @@
+// Practice in its panel beside or below the drawing: seeded problems shown on the drawing
+// with their labels, the answer checked by the teaching core, the worked solution and the
+// round's score. What was done in a round is kept as a list of steps, so that the page can
+// give a reloaded page the same round, problem and score by taking the same steps again.
+'use strict';
+
+const KorvalenPractice = (() => {
+    const L = KorvalenLanguage;
+    const K = () => KorvalenTeaching;
+    const $ = (id) => document.getElementById(id);
+    const T = (text) => L.tr('TeachingTexts', text);
+    const P = (text) => L.plain(L.tr('PracticeWindow', text));
+
+    let m = null;
+    let page = null;
+    // While practice runs: the setting from before, the problem shown, the round's choices and
+    // the steps taken in it: ['check', typed], ['no-finite'], ['solution'], ['new'].
+    let round = null;
+    let wired = false;
+
+    function wire() {
+        wired = true;
+        $('practice-seed').setAttribute('aria-label', P('Seed'));
+        $('practice-seed').title = P('The same seed gives the same problems, so a whole class can work on them');
+        $('practice-no-finite').title = P('Answers that the outcrop has no finite width');
+        $('practice-tolerance').textContent = T('An answer counts as right when it lies within 1 pixel or 2 % of the expected value, whichever is larger.');
+
+        // A typed seed counts once Enter is pressed or the box is left.
+        $('practice-seed').addEventListener('change', () => startRound());
+        $('practice-restart').addEventListener('click', () => startRound());
+        $('practice-difficulty').addEventListener('change', () => startRound());
+        $('practice-find').addEventListener('change', () => startRound());
+        $('practice-special').addEventListener('change', () => startRound());
+        $('practice-form').addEventListener('submit', (event) => event.preventDefault());
+        $('practice-check').addEventListener('click', () => take(['check', $('practice-answer').value]));
+        $('practice-answer').addEventListener('keydown', (event) => {
+            if (event.key === 'Enter') {
+                event.preventDefault();
+                $('practice-check').click();
+            }
+        });
+        $('practice-answer').addEventListener('input', () => page.save());
+        $('practice-no-finite').addEventListener('click', () => take(['no-finite']));
+        $('practice-show-solution').addEventListener('click', () => take(['solution']));
+        $('practice-new').addEventListener('click', () => take(['new']));
+        $('practice-close').addEventListener('click', close);
+        // Escape closes the panel, as the window's Close button takes it.
+        $('practice-panel').addEventListener('keydown', (event) => {
+            if (event.key === 'Escape' && !event.defaultPrevented) {
+                event.preventDefault();
+                close();
+            }
+        });
+    }
+
+    function readProblem() {
+        return JSON.parse(m.UTF8ToString(m._kv_practice_problem(m._kv_width(), m._kv_height())));
+    }
+
+    function choices() {
+        return {
+            seed: Math.max(0, Math.min(2147483647, Math.trunc(Number($('practice-seed').value) || 0))),
+            difficulty: Number($('practice-difficulty').value),
+            find: Number($('practice-find').value),
+            special: $('practice-special').checked,
+        };
+    }
+
+    function showChoices(c) {
+        $('practice-seed').value = String(c.seed);
+        $('practice-difficulty').value = String(c.difficulty);
+        $('practice-find').value = String(c.find);
+        $('practice-special').checked = c.special;
+    }
+
+    // A new round from the panel's choices (or the given ones), its first problem shown.
+    function startRound(given = null, focus = true) {
+        const c = given || choices();
+        showChoices(c);
+        round.choices = c;
+        round.steps = [];
+        m._kv_practice_start(c.seed, c.difficulty, c.special ? 1 : 0, c.find);
+        $('practice-no-finite').hidden = !c.special;
+        showProblem(focus);
+    }
+
+    // One step of the round, shown and kept.
+    function take(step, focus = true) {
+        const [kind, typed] = step;
+        if (kind === 'check') {
+            showVerdict(JSON.parse(page.withText(typed, (at) =>
+                m.UTF8ToString(m._kv_practice_check(at, L.decimalSeparator().charCodeAt(0))))), typed, focus);
+        } else if (kind === 'no-finite') {
+            showVerdict(JSON.parse(m.UTF8ToString(m._kv_practice_check_no_finite())), '', focus);
+        } else if (kind === 'solution') {
+            showSolution();
+        } else {
+            m._kv_practice_next();
+            showProblem(focus);
+        }
+        round.steps.push(step);
+        page.save();
+    }
+
+    // The problem's setting on the drawing with its labels, "?" for what is asked; drawn again
+    // whenever the drawing is made anew (a new size).
+    function drawProblem() {
+        const p = round.problem;
+        m._kv_show_settings(p.slope, p.slopeDirection.charCodeAt(0), p.dip, p.dipDirection.charCodeAt(0), p.thickness);
+        m._kv_paint();
+        const widthAsked = p.find === 'width';
+        const sep = L.decimalSeparator().charCodeAt(0);
+        const widthTag = L.arg(L.tr('DiagramAnnotation', 'OW %1'),
+            widthAsked ? '?' : m.UTF8ToString(m._kv_two_decimals(p.given, sep)));
+        const thicknessTag = L.arg(L.tr('DiagramAnnotation', ' TT %1'),
+            widthAsked ? String(p.thickness).padStart(3, ' ') : '?');
+        const legend = [L.arg(T('Ground slope %1'), K().slopeValue(p)), L.arg(T('Dip %1'), K().dipValue(p))];
+        page.withTexts([widthTag, thicknessTag, ...legend], (pointers) => m._kv_label_problem(...pointers));
+        page.refresh();
+    }
+
+    function showProblem(focus) {
+        round.problem = readProblem();
+        const p = round.problem;
+        drawProblem();
+        $('practice-round').textContent = L.arg(L.tr('PracticeWindow', 'Seed %1, problem %2'), p.seed, p.number);
+        $('practice-problem').textContent = K().problemText(p);
+        $('practice-answer').value = '';
+        $('practice-verdict').textContent = '';
+        $('practice-solution').hidden = true;
+        showScore(p);
+        if (focus) {
+            $('practice-answer').focus({ preventScroll: true });
+        }
+    }
+
+    function showVerdict(check, typed, focus) {
+        $('practice-answer').value = typed;
+        $('practice-verdict').textContent = K().checkMessage(check, typed);
+        if (check.verdict === 'invalid') {
+            if (focus) {
+                $('practice-answer').focus({ preventScroll: true });
+                $('practice-answer').select();
+            }
+            return;
+        }
+        showSolution();
+    }
+
+    function showSolution() {
+        m._kv_practice_reveal();
+        const p = readProblem();
+        const solution = $('practice-solution');
+        solution.replaceChildren(...K().workedSolution(p).map((line) => {
+            const element = document.createElement('p');
+            element.textContent = line;
+            return element;
+        }));
+        solution.hidden = false;
+        showScore(p);
+    }
+
+    function showScore(p) {
+        $('practice-score').textContent = L.arg(L.tr('PracticeWindow', 'Score: %1 right of %2'), p.right, p.counted);
+    }
+
+    function setLocked(locked) {
+        for (const id of ['slider', 'thickness-line', 'width-line', 'explain-open']) {
+            $(id).disabled = locked;
+        }
+        for (const radio of document.querySelectorAll('#controls input[type="radio"]')) {
+            radio.disabled = locked;
+        }
+        document.body.classList.toggle('practising', locked);
+        $('practice-open').setAttribute('aria-pressed', String(locked));
+        $('practice-panel').hidden = !locked;
+        $('explanation').hidden = locked || !K().explaining();
+    }
+
+    // Opens the panel with a new round, or brings the open panel forward. `saved` is a round
+    // kept by the page (see saved()), taken step by step again.
+    function open(saved = null) {
+        if (!wired) {
+            wire();
+        }
+        if (round) {
+            $('practice-panel').scrollIntoView({ block: 'nearest' });
+            $('practice-answer').focus({ preventScroll: true });
+            return;
+        }
+        round = {
+            before: saved ? saved.before : KorvalenSession.settingOf(page.texts()),
+            problem: null, choices: null, steps: [],
+        };
+        if (!saved && !$('practice-seed').value) {
+            $('practice-seed').value = String(1 + Math.floor(Math.random() * 99999));
+        }
+        setLocked(true);
+        // The panel takes its place first, so that the problem is drawn at the drawing's size.
+        page.arrange();
+        if (saved) {
+            startRound(saved.choices, false);
+            for (const step of saved.steps) {
+                take(step, false);
+            }
+            $('practice-answer').value = saved.answer;
+            $('practice-answer').focus({ preventScroll: true });
+        } else {
+            startRound();
+        }
+        page.save();
+    }
+
+    // Closing practice gives the drawing back the setting it had before.
+    function close() {
+        if (!round) {
+            return;
+        }
+        const b = round.before;
+        round = null;
+        setLocked(false);
+        m._kv_show_settings(b.slope, b.slopeDirection.charCodeAt(0), b.dip, b.dipDirection.charCodeAt(0), b.trueThickness);
+        m._kv_target(b.target);
+        page.arrange();
+        page.refresh();
+        K().sceneChanged();
+        page.save();
+        $('practice-open').focus({ preventScroll: true });
+    }
+
+    return {
+        attach(module, pageFunctions) {
+            m = module;
+            page = pageFunctions;
+        },
+        open,
+        close,
+        running: () => round !== null,
+        // The setting closing practice gives back, or null.
+        settingBefore: () => (round ? round.before : null),
+        problem: () => (round ? round.problem : null),
+        // The problem drawn again on a drawing made anew.
+        drawingResized() {
+            if (round && round.problem) {
+                drawProblem();
+            }
+        },
+        // What a reloaded page needs to take up the round again, or null.
+        saved: () => (round && round.choices ? {
+            before: round.before, choices: round.choices, steps: round.steps,
+            answer: $('practice-answer').value,
+        } : null),
+    };
+})();
