@@ -17,9 +17,9 @@ DrawnFigure DrawFigure(const RenderOptions& options) {
     DiagramScene scene(options.Width, options.Height);
     ApplyRequest(scene, options);
     const DiagramState& state = scene.State();
-    figure.PressMissedBed = options.Press && !state.OverBedTop && !state.OverBedFront;
+    figure.PressMissedBed = options.Press && !scene.Controls().PointerOverBed;
     if (options.Json) {
-        figure.Json = StateJson(state, scene.Texts());
+        figure.Json = StateJson(state, scene.Texts(), scene.Controls().Target);
     }
     if (options.Explain) {
         const teaching::Setting setting{state.SlopeAngle, state.SlopeDirection, state.DipAngle,

@@ -78,7 +78,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-std::string StateJson(const DiagramState& state, const SceneTexts& texts) {
+std::string StateJson(const DiagramState& state, const SceneTexts& texts, SliderTarget target) {
     const auto direction = [](char d) { return JsonString(std::string(1, d)); };
     std::vector<std::string> fields = {
         "\"FrontTopLeft\": " + PointJson(state.FrontTopLeft),
@@ -99,7 +99,7 @@ std::string StateJson(const DiagramState& state, const SceneTexts& texts) {
         "\"DipDirection\": " + (teaching::HasDipDirection(teaching::CurrentSetting(state))
                                     ? direction(state.DipDirection)
                                     : std::string("null")),
-        "\"SetTarget\": " + std::to_string(state.SetTarget),
+        "\"SetTarget\": " + std::string(target == SliderTarget::Dip ? "1" : "0"),
         // Seen from the west the picture shows the construction above in a mirror: a point
         // (X, Y) of it is drawn at (width - 1 - X, Y).
         "\"SeenFrom\": " + JsonString(SeenFromWest(state) ? "west" : "east"),

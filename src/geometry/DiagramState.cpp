@@ -6,13 +6,11 @@ namespace korvalen {
 
 void SetDiagramDefaults(DiagramState& d) {
     d.SlopeAngle = 0;
-    d.DiagramDrawn = false;
     d.TrueThickness = 50;
     d.BlockHeight = 450;
     d.BlockWidth = 500;
     d.BlockDepth = 200;
     d.DipAngle = 90;
-    d.SetTarget = 0;
     d.SlopeDirection = 'R';
     d.DipDirection = 'R';
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "geometry/PatternBitmap.h"
 #include "geometry/Types.h"
 
 namespace korvalen {
@@ -14,9 +13,11 @@ enum class OutcropExtent : std::uint8_t {
     AlongGround  // the bed is parallel to the ground and forms its surface
 };
 
-// The one set of variables that describes a block diagram. The construction, the painting
-// and the annotation read and write the instance they are given in place; nothing else
-// carries diagram data between them and the windows.
+// A block diagram as its construction builds it: the setting it was built from (angles,
+// directions, thickness), the block's size, frame and faces, the bed's contacts and faces and
+// the measured outcrop width. The construction writes it (ConstructDiagram); the painting,
+// the annotation and every front end only read it. What the user is doing (what the slider
+// sets, the entry dialog's target, the pointer) is the scene's, not the diagram's.
 struct DiagramState {
     // Block size in pixels; fixed after the main window is created.
     std::int32_t BlockHeight = 0;
@@ -44,16 +45,6 @@ struct DiagramState {
     FacePolygon BedTop{};
     FacePolygon BedFront{};
     FacePolygon BedSide{};
-
-    // Interaction flags.
-    std::uint8_t SetTarget = 0;    // 0: slider sets the slope, 1: the dip
-    std::uint8_t EntryTarget = 0;  // 1: dialog edits the thickness, 2: the outcrop width
-    bool DiagramDrawn = false;
-    bool OverBedTop = false;
-    bool OverBedFront = false;
-
-    // The bed's fill pattern, loaded once at start-up.
-    PatternBitmap HatchBitmap;
 
     friend bool operator==(const DiagramState&, const DiagramState&) = default;
 };

@@ -51,19 +51,18 @@ void DrawRotatedText(Canvas& canvas, std::string_view Text, std::int32_t X, std:
 }
 
 DiagramAnnotation::DiagramAnnotation(const DiagramState& diagram, Canvas& canvas,
-                                     DiagramControls& controls, SceneLanguage language)
-    : diagram_(diagram), canvas_(canvas), controls_(controls), language_(std::move(language)) {}
+                                     SceneLanguage language)
+    : diagram_(diagram), canvas_(canvas), language_(std::move(language)) {}
 
-void DiagramAnnotation::labelDiagram(std::int32_t Dip) {
+std::string DiagramAnnotation::labelDiagram(std::int32_t Dip) {
     const double length =
         DrawLabels(Dip,
                    WidthTagWords(language_, WithSeparator(FormatTwoDecimals(diagram_.OutcropWidth),
                                                           language_.DecimalSeparator)),
                    ThicknessTagWords(language_, std::to_string(diagram_.TrueThickness)));
     // The length with the regional settings' separator.
-    controls_.SetStatusPanelText(2,
-                                 WithSeparator(std::string_view(FormatGeneral(length, '.')),
-                                               std::string_view(language_.LengthDecimalSeparator)));
+    return WithSeparator(std::string_view(FormatGeneral(length, '.')),
+                         std::string_view(language_.LengthDecimalSeparator));
 }
 
 void DiagramAnnotation::LabelProblem(std::int32_t Dip, std::string_view WidthLabel,

@@ -7,7 +7,6 @@
 
 #include "geometry/DiagramState.h"
 #include "render/Canvas.h"
-#include "render/DiagramControls.h"
 #include "render/SceneLanguage.h"
 
 namespace korvalen {
@@ -25,17 +24,16 @@ void DrawRotatedText(Canvas& canvas, std::string_view Text, std::int32_t X, std:
 // background.
 class DiagramAnnotation {
   public:
-    DiagramAnnotation(const DiagramState& diagram, Canvas& canvas, DiagramControls& controls,
-                      SceneLanguage language = {});
+    DiagramAnnotation(const DiagramState& diagram, Canvas& canvas, SceneLanguage language = {});
 
-    // Labels the outcrop width and the true thickness of a bed dipping at Dip degrees and
-    // shows the measured length of the thickness line in status panel 2.
-    void labelDiagram(std::int32_t Dip);
+    // Labels the outcrop width and the true thickness of a bed dipping at Dip degrees; returns
+    // the measured length of the thickness line as status panel 2 shows it.
+    std::string labelDiagram(std::int32_t Dip);
 
     // The labels of a problem set on the diagram: the outcrop-width and true-thickness lines
     // as labelDiagram draws them, with the given labels (see WidthTagWords and
     // ThicknessTagWords), and the Legend's lines at the top left of the drawing, where the block
-    // never reaches. Status panel 2 is left as it is.
+    // never reaches.
     void LabelProblem(std::int32_t Dip, std::string_view WidthLabel,
                       std::string_view ThicknessLabel, const std::vector<std::string>& Legend);
 
@@ -55,7 +53,6 @@ class DiagramAnnotation {
 
     const DiagramState& diagram_;
     Canvas& canvas_;
-    DiagramControls& controls_;
     SceneLanguage language_;
     int tagMagnification_ = 1;
 };

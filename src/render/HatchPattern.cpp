@@ -117,17 +117,15 @@ void RecolorPattern(PatternBitmap& Bitmap, TColor OtherColor, TColor WhiteColor)
     }
 }
 
-bool LoadHatchBitmap(DiagramState& d) {
-    d.HatchBitmap = PatternBitmap{};
+PatternBitmap LoadHatchPattern() {
     std::optional<PatternBitmap> pattern =
         DecodeBmp(std::span<const std::uint8_t>(kHatchBitmapBytes, kHatchBitmapBytes_size));
     if (!pattern) {
-        return false;
+        return {};
     }
     // The pattern is kept at full colour, so the lines are exactly this grey.
     RecolorPattern(*pattern, RGB(220, 220, 220), RGB(255, 255, 255));
-    d.HatchBitmap = std::move(*pattern);
-    return true;
+    return std::move(*pattern);
 }
 
 }  // namespace korvalen

@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 
-#include "geometry/DiagramState.h"
 #include "geometry/PatternBitmap.h"
 #include "render/Colors.h"
 
@@ -20,9 +19,9 @@ std::optional<PatternBitmap> DecodeBmp(std::span<const std::uint8_t> file);
 // any other colour OtherColor.
 void RecolorPattern(PatternBitmap& Bitmap, TColor OtherColor, TColor WhiteColor);
 
-// Loads the bed's hatch, the resource "RES1"/"Bitmap1", into d.HatchBitmap with grey
-// RGB(220, 220, 220) lines on white. Returns false, leaving the pattern empty (a plain white
-// brush, so the bed's faces show no hatch), when the resource is missing or not a readable BMP.
-bool LoadHatchBitmap(DiagramState& d);
+// The bed's hatch, the resource "RES1"/"Bitmap1", with grey RGB(220, 220, 220) lines on
+// white; empty (a plain white brush, so the bed's faces show no hatch) when the resource is
+// missing or not a readable BMP.
+PatternBitmap LoadHatchPattern();
 
 }  // namespace korvalen

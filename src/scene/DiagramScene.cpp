@@ -1,17 +1,16 @@
 #include "scene/DiagramScene.h"
 
-#include "scene/SceneFigure.h"
-
 #include <algorithm>
 #include <utility>
 
-#include "geometry/BedConstruction.h"
+#include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
+#include "geometry/PatternBitmap.h"
 #include "geometry/Primitives.h"
 #include "render/Canvas.h"
+#include "render/Colors.h"
 #include "render/DiagramAnnotation.h"
-#include "render/DiagramControls.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
 #include "render/SceneWords.h"
@@ -25,208 +24,228 @@ namespace {
 
 constexpr std::int32_t kSliderMinimum = 0;
 constexpr std::int32_t kSliderMaximum = 90;
-// The slider's position when the window is made, before its handler is attached.
+// The slider's position when the window is made, before the first paint sets it.
 constexpr std::int32_t kSliderLoadPosition = 1;
-// As many idle paints as the event loop would run before the picture settles.
-constexpr int kMostIdlePaints = 100;
+
+char East(char direction) {
+    return direction == 'L' ? 'L' : 'R';
+}
 
 }  // namespace
 
-// The controls the handlers read and write, kept as values: the radio groups and the slider
-// run their handlers when set to something new from code, as the window's controls do.
-struct DiagramScene::Parts : DiagramControls {
+// A problem's labels, drawn on every paint while they are shown.
+struct ProblemLabels {
+    std::string WidthTag;
+    std::string ThicknessTag;
+    std::vector<std::string> Legend;
+};
+
+// What the user is doing, besides the setting: what the slider and the entry dialog set, what
+// the groups show, where the pointer was, whether the button is held.
+struct Interaction {
+    SliderTarget Target = SliderTarget::Slope;
+    EntryTarget Entry = EntryTarget::Thickness;
+    std::int32_t Slider = kSliderLoadPosition;
+    // The "Set" group's and the direction group's choices: none until the first paint or a
+    // step that chooses them.
+    std::optional<SliderTarget> TargetShown;
+    std::optional<char> DirectionShown;
+    bool CaptionShown = false;
+    // Status panel 0 shows the pointer from its last move until the slider next sets the slope.
+    std::optional<TPoint> Pointer;
+    std::string LengthText;  // status panel 2: the thickness line of the last held button
+    bool OverBed = false;
+    std::optional<ProblemLabels> Problem;
+};
+
+struct DiagramScene::Parts {
     Parts(std::int32_t width, std::int32_t height, SceneLanguage words)
         : language(std::move(words)),
-          painter(state, canvas, *this, language),
-          annotation(state, canvas, *this, language),
+          hatch(LoadHatchPattern()),
+          annotation(state, canvas, language),
           drawingWidth(width),
-          drawingHeight(height) {
-        canvas.SetChangeCallback([this] {
-            paintPending = true;
-            ++pictureChanges;
-        });
+          drawingHeight(height) {}
+
+    std::int32_t& AngleOf(SliderTarget target) {
+        return target == SliderTarget::Slope ? setting.Slope : setting.Dip;
+    }
+    char DirectionOf(SliderTarget target) const {
+        return target == SliderTarget::Slope ? setting.SlopeDirection : setting.DipDirection;
     }
 
-    // ---- DiagramControls ----
-    int ImageWidth() const override { return drawingWidth; }
-    int ImageHeight() const override { return drawingHeight; }
-    void SetLabel2Caption(const std::string& text) override { texts.WidthLine = text; }
-    void SetLabel3Caption(const std::string& text) override { texts.ThicknessLine = text; }
-    void SetRadioGroup2ItemIndex(int index) override {
-        if (index < 0 || index > 1 || index == setGroup) {
-            return;
+    // The whole diagram from the setting: construction, then the picture, then a problem's
+    // labels on it. The groups then show what the slider sets and its direction.
+    void PaintWhole() {
+        Construct();
+        PaintDiagram(state, hatch, canvas, drawingWidth, drawingHeight);
+        if (interaction.Problem) {
+            const ProblemLabels& p = *interaction.Problem;
+            annotation.LabelProblem(state.DipAngle, p.WidthTag, p.ThicknessTag, p.Legend);
         }
-        setGroup = index;
-        RadioGroup2Click();
-    }
-    void SetRadioGroup1ItemIndex(int index) override {
-        if (index < 0 || index > 1 || index == directionGroup) {
-            return;
+        painted = true;
+        current = true;
+        if (interaction.TargetShown != interaction.Target) {
+            // As a choice of what the slider sets: the slider takes its angle.
+            ShowTarget(interaction.Target);
         }
-        directionGroup = index;
-        RadioGroup1Click();
+        interaction.DirectionShown = DirectionOf(interaction.Target);
     }
-    void SetRadioGroup1Caption(const std::string& text) override { texts.DirectionCaption = text; }
-    void SetStatusPanelText(int panel, const std::string& text) override {
-        if (panel >= 0 && panel < static_cast<int>(texts.StatusPanels.size())) {
-            texts.StatusPanels[static_cast<std::size_t>(panel)] = text;
+
+    void ShowTarget(SliderTarget target) {
+        interaction.TargetShown = target;
+        interaction.CaptionShown = true;
+        interaction.Slider = AngleOf(target);
+        SliderMoved();
+    }
+
+    // What the slider's handler writes besides the angle: the slope moved by the slider shows
+    // in status panel 0 again.
+    void SliderMoved() {
+        if (interaction.Target == SliderTarget::Slope) {
+            interaction.Pointer.reset();
         }
     }
 
-    // ---- the window's handlers, step for step ----
-    void FormCreate() {
-        SetDiagramDefaults(state);
-        ShowAngleTexts();
-        LoadHatchBitmap(state);
-    }
-
-    void ShowAngleTexts() {
-        texts.StatusPanels[0] = SlopeStatusWords(language, state.SlopeAngle);
-        texts.SlopeLine = SlopeLineWords(language, state.SlopeAngle);
-        texts.DipLine = DipLineWords(language, state.DipAngle);
-        texts.StatusPanels[1] = DipStatusWords(language, state.DipAngle);
-    }
-
-    void FormPaint() { painter.FormPaint(); }
-
-    void RepaintNow() { FormPaint(); }
-
-    // The program sets the slider: its handler runs when the position changes.
-    void SetSliderFromCode(std::int32_t position) {
-        position = std::clamp(position, kSliderMinimum, kSliderMaximum);
-        if (position == slider) {
-            return;
-        }
-        slider = position;
-        TrackBar1Change();
-    }
-
-    void TrackBar1Change() {
-        const std::int32_t position = slider;
-        if (state.SetTarget == 0) {
-            state.SlopeAngle = position;
-            painter.ChangeSlope(state.SlopeAngle);
-            texts.StatusPanels[0] = SlopeStatusWords(language, state.SlopeAngle);
-            texts.SlopeLine = SlopeLineWords(language, state.SlopeAngle);
+    // After a change of the setting: the whole diagram again where it has been shown; the
+    // construction follows the setting at once in any case.
+    void Repaint() {
+        if (painted) {
+            PaintWhole();
         } else {
-            painter.PlotBed(clRed);
-            state.DipAngle = position;
-            painter.ComputeBed();
-            painter.PlotBed(clRed);
-            texts.DipLine = DipLineWords(language, state.DipAngle);
-            texts.StatusPanels[1] = DipStatusWords(language, state.DipAngle);
+            Construct();
+            current = false;
         }
     }
 
-    void RadioGroup2Click() {
-        state.SetTarget = static_cast<std::uint8_t>(setGroup);
-        if (state.SetTarget == 1) {
-            SetSliderFromCode(state.DipAngle);
-            texts.DirectionCaption = DirectionCaptionWords(language, 1);
-        } else {
-            SetSliderFromCode(state.SlopeAngle);
-            texts.DirectionCaption = DirectionCaptionWords(language, 0);
-        }
-        TrackBar1Change();
+    void Construct() { ConstructDiagram(state, setting, drawingWidth, drawingHeight); }
+
+    SceneUpdate Update() {
+        return {canvas.TakeDirtyRegion().Rects(), ComputeTexts(), ComputeControls()};
     }
 
-    void RadioGroup1Click() {
-        const char direction = directionGroup == 0 ? 'L' : 'R';
-        if (state.SetTarget == 0) {
-            state.SlopeDirection = direction;
+    SceneTexts ComputeTexts() const {
+        SceneTexts shown;
+        shown.SlopeLine = SlopeLineWords(language, setting.Slope);
+        shown.DipLine = DipLineWords(language, setting.Dip);
+        if (painted) {
+            shown.ThicknessLine = ThicknessLineWords(language, std::to_string(setting.Thickness));
+            shown.WidthLine = WidthLineWords(language, state.OutcropWidth);
         }
-        if (state.SetTarget == 1) {
-            state.DipDirection = direction;
+        if (interaction.CaptionShown) {
+            shown.DirectionCaption =
+                DirectionCaptionWords(language, interaction.Target == SliderTarget::Dip ? 1 : 0);
         }
-        state.DiagramDrawn = false;
-        RepaintNow();
+        shown.StatusPanels[0] =
+            interaction.Pointer ? PointerStatusWords(interaction.Pointer->X, interaction.Pointer->Y)
+                                : SlopeStatusWords(language, setting.Slope);
+        shown.StatusPanels[1] = DipStatusWords(language, setting.Dip);
+        shown.StatusPanels[2] = interaction.LengthText;
+        return shown;
     }
 
-    // The idle paints the event loop runs after a step, until drawing asks for no more.
-    void SettlePaints() {
-        for (int round = 0; round < kMostIdlePaints && paintPending; ++round) {
-            paintPending = false;
-            FormPaint();
-        }
+    SceneControls ComputeControls() const {
+        SceneControls shown;
+        shown.Target = interaction.Target;
+        shown.SliderPosition = interaction.Slider;
+        shown.Direction = interaction.DirectionShown.value_or('R');
+        shown.GroupsChosen = painted;
+        shown.SlopeLineEnabled = interaction.Target == SliderTarget::Slope;
+        shown.DipLineEnabled = interaction.Target == SliderTarget::Dip;
+        shown.PointerOverBed = interaction.OverBed;
+        return shown;
     }
 
-    DiagramState state;
     SceneLanguage language;
+    PatternBitmap hatch;
+    DiagramSettings setting;  // the start-up setting
+    DiagramState state;       // the construction of the setting
     Canvas canvas;
-    DiagramPainter painter;
     DiagramAnnotation annotation;
+    Interaction interaction;
     std::int32_t drawingWidth = 0;
     std::int32_t drawingHeight = 0;
-    SceneTexts texts;
-    int setGroup = -1;        // what the slider sets, as the "Set" group shows it
-    int directionGroup = -1;  // the direction group's choice
-    std::int32_t slider = kSliderLoadPosition;
-    bool paintPending = false;
-    std::uint64_t pictureChanges = 0;
-    bool overBed = false;
-    SceneControls shownControls;
+    bool painted = false;  // the picture has been painted since the scene was made
+    bool current = false;  // the picture shows the setting
+    // What Texts() and Controls() last gave out.
+    SceneTexts lastTexts;
+    SceneControls lastControls;
 };
 
 DiagramScene::DiagramScene(std::int32_t width, std::int32_t height, SceneLanguage language)
     : parts_(std::make_unique<Parts>(width, height, std::move(language))) {
-    parts_->FormCreate();
-    // The first showing asks for a paint.
-    parts_->state.DiagramDrawn = false;
-    parts_->paintPending = true;
+    parts_->Construct();
 }
 
 DiagramScene::~DiagramScene() = default;
 
-void DiagramScene::SetSliderPosition(std::int32_t position) {
-    // A drag: the handler runs for the new position and once more at the drag's end.
-    const std::int32_t clamped = std::clamp(position, kSliderMinimum, kSliderMaximum);
-    if (clamped != parts_->slider) {
-        parts_->slider = clamped;
-        parts_->TrackBar1Change();
+SceneUpdate DiagramScene::SetSliderPosition(std::int32_t position) {
+    Parts& p = *parts_;
+    p.interaction.Slider = std::clamp(position, kSliderMinimum, kSliderMaximum);
+    p.AngleOf(p.interaction.Target) = p.interaction.Slider;
+    p.SliderMoved();
+    p.Repaint();
+    // A slope moved in place ends with the ground surface drawn: the labels of a press that
+    // follows take its black pen, not the bed's red.
+    if (p.interaction.Target == SliderTarget::Slope) {
+        p.canvas.SetPenColor(clBlack);
     }
-    parts_->TrackBar1Change();
+    return p.Update();
 }
 
-void DiagramScene::MoveSlider(std::int32_t position) {
-    parts_->slider = std::clamp(position, kSliderMinimum, kSliderMaximum);
-    parts_->TrackBar1Change();
+SceneUpdate DiagramScene::ChooseSliderTarget(SliderTarget target) {
+    Parts& p = *parts_;
+    if (p.interaction.TargetShown == target) {
+        return p.Update();
+    }
+    p.interaction.Target = target;
+    p.ShowTarget(target);
+    p.Repaint();
+    // The slider moves to the slope in place (the ground surface drawn last, in black); only a
+    // slope direction other than the dip's then repaints the whole diagram (the bed last, red).
+    if (target == SliderTarget::Slope && p.setting.SlopeDirection == p.setting.DipDirection) {
+        p.canvas.SetPenColor(clBlack);
+    }
+    return p.Update();
 }
 
-void DiagramScene::ChooseSliderTarget(std::uint8_t target) {
-    if (target > 1 || static_cast<int>(target) == parts_->setGroup) {
-        return;
+SceneUpdate DiagramScene::ChooseDirection(char direction) {
+    Parts& p = *parts_;
+    const char chosen = East(direction);
+    if (p.interaction.DirectionShown == chosen) {
+        return p.Update();
     }
-    parts_->setGroup = target;
-    parts_->RadioGroup2Click();
+    p.interaction.DirectionShown = chosen;
+    (p.interaction.Target == SliderTarget::Slope ? p.setting.SlopeDirection
+                                                 : p.setting.DipDirection) = chosen;
+    p.PaintWhole();
+    return p.Update();
 }
 
-void DiagramScene::ChooseDirection(char direction) {
-    const int item = direction == 'L' ? 0 : 1;
-    if (item == parts_->directionGroup) {
-        return;
-    }
-    parts_->directionGroup = item;
-    parts_->RadioGroup1Click();
+void DiagramScene::ChooseEntry(EntryTarget target) {
+    parts_->interaction.Entry = target;
+}
+
+EntryTarget DiagramScene::Entry() const {
+    return parts_->interaction.Entry;
 }
 
 std::optional<EntryRefusal> DiagramScene::TypeThickness(std::string_view text) {
-    parts_->state.EntryTarget = 1;
-    const std::string trimmed = TrimControlAndSpaces(text);
-    const std::optional<std::int32_t> thickness = ParseInteger(trimmed);
+    Parts& p = *parts_;
+    p.interaction.Entry = EntryTarget::Thickness;
+    const std::optional<std::int32_t> thickness = ParseInteger(TrimControlAndSpaces(text));
     if (!thickness) {
         return EntryRefusal::NotAnInteger;
     }
-    parts_->state.TrueThickness = *thickness;
-    parts_->texts.ThicknessLine = ThicknessLineWords(parts_->language, trimmed);
-    parts_->state.DiagramDrawn = false;
-    parts_->RepaintNow();
+    p.setting.Thickness = *thickness;
+    p.PaintWhole();
     return std::nullopt;
 }
 
 std::optional<EntryRefusal> DiagramScene::TypeOutcropWidth(std::string_view text) {
-    parts_->state.EntryTarget = 2;
+    Parts& p = *parts_;
+    p.interaction.Entry = EntryTarget::OutcropWidth;
     const std::string trimmed = TrimControlAndSpaces(text);
-    const char separator = parts_->language.TypedDecimalSeparator;
+    const char separator = p.language.TypedDecimalSeparator;
     std::optional<double> width = ParseFloat(trimmed, separator);
     if (!width && separator != '.') {
         width = ParseFloat(trimmed, '.');
@@ -234,136 +253,126 @@ std::optional<EntryRefusal> DiagramScene::TypeOutcropWidth(std::string_view text
     if (!width) {
         return EntryRefusal::NotANumber;
     }
-    const std::optional<std::int32_t> thickness =
-        ThicknessFromOutcropWidth(*width, teaching::CurrentSetting(parts_->state));
+    const std::optional<std::int32_t> thickness = ThicknessFromOutcropWidth(*width, p.setting);
     if (!thickness) {
         return EntryRefusal::ThicknessTooLarge;
     }
-    parts_->state.OutcropWidth = *width;
-    parts_->texts.WidthLine = WidthLineWords(parts_->language, parts_->state.OutcropWidth);
-    parts_->state.TrueThickness = *thickness;
-    parts_->state.DiagramDrawn = false;
-    parts_->RepaintNow();
+    p.setting.Thickness = *thickness;
+    p.PaintWhole();
     return std::nullopt;
 }
 
-void DiagramScene::MovePointer(std::int32_t x, std::int32_t y) {
-    parts_->texts.StatusPanels[0] = PointerStatusWords(x, y);
+std::optional<EntryRefusal> DiagramScene::TypeValue(std::string_view text) {
+    return parts_->interaction.Entry == EntryTarget::Thickness ? TypeThickness(text)
+                                                               : TypeOutcropWidth(text);
+}
+
+SceneUpdate DiagramScene::MovePointer(std::int32_t x, std::int32_t y) {
+    Parts& p = *parts_;
+    p.interaction.Pointer = TPoint{x, y};
     // A picture seen from the west shows the construction in a mirror: the pointer's column
     // there is the construction's column width - 1 - x.
-    const std::int32_t column =
-        parts_->canvas.Mirrored() ? SatSub(SatSub(parts_->canvas.Width(), 1), x) : x;
-    parts_->state.OverBedTop =
-        PointInFace(parts_->state.BedTop, static_cast<float>(column), static_cast<float>(y));
-    parts_->state.OverBedFront =
-        PointInFace(parts_->state.BedFront, static_cast<float>(column), static_cast<float>(y));
-    parts_->overBed = parts_->state.OverBedTop || parts_->state.OverBedFront;
+    const std::int32_t column = p.canvas.Mirrored() ? SatSub(SatSub(p.canvas.Width(), 1), x) : x;
+    const DiagramState& d = p.state;
+    p.interaction.OverBed =
+        PointInFace(d.BedTop, static_cast<float>(column), static_cast<float>(y)) ||
+        PointInFace(d.BedFront, static_cast<float>(column), static_cast<float>(y));
+    return p.Update();
 }
 
-void DiagramScene::Press(std::int32_t /*x*/, std::int32_t /*y*/) {
-    if (parts_->state.OverBedTop || parts_->state.OverBedFront) {
-        parts_->annotation.labelDiagram(parts_->state.DipAngle);
+SceneUpdate DiagramScene::Press(std::int32_t /*x*/, std::int32_t /*y*/) {
+    Parts& p = *parts_;
+    if (!p.current) {
+        p.PaintWhole();
     }
-    parts_->annotation.DrawContactContinuations();
-}
-
-void DiagramScene::Release() {
-    parts_->state.DiagramDrawn = false;
-    parts_->TrackBar1Change();
-    parts_->canvas.SetPenStyle(PenStyle::psSolid);
-}
-
-void DiagramScene::Resize(std::int32_t width, std::int32_t height) {
-    if (width == parts_->drawingWidth && height == parts_->drawingHeight) {
-        return;
+    if (p.interaction.OverBed && !p.interaction.Problem) {
+        p.interaction.LengthText = p.annotation.labelDiagram(p.state.DipAngle);
     }
-    SetDrawingSize(width, height);
-    parts_->state.DiagramDrawn = false;
-    parts_->paintPending = true;
+    p.annotation.DrawContactContinuations();
+    return p.Update();
 }
 
-void DiagramScene::SetDrawingSize(std::int32_t width, std::int32_t height) {
-    parts_->drawingWidth = width;
-    parts_->drawingHeight = height;
+SceneUpdate DiagramScene::Release() {
+    Parts& p = *parts_;
+    p.SliderMoved();
+    p.PaintWhole();
+    return p.Update();
 }
 
-void DiagramScene::Paint() {
-    parts_->SettlePaints();
+SceneUpdate DiagramScene::Resize(std::int32_t width, std::int32_t height) {
+    Parts& p = *parts_;
+    if (width == p.drawingWidth && height == p.drawingHeight) {
+        return p.Update();
+    }
+    p.drawingWidth = width;
+    p.drawingHeight = height;
+    p.Repaint();
+    return p.Update();
 }
 
-void DiagramScene::PaintNow() {
-    parts_->paintPending = false;
-    parts_->FormPaint();
+SceneUpdate DiagramScene::Paint() {
+    Parts& p = *parts_;
+    if (!p.current) {
+        p.PaintWhole();
+    }
+    return p.Update();
 }
 
-void DiagramScene::PrepareSetting(std::int32_t slope, char slopeDirection, std::int32_t dip,
-                                  char dipDirection, std::uint8_t target) {
+void DiagramScene::PrepareSetting(const DiagramSettings& setting, SliderTarget target) {
     // What the steps store: the slider's angles within its range, any direction but west
     // taken as east, as the direction group knows only the two.
-    DiagramState& state = parts_->state;
-    state.SlopeAngle = std::clamp(slope, kSliderMinimum, kSliderMaximum);
-    state.SlopeDirection = slopeDirection == 'L' ? 'L' : 'R';
-    state.DipAngle = std::clamp(dip, kSliderMinimum, kSliderMaximum);
-    state.DipDirection = dipDirection == 'L' ? 'L' : 'R';
-    state.SetTarget = target == 1 ? 1 : 0;
-    const bool setsDip = state.SetTarget == 1;
-    parts_->setGroup = state.SetTarget;
-    parts_->directionGroup = (setsDip ? state.DipDirection : state.SlopeDirection) == 'L' ? 0 : 1;
-    parts_->slider = setsDip ? state.DipAngle : state.SlopeAngle;
-    parts_->ShowAngleTexts();
-    parts_->texts.DirectionCaption = DirectionCaptionWords(parts_->language, state.SetTarget);
-    state.DiagramDrawn = false;
-    parts_->paintPending = true;
+    Parts& p = *parts_;
+    p.setting.Slope = std::clamp(setting.Slope, kSliderMinimum, kSliderMaximum);
+    p.setting.SlopeDirection = East(setting.SlopeDirection);
+    p.setting.Dip = std::clamp(setting.Dip, kSliderMinimum, kSliderMaximum);
+    p.setting.DipDirection = East(setting.DipDirection);
+    p.setting.Thickness = setting.Thickness;
+    p.interaction.Target = target;
+    p.interaction.TargetShown = target;
+    p.interaction.DirectionShown = p.DirectionOf(target);
+    p.interaction.Slider = p.AngleOf(target);
+    p.interaction.CaptionShown = true;
+    p.interaction.Pointer.reset();
+    p.Construct();
+    p.current = false;
 }
 
-void DiagramScene::ShowSettings(std::int32_t slope, char slopeDirection, std::int32_t dip,
-                                char dipDirection, std::int32_t thickness) {
-    FigureRequest request;
-    request.Width = Width();
-    request.Height = Height();
-    request.Slope = slope;
-    request.SlopeDirection = slopeDirection;
-    request.Dip = dip;
-    request.DipDirection = dipDirection;
-    request.Thickness = thickness;
-    ApplyRequest(*this, request);
+SceneUpdate DiagramScene::ShowSetting(const DiagramSettings& setting, SliderTarget target) {
+    PrepareSetting(setting, target);
+    parts_->PaintWhole();
+    return parts_->Update();
 }
 
-void DiagramScene::LabelProblem(std::string_view widthTag, std::string_view thicknessTag,
-                                const std::vector<std::string>& legend) {
-    parts_->annotation.LabelProblem(parts_->state.DipAngle, widthTag, thicknessTag, legend);
+SceneUpdate DiagramScene::ShowProblemLabels(std::string_view widthTag,
+                                            std::string_view thicknessTag,
+                                            const std::vector<std::string>& legend) {
+    Parts& p = *parts_;
+    p.interaction.Problem = ProblemLabels{std::string(widthTag), std::string(thicknessTag), legend};
+    p.PaintWhole();
+    return p.Update();
+}
+
+SceneUpdate DiagramScene::ClearProblemLabels() {
+    Parts& p = *parts_;
+    if (p.interaction.Problem) {
+        p.interaction.Problem.reset();
+        p.Repaint();
+    }
+    return p.Update();
 }
 
 void DiagramScene::SetTagMagnification(int magnification) {
     parts_->annotation.SetTagMagnification(magnification);
 }
 
-std::vector<SurfaceRect> DiagramScene::TakeChangedRects() {
-    return parts_->canvas.TakeDirtyRegion().Rects();
-}
-
 const SceneTexts& DiagramScene::Texts() const {
-    return parts_->texts;
+    parts_->lastTexts = parts_->ComputeTexts();
+    return parts_->lastTexts;
 }
 
 const SceneControls& DiagramScene::Controls() const {
-    SceneControls& shown = parts_->shownControls;
-    const DiagramState& state = parts_->state;
-    shown.SliderTarget = state.SetTarget;
-    shown.SliderPosition = parts_->slider;
-    shown.Direction = parts_->directionGroup == 0 ? 'L' : 'R';
-    shown.SlopeLineEnabled = state.SetTarget == 0;
-    shown.DipLineEnabled = state.SetTarget == 1;
-    shown.PointerOverBed = parts_->overBed;
-    return shown;
-}
-
-bool DiagramScene::PaintPending() const {
-    return parts_->paintPending;
-}
-
-std::uint64_t DiagramScene::PictureChanges() const {
-    return parts_->pictureChanges;
+    parts_->lastControls = parts_->ComputeControls();
+    return parts_->lastControls;
 }
 
 std::int32_t DiagramScene::Width() const {
@@ -378,11 +387,15 @@ const std::uint32_t* DiagramScene::Pixels() const {
     return parts_->canvas.Pixels();
 }
 
-const DiagramState& DiagramScene::State() const {
-    return parts_->state;
+std::vector<SurfaceRect> DiagramScene::TakeChangedRects() {
+    return parts_->canvas.TakeDirtyRegion().Rects();
 }
 
-DiagramState& DiagramScene::MutableState() {
+DiagramSettings DiagramScene::Setting() const {
+    return parts_->setting;
+}
+
+const DiagramState& DiagramScene::State() const {
     return parts_->state;
 }
 

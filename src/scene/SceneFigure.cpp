@@ -6,8 +6,8 @@ namespace korvalen {
 
 void ApplySliderStepsAndPress(DiagramScene& scene, const FigureRequest& request) {
     for (const FigureRequest::SliderStep& step : request.Steps) {
-        const std::uint8_t target = step.SetsDip ? 1 : 0;
-        if (scene.State().SetTarget != target) {
+        const SliderTarget target = step.SetsDip ? SliderTarget::Dip : SliderTarget::Slope;
+        if (scene.Controls().Target != target) {
             scene.ChooseSliderTarget(target);
             scene.Paint();
         }
@@ -32,7 +32,9 @@ std::optional<EntryRefusal> ApplyRequest(DiagramScene& scene, const FigureReques
     // direction, the slider at the slope and at the dip, each painted) outlives it. So the
     // setting goes into the scene as those steps leave it, and the typed value's paint is the
     // first drawing.
-    scene.PrepareSetting(request.Slope, request.SlopeDirection, request.Dip, request.DipDirection);
+    // The thickness is the scene's until the typed value gives it (a refused width keeps it).
+    scene.PrepareSetting({request.Slope, request.SlopeDirection, request.Dip, request.DipDirection,
+                          scene.Setting().Thickness});
     const std::optional<EntryRefusal> refusal = TypeRequestedValue(scene, request);
     // A refused value paints nothing; this paint then draws the setting whole, which is what
     // the slider's drawing in place shows too.

@@ -63,7 +63,7 @@ QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
     for (const QString& line : ProblemLegend(p)) {
         legend.push_back(line.toStdString());
     }
-    scene.LabelProblem(
+    scene.ShowProblemLabels(
         OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
         (thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)))
             .toStdString(),

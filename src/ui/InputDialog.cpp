@@ -118,7 +118,7 @@ void Tinputdlg::showEvent(QShowEvent* event) {
 }
 
 void Tinputdlg::FormShow() {
-    if (host_.EntryDiagram().EntryTarget == 1) {
+    if (host_.Entry() == EntryTarget::Thickness) {
         Label1->setText(tr("True Thickness"));
         Edit1->setText(QString::number(host_.EntryDiagram().TrueThickness));
     } else {

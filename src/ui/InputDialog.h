@@ -39,16 +39,16 @@ class TOKBottomDlg : public QDialog {
 class InputDialogHost {
   public:
     virtual ~InputDialogHost() = default;
-    // The diagram whose value is shown: which value (EntryTarget) and its current number.
+    // The diagram whose value is shown, and which of its values.
     virtual const DiagramState& EntryDiagram() const = 0;
+    virtual EntryTarget Entry() const = 0;
     // The text confirmed with OK, as typed: the host types it into its diagram, as the true
-    // thickness when EntryTarget is 1 and as the outcrop width otherwise, and shows the result.
-    // A refused text changes nothing.
+    // thickness or the outcrop width, and shows the result. A refused text changes nothing.
     virtual std::optional<EntryRefusal> TypeValue(const QString& text) = 0;
 };
 
-// The value entry dialog: edits the true thickness (EntryTarget 1) or the outcrop width
-// (otherwise) of the host's diagram. On OK it hands the typed text to the host; a text the
+// The value entry dialog: edits the true thickness or the outcrop width of the host's
+// diagram. On OK it hands the typed text to the host; a text the
 // host refuses is reported in an error box and changes nothing. Cancel changes nothing.
 class Tinputdlg : public TOKBottomDlg {
     Q_OBJECT

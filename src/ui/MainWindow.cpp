@@ -231,10 +231,10 @@ void TForm1::SetMinimumSizes() {
     Panel1->setMinimumHeight(lowestLabel + kColumnGap + kValuePanelHeight + frame);
 }
 
-// ---- Painting and repaint scheduling -------------------------------------------------
+// ---- Painting -------------------------------------------------------------------------
 
-// A drawing marks only the surface: the idle paint that follows shows what it changed. The
-// scene tells after each step whether its picture changed (ShowScene).
+// The first showing paints the drawing once the window has its size, after the event that
+// shows it: the image control then knows the drawing's size.
 void TForm1::ScheduleIdleRepaint() {
     if (idleRepaintPending_) {
         return;
@@ -243,22 +243,11 @@ void TForm1::ScheduleIdleRepaint() {
     QTimer::singleShot(0, this, [this] {
         idleRepaintPending_ = false;
         FormPaint();
-        ShowDrawing();
     });
 }
 
 ExplanationWindow* TForm1::Explanation() const {
     return windows_ != nullptr ? windows_->Explanation.get() : nullptr;
-}
-
-void TForm1::ShowDrawing() {
-    Image1->UpdateDrawing(ToQRegion(Surface().TakeDirtyRegion()));
-}
-
-void TForm1::RepaintNow() {
-    FormPaint();
-    ShowDrawing();
-    emit DiagramChanged();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -271,11 +260,9 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::ImageResized() {
     // A resized image control gets a whole new diagram at its new size.
-    const QSize drawing = Image1->DrawingSize();
-    if (shown_ &&
-        (drawing.width() != Surface().Width() || drawing.height() != Surface().Height())) {
-        MutableState().DiagramDrawn = false;
-        ScheduleIdleRepaint();
+    if (shown_) {
+        const QSize drawing = Image1->DrawingSize();
+        Show(scene_.Resize(drawing.width(), drawing.height()));
     }
 }
 
@@ -291,41 +278,36 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormPaint() {
-    if (!State().DiagramDrawn) {
-        problemLabelsDrawn_ = false;
-    }
     FollowDrawingSize();
-    scene_.PaintNow();
-    ShowPaintedScene();
-}
-
-void TForm1::ShowPaintedScene() {
-    LabelProblemOnce();
-    // The callers show the drawing straight after: what the paint drew needs no idle round
-    // of its own.
-    shownChanges_ = scene_.PictureChanges();
-    ShowScene();
-    DescribeDrawing();
+    Show(scene_.Paint());
 }
 
 void TForm1::FollowDrawingSize() {
+    // Only the picture of a new size is shown here: the controls follow the step that comes
+    // next (setting them now would undo the choice that step is to read).
     const QSize drawing = Image1->DrawingSize();
-    scene_.SetDrawingSize(drawing.width(), drawing.height());
+    ShowChanged(scene_.Resize(drawing.width(), drawing.height()).Changed);
 }
 
-// ---- The scene's texts and choices on the controls ---------------------------------------
+// ---- The scene's update on the controls and the drawing ------------------------------------
 
-void TForm1::ShowScene() {
-    ShowSceneControls();
-    if (scene_.PictureChanges() != shownChanges_) {
-        shownChanges_ = scene_.PictureChanges();
-        ScheduleIdleRepaint();
+void TForm1::Show(const SceneUpdate& update) {
+    ShowSceneControls(update.Texts, update.Controls);
+    ShowChanged(update.Changed);
+    DescribeDrawing();
+}
+
+void TForm1::ShowChanged(const std::vector<SurfaceRect>& rects) {
+    QRegion changed;
+    for (const SurfaceRect& rect : rects) {
+        changed += QRect(rect.X, rect.Y, rect.Width, rect.Height);
+    }
+    if (!changed.isEmpty()) {
+        Image1->UpdateDrawing(changed);
     }
 }
 
-void TForm1::ShowSceneControls() {
-    const SceneTexts& texts = scene_.Texts();
-    const SceneControls& controls = scene_.Controls();
+void TForm1::ShowSceneControls(const SceneTexts& texts, const SceneControls& controls) {
     // The slider and the radio groups run their handlers when set from here.
     const bool wasShowing = std::exchange(showingScene_, true);
     ShowAngleLine(Label1, texts.SlopeLine);
@@ -353,12 +335,16 @@ void TForm1::ShowSceneControls() {
     Label1->setEnabled(controls.SlopeLineEnabled);
     Label5->setEnabled(controls.DipLineEnabled);
     // Until its first paint the scene's groups hold no choice, and neither do the window's.
-    scenePainted_ = scenePainted_ || State().DiagramDrawn;
-    if (scenePainted_) {
-        RadioGroup2->SetItemIndex(controls.SliderTarget);
+    if (controls.GroupsChosen) {
+        RadioGroup2->SetItemIndex(controls.Target == SliderTarget::Dip ? 1 : 0);
         RadioGroup1->SetItemIndex(controls.Direction == 'L' ? 0 : 1);
     }
     TrackBar1->SetPosition(controls.SliderPosition);
+    if (controls.PointerOverBed) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
     DescribeSlider();
     showingScene_ = wasShowing;
 }
@@ -400,7 +386,7 @@ QString TForm1::StatusPanelText(int panel) const {
 // scene's texts and choices.
 
 void TForm1::FormCreate() {
-    ShowScene();
+    ShowSceneControls(scene_.Texts(), scene_.Controls());
     ArrangePanel1();
 }
 
@@ -410,9 +396,7 @@ void TForm1::TrackBar1Change() {
         return;
     }
     FollowDrawingSize();
-    scene_.MoveSlider(position);
-    ShowScene();
-    DescribeDrawing();
+    Show(scene_.SetSliderPosition(position));
     emit DiagramChanged();
 }
 
@@ -421,9 +405,8 @@ void TForm1::RadioGroup2Click() {
         return;
     }
     FollowDrawingSize();
-    scene_.ChooseSliderTarget(static_cast<std::uint8_t>(RadioGroup2->ItemIndex()));
-    ShowScene();
-    DescribeDrawing();
+    Show(scene_.ChooseSliderTarget(RadioGroup2->ItemIndex() == 1 ? SliderTarget::Dip
+                                                                 : SliderTarget::Slope));
     emit DiagramChanged();
 }
 
@@ -432,24 +415,12 @@ void TForm1::RadioGroup1Click() {
         return;
     }
     FollowDrawingSize();
-    // The scene paints the whole diagram at once: a problem's labels go on it again.
-    problemLabelsDrawn_ = false;
-    scene_.ChooseDirection(RadioGroup1->ItemIndex() == 0 ? 'L' : 'R');
-    LabelProblemOnce();
-    ShowScene();
-    DescribeDrawing();
-    ShowDrawing();
+    Show(scene_.ChooseDirection(RadioGroup1->ItemIndex() == 0 ? 'L' : 'R'));
     emit DiagramChanged();
 }
 
 void TForm1::Image1MouseMove(int X, int Y) {
-    scene_.MovePointer(X, Y);
-    ShowScene();
-    if (scene_.Controls().PointerOverBed) {
-        setCursor(Qt::PointingHandCursor);
-    } else {
-        unsetCursor();
-    }
+    Show(scene_.MovePointer(X, Y));
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton /*Button*/, int X, int Y) {
@@ -457,8 +428,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton /*Button*/, int X, int Y) {
     if (problem_) {
         return;
     }
-    scene_.Press(X, Y);
-    ShowScene();
+    Show(scene_.Press(X, Y));
 }
 
 void TForm1::Image1Click() {
@@ -467,9 +437,7 @@ void TForm1::Image1Click() {
 
 void TForm1::Image1MouseUp(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
     FollowDrawingSize();
-    scene_.Release();
-    ShowScene();
-    DescribeDrawing();
+    Show(scene_.Release());
     emit DiagramChanged();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "render/Canvas.h"
 #include "scene/DiagramScene.h"
@@ -95,9 +96,9 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     // leaves the status bar, the explanation window is hidden and Explain and Print are off.
     // EndProblems shows the setting given and brings everything back as it was before the
     // first problem.
-    void ShowSetting(const teaching::Setting& s, std::uint8_t setTarget);
+    void ShowSetting(const teaching::Setting& s, SliderTarget target);
     void ShowProblem(const teaching::Problem& p);
-    void EndProblems(const teaching::Setting& restored, std::uint8_t setTarget);
+    void EndProblems(const teaching::Setting& restored, SliderTarget target);
     const std::optional<teaching::Problem>& ShownProblem() const { return problem_; }
     // The practice window, once it has been opened.
     PracticeWindow* Practice() const { return practice_; }
@@ -114,12 +115,14 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     void FitPanel(PanelDock& panel);
 
     Canvas& Surface() { return scene_.Surface(); }
-    // The diagram this window shows.
+    // The diagram this window shows, and what its slider sets.
     const DiagramState& State() const { return scene_.State(); }
-    DiagramState& MutableState() { return scene_.MutableState(); }
+    SliderTarget Target() const { return scene_.Controls().Target; }
+    // The pointer lies over the bed as the drawing shows it.
+    bool PointerOverBed() const { return scene_.Controls().PointerOverBed; }
     QString StatusPanelText(int panel) const;
 
-    // Runs the repaints that drawings have scheduled, as the idle event loop would.
+    // The first showing's paint is still to come.
     bool RepaintPending() const { return idleRepaintPending_; }
 
     // The drawing's size: the image control's, or larger when the control shows it reduced.
@@ -134,6 +137,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     // InputDialogHost: the entry dialog shows this window's diagram, and a value confirmed
     // there is typed into the scene, which paints the whole diagram again at once.
     const DiagramState& EntryDiagram() const override { return scene_.State(); }
+    EntryTarget Entry() const override { return scene_.Entry(); }
     std::optional<EntryRefusal> TypeValue(const QString& text) override;
 
   signals:
@@ -157,9 +161,6 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     void ArrangePanel2();
     void SetMinimumSizes();
     void ScheduleIdleRepaint();
-    // A whole paint at once from a state written straight into the scene, shown at once.
-    void RepaintNow();
-    void ShowDrawing();
     void ImageResized();
     bool SaveDrawing(const QString& path);
     ExplanationWindow* Explanation() const;
@@ -169,31 +170,25 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     // The user's settings, kept in the list of windows; null without one.
     ProgramSettings* Settings() const;
     QString ProblemValueCaption(bool width) const;
-    void LabelProblemOnce();
-    // The scene's drawing size follows the image control's before each step.
+    // The problem's labels on the scene's diagram.
+    void LabelProblem();
+    // The scene's drawing size follows the image control's before each step (a new size is
+    // painted whole).
     void FollowDrawingSize();
-    // After each of the scene's steps: the controls show its texts and choices, and a picture
-    // that changed gets the idle repaint.
-    void ShowScene();
-    // After a paint of the scene: a problem's labels on a whole new diagram, then the
-    // controls and the description; the caller shows the drawing at once.
-    void ShowPaintedScene();
-    void ShowSceneControls();
+    // After each of the scene's steps: the controls show its texts and choices, the drawing
+    // the parts of the picture that changed, and the description follows.
+    void Show(const SceneUpdate& update);
+    void ShowChanged(const std::vector<SurfaceRect>& rects);
+    void ShowSceneControls(const SceneTexts& texts, const SceneControls& controls);
 
     DiagramScene scene_;
-    // The scene has painted once: its radio groups hold a choice the window's may show.
-    bool scenePainted_ = false;
     // The controls are being set from the scene: their handlers, run by the setting, wait.
     bool showingScene_ = false;
-    // The scene's count of picture changes when the window last looked: a new drawing gets
-    // the idle repaint that shows it.
-    std::uint64_t shownChanges_ = 0;
     std::array<QLabel*, 3> statusPanels_{};
     bool idleRepaintPending_ = false;
     bool shown_ = false;
 
     std::optional<teaching::Problem> problem_;
-    bool problemLabelsDrawn_ = false;
     QString lengthTextBeforeProblems_;
     bool explanationShownBeforeProblems_ = false;
     PracticeWindow* practice_ = nullptr;

@@ -31,7 +31,7 @@ void TForm1::SetUpAccess() {
 }
 
 void TForm1::DescribeSlider() {
-    const QString description = State().SetTarget == 1
+    const QString description = Target() == SliderTarget::Dip
                                     ? tr("Sets the dip of the bed, 0 to 90 degrees")
                                     : tr("Sets the ground slope, 0 to 90 degrees");
     if (TrackBar1->accessibleDescription() != description) {

@@ -13,14 +13,14 @@ namespace korvalen {
 
 // The dialog is reached through the program's list of windows, given at start-up.
 void TForm1::Label2Click() {
-    MutableState().EntryTarget = 2;
+    scene_.ChooseEntry(EntryTarget::OutcropWidth);
     if (windows_ != nullptr && windows_->InputDialog) {
         windows_->InputDialog->ShowModal();
     }
 }
 
 void TForm1::Label3Click() {
-    MutableState().EntryTarget = 1;
+    scene_.ChooseEntry(EntryTarget::Thickness);
     if (windows_ != nullptr && windows_->InputDialog) {
         windows_->InputDialog->ShowModal();
     }
@@ -28,17 +28,12 @@ void TForm1::Label3Click() {
 
 std::optional<EntryRefusal> TForm1::TypeValue(const QString& text) {
     FollowDrawingSize();
-    const std::string typed = text.toStdString();
-    const std::optional<EntryRefusal> refusal =
-        State().EntryTarget == 1 ? scene_.TypeThickness(typed) : scene_.TypeOutcropWidth(typed);
+    const std::optional<EntryRefusal> refusal = scene_.TypeValue(text.toStdString());
     if (refusal) {
         return refusal;
     }
-    // The scene has painted the whole diagram: a problem's labels go on it again, and the
-    // paint's drawing is shown now, with no idle round of its own.
-    problemLabelsDrawn_ = false;
-    ShowPaintedScene();
-    ShowDrawing();
+    // The scene has painted the whole diagram, a problem's labels on it: shown at once.
+    Show(scene_.Paint());
     emit DiagramChanged();
     return std::nullopt;
 }

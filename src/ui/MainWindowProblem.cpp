@@ -14,14 +14,13 @@
 
 namespace korvalen {
 
-void TForm1::ShowSetting(const teaching::Setting& s, std::uint8_t setTarget) {
+void TForm1::ShowSetting(const teaching::Setting& s, SliderTarget target) {
     // The setting as the user's steps would leave it, the slider on what it sets, then the
     // whole diagram drawn from it at once.
-    scene_.PrepareSetting(s.Slope, s.SlopeDirection, s.Dip, s.DipDirection, setTarget);
-    MutableState().TrueThickness = s.Thickness;
-    RepaintNow();
+    FollowDrawingSize();
+    Show(scene_.ShowSetting(s, target));
+    emit DiagramChanged();
     ArrangePanel1();
-    DescribeDrawing();
 }
 
 void TForm1::ShowProblem(const teaching::Problem& p) {
@@ -42,18 +41,20 @@ void TForm1::ShowProblem(const teaching::Problem& p) {
                        : ThicknessTag(ProblemValueShown(p, false)));
     Image1->SetLegend(givens);
     SetStatusPanelText(2, QString());
-    ShowSetting(p.Settings, State().SetTarget);
+    ShowSetting(p.Settings, Target());
+    LabelProblem();
 }
 
-void TForm1::EndProblems(const teaching::Setting& restored, std::uint8_t setTarget) {
+void TForm1::EndProblems(const teaching::Setting& restored, SliderTarget target) {
     if (!problem_) {
-        ShowSetting(restored, setTarget);
+        ShowSetting(restored, target);
         return;
     }
     problem_.reset();
     Image1->SetLegend({});
     LockSettingControls(false);
-    ShowSetting(restored, setTarget);
+    scene_.ClearProblemLabels();
+    ShowSetting(restored, target);
     SetStatusPanelText(2, lengthTextBeforeProblems_);
     if (explanationShownBeforeProblems_ && Explanation() != nullptr) {
         Explanation()->ShowWindow();
@@ -75,24 +76,19 @@ QString TForm1::ProblemValueCaption(bool width) const {
                  : ThicknessLabelText(ProblemValueShown(*problem_, false));
 }
 
-void TForm1::LabelProblemOnce() {
-    // Once per full paint: the labels' lines are drawn in the exclusive-or mode, so a second
-    // drawing would take them away again.
-    if (!problem_ || problemLabelsDrawn_ || !State().DiagramDrawn) {
-        return;
-    }
-    problemLabelsDrawn_ = true;
+void TForm1::LabelProblem() {
     const teaching::Problem& p = *problem_;
     const bool thicknessAsked = teaching::Asks(p.Find, teaching::Quantity::TrueThickness);
     std::vector<std::string> legend;
     for (const QString& line : ProblemLegend(p)) {
         legend.push_back(line.toStdString());
     }
-    scene_.LabelProblem(
+    // The scene keeps them on every paint of the diagram until the problems end.
+    Show(scene_.ShowProblemLabels(
         OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
         (thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)))
             .toStdString(),
-        legend);
+        legend));
 }
 
 }  // namespace korvalen

@@ -220,7 +220,7 @@ void PracticeWindow::SetUpLayout() {
 void PracticeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!before_) {
-        before_ = Before{teaching::CurrentSetting(form_.State()), form_.State().SetTarget};
+        before_ = Before{teaching::CurrentSetting(form_.State()), form_.Target()};
         StartRound();
     }
 }
@@ -229,7 +229,7 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (before_) {
         round_.reset();
-        form_.EndProblems(before_->Settings, before_->SetTarget);
+        form_.EndProblems(before_->Settings, before_->Target);
         before_.reset();
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "scene/DiagramScene.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/PracticeRound.h"
 #include "teaching/Setting.h"
@@ -95,7 +96,7 @@ class PracticeWindow : public QWidget {
 
     struct Before {
         teaching::Setting Settings;
-        std::uint8_t SetTarget = 0;
+        SliderTarget Target = SliderTarget::Slope;
     };
 
     TForm1& form_;

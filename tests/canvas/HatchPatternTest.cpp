@@ -87,9 +87,7 @@ TEST(HatchResource, ReadsTheSameAsTheToolkitReadsIt) {
 }
 
 TEST(HatchBitmap, LoadsAsGreyBrickLinesOnWhite) {
-    DiagramState d;
-    ASSERT_TRUE(LoadHatchBitmap(d));
-    const PatternBitmap& hatch = d.HatchBitmap;
+    const PatternBitmap hatch = LoadHatchPattern();
     ASSERT_EQ(hatch.Width, 8);
     ASSERT_EQ(hatch.Height, 8);
     for (int y = 0; y < 8; ++y) {

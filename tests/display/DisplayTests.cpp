@@ -111,7 +111,7 @@ TEST_F(DisplayTest, ReducedViewMapsThePointerToDrawingPixels) {
     const QPoint control = bed / 2;
     QTest::mouseMove(form->Image1, control);
     EXPECT_EQ(form->StatusPanelText(0), QStringLiteral("X:%1  Y:%2").arg(bed.x()).arg(bed.y()));
-    EXPECT_TRUE(State().OverBedFront);
+    EXPECT_TRUE(form->PointerOverBed());
     EXPECT_EQ(form->cursor().shape(), Qt::PointingHandCursor);
 
     QTest::mousePress(form->Image1, Qt::LeftButton, {}, control);

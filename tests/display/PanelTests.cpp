@@ -115,7 +115,7 @@ class ExplanationPanel : public PanelTest, public ::testing::WithParamInterface<
 
 TEST_P(ExplanationPanel, FitsBesideTheWholeDrawingWithEveryTextWhole) {
     ExplanationWindow& explanation = OpenExplanation();
-    form->ShowSetting(GetParam().setting, 0);
+    form->ShowSetting(GetParam().setting, SliderTarget::Slope);
     Settle();
     QTest::qWait(50);
     Settle();
@@ -171,7 +171,7 @@ TEST_F(PanelTest, TheDrawingBesideTheExplanationKeepsOneSize) {
          {teaching::Setting{0, 'R', 90, 'R', 50}, teaching::Setting{10, 'L', 0, 'R', 80},
           teaching::Setting{25, 'R', 25, 'R', 50}, teaching::Setting{30, 'L', 60, 'R', 40},
           teaching::Setting{0, 'R', 90, 'R', 2147483647}}) {
-        form->ShowSetting(setting, 0);
+        form->ShowSetting(setting, SliderTarget::Slope);
         Settle();
         QTest::qWait(20);
         Settle();

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [] {
                                   SceneHost host;
                                   Tinputdlg dialog(host);
-                                  host.scene->MutableState().EntryTarget = 1;
+                                  host.scene->ChooseEntry(EntryTarget::Thickness);
                                   dialog.ShowModal();
                               }},
                     FrameCase{"ErrorBox", [] { ShowErrorBox(nullptr, "Something failed"); }},
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LongMessage, WrapsInABoxNoLargerThanTheScreen) {
     SceneHost host;
     Tinputdlg dialog(host);
-    host.scene->MutableState().EntryTarget = 1;
+    host.scene->ChooseEntry(EntryTarget::Thickness);
     const QString typed(5000, QLatin1Char('7'));
     QString text;
     bool wraps = false;

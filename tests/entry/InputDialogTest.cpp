@@ -40,27 +40,27 @@ using testing_support::WhenModal;
 struct SceneSnapshot {
     std::int32_t trueThickness;
     double outcropWidth;
-    bool diagramDrawn;
-    std::uint64_t pictureChanges;
+    bool pictureChanged;
     std::string thicknessLine;
     std::string widthLine;
 
-    static SceneSnapshot Take(const DiagramScene& scene) {
+    // What the scene holds; whether its picture changed since the last take.
+    static SceneSnapshot Take(DiagramScene& scene) {
         const DiagramState& d = scene.State();
-        return {d.TrueThickness,
-                d.OutcropWidth,
-                d.DiagramDrawn,
-                scene.PictureChanges(),
-                scene.Texts().ThicknessLine,
-                scene.Texts().WidthLine};
+        return {d.TrueThickness, d.OutcropWidth, !scene.TakeChangedRects().empty(),
+                scene.Texts().ThicknessLine, scene.Texts().WidthLine};
     }
     bool operator==(const SceneSnapshot&) const = default;
 };
 
 void PrintTo(const SceneSnapshot& s, std::ostream* os) {
-    *os << "{thickness " << s.trueThickness << ", width " << s.outcropWidth << ", drawn "
-        << s.diagramDrawn << ", picture changes " << s.pictureChanges << ", '" << s.thicknessLine
-        << "', '" << s.widthLine << "'}";
+    *os << "{thickness " << s.trueThickness << ", width " << s.outcropWidth << ", changed "
+        << s.pictureChanged << ", '" << s.thicknessLine << "', '" << s.widthLine << "'}";
+}
+
+// The dialog's target as the cases number it: 1 the thickness, 2 the outcrop width.
+EntryTarget TargetNumbered(std::uint8_t target) {
+    return target == 1 ? EntryTarget::Thickness : EntryTarget::OutcropWidth;
 }
 
 // What an error box showed.
@@ -82,18 +82,19 @@ class InputDialogTest : public testing::Test {
     void OpenScene(const char* locale, int dip = 90, int slope = 0) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         host.Open();
-        host.scene->ShowSettings(slope, 'R', dip, 'R', 50);
-        State().OutcropWidth = 57.7351;
-        State().EntryTarget = 1;
+        host.scene->ShowSetting({slope, 'R', dip, 'R', 50}, SliderTarget::Dip);
+        host.shownWidth = 57.7351;
+        host.scene->ChooseEntry(EntryTarget::Thickness);
+        host.scene->TakeChangedRects();
     }
 
-    DiagramState& State() { return host.scene->MutableState(); }
-    const DiagramScene& Scene() const { return *host.scene; }
+    void ChooseEntry(std::uint8_t target) { host.scene->ChooseEntry(TargetNumbered(target)); }
+    DiagramScene& Scene() { return *host.scene; }
 
     // Opens the dialog for Target, types Text and presses OK; answers an error box if one
     // comes and returns what it showed.
     std::optional<ShownBox> TypeAndPressOk(std::uint8_t target, const QString& text) {
-        State().EntryTarget = target;
+        ChooseEntry(target);
         std::optional<ShownBox> shown;
         WhenModal<Tinputdlg>([&](Tinputdlg* opened) {
             opened->Edit1->setText(text);
@@ -169,7 +170,7 @@ TEST_F(InputDialogTest, FocusStartsOnOkAndTabRunsOkCancelEdit) {
 }
 
 TEST_F(InputDialogTest, FormShowFillsTheDialogAtEveryOpening) {
-    State().EntryTarget = 2;
+    ChooseEntry(2);
     QString label;
     QString text;
     WhenModal<Tinputdlg>([&](Tinputdlg* shown) {
@@ -183,7 +184,7 @@ TEST_F(InputDialogTest, FormShowFillsTheDialogAtEveryOpening) {
     EXPECT_EQ(text, "57.74");
 
     // The edit of the cancelled opening is gone at the next one.
-    State().EntryTarget = 1;
+    ChooseEntry(1);
     WhenModal<Tinputdlg>([&](Tinputdlg* shown) {
         label = shown->Label1->text();
         text = shown->Edit1->text();
@@ -216,19 +217,16 @@ class AcceptedEntry : public InputDialogTest, public testing::WithParamInterface
 TEST_P(AcceptedEntry, TypesTheValueIntoTheSceneWhichDrawsTheDiagramAgain) {
     const AcceptedCase& c = GetParam();
     OpenScene(c.locale, c.dip, c.slope);
-    const std::uint64_t changesBefore = Scene().PictureChanges();
-
     EXPECT_EQ(TypeAndPressOk(c.target, QString::fromUtf8(c.typed)), std::nullopt);
 
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_FALSE(stillVisibleAfterOk);
     EXPECT_EQ(host.handed, QStringList{QString::fromUtf8(c.typed)});
-    EXPECT_EQ(Scene().State().EntryTarget, c.target);
+    EXPECT_EQ(Scene().Entry(), TargetNumbered(c.target));
     EXPECT_EQ(Scene().State().TrueThickness, c.thickness);
     // Drawn again at once: the thickness line shows the number, whatever form it was typed
     // in, and the width line the width of the new drawing.
-    EXPECT_TRUE(Scene().State().DiagramDrawn);
-    EXPECT_GT(Scene().PictureChanges(), changesBefore);
+    EXPECT_FALSE(Scene().TakeChangedRects().empty());
     EXPECT_EQ(Scene().Texts().ThicknessLine, "True Thickness   : " + std::to_string(c.thickness));
     EXPECT_EQ(Scene().Texts().WidthLine, c.widthLine);
 }
@@ -306,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "does not fit a 32-bit integer."}));
 
 TEST_F(InputDialogTest, OkAtOnceTypesTheShownRoundedWidth) {
-    State().EntryTarget = 2;
+    ChooseEntry(2);
     WhenModal<Tinputdlg>([](Tinputdlg* shown) { shown->OKBtn->click(); });
     EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
     EXPECT_EQ(host.handed, QStringList{"57.74"});
@@ -315,7 +313,6 @@ TEST_F(InputDialogTest, OkAtOnceTypesTheShownRoundedWidth) {
 }
 
 TEST_F(InputDialogTest, EnterInTheEditBoxPressesOk) {
-    const std::uint64_t changesBefore = Scene().PictureChanges();
     WhenModal<Tinputdlg>([](Tinputdlg* shown) {
         shown->Edit1->setFocus();
         shown->Edit1->setText("12");
@@ -323,7 +320,7 @@ TEST_F(InputDialogTest, EnterInTheEditBoxPressesOk) {
     });
     EXPECT_EQ(dialog.ShowModal(), QDialog::Accepted);
     EXPECT_EQ(Scene().State().TrueThickness, 12);
-    EXPECT_GT(Scene().PictureChanges(), changesBefore);
+    EXPECT_FALSE(Scene().TakeChangedRects().empty());
 }
 
 // Every way of leaving without OK.
@@ -339,7 +336,7 @@ class LeavingWithoutOk : public InputDialogTest, public testing::WithParamInterf
 
 TEST_P(LeavingWithoutOk, ChangesNothing) {
     for (const std::uint8_t target : {std::uint8_t{1}, std::uint8_t{2}}) {
-        State().EntryTarget = target;
+        ChooseEntry(target);
         const SceneSnapshot before = SceneSnapshot::Take(Scene());
         WhenModal<Tinputdlg>([way = GetParam()](Tinputdlg* shown) {
             shown->Edit1->setText("7");

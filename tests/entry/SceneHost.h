@@ -25,19 +25,34 @@ class SceneHost : public InputDialogHost {
     void Open() {
         scene = std::make_unique<DiagramScene>(800, 640, TranslatedSceneLanguage());
         scene->Paint();
+        shownWidth.reset();
     }
 
-    const DiagramState& EntryDiagram() const override { return scene->State(); }
+    // The diagram the dialog shows; with a width given, its width is shown as that number
+    // (one with more decimals than a drawing measures, say).
+    const DiagramState& EntryDiagram() const override {
+        shown = scene->State();
+        if (shownWidth) {
+            shown.OutcropWidth = *shownWidth;
+        }
+        return shown;
+    }
+    EntryTarget Entry() const override { return scene->Entry(); }
 
+    // A value taken draws the diagram again, which measures its width anew.
     std::optional<EntryRefusal> TypeValue(const QString& text) override {
         handed << text;
-        const std::string typed = text.toStdString();
-        return scene->State().EntryTarget == 1 ? scene->TypeThickness(typed)
-                                               : scene->TypeOutcropWidth(typed);
+        const std::optional<EntryRefusal> refusal = scene->TypeValue(text.toStdString());
+        if (!refusal) {
+            shownWidth.reset();
+        }
+        return refusal;
     }
 
     std::unique_ptr<DiagramScene> scene;
     QStringList handed;
+    std::optional<double> shownWidth;
+    mutable DiagramState shown;
 };
 
 }  // namespace korvalen::testing_support

@@ -76,17 +76,20 @@ int ChangedOffSegment(const QImage& before, const QImage& after, TPoint a, TPoin
 
 class AnnotationTest : public PaintingTest {
   protected:
+    // A press with the pointer over the bed (overBed) or off it; the labels' length goes to
+    // status panel 2 as the window shows it.
     void Press() {
-        if (diagram.OverBedTop || diagram.OverBedFront) {
-            annotation.labelDiagram(diagram.DipAngle);
+        if (overBed) {
+            controls.panels[2] = QString::fromStdString(annotation.labelDiagram(diagram.DipAngle));
         }
         annotation.DrawContactContinuations();
     }
+    bool overBed = false;
 };
 
 TEST_F(AnnotationTest, DefaultsPressedOnTheTopFace) {
     FullPaint();
-    diagram.OverBedTop = true;
+    overBed = true;
     const QImage before = Picture();
     Press();
     EXPECT_EQ(controls.panels[2], QStringLiteral("50"));
@@ -112,7 +115,7 @@ TEST_F(AnnotationTest, DipSixtyToTheRightTurnsTheThicknessLabel) {
     QLocale::setDefault(QLocale::c());
     diagram.DipAngle = 60;
     FullPaint();
-    diagram.OverBedFront = true;
+    overBed = true;
     Press();
     EXPECT_EQ(controls.panels[2], QStringLiteral("49.7393204617835"));
     const BluePixels blue = CountBlue(canvas, {{{236, 130}, 0}, {{276, 424}, 30}});
@@ -126,11 +129,11 @@ TEST_F(AnnotationTest, DipSixtyToTheRightTurnsTheThicknessLabel) {
 TEST_F(AnnotationTest, PanelUsesTheLocaleDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // The window takes its words and separators when it is made.
-    DiagramAnnotation german(diagram, canvas, controls, TranslatedSceneLanguage());
+    DiagramAnnotation german(diagram, canvas, TranslatedSceneLanguage());
     diagram.DipAngle = 60;
     FullPaint();
-    diagram.OverBedTop = true;
-    german.labelDiagram(diagram.DipAngle);
+    overBed = true;
+    controls.panels[2] = QString::fromStdString(german.labelDiagram(diagram.DipAngle));
     EXPECT_EQ(controls.panels[2], QStringLiteral("49,7393204617835"));
     QLocale::setDefault(QLocale::c());
 }
@@ -141,7 +144,7 @@ TEST_P(FlatBedLabel, ThicknessLabelIsTurnedAQuarter) {
     diagram.DipDirection = GetParam();
     diagram.DipAngle = 0;
     FullPaint();
-    diagram.OverBedTop = true;
+    overBed = true;
     Press();
     // The thickness line runs straight down from the middle of the upper contact's section.
     const TPoint q1 = MidPoint(diagram.BedFront[1], diagram.BedFront[2]);
@@ -178,7 +181,7 @@ TEST_F(AnnotationTest, BedPlacedThroughTheGroundIsLabelled) {
     FullPaint();
     ASSERT_EQ(controls.label2, QStringLiteral("Width of Outcrop : 99.48"));
     const QImage before = Picture();
-    diagram.OverBedFront = true;
+    overBed = true;
     Press();
     EXPECT_NEAR(controls.panels[2].toDouble(), 50.0, 1.0) << controls.panels[2].toStdString();
     EXPECT_GT(DifferingPixels(before, SurfaceImage(canvas)), 100);
@@ -195,8 +198,8 @@ TEST_F(AnnotationTest, PressAwayFromTheBedDrawsOnlyTheContactContinuations) {
     diagram.DipAngle = 45;
     FullPaint();
     const QImage before = Picture();
-    diagram.OverBedTop = false;
-    diagram.OverBedFront = false;
+    overBed = false;
+    overBed = false;
     Press();
     EXPECT_EQ(ChangedOffSegment(before, SurfaceImage(canvas), {156, 145}, {191, 180}), 0);
     EXPECT_GT(DifferingPixels(before, SurfaceImage(canvas)), 5);
@@ -206,10 +209,9 @@ TEST_F(AnnotationTest, PressAwayFromTheBedDrawsOnlyTheContactContinuations) {
 TEST_F(AnnotationTest, LinesTakeThePenColourTheLastDrawingLeft) {
     diagram.DipAngle = 45;
     FullPaint();
-    MoveSlopeTo(1);  // leaves the pen black
-    MoveSlopeTo(0);
-    EXPECT_EQ(canvas.PenColor(), clBlack);
-    diagram.OverBedTop = false;
+    EXPECT_EQ(canvas.PenColor(), clRed) << "a whole paint ends with the bed";
+    canvas.SetPenColor(clBlack);  // as a slope moved in place leaves it
+    overBed = false;
     Press();
     EXPECT_EQ(canvas.PenColor(), clBlack);
     EXPECT_EQ(canvas.PenStyleValue(), PenStyle::psDot);

@@ -7,42 +7,39 @@
 
 #include "files/LookAlikeFonts.h"
 #include "files/SurfaceImage.h"
+#include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "render/Canvas.h"
 #include "render/DiagramAnnotation.h"
-#include "render/DiagramControls.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
 #include "support/FakeControls.h"
 
 namespace korvalen::testing {
 
-// A painter on an 800 x 640 surface with the start-up defaults and the hatch loaded.
+// A painter's drawing of 800 x 640 pixels with the start-up defaults and the hatch loaded: the
+// diagram's settings are written, then the construction and the whole picture follow.
 class PaintingTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetDiagramDefaults(diagram);
-        LoadHatchBitmap(diagram);
-    }
+    void SetUp() override { SetDiagramDefaults(diagram); }
 
-    // Declares the diagram stale and paints it whole, as a direction change does.
+    // The whole diagram from its settings: the construction, then the picture, and the value
+    // lines as the window shows them.
     void FullPaint() {
-        diagram.DiagramDrawn = false;
-        painter.FormPaint();
+        ConstructDiagram(diagram, CurrentSettings(diagram), controls.width, controls.height);
+        PaintDiagram(diagram, hatch, canvas, controls.width, controls.height);
+        controls.label2 = WidthLineOf(diagram);
+        controls.label3 = ThicknessLineOf(diagram);
     }
 
-    // A slider step while the slider sets the slope.
+    // A slider step while the slider sets the slope, or the dip.
     void MoveSlopeTo(int slope) {
         diagram.SlopeAngle = slope;
-        painter.ChangeSlope(slope);
+        FullPaint();
     }
-
-    // A slider step while the slider sets the dip: erase, rebuild, draw.
     void MoveDipTo(int dip) {
-        painter.PlotBed(clRed);
         diagram.DipAngle = dip;
-        painter.ComputeBed();
-        painter.PlotBed(clRed);
+        FullPaint();
     }
 
     QImage Picture() const { return SurfaceImage(canvas).copy(); }
@@ -54,9 +51,9 @@ class PaintingTest : public ::testing::Test {
 
     DiagramState diagram;
     FakeControls controls;
+    PatternBitmap hatch = LoadHatchPattern();
     Canvas canvas;
-    DiagramPainter painter{diagram, canvas, controls};
-    DiagramAnnotation annotation{diagram, canvas, controls};
+    DiagramAnnotation annotation{diagram, canvas};
 };
 
 }  // namespace korvalen::testing

@@ -72,9 +72,6 @@ TEST_F(PaintingTest, DefaultFullPaintDrawsFrameBlockAndBed) {
     EXPECT_EQ(At(650, 400), clWhite);
     EXPECT_EQ(controls.label3, QStringLiteral("True Thickness   : 50"));
     EXPECT_EQ(controls.label2, QStringLiteral("Width of Outcrop : 50.00"));
-    EXPECT_EQ(controls.radioGroup2, 0);
-    EXPECT_EQ(controls.radioGroup1, 1);
-    EXPECT_EQ(controls.radioGroup1Caption, QStringLiteral("Set Slope Direction"));
 }
 
 TEST_F(PaintingTest, HatchTilesFromTheOriginAndCombinesByExclusiveOr) {
@@ -116,8 +113,8 @@ TEST_F(PaintingTest, PlotBedTwiceRestoresEveryPixel) {
         diagram.DipAngle = dip;
         FullPaint();
         const QImage before = Picture();
-        painter.PlotBed(clRed);
-        painter.PlotBed(clRed);
+        PlotBed(diagram, hatch, canvas, clRed);
+        PlotBed(diagram, hatch, canvas, clRed);
         EXPECT_EQ(DifferingPixels(before, Picture()), 0) << "dip " << dip;
     }
 }
@@ -335,29 +332,6 @@ TEST_F(PaintingTest, BedClosedAroundABottomCornerShowsTheBlockEdges) {
     // Along the bottom edge and the right edge inside the section, the red lines cancel.
     EXPECT_EQ(At(545, 630) & 0xE0E0E0, 0u);
     EXPECT_EQ(At(550, 600) & 0xE0E0E0, 0u);
-}
-
-TEST_F(PaintingTest, DirectionGroupCaptionFollowsWhatTheSliderSets) {
-    diagram.SetTarget = 1;
-    diagram.DipDirection = 'L';
-    FullPaint();
-    EXPECT_EQ(controls.radioGroup1Caption, QStringLiteral("Set Dip Direction"));
-    EXPECT_EQ(controls.radioGroup1, 0);
-    diagram.SetTarget = 0;
-    painter.FormPaint();
-    EXPECT_EQ(controls.radioGroup1Caption, QStringLiteral("Set Slope Direction"));
-    EXPECT_EQ(controls.radioGroup1, 1);
-}
-
-TEST_F(PaintingTest, PaintWhileDrawnChangesNothing) {
-    FullPaint();
-    const QImage before = Picture();
-    int changes = 0;
-    canvas.SetChangeCallback([&changes] { ++changes; });
-    painter.FormPaint();
-    painter.FormPaint();
-    EXPECT_EQ(changes, 0);
-    EXPECT_EQ(DifferingPixels(before, Picture()), 0);
 }
 
 TEST_F(PaintingTest, ResizedImageGetsAWholeDiagramAtItsNewSize) {

@@ -24,13 +24,13 @@ using namespace korvalen::testing;
 // The user's way: every step of the window, one after the other, with its idle paints.
 std::optional<EntryRefusal> StepByStep(DiagramScene& scene, const FigureRequest& request) {
     scene.Paint();
-    scene.ChooseSliderTarget(0);
+    scene.ChooseSliderTarget(SliderTarget::Slope);
     scene.Paint();
     scene.ChooseDirection(request.SlopeDirection);
     scene.Paint();
     scene.SetSliderPosition(request.Slope);
     scene.Paint();
-    scene.ChooseSliderTarget(1);
+    scene.ChooseSliderTarget(SliderTarget::Dip);
     scene.Paint();
     scene.ChooseDirection(request.DipDirection);
     scene.Paint();
@@ -65,7 +65,7 @@ void ExpectSame(const DiagramScene& atOnce, const DiagramScene& stepped, const s
     EXPECT_EQ(atOnce.Texts(), stepped.Texts());
     EXPECT_EQ(atOnce.Controls(), stepped.Controls());
     EXPECT_TRUE(atOnce.State() == stepped.State());
-    EXPECT_EQ(atOnce.PaintPending(), stepped.PaintPending());
+    EXPECT_EQ(atOnce.Setting(), stepped.Setting());
 }
 
 void ExpectBothWaysAgree(const FigureRequest& request) {
@@ -122,13 +122,14 @@ TEST_P(SettingGrid, SliderLeftOnTheSlopeAgreesToo) {
     // which the user reaches by choosing it again after the dip.
     ForEachSetting([](const FigureRequest& request) {
         DiagramScene atOnce(request.Width, request.Height);
-        atOnce.PrepareSetting(request.Slope, request.SlopeDirection, request.Dip,
-                              request.DipDirection, 0);
+        atOnce.PrepareSetting({request.Slope, request.SlopeDirection, request.Dip,
+                               request.DipDirection, atOnce.Setting().Thickness},
+                              SliderTarget::Slope);
         TypeRequestedValue(atOnce, request);
         atOnce.Paint();
         DiagramScene stepped(request.Width, request.Height);
         StepByStep(stepped, request);
-        stepped.ChooseSliderTarget(0);
+        stepped.ChooseSliderTarget(SliderTarget::Slope);
         stepped.Paint();
         ExpectSame(atOnce, stepped, Describe(request));
     });

@@ -3,12 +3,16 @@
 #include <QImage>
 #include <QString>
 #include <ostream>
+#include <string>
 
 #include "files/SurfaceImage.h"
+#include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "render/Canvas.h"
-#include "render/DiagramControls.h"
 #include "render/DiagramPainter.h"
+#include "render/HatchPattern.h"
+#include "render/SceneLanguage.h"
+#include "render/SceneWords.h"
 
 // Shows QStrings readably in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -17,35 +21,14 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace korvalen::testing {
 
-// Records what painting writes to the window's controls. Selecting an item runs nothing
-// here: the nesting of click handlers belongs to the window and is tested there.
-class FakeControls : public DiagramControls {
-  public:
+// What a painting test reads beside the picture: the drawing's size, the value lines a paint
+// leaves and the status panels.
+struct FakeControls {
     int width = 800;
     int height = 640;
     QString label2;
     QString label3;
-    int radioGroup2 = -1;
-    int radioGroup1 = -1;
-    QString radioGroup1Caption;
     QString panels[3];
-
-    int ImageWidth() const override { return width; }
-    int ImageHeight() const override { return height; }
-    void SetLabel2Caption(const std::string& text) override {
-        label2 = QString::fromStdString(text);
-    }
-    void SetLabel3Caption(const std::string& text) override {
-        label3 = QString::fromStdString(text);
-    }
-    void SetRadioGroup2ItemIndex(int index) override { radioGroup2 = index; }
-    void SetRadioGroup1ItemIndex(int index) override { radioGroup1 = index; }
-    void SetRadioGroup1Caption(const std::string& text) override {
-        radioGroup1Caption = QString::fromStdString(text);
-    }
-    void SetStatusPanelText(int panel, const std::string& text) override {
-        panels[panel] = QString::fromStdString(text);
-    }
 };
 
 // Counts the pixels where two pictures differ.
@@ -64,8 +47,17 @@ inline int DifferingPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
+// The value lines of a painted diagram, in the program's English words.
+inline QString WidthLineOf(const DiagramState& state) {
+    return QString::fromStdString(WidthLineWords(SceneLanguage{}, state.OutcropWidth));
+}
+inline QString ThicknessLineOf(const DiagramState& state) {
+    return QString::fromStdString(
+        ThicknessLineWords(SceneLanguage{}, std::to_string(state.TrueThickness)));
+}
+
 // What a fresh full paint of the settings of `state` shows on a surface of the given size: the
-// picture and the two value lines it writes. Paints a copy; `state` is left as it was.
+// picture and the two value lines. Paints a construction of its own; `state` is left as it was.
 struct FreshPaint {
     QImage picture;
     QString label2;
@@ -73,15 +65,11 @@ struct FreshPaint {
 };
 
 inline FreshPaint FreshFullPaintWithTexts(const DiagramState& state, int width, int height) {
-    DiagramState copy = state;
-    FakeControls controls;
-    controls.width = width;
-    controls.height = height;
+    DiagramState fresh;
+    ConstructDiagram(fresh, CurrentSettings(state), width, height);
     Canvas canvas;
-    DiagramPainter painter(copy, canvas, controls);
-    copy.DiagramDrawn = false;
-    painter.FormPaint();
-    return {SurfaceImage(canvas).copy(), controls.label2, controls.label3};
+    PaintDiagram(fresh, LoadHatchPattern(), canvas, width, height);
+    return {SurfaceImage(canvas).copy(), WidthLineOf(fresh), ThicknessLineOf(fresh)};
 }
 
 // The picture a fresh full paint gives for the settings of `state` on a surface of the given

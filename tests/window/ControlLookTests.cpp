@@ -174,7 +174,7 @@ TEST_F(WindowTest, LengthPanelShowsItsWholeNumberAndSaysWhatItIs) {
     const TPoint b = State().BedTop[2];
     const QPoint middle((a.X + b.X) / 2, (a.Y + b.Y) / 2);
     QTest::mouseMove(form->Image1, middle);
-    ASSERT_TRUE(State().OverBedTop);
+    ASSERT_TRUE(form->PointerOverBed());
     QTest::mousePress(form->Image1, Qt::LeftButton, {}, middle);
     Settle();
     auto* panel = form->StatusBar1->findChildren<QLabel*>().back();

@@ -100,7 +100,7 @@ void HeadlessRenderer::Apply(const FigureRequest& options) {
     }
     for (const auto& step : options.Steps) {
         const int target = step.SetsDip ? 1 : 0;
-        if (window_.State().SetTarget != target) {
+        if ((window_.Target() == SliderTarget::Dip ? 1 : 0) != target) {
             ChooseSetTarget(target);
         }
         DragSlider(step.Angle);

@@ -138,7 +138,7 @@ struct ValueLineCase {
     const char* name;
     ClickableLabel* TForm1::*line;
     Qt::Key key;
-    std::uint8_t entryTarget;
+    EntryTarget entryTarget;
     const char* dialogLabel;
 };
 
@@ -164,21 +164,22 @@ TEST_P(ValueLineByKeyboard, TabReachesItAndTheKeyOpensTheDialog) {
     });
     QTest::keyClick(line, c.key);
     Settle();
-    EXPECT_EQ(State().EntryTarget, c.entryTarget);
+    EXPECT_EQ(form->Entry(), c.entryTarget);
     EXPECT_EQ(shownLabel, QString::fromLatin1(c.dialogLabel));
     EXPECT_EQ(State().TrueThickness, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ValueLineByKeyboard,
-                         ::testing::Values(ValueLineCase{"ThicknessByEnter", &TForm1::Label3,
-                                                         Qt::Key_Return, 1, "True Thickness"},
-                                           ValueLineCase{"ThicknessByKeypadEnter", &TForm1::Label3,
-                                                         Qt::Key_Enter, 1, "True Thickness"},
-                                           ValueLineCase{"WidthBySpace", &TForm1::Label2,
-                                                         Qt::Key_Space, 2, "Width of Outcrop"}),
-                         [](const ::testing::TestParamInfo<ValueLineCase>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ValueLineByKeyboard,
+    ::testing::Values(ValueLineCase{"ThicknessByEnter", &TForm1::Label3, Qt::Key_Return,
+                                    EntryTarget::Thickness, "True Thickness"},
+                      ValueLineCase{"ThicknessByKeypadEnter", &TForm1::Label3, Qt::Key_Enter,
+                                    EntryTarget::Thickness, "True Thickness"},
+                      ValueLineCase{"WidthBySpace", &TForm1::Label2, Qt::Key_Space,
+                                    EntryTarget::OutcropWidth, "Width of Outcrop"}),
+    [](const ::testing::TestParamInfo<ValueLineCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST_F(KeyboardTest, TabRunsFromTheSliderDownToTheValueLines) {
     ASSERT_TRUE(TabTo(form->Label3));

@@ -376,7 +376,7 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
     form->Explain1->trigger();
     Settle();
     const teaching::Setting setting = teaching::CurrentSetting(State());
-    const std::uint8_t target = State().SetTarget;
+    const SliderTarget target = form->Target();
     const QImage picture = Picture();
     const int position = form->TrackBar1->Position();
     const QStringList texts = MainWindowTexts() << form->Label1->text() << form->Label5->text()
@@ -392,7 +392,7 @@ TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
 
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(teaching::CurrentSetting(State()), setting);
-    EXPECT_EQ(State().SetTarget, target);
+    EXPECT_EQ(form->Target(), target);
     EXPECT_EQ(form->TrackBar1->Position(), position);
     EXPECT_EQ(MainWindowTexts() << form->Label1->text() << form->Label5->text()
                                 << form->RadioGroup1->title(),

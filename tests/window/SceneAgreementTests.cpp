@@ -34,6 +34,7 @@ void PrintTo(const Agreement& agreement, std::ostream* out) {
 struct WindowFigure {
     QImage picture;
     DiagramState state;
+    SliderTarget target = SliderTarget::Slope;
     std::string slopeLine, dipLine, thicknessLine, widthLine, caption;
     std::array<std::string, 3> panels;
 };
@@ -43,6 +44,7 @@ WindowFigure DrawInWindow(const FigureRequest& request) {
     WithFreshFigure(request, [&figure](TForm1& window, HeadlessRenderer&) {
         figure.picture = SurfaceImage(window.Surface()).copy();
         figure.state = window.State();
+        figure.target = window.Target();
         figure.slopeLine = window.Label1->text().toStdString();
         figure.dipLine = window.Label5->text().toStdString();
         figure.thicknessLine = window.Label3->text().toStdString();
@@ -93,7 +95,7 @@ TEST_P(SceneAgreement, SceneDrawsWhatTheWindowDraws) {
     EXPECT_EQ(state.SurfacePlane, window.state.SurfacePlane);
     EXPECT_EQ(state.OutcropWidth, window.state.OutcropWidth);
     EXPECT_EQ(state.TrueThickness, window.state.TrueThickness);
-    EXPECT_EQ(state.SetTarget, window.state.SetTarget);
+    EXPECT_EQ(scene.Controls().Target, window.target);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,8 +47,11 @@ class SliderSequence : public WindowTest, public ::testing::WithParamInterface<D
         EXPECT_EQ(form->Label5->text(), DipLabelText(State().DipAngle)) << steps;
         EXPECT_EQ(form->StatusPanelText(0), SlopeStatusText(State().SlopeAngle)) << steps;
         EXPECT_EQ(form->StatusPanelText(1), DipStatusText(State().DipAngle)) << steps;
-        EXPECT_EQ(form->RadioGroup1->title(), DirectionGroupCaption(State().SetTarget)) << steps;
-        const int shown = State().SetTarget == 1 ? State().DipAngle : State().SlopeAngle;
+        EXPECT_EQ(form->RadioGroup1->title(),
+                  DirectionGroupCaption(form->Target() == SliderTarget::Dip ? 1 : 0))
+            << steps;
+        const int shown =
+            form->Target() == SliderTarget::Dip ? State().DipAngle : State().SlopeAngle;
         EXPECT_EQ(form->TrackBar1->Position(), shown) << steps;
         return !HasFailure();
     }
@@ -84,7 +87,7 @@ TEST_P(SliderSequence, EveryStepShowsWhatAFreshPaintShows) {
                 kind < 6 ? static_cast<int>(random() % 91)
                          : std::clamp(position + static_cast<int>(random() % 7) - 3, 0, 90);
             form->TrackBar1->DragTo(target);
-            steps << (State().SetTarget == 1 ? " dip:" : " slope:") << target;
+            steps << (form->Target() == SliderTarget::Dip ? " dip:" : " slope:") << target;
         }
         Settle();
         const int after = State().SlopeAngle;

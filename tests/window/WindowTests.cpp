@@ -10,6 +10,7 @@
 
 #include "FileDialogInput.h"
 #include "WindowFixture.h"
+#include "geometry/Primitives.h"
 #include "ui/AboutBox.h"
 #include "ui/DrawingSaveDialog.h"
 #include "ui/TermsWindow.h"
@@ -34,7 +35,6 @@ TEST_F(WindowTest, StartsWithGroundSlopeRightAndTheWholeDiagram) {
     EXPECT_TRUE(form->StatusPanelText(2).isEmpty());
     EXPECT_EQ(form->Label3->text(), QStringLiteral("True Thickness   : 50"));
     EXPECT_EQ(form->Label2->text(), QStringLiteral("Width of Outcrop : 50.00"));
-    EXPECT_TRUE(State().DiagramDrawn);
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
 }
 
@@ -68,7 +68,7 @@ TEST_F(WindowTest, ChoosingDipOfBedMovesTheSliderAndKeepsThePicture) {
     const QImage before = Picture();
     form->RadioGroup2->ClickItem(1);
     Settle();
-    EXPECT_EQ(State().SetTarget, 1);
+    EXPECT_EQ(form->Target(), SliderTarget::Dip);
     EXPECT_EQ(form->TrackBar1->Position(), 90);
     EXPECT_EQ(form->RadioGroup1->title(), QStringLiteral("Set Dip Direction"));
     EXPECT_TRUE(form->Label5->isEnabled());
@@ -114,13 +114,16 @@ TEST_F(WindowTest, DirectionChangeRepaintsTheWholeDiagram) {
 TEST_F(WindowTest, PointerOverTheBedShowsTheHandAndTheCoordinates) {
     QTest::mouseMove(form->Image1, QPoint(150, 400));
     EXPECT_EQ(form->StatusPanelText(0), QStringLiteral("X:150  Y:400"));
-    EXPECT_TRUE(State().OverBedFront);
+    // Over the bed's front section, then over its outcrop, then beside the bed.
+    EXPECT_TRUE(PointInFace(State().BedFront, 150.0f, 400.0f));
+    EXPECT_TRUE(form->PointerOverBed());
     EXPECT_EQ(form->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(form->Image1, QPoint(250, 120));
-    EXPECT_TRUE(State().OverBedTop);
+    EXPECT_TRUE(PointInFace(State().BedTop, 250.0f, 120.0f));
+    EXPECT_TRUE(form->PointerOverBed());
     EXPECT_EQ(form->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(form->Image1, QPoint(600, 400));
-    EXPECT_FALSE(State().OverBedTop || State().OverBedFront);
+    EXPECT_FALSE(form->PointerOverBed());
     EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(form->StatusPanelText(1), QStringLiteral("Dip of bed - 90") + kDegree);
 }

@@ -54,12 +54,12 @@ struct DrawingFonts {
 
 DrawingFonts FontsOfTheDrawing() {
     DiagramScene scene(800, 640);
-    scene.ShowSettings(20, 'R', 45, 'R', 50);
+    scene.ShowSetting({20, 'R', 45, 'R', 50}, SliderTarget::Dip);
     DrawingFonts fonts;
-    scene.LabelProblem("OW ?", " TT  50", {});
+    scene.ShowProblemLabels("OW ?", " TT  50", {});
     fonts.Tags = scene.Surface().Font();
     fonts.Tags.Escapement = 0;
-    scene.LabelProblem("OW ?", " TT  50", {"Dip 45°"});
+    scene.ShowProblemLabels("OW ?", " TT  50", {"Dip 45°"});
     fonts.Legend = scene.Surface().Font();
     return fonts;
 }

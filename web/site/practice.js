@@ -219,6 +219,7 @@ const KorvalenPractice = (() => {
         const b = round.before;
         round = null;
         setLocked(false);
+        m._kv_clear_problem();
         m._kv_show_settings(b.slope, b.slopeDirection.charCodeAt(0), b.dip, b.dipDirection.charCodeAt(0), b.trueThickness);
         m._kv_target(b.target);
         page.arrange();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/Canvas.h"
@@ -25,6 +26,8 @@ struct PageState {
     SceneLanguage Language;
     std::unique_ptr<DiagramScene> Scene;
     std::vector<std::int32_t> Rects;  // count, then x, y, width, height of each
+    // What the scene's steps changed in the picture since the page last took it.
+    std::vector<korvalen::SurfaceRect> Changed;
     // The picture as the canvas takes it, bytes R, G, B, A: kept up to date rectangle by
     // rectangle as the scene reports changes.
     std::vector<std::uint32_t> Rgba;
@@ -38,6 +41,12 @@ PageState& Page() {
 
 DiagramScene& Scene() {
     return *Page().Scene;
+}
+
+// Every step's update: its changed rectangles wait for the page to take them.
+void Keep(const korvalen::SceneUpdate& update) {
+    std::vector<korvalen::SurfaceRect>& changed = Page().Changed;
+    changed.insert(changed.end(), update.Changed.begin(), update.Changed.end());
 }
 
 // -1 for a value taken, otherwise the reason it was refused.
@@ -100,6 +109,7 @@ EMSCRIPTEN_KEEPALIVE void kv_set_separators(int shown, int typed) {
 EMSCRIPTEN_KEEPALIVE void kv_create(int width, int height) {
     Page().Scene.reset();
     Page().Scene = std::make_unique<DiagramScene>(width, height, Page().Language);
+    Page().Changed.clear();
 }
 
 // Unpacks the glyphs of every face now. The first paint unpacks only the upright faces; the
@@ -141,45 +151,56 @@ EMSCRIPTEN_KEEPALIVE int kv_tag_ink_height() {
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_slider(int position) {
-    Scene().SetSliderPosition(position);
+    Keep(Scene().SetSliderPosition(position));
 }
 EMSCRIPTEN_KEEPALIVE void kv_target(int target) {
-    Scene().ChooseSliderTarget(static_cast<std::uint8_t>(target));
+    Keep(Scene().ChooseSliderTarget(target == 1 ? korvalen::SliderTarget::Dip
+                                                : korvalen::SliderTarget::Slope));
 }
 EMSCRIPTEN_KEEPALIVE void kv_direction(int direction) {
-    Scene().ChooseDirection(static_cast<char>(direction));
+    Keep(Scene().ChooseDirection(static_cast<char>(direction)));
 }
 EMSCRIPTEN_KEEPALIVE int kv_type_thickness(const char* text) {
-    return RefusalCode(Scene().TypeThickness(text));
+    const int code = RefusalCode(Scene().TypeThickness(text));
+    Keep(Scene().Paint());
+    return code;
 }
 EMSCRIPTEN_KEEPALIVE int kv_type_width(const char* text) {
-    return RefusalCode(Scene().TypeOutcropWidth(text));
+    const int code = RefusalCode(Scene().TypeOutcropWidth(text));
+    Keep(Scene().Paint());
+    return code;
 }
 EMSCRIPTEN_KEEPALIVE void kv_move(int x, int y) {
-    Scene().MovePointer(x, y);
+    Keep(Scene().MovePointer(x, y));
 }
 EMSCRIPTEN_KEEPALIVE void kv_press(int x, int y) {
-    Scene().Press(x, y);
+    Keep(Scene().Press(x, y));
 }
 EMSCRIPTEN_KEEPALIVE void kv_release() {
-    Scene().Release();
+    Keep(Scene().Release());
 }
 EMSCRIPTEN_KEEPALIVE void kv_resize(int width, int height) {
-    Scene().Resize(width, height);
+    Keep(Scene().Resize(width, height));
 }
 EMSCRIPTEN_KEEPALIVE void kv_paint() {
-    Scene().Paint();
+    Keep(Scene().Paint());
 }
 EMSCRIPTEN_KEEPALIVE void kv_show_settings(int slope, int slopeDirection, int dip, int dipDirection,
                                            int thickness) {
-    Scene().ShowSettings(slope, static_cast<char>(slopeDirection), dip,
-                         static_cast<char>(dipDirection), thickness);
+    // As a user makes it: the slider on the dip, as the steps leave it before a typed value.
+    Keep(Scene().ShowSetting(
+        {slope, static_cast<char>(slopeDirection), dip, static_cast<char>(dipDirection), thickness},
+        korvalen::SliderTarget::Dip));
 }
 
-// A problem's labels on the painted diagram: the tags along the bed and two legend lines.
+// A problem's labels on the diagram, kept on every paint: the tags along the bed and two
+// legend lines; kv_clear_problem takes them away.
 EMSCRIPTEN_KEEPALIVE void kv_label_problem(const char* widthTag, const char* thicknessTag,
                                            const char* legendSlope, const char* legendDip) {
-    Scene().LabelProblem(widthTag, thicknessTag, {legendSlope, legendDip});
+    Keep(Scene().ShowProblemLabels(widthTag, thicknessTag, {legendSlope, legendDip}));
+}
+EMSCRIPTEN_KEEPALIVE void kv_clear_problem() {
+    Keep(Scene().ClearProblemLabels());
 }
 
 EMSCRIPTEN_KEEPALIVE int kv_width() {
@@ -198,7 +219,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* kv_pixels() {
 EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_take_rects() {
     std::vector<std::int32_t>& out = Page().Rects;
     out.clear();
-    const std::vector<korvalen::SurfaceRect> rects = Scene().TakeChangedRects();
+    Keep({Scene().TakeChangedRects(), {}, {}});
+    const std::vector<korvalen::SurfaceRect> rects = std::move(Page().Changed);
+    Page().Changed.clear();
     out.push_back(static_cast<std::int32_t>(rects.size()));
     const std::int32_t width = Scene().Width();
     const std::int32_t height = Scene().Height();
@@ -237,13 +260,13 @@ EMSCRIPTEN_KEEPALIVE const char* kv_texts() {
     json.Text("widthLine", t.WidthLine);
     json.Text("directionCaption", t.DirectionCaption);
     json.Texts("status", {t.StatusPanels.begin(), t.StatusPanels.end()});
-    json.Number("target", c.SliderTarget);
+    json.Number("target", c.Target == korvalen::SliderTarget::Dip ? 1 : 0);
     json.Number("position", c.SliderPosition);
     json.Text("direction", std::string(1, c.Direction));
     json.Flag("slopeEnabled", c.SlopeLineEnabled);
     json.Flag("dipEnabled", c.DipLineEnabled);
     json.Flag("overBed", c.PointerOverBed);
-    json.Flag("paintPending", Scene().PaintPending());
+    json.Flag("groupsChosen", c.GroupsChosen);
     // The setting, for the explanation and the drawing's description.
     const korvalen::DiagramState& state = Scene().State();
     json.Number("slope", state.SlopeAngle);

@@ -1,0 +1,55 @@
+// What each of the scene's steps leaves for the controls and for the next drawing, where the
+// steps differ: what the slider sets and the direction group's caption, a paint of a picture
+// that is current, and the pen the labels of a press take.
+#include <gtest/gtest.h>
+
+#include "render/Canvas.h"
+#include "render/Colors.h"
+#include "scene/DiagramScene.h"
+
+namespace korvalen {
+namespace {
+
+TEST(SceneSteps, DirectionGroupFollowsWhatTheSliderSets) {
+    DiagramScene scene(800, 640);
+    scene.Paint();
+    scene.ChooseSliderTarget(SliderTarget::Dip);
+    scene.ChooseDirection('L');
+    EXPECT_EQ(scene.Texts().DirectionCaption, "Set Dip Direction");
+    EXPECT_EQ(scene.Controls().Direction, 'L');
+    EXPECT_TRUE(scene.Controls().DipLineEnabled);
+    EXPECT_FALSE(scene.Controls().SlopeLineEnabled);
+    scene.ChooseSliderTarget(SliderTarget::Slope);
+    EXPECT_EQ(scene.Texts().DirectionCaption, "Set Slope Direction");
+    EXPECT_EQ(scene.Controls().Direction, 'R');
+    EXPECT_EQ(scene.Controls().SliderPosition, 0);
+}
+
+TEST(SceneSteps, PaintOfACurrentPictureChangesNothing) {
+    DiagramScene scene(800, 640);
+    EXPECT_FALSE(scene.Paint().Changed.empty());
+    EXPECT_TRUE(scene.Paint().Changed.empty());
+    EXPECT_TRUE(scene.MovePointer(10, 10).Changed.empty());
+    EXPECT_EQ(scene.Texts().StatusPanels[0], "X:10  Y:10");
+}
+
+// A slope moved in place ends with the ground drawn in black, every other step with the bed in
+// red: the lines of a press that follows take that pen.
+TEST(SceneSteps, PressTakesThePenTheLastStepLeft) {
+    DiagramScene scene(800, 640);
+    scene.Paint();
+    scene.SetSliderPosition(10);
+    scene.Press(5, 5);
+    EXPECT_EQ(scene.Surface().PenColor(), clBlack);
+    scene.Release();
+    scene.Press(5, 5);
+    EXPECT_EQ(scene.Surface().PenColor(), clRed);
+    scene.Release();
+    scene.ChooseSliderTarget(SliderTarget::Dip);
+    scene.SetSliderPosition(45);
+    scene.Press(5, 5);
+    EXPECT_EQ(scene.Surface().PenColor(), clRed);
+}
+
+}  // namespace
+}  // namespace korvalen
