@@ -6,6 +6,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QThread>
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -93,19 +94,35 @@ void PutFigure(QPDFObjectHandle& object, const PdfFigureImage& figure) {
 
 }  // namespace
 
+PdfFigureStreams::PdfFigureStreams() {
+    encoders_.setMaxThreadCount(QThread::idealThreadCount());
+    room_.release(2 * encoders_.maxThreadCount());
+}
+
 QImage PdfFigureStreams::StandIn(const QImage& figure) {
     if (figures_.size() >= kStandIns) {
         return figure;
     }
     const QRgb colour = StandInColour(figures_.size());
-    figures_.push_back(EncodePdfFigure(figure));
+    PdfFigureImage* const encoded = &figures_.emplace_back();
+    if (encoders_.maxThreadCount() < 2) {
+        // One processor: the pages and the figures would only take turns, and slower.
+        *encoded = EncodePdfFigure(figure);
+    } else {
+        room_.acquire();
+        encoders_.start([this, encoded, figure] {
+            *encoded = EncodePdfFigure(figure);
+            room_.release();
+        });
+    }
     // A new image every time: the writer keeps one object for each image it is given.
     QImage standIn(1, 1, QImage::Format_RGB32);
     standIn.fill(colour);
     return standIn;
 }
 
-std::optional<QByteArray> PdfFigureStreams::Rewritten(const QByteArray& pdf) const {
+std::optional<QByteArray> PdfFigureStreams::Rewritten(const QByteArray& pdf) {
+    encoders_.waitForDone();
     try {
         QPDF document;
         document.setSuppressWarnings(true);

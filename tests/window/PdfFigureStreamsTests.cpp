@@ -152,10 +152,11 @@ QByteArray WriterPdf(const std::vector<QImage>& drawn) {
         QPdfWriter writer(&buffer);
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::LosslessImageRendering, true);
-        int top = 0;
-        for (const QImage& image : drawn) {
-            painter.drawImage(QRect(0, top, 400, 300), image);
-            top += 400;
+        // Columns of 20 images down the page.
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            painter.drawImage(
+                QRect(static_cast<int>(i / 20) * 450, static_cast<int>(i % 20) * 400, 400, 300),
+                drawn[i]);
         }
     }
     return bytes;
@@ -206,15 +207,16 @@ TEST_P(StandIns, ReplacedOnlyWhenEveryFigureHasItsOneStandIn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pdfs, StandIns,
-                         ::testing::Values(StandInCase{"NoFigures", 0, 0, 0, true},
-                                           StandInCase{"OneFigure", 1, 1, 0, true},
-                                           StandInCase{"ThreeFigures", 3, 3, 0, true},
-                                           StandInCase{"AStandInNotDrawn", 2, 1, 0, false},
-                                           StandInCase{"AStandInOfAnotherPdfToo", 1, 1, 1, false}),
-                         [](const ::testing::TestParamInfo<StandInCase>& tested) {
-                             return tested.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pdfs, StandIns,
+    ::testing::Values(StandInCase{"NoFigures", 0, 0, 0, true},
+                      StandInCase{"OneFigure", 1, 1, 0, true},
+                      StandInCase{"ThreeFigures", 3, 3, 0, true},
+                      // More than the encoders hold at once on fewer than 35 processors.
+                      StandInCase{"SeventyFigures", 70, 70, 0, true},
+                      StandInCase{"AStandInNotDrawn", 2, 1, 0, false},
+                      StandInCase{"AStandInOfAnotherPdfToo", 1, 1, 1, false}),
+    [](const ::testing::TestParamInfo<StandInCase>& tested) { return tested.param.name; });
 
 TEST(StandIns, NotAPdfIsRefused) {
     PdfFigureStreams streams;
