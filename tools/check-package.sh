@@ -2,7 +2,8 @@
 # check-package.sh [korvalen_*.deb]: checks the Debian package that tools/package.sh made
 # (by default the one in the top folder of the source tree): its desktop entry, its
 # AppStream metadata, lintian, the files a user expects, and that the packaged renderer
-# draws. Fails on any error or warning; prints everything the checkers say.
+# draws figures and writes a sound worksheet. Fails on any error or warning; prints everything
+# the checkers say.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -94,6 +95,16 @@ if run "$render" --slope 20 --dip 50 --press 300,330 --out figure.png --json >fi
 else
     fail "korvalen-render did not draw the labelled figure"
 fi
+
+# A worksheet and its key go through qpdf (libqpdf, which dpkg-shlibdeps must have found).
+if run "$render" --worksheet 2 --seed 3 --key key.pdf --out sheet.pdf &&
+    qpdf --check sheet.pdf >/dev/null && qpdf --check key.pdf >/dev/null &&
+    [ "$(pdfimages -list sheet.pdf | grep -c ' index ')" -eq 2 ]; then
+    pass "korvalen-render --worksheet 2 --key key.pdf (qpdf --check, two indexed figures)"
+else
+    fail "korvalen-render did not write a sound worksheet and key"
+fi
+dpkg-deb -f "$deb" Depends | grep -q 'libqpdf' || fail "the package does not depend on libqpdf"
 
 if out=$(run "$render" --version 2>&1); then
     grep -qF "$version" <<<"$out" || fail "korvalen-render --version says '$out', not $version"

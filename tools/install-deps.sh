@@ -8,10 +8,10 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libpng-dev zlib1g-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libpng-dev zlib1g-dev libqpdf-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xauth fonts-wine fonts-liberation2 fonts-dejavu-core
-    poppler-utils
+    poppler-utils qpdf
 )
 # The browser version (tools/web.sh): the WebAssembly toolchain, Node.js for it and for the
 # static server and the test driver, and the headless browser the tests run in.

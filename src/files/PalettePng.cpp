@@ -1,14 +1,14 @@
 #include "files/PalettePng.h"
 
+#include "files/ImagePalette.h"
+
 #include <png.h>
 #include <zlib.h>
 
 #include <QCoreApplication>
 #include <array>
 #include <csetjmp>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace korvalen {
@@ -38,15 +38,15 @@ void Append(png_structp png, png_bytep data, png_size_t length) {
 void NoFlush(png_structp /*png*/) {}
 
 // The part between setjmp and a possible longjmp: only plain values and pointers live here,
-// so the jump skips no destructor; `row` has room for a row of four-bit pixels. Returns false
-// after an error.
+// so the jump skips no destructor; `packed` holds the rows at four bits a pixel when the
+// palette is that small. Returns false after an error.
 bool WriteRows(png_structp png, png_infop info, const QImage& indexed,
-               const std::vector<png_color>& palette, png_bytep row, QByteArray* out) {
+               const std::vector<png_color>& palette, const uchar* packed, QByteArray* out) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
     png_set_write_fn(png, out, &Append, &NoFlush);
-    const int depth = palette.size() <= 16 ? 4 : 8;
+    const int depth = IndexedDepth(indexed);
     png_set_IHDR(png, info, static_cast<png_uint_32>(indexed.width()),
                  static_cast<png_uint_32>(indexed.height()), depth, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -55,30 +55,12 @@ bool WriteRows(png_structp png, png_infop info, const QImage& indexed,
     png_set_compression_level(png, 1);
     png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
-    if (depth == 8) {
-        for (int y = 0; y < indexed.height(); ++y) {
-            png_write_row(png, indexed.constScanLine(y));
-        }
-    } else {
-        // Two pixels a byte, the left one in the high half, packed here: libpng's own packing
-        // goes bit by bit and took longer than the compression.
-        const int width = indexed.width();
-        for (int y = 0; y < indexed.height(); ++y) {
-            const uchar* const pixels = indexed.constScanLine(y);
-            // A row like the one above it is packed already.
-            if (y > 0 && std::memcmp(pixels, indexed.constScanLine(y - 1),
-                                     static_cast<std::size_t>(width)) == 0) {
-                png_write_row(png, row);
-                continue;
-            }
-            for (int x = 0; x + 1 < width; x += 2) {
-                row[x / 2] = static_cast<png_byte>((pixels[x] << 4) | pixels[x + 1]);
-            }
-            if (width % 2 != 0) {
-                row[width / 2] = static_cast<png_byte>(pixels[width - 1] << 4);
-            }
-            png_write_row(png, row);
-        }
+    const std::size_t rowBytes = (static_cast<std::size_t>(indexed.width()) + 1) / 2;
+    for (int y = 0; y < indexed.height(); ++y) {
+        // Eight bits a pixel are the image's own rows; four are packed already (libpng's
+        // own packing goes bit by bit and took longer than the compression).
+        png_write_row(png, depth == 8 ? indexed.constScanLine(y)
+                                      : packed + static_cast<std::size_t>(y) * rowBytes);
     }
     png_write_end(png, nullptr);
     return true;
@@ -106,9 +88,11 @@ std::variant<QByteArray, QString> EncodeIndexedPng(const QImage& indexed) {
     }
     png_infop info = png_create_info_struct(png);
     QByteArray bytes;
-    std::vector<png_byte> row(static_cast<std::size_t>(indexed.width() + 1) / 2);
+    const QByteArray packed =
+        IndexedDepth(indexed) == 4 ? PackedIndexedRows(indexed) : QByteArray();
     const bool written =
-        info != nullptr && WriteRows(png, info, indexed, palette, row.data(), &bytes);
+        info != nullptr && WriteRows(png, info, indexed, palette,
+                                     reinterpret_cast<const uchar*>(packed.constData()), &bytes);
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
     if (!written) {
         return note.Text[0] != '\0' ? QString::fromLocal8Bit(note.Text.data())

@@ -1,16 +1,13 @@
 #include "sheets/Worksheet.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
-#include "sheets/PdfFigureStreams.h"
+#include "sheets/PdfPages.h"
 #include "sheets/ProblemFigure.h"
 #include "sheets/TeachingTexts.h"
 #include "teaching/AnswerCheck.h"
@@ -22,12 +19,10 @@ namespace {
 
 using teaching::Problem;
 
-// PDF units per inch; a drawing pixel becomes a square of kFigureScale units (1/171 inch),
-// which prints the diagram 118.5 mm wide with every pixel a crisp square.
-constexpr int kResolution = 1200;
+// A drawing pixel becomes a square of kFigureScale units of the page (1/171 inch), which
+// prints the diagram 118.5 mm wide with every pixel a crisp square.
+constexpr int kResolution = kSheetResolution;
 constexpr int kFigureScale = 7;
-constexpr double kMarginSidesMm = 15.0;
-constexpr double kMarginTopBottomMm = 12.0;
 constexpr double kHeaderMm = 8.0;
 constexpr double kFooterMm = 6.0;
 constexpr double kGapMm = 2.0;
@@ -49,120 +44,6 @@ QFont SheetFont(double points, bool bold) {
     // Letters stay letters: no "ffi" ligatures, so the text can be searched and copied.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
-}
-
-// Metadata without the time of writing, so that it cannot differ between two runs.
-QByteArray XmpMetadata(const QString& title) {
-    return QStringLiteral(
-               "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
-               "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
-               "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
-               "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>"
-               "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt>"
-               "</dc:title></rdf:Description>"
-               "<rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>"
-               "<xmp:CreatorTool>Korvalen</xmp:CreatorTool></rdf:Description>"
-               "</rdf:RDF></x:xmpmeta><?xpacket end='w'?>")
-        .arg(title.toHtmlEscaped())
-        .toUtf8();
-}
-
-// The PDF writer always stamps the document information with the time of writing, which
-// would make two runs of the same sheet differ. The entry is blanked out with spaces of the
-// same length: whitespace may stand between the entries of a dictionary, and every byte
-// offset in the file's cross-reference table stays right.
-void BlankCreationDate(QByteArray& pdf) {
-    static const QByteArray kKey = QByteArrayLiteral("/CreationDate (");
-    const qsizetype start = pdf.indexOf(kKey);
-    const qsizetype end = start < 0 ? -1 : pdf.indexOf(')', start + kKey.size());
-    if (end >= 0) {
-        std::fill(pdf.begin() + start, pdf.begin() + end + 1, ' ');
-    }
-}
-
-// A PDF being written: its pages, the painter on them and the text set on them.
-class PdfPages {
-  public:
-    explicit PdfPages(const QString& title);
-
-    QPainter& Painter() { return painter_; }
-    QSizeF Page() const { return page_; }
-    double TextHeight(const QFont& font, const QString& text) const;
-    // Draws text across the page's width from `top`; returns the bottom of what was drawn.
-    double DrawText(const QFont& font, double top, const QString& text,
-                    Qt::Alignment align = Qt::AlignLeft);
-    // A new page (the first page is there from the start).
-    void NextPage();
-    // Draws a figure pixel for pixel into `place`.
-    void DrawFigure(const QRect& place, const QImage& figure);
-    // The finished PDF; nothing when its figures could not be put in.
-    std::optional<QByteArray> Finish();
-
-  private:
-    QByteArray bytes_;
-    QBuffer buffer_;
-    std::unique_ptr<QPdfWriter> writer_;
-    QPainter painter_;
-    QSizeF page_;  // the area inside the margins, in units
-    bool started_ = false;
-    PdfFigureStreams figures_;
-};
-
-PdfPages::PdfPages(const QString& title) : buffer_(&bytes_) {
-    buffer_.open(QIODevice::WriteOnly);
-    writer_ = std::make_unique<QPdfWriter>(&buffer_);
-    writer_->setResolution(kResolution);
-    writer_->setPageSize(WorksheetPageSize());
-    writer_->setPageMargins(
-        QMarginsF(kMarginSidesMm, kMarginTopBottomMm, kMarginSidesMm, kMarginTopBottomMm),
-        QPageLayout::Millimeter);
-    writer_->setTitle(title);
-    writer_->setCreator(QStringLiteral("Korvalen"));
-    writer_->setDocumentXmpMetadata(XmpMetadata(title));
-    page_ = writer_->pageLayout().paintRectPixels(kResolution).size();
-}
-
-double PdfPages::TextHeight(const QFont& font, const QString& text) const {
-    const QFontMetricsF metrics(font, writer_.get());
-    return metrics.boundingRect(QRectF(0, 0, page_.width(), 1e9), Qt::TextWordWrap, text).height();
-}
-
-double PdfPages::DrawText(const QFont& font, double top, const QString& text, Qt::Alignment align) {
-    const double height = TextHeight(font, text);
-    painter_.setFont(font);
-    painter_.drawText(QRectF(0, top, page_.width(), height),
-                      static_cast<int>(align | Qt::AlignTop) | Qt::TextWordWrap, text);
-    return top + height;
-}
-
-void PdfPages::NextPage() {
-    if (!started_) {
-        started_ = true;
-        painter_.begin(writer_.get());
-        // Drawings keep their exact pixels: no smoothing, no lossy compression.
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-        return;
-    }
-    writer_->newPage();
-}
-
-void PdfPages::DrawFigure(const QRect& place, const QImage& figure) {
-    painter_.drawImage(place, figures_.StandIn(figure));
-}
-
-std::optional<QByteArray> PdfPages::Finish() {
-    if (painter_.isActive()) {
-        painter_.end();
-    }
-    writer_.reset();
-    buffer_.close();
-    if (!figures_.Replace(bytes_)) {
-        qCritical("the worksheet's figures could not be put into the PDF");
-        return std::nullopt;
-    }
-    BlankCreationDate(bytes_);
-    return bytes_;
 }
 
 // One sheet's problems: for one student of a class set (Student from 1) or alone (0).
@@ -403,6 +284,30 @@ void SheetWriter::DrawKey(bool alone) {
     }
 }
 
+// The PDF of the sheets, with the key after them where it goes there. Nothing when the
+// progress function stopped the work (`stopped` says so) or when the figures' stand-ins could
+// not be replaced.
+std::optional<QByteArray> SheetsPdf(const WorksheetOptions& options,
+                                    const std::vector<StudentSheet>& sheets, PdfFigures figures,
+                                    const WorksheetProgress& progress, bool& stopped) {
+    const int total = options.Problems * static_cast<int>(sheets.size());
+    int done = 0;
+    PdfPages pdf(
+        QCoreApplication::translate("Worksheet", "Korvalen worksheet, seed %1").arg(options.Seed),
+        figures);
+    SheetWriter writer(pdf, options, sheets);
+    const bool appended = options.Key == AnswerKeyPlace::Appended;
+    if (!writer.DrawSheets(progress, done, total, appended)) {
+        stopped = true;
+        pdf.Finish();
+        return std::nullopt;
+    }
+    if (appended) {
+        writer.DrawKey(false);
+    }
+    return pdf.Finish();
+}
+
 }  // namespace
 
 std::uint32_t StudentSeed(std::uint32_t ClassSeed, int Student) {
@@ -456,30 +361,25 @@ std::optional<WorksheetFiles> MakeWorksheetFiles(const WorksheetOptions& options
         sheets.push_back({student, WorksheetProblems(options, student)});
     }
     const int total = options.Problems * static_cast<int>(sheets.size());
-    int done = 0;
 
     WorksheetFiles files;
-    {
-        PdfPages pdf(QCoreApplication::translate("Worksheet", "Korvalen worksheet, seed %1")
-                         .arg(options.Seed));
-        SheetWriter writer(pdf, options, sheets);
-        const bool appended = options.Key == AnswerKeyPlace::Appended;
-        if (!writer.DrawSheets(progress, done, total, appended)) {
-            pdf.Finish();
-            return std::nullopt;
-        }
-        if (appended) {
-            writer.DrawKey(false);
-        }
-        auto finished = pdf.Finish();
-        if (!finished) {
-            return std::nullopt;
-        }
-        files.Sheets = std::move(*finished);
+    bool stopped = false;
+    std::optional<QByteArray> sheetsPdf =
+        SheetsPdf(options, sheets, PdfFigures::StandIns, progress, stopped);
+    if (!sheetsPdf && !stopped) {
+        // Slower, but the sheet is written whatever became of the stand-ins.
+        qWarning("the PDF did not hold the figures' stand-ins; the figures are drawn instead");
+        sheetsPdf = SheetsPdf(options, sheets, PdfFigures::Drawn, progress, stopped);
     }
+    if (!sheetsPdf) {
+        return std::nullopt;
+    }
+    files.Sheets = std::move(*sheetsPdf);
     if (options.Key == AnswerKeyPlace::Separate) {
+        // The key has no figures.
         PdfPages pdf(QCoreApplication::translate("Worksheet", "Korvalen answer key, seed %1")
-                         .arg(options.Seed));
+                         .arg(options.Seed),
+                     PdfFigures::Drawn);
         SheetWriter writer(pdf, options, sheets);
         writer.DrawKey(true);
         files.Key = pdf.Finish();

@@ -1,12 +1,14 @@
 // Worksheets a teacher hands out: the answer key in a file of its own or left out, special
 // cases, the scale bar and what a ruler finds, problems read from a map, and a class set
-// whose sheets differ and whose key follows each student's sheet. Read back with pdftotext.
+// whose sheets differ and whose key follows each student's sheet. Read back with pdftotext;
+// every kind of sheet and key passes qpdf's check.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "PdfChecks.h"
 #include "RenderProcess.h"
 #include "sheets/TeachingTexts.h"
 #include "sheets/Worksheet.h"
@@ -143,6 +145,66 @@ TEST_F(HandedOut, ClassSetGivesEachStudentOwnProblemsAndOneKeyInTheirOrder) {
     EXPECT_FALSE(sheets.contains(QStringLiteral("Student 5 ")));
     EXPECT_FALSE(sheets.contains(QStringLiteral("Answer key")));
 }
+
+struct SoundCase {
+    const char* name;
+    QStringList choices;  // besides --out @/sheet.pdf
+    int figures;          // in the sheets' PDF
+    bool keyOfItsOwn;     // the choices write @/key.pdf
+};
+
+void PrintTo(const SoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SoundPdf : public HandedOut, public ::testing::WithParamInterface<SoundCase> {};
+
+// Every sheet and key is a sound PDF whose figures are all there, each 800 x 640 with a
+// palette, and no stand-in left.
+TEST_P(SoundPdf, PassesQpdfCheckWithEveryFigureInPlace) {
+    const SoundCase& c = GetParam();
+    const RenderResult result = Run(QStringList(c.choices) << "--out"
+                                                           << "@/sheet.pdf");
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(PassesQpdfCheck(Path("sheet.pdf")));
+    const std::vector<ListedImage> images = ListedImages(Path("sheet.pdf"));
+    EXPECT_EQ(images.size(), static_cast<std::size_t>(c.figures));
+    for (const ListedImage& image : images) {
+        EXPECT_EQ(image.width, 800);
+        EXPECT_EQ(image.height, 640);
+        EXPECT_EQ(image.colour, QStringLiteral("index"));
+    }
+    EXPECT_EQ(QFile::exists(Path("key.pdf")), c.keyOfItsOwn);
+    if (c.keyOfItsOwn) {
+        EXPECT_TRUE(PassesQpdfCheck(Path("key.pdf")));
+        EXPECT_TRUE(ListedImages(Path("key.pdf")).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, SoundPdf,
+    ::testing::Values(
+        SoundCase{"SingleWithTheKeyAfter", {"--worksheet", "3"}, 3, false},
+        SoundCase{
+            "KeyOfItsOwn", {"--worksheet", "3", "--seed", "5", "--key", "@/key.pdf"}, 3, true},
+        SoundCase{"NoKey", {"--worksheet", "2", "--no-key"}, 2, false},
+        SoundCase{"Special", {"--worksheet", "4", "--seed", "21", "--special"}, 4, false},
+        SoundCase{"Thickness", {"--worksheet", "2", "--kind", "thickness"}, 2, false},
+        SoundCase{
+            "Width", {"--worksheet", "2", "--kind", "width", "--difficulty", "opposite"}, 2, false},
+        SoundCase{
+            "MapThickness", {"--worksheet", "2", "--kind", "map-thickness", "--special"}, 2, false},
+        SoundCase{
+            "MapWidth", {"--worksheet", "3", "--kind", "map-width", "--key", "@/key.pdf"}, 3, true},
+        SoundCase{
+            "Mixed", {"--worksheet", "5", "--kind", "mixed", "--difficulty", "level"}, 5, false},
+        SoundCase{"ClassSetKeyAfter", {"--worksheet", "1", "--students", "3"}, 3, false},
+        SoundCase{"ClassSetKeyOfItsOwn",
+                  {"--worksheet", "2", "--students", "4", "--special", "--key", "@/key.pdf"},
+                  8,
+                  true},
+        SoundCase{"ClassSetNoKey", {"--worksheet", "2", "--students", "2", "--no-key"}, 4, false}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace korvalen::testing

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <cmath>
@@ -199,8 +200,22 @@ TEST(WorksheetFromRenderer, TheSameCommandGivesTheSameSheetAnotherSeedOtherProbl
     EXPECT_FALSE(FlatText(other).contains(ProblemText(five[0])));
 }
 
+// The colours of an image.
+int ColourCount(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            colours.insert(row[x]);
+        }
+    }
+    return static_cast<int>(colours.size());
+}
+
 // The figures are the drawings practice shows, every pixel kept: no smoothing, no lossy
-// compression.
+// compression; each goes in with a palette of its colours, at 4 bits a pixel where it has at
+// most 16 of them.
 TEST(WorksheetFromRenderer, FiguresAreThePracticeDrawingsPixelForPixel) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
@@ -210,8 +225,18 @@ TEST(WorksheetFromRenderer, FiguresAreThePracticeDrawingsPixelForPixel) {
                   .exitCode,
               0);
     Poppler("pdfimages", {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("figure"))});
+    // The sheet says how they are placed: 800 pixels across at 171 pixels an inch, no
+    // interpolation.
+    const QString list = Poppler("pdfimages", {QStringLiteral("-list"), pdf});
+    static const QRegularExpression row(
+        QStringLiteral("800\\s+640\\s+index\\s+1\\s+(\\d+)\\s+image\\s+no\\s.*171\\s+171\\s"));
+    std::vector<int> bits;
+    for (auto it = row.globalMatch(list); it.hasNext();) {
+        bits.push_back(it.next().captured(1).toInt());
+    }
     const std::vector<Problem> problems =
         SheetProblems(Sheet(3, 9, std::nullopt, Difficulty::Mixed));
+    ASSERT_EQ(bits.size(), problems.size()) << list.toStdString();
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const QImage embedded(
             dir.filePath(QStringLiteral("figure-%1.png").arg(i, 3, 10, QChar('0'))));
@@ -222,14 +247,10 @@ TEST(WorksheetFromRenderer, FiguresAreThePracticeDrawingsPixelForPixel) {
                                   drawn.convertToFormat(QImage::Format_RGB32)),
                   0)
             << i;
+        const int colours = ColourCount(drawn);
+        ASSERT_LE(colours, 256) << i;
+        EXPECT_EQ(bits[i], colours <= 16 ? 4 : 8) << i << ": " << colours << " colours";
     }
-    // The sheet says how they are placed: 800 pixels across at 171 pixels an inch, no
-    // interpolation.
-    const QString list = Poppler("pdfimages", {QStringLiteral("-list"), pdf});
-    EXPECT_EQ(list.count(QRegularExpression(
-                  QStringLiteral("800\\s+640\\s+rgb\\s+3\\s+8\\s+image\\s+no\\s"))),
-              3)
-        << list.toStdString();
 }
 
 struct PageCase {
