@@ -1,88 +1,67 @@
-// The painting's costs on the slider's path and for a whole repaint, on surfaces of the
-// image sizes a classroom projector or a large monitor gives.
+// The picture's costs for a slider step and for a whole repaint, on surfaces of the image
+// sizes a classroom projector or a large monitor gives. A step is a whole paint of the
+// setting's construction, taken through the scene as every front end takes it.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
+#include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "render/Canvas.h"
-#include "render/DiagramControls.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
+#include "scene/DiagramScene.h"
 
 namespace korvalen {
 namespace {
-
-class BenchControls : public DiagramControls {
-  public:
-    BenchControls(int width, int height) : width_(width), height_(height) {}
-    int ImageWidth() const override { return width_; }
-    int ImageHeight() const override { return height_; }
-    void SetLabel2Caption(const std::string&) override {}
-    void SetLabel3Caption(const std::string&) override {}
-    void SetRadioGroup2ItemIndex(int) override {}
-    void SetRadioGroup1ItemIndex(int) override {}
-    void SetRadioGroup1Caption(const std::string&) override {}
-    void SetStatusPanelText(int, const std::string&) override {}
-
-  private:
-    int width_;
-    int height_;
-};
-
-// A painter with the whole diagram painted at the given size, dip 45 to the right, so that
-// all three faces of the bed take part.
-struct PaintedDiagram {
-    explicit PaintedDiagram(const benchmark::State& state)
-        : controls(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
-          painter(diagramState, canvas, controls) {
-        SetDiagramDefaults(diagramState);
-        LoadHatchBitmap(diagramState);
-        diagramState.DipAngle = 45;
-        painter.FormPaint();
-    }
-    DiagramState diagramState;
-    Canvas canvas;
-    BenchControls controls;
-    DiagramPainter painter;
-};
 
 void Sizes(benchmark::internal::Benchmark* bench) {
     bench->Args({800, 640})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 }
 
+// A scene painted at the given size, dip 45 to the right, so that all three faces of the bed
+// take part, the slider setting `target`.
+struct PaintedScene {
+    PaintedScene(const benchmark::State& state, SliderTarget target)
+        : scene(static_cast<std::int32_t>(state.range(0)),
+                static_cast<std::int32_t>(state.range(1))) {
+        scene.ShowSetting({20, 'R', 45, 'R', 50}, target);
+    }
+    DiagramScene scene;
+};
+
 // One slider step while the slider sets the ground slope.
 void BM_SlopeStep(benchmark::State& state) {
-    PaintedDiagram diagram(state);
+    PaintedScene painted(state, SliderTarget::Slope);
     int slope = 20;
     for (auto _ : state) {
         slope = slope == 20 ? 21 : 20;
-        diagram.diagramState.SlopeAngle = slope;
-        diagram.painter.ChangeSlope(slope);
+        benchmark::DoNotOptimize(painted.scene.SetSliderPosition(slope));
     }
 }
 BENCHMARK(BM_SlopeStep)->Apply(Sizes);
 
-// One slider step while the slider sets the dip: erase, rebuild, draw.
+// One slider step while the slider sets the dip.
 void BM_DipStep(benchmark::State& state) {
-    PaintedDiagram diagram(state);
+    PaintedScene painted(state, SliderTarget::Dip);
     int dip = 45;
     for (auto _ : state) {
         dip = dip == 45 ? 46 : 45;
-        diagram.painter.PlotBed(clRed);
-        diagram.diagramState.DipAngle = dip;
-        diagram.painter.ComputeBed();
-        diagram.painter.PlotBed(clRed);
+        benchmark::DoNotOptimize(painted.scene.SetSliderPosition(dip));
     }
 }
 BENCHMARK(BM_DipStep)->Apply(Sizes);
 
-// The whole diagram painted afresh, as after a change of direction.
+// The drawing alone: the whole diagram of one construction painted again.
 void BM_FullPaint(benchmark::State& state) {
-    PaintedDiagram diagram(state);
+    const auto width = static_cast<std::int32_t>(state.range(0));
+    const auto height = static_cast<std::int32_t>(state.range(1));
+    DiagramState diagram;
+    ConstructDiagram(diagram, {20, 'R', 45, 'R', 50}, width, height);
+    const PatternBitmap hatch = LoadHatchPattern();
+    Canvas canvas;
+    PaintDiagram(diagram, hatch, canvas, width, height);
     for (auto _ : state) {
-        diagram.diagramState.DiagramDrawn = false;
-        diagram.painter.FormPaint();
+        PaintDiagram(diagram, hatch, canvas, width, height);
+        benchmark::DoNotOptimize(canvas.TakeDirtyRegion());
     }
 }
 BENCHMARK(BM_FullPaint)->Apply(Sizes);
