@@ -27,6 +27,7 @@ Canvas::Canvas(int width, int height) : Canvas() {
 }
 
 void Canvas::Resize(int width, int height) {
+    ++drawings_;
     lastOverwrite_.reset();
     freshPixel_.reset();
     touchedSinceOverwrite_.Clear();
@@ -111,6 +112,7 @@ void Canvas::Touch(const SurfaceRect& touched) {
 }
 
 void Canvas::Changed(const SurfaceRect& touched) {
+    ++drawings_;
     dirty_.Add(touched);
     Touch(touched);
     if (onChange_) {

@@ -78,6 +78,9 @@ class Canvas {
     // the pixels hold what it writes already. So clearing and redrawing an unchanged picture
     // costs and reports only what the figures touched.
     const SurfaceRegion& DirtyRegion() const { return dirty_; }
+    // How many times the surface has been drawn on or made anew: it changes with every
+    // drawing operation and every Resize, and only then.
+    std::uint64_t Drawings() const { return drawings_; }
     SurfaceRegion TakeDirtyRegion();
 
     // Pen.
@@ -167,6 +170,7 @@ class Canvas {
     std::uint64_t dotPhase_ = 0;  // covered pixels since the last MoveTo, for the dotted pen
     std::function<void()> onChange_;
     SurfaceRegion dirty_;
+    std::uint64_t drawings_ = 0;
     SurfaceRegion touchedSinceOverwrite_;  // drawn into since the last overwrite
     std::optional<Overwrite> lastOverwrite_;
     // Set while every pixel outside touchedSinceOverwrite_ still holds the value a new

@@ -12,62 +12,99 @@
 #include "geometry/DiagramState.h"
 #include "geometry/Numeric.h"
 #include "geometry/ViewSide.h"
-#include "render/SceneWords.h"
+#include "render/FigureList.h"
 
 namespace korvalen {
 
 namespace {
 
 // A face is drawn as the closed outline through entries 0 to 4; entry 5 takes no part.
-std::span<const TPoint> FaceOutline(const FacePolygon& face) {
-    return std::span<const TPoint>(face.data(), 5);
+std::vector<TPoint> FaceOutline(const FacePolygon& face) {
+    return {face.begin(), face.begin() + 5};
 }
 
-void MoveTo(Canvas& canvas, TPoint p) {
-    canvas.MoveTo(p.X, p.Y);
-}
-void LineTo(Canvas& canvas, TPoint p) {
-    canvas.LineTo(p.X, p.Y);
-}
+class FigureMaker {
+  public:
+    explicit FigureMaker(bool mirrored) : mirrored_(mirrored) {}
 
-void DrawEdges(Canvas& canvas, const std::vector<BlockEdge>& edges) {
-    for (const BlockEdge& edge : edges) {
-        canvas.SetPenStyle(edge.Hidden ? PenStyle::psDot : PenStyle::psSolid);
-        MoveTo(canvas, edge.Points.front());
-        for (std::size_t i = 1; i < edge.Points.size(); ++i) {
-            LineTo(canvas, edge.Points[i]);
-        }
-        canvas.SetPenStyle(PenStyle::psSolid);
+    void Stroke(std::vector<TPoint> points, TColor pen, PenStyle style = PenStyle::psSolid) {
+        figures_.push_back({DrawnFigure::Shape::Stroke, std::move(points), pen, style,
+                            DrawnFigure::Fill::Solid, clWhite, mirrored_});
     }
-}
+    void Line(TPoint from, TPoint to, TColor pen) { Stroke({from, to}, pen); }
+    void Polygon(std::vector<TPoint> points, TColor pen, DrawnFigure::Fill brush,
+                 TColor brushColor = clWhite) {
+        figures_.push_back({DrawnFigure::Shape::Polygon, std::move(points), pen,
+                            PenStyle::psSolid, brush, brushColor, mirrored_});
+    }
+    void Edges(const std::vector<BlockEdge>& edges) {
+        for (const BlockEdge& edge : edges) {
+            Stroke(edge.Points, clBlack, edge.Hidden ? PenStyle::psDot : PenStyle::psSolid);
+        }
+    }
+    std::vector<DrawnFigure> Take() { return std::move(figures_); }
 
-void DrawGroundSurface(const DiagramState& d, Canvas& canvas) {
-    canvas.SetPenColor(clBlack);
-    canvas.SetBrushColor(clPaleGreen);
-    canvas.Polygon(FaceOutline(d.SurfacePlane));
-}
+  private:
+    bool mirrored_;
+    std::vector<DrawnFigure> figures_;
+};
 
-// A bed of no thickness is its one contact: its faces have no area, and their outlines, which
-// go out and back along the same line, would take each other away. The contact is drawn once
-// on each face it crosses instead: along the ground, down the front face, across the side
-// face.
-void PlotContact(const DiagramState& d, Canvas& canvas) {
+// The bed's three faces, hatched and outlined in red, with the upper contact's dotted trace
+// across the hidden back face.
+void AddBed(const DiagramState& d, FigureMaker& figures) {
     const FacePolygon& top = d.BedTop;
     const FacePolygon& front = d.BedFront;
     const FacePolygon& side = d.BedSide;
-    for (const auto& [from, to] :
-         {std::pair{top[0], top[1]}, std::pair{front[0], front[3]}, std::pair{side[0], side[1]}}) {
-        if (from != to) {
-            MoveTo(canvas, from);
-            LineTo(canvas, to);
+    constexpr auto hatch = DrawnFigure::Fill::Hatch;
+    if (d.TrueThickness == 0) {
+        // A bed of no thickness is its one contact: its faces have no area, and their
+        // outlines, which go out and back along the same line, would take each other away.
+        // The contact is drawn once on each face it crosses instead: along the ground, down
+        // the front face, across the side face.
+        for (const auto& [from, to] : {std::pair{top[0], top[1]}, std::pair{front[0], front[3]},
+                                       std::pair{side[0], side[1]}}) {
+            if (from != to) {
+                figures.Line(from, to, clRed);
+            }
+        }
+    } else {
+        figures.Polygon(FaceOutline(top), clRed, hatch);
+        figures.Line(top[1], top[2], clRed);
+        figures.Polygon(FaceOutline(front), clRed, hatch);
+        figures.Line(front[2], front[3], clRed);
+        // Entry 5 holds the closing repeat exactly when a bottom corner was taken in; testing
+        // the whole point (not only its X) keeps this right when the face starts at column 0.
+        if (front[5] != TPoint{}) {
+            figures.Line(front[3], front[4], clRed);
+        }
+        figures.Polygon(FaceOutline(side), clRed, hatch);
+        figures.Line(side[0], side[3], clRed);
+        figures.Line(side[1], side[2], clRed);
+        if (side[3].Y == d.BasePlane[1].Y) {
+            figures.Line(side[2], side[3], clRed);
         }
     }
+    figures.Stroke({top[2], {SatAdd(front[2].X, d.BlockDepth),
+                             SatSub(front[2].Y, Div2(d.BlockDepth))}},
+                   clRed, PenStyle::psDot);
 }
 
 }  // namespace
 
-void PaintDiagram(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
-                  std::int32_t width, std::int32_t height) {
+std::vector<DrawnFigure> DiagramFigures(const DiagramState& d) {
+    // Seen from the west, the block and everything on it are the mirror image of the
+    // mirrored setting's, which the construction built.
+    FigureMaker figures(SeenFromWest(d));
+    const BlockOutline block = BuildBlockOutline(d);
+    figures.Edges(block.SideLines);
+    figures.Polygon(FaceOutline(d.SurfacePlane), clBlack, DrawnFigure::Fill::Solid,
+                    clPaleGreen);
+    figures.Edges(block.BottomEdges);
+    AddBed(d, figures);
+    return figures.Take();
+}
+
+void PaintFrame(Canvas& canvas, std::int32_t width, std::int32_t height) {
     // A drawing of a new size gets a new surface of that size.
     if (canvas.Width() != width || canvas.Height() != height) {
         canvas.Resize(width, height);
@@ -87,57 +124,42 @@ void PaintDiagram(const DiagramState& d, const PatternBitmap& hatch, Canvas& can
     canvas.LineTo(width - 1, height);
     canvas.MoveTo(0, height - 1);
     canvas.LineTo(width - 1, height - 1);
-    canvas.SetPenColor(clBlack);
-
-    // Seen from the west, the block and everything on it are the mirror image of the
-    // mirrored setting's, which the construction built.
-    canvas.SetMirrored(SeenFromWest(d));
-    canvas.SetPenMode(PenMode::pmNotXor);
-    const BlockOutline block = BuildBlockOutline(d);
-    DrawEdges(canvas, block.SideLines);
-    DrawGroundSurface(d, canvas);
-    DrawEdges(canvas, block.BottomEdges);
-    PlotBed(d, hatch, canvas, clRed);
 }
 
-void PlotBed(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas, TColor Color) {
+void LeaveAsPainted(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas) {
+    canvas.SetMirrored(SeenFromWest(d));
+    canvas.SetPenMode(PenMode::pmNotXor);
+    canvas.SetPenColor(clRed);
+    canvas.SetPenStyle(PenStyle::psSolid);
     canvas.SetBrushPattern(&hatch);
-    canvas.SetPenColor(Color);
-    const FacePolygon& top = d.BedTop;
-    const FacePolygon& front = d.BedFront;
-    const FacePolygon& side = d.BedSide;
-    if (d.TrueThickness == 0) {
-        PlotContact(d, canvas);
+}
+
+void PaintDiagram(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
+                  std::int32_t width, std::int32_t height) {
+    PaintFrame(canvas, width, height);
+    for (const DrawnFigure& figure : DiagramFigures(d)) {
+        DrawFigure(canvas, figure, hatch);
+    }
+    LeaveAsPainted(d, hatch, canvas);
+}
+
+void ShownDiagram::Paint(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
+                         std::int32_t width, std::int32_t height) {
+    std::vector<DrawnFigure> next = DiagramFigures(d);
+    const bool unchangedSince = canvas_ == &canvas && drawingsAfterPaint_ == canvas.Drawings() &&
+                                canvas.Width() == width && canvas.Height() == height;
+    if (unchangedSince) {
+        RedrawDifference(canvas, figures_, next, hatch);
     } else {
-        canvas.Polygon(FaceOutline(d.BedTop));
-        MoveTo(canvas, top[1]);
-        LineTo(canvas, top[2]);
-        canvas.Polygon(FaceOutline(front));
-        MoveTo(canvas, front[2]);
-        LineTo(canvas, front[3]);
-        // Entry 5 holds the closing repeat exactly when a bottom corner was taken in; testing
-        // the whole point (not only its X) keeps this right when the face starts at column 0.
-        if (front[5] != TPoint{}) {
-            MoveTo(canvas, front[3]);
-            LineTo(canvas, front[4]);
-        }
-        canvas.Polygon(FaceOutline(side));
-        MoveTo(canvas, side[0]);
-        LineTo(canvas, side[3]);
-        MoveTo(canvas, side[1]);
-        LineTo(canvas, side[2]);
-        if (side[3].Y == d.BasePlane[1].Y) {
-            MoveTo(canvas, side[2]);
-            LineTo(canvas, side[3]);
+        PaintFrame(canvas, width, height);
+        for (const DrawnFigure& figure : next) {
+            DrawFigure(canvas, figure, hatch);
         }
     }
-
-    // The upper contact's trace across the hidden back face.
-    canvas.SetPenColor(clRed);
-    canvas.SetPenStyle(PenStyle::psDot);
-    MoveTo(canvas, top[2]);
-    canvas.LineTo(SatAdd(front[2].X, d.BlockDepth), SatSub(front[2].Y, Div2(d.BlockDepth)));
-    canvas.SetPenStyle(PenStyle::psSolid);
+    LeaveAsPainted(d, hatch, canvas);
+    figures_ = std::move(next);
+    canvas_ = &canvas;
+    drawingsAfterPaint_ = canvas.Drawings();
 }
 
 }  // namespace korvalen

@@ -1,28 +1,52 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "geometry/BlockEdges.h"
 #include "geometry/DiagramState.h"
 #include "geometry/PatternBitmap.h"
 #include "render/Canvas.h"
+#include "render/FigureList.h"
 
 namespace korvalen {
 
-// Paints the whole block diagram of a construction on the canvas, a drawing of width x height
-// pixels (the canvas takes that size first): the frame (white inside a green outline, the last
-// column and row cleared too), then, in the exclusive-or pen mode, the block's vertical and
-// hidden edges, the ground surface, the visible bottom edges and the bed hatched with `hatch`.
-// Seen from the west, the block and the bed are drawn on a mirrored canvas. The picture
-// depends on the construction alone: a figure drawn twice in pmNotXor takes itself away, and
-// the frame overwrites whatever the canvas held.
+// The figures of the block diagram of a construction, in the order they are painted, all in
+// the NOT-exclusive-or pen mode: the block's vertical and hidden edges, the ground surface,
+// the visible bottom edges, the bed's three faces hatched and outlined in red (a bed of no
+// thickness as its one contact) and the upper contact's dotted trace across the hidden back
+// face. Seen from the west, they are drawn on the mirrored canvas.
+std::vector<DrawnFigure> DiagramFigures(const DiagramState& d);
+
+// The frame of a drawing of width x height pixels (the canvas takes that size first): white
+// inside a green outline, the last column and row cleared too. It overwrites whatever the
+// canvas held.
+void PaintFrame(Canvas& canvas, std::int32_t width, std::int32_t height);
+
+// The pen, brush and side a paint of d leaves the canvas with: red and solid, the hatch, the
+// NOT-exclusive-or mode, mirrored as d is seen.
+void LeaveAsPainted(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas);
+
+// Paints the whole block diagram of a construction on the canvas: the frame, then every one
+// of its figures, hatched with `hatch`. The picture depends on the construction alone.
 void PaintDiagram(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
                   std::int32_t width, std::int32_t height);
 
-// The bed's three faces, hatched and outlined in Color, in the canvas's pen mode, with the
-// upper contact's dotted trace across the hidden back face; a bed of no thickness as its one
-// contact.
-void PlotBed(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas, TColor Color);
+// A diagram painted on a canvas, kept to paint the next one in fewer strokes: while the canvas
+// shows the frame and the figures of the last paint and nothing drawn since, at its size, the
+// next diagram is painted by drawing only the figures that differ. The pixels are those of
+// PaintDiagram either way; the canvas's dirty region then covers only the figures drawn.
+class ShownDiagram {
+  public:
+    void Paint(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
+               std::int32_t width, std::int32_t height);
+
+  private:
+    std::vector<DrawnFigure> figures_;
+    // The canvas's count of drawings when the last paint ended; none before the first.
+    std::optional<std::uint64_t> drawingsAfterPaint_;
+    const Canvas* canvas_ = nullptr;
+};
 
 }  // namespace korvalen

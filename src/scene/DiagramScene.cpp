@@ -77,7 +77,7 @@ struct DiagramScene::Parts {
     // labels on it. The groups then show what the slider sets and its direction.
     void PaintWhole() {
         Construct();
-        PaintDiagram(state, hatch, canvas, drawingWidth, drawingHeight);
+        picture.Paint(state, hatch, canvas, drawingWidth, drawingHeight);
         if (interaction.Problem) {
             const ProblemLabels& p = *interaction.Problem;
             annotation.LabelProblem(state.DipAngle, p.WidthTag, p.ThicknessTag, p.Legend);
@@ -160,6 +160,7 @@ struct DiagramScene::Parts {
     DiagramSettings setting;  // the start-up setting
     DiagramState state;       // the construction of the setting
     Canvas canvas;
+    ShownDiagram picture;  // what the canvas shows of the last paint
     DiagramAnnotation annotation;
     Interaction interaction;
     std::int32_t drawingWidth = 0;

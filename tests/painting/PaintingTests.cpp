@@ -108,13 +108,15 @@ TEST_F(PaintingTest, BlackLineOverGroundSurfaceShowsDarkPurple) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(PaintingTest, PlotBedTwiceRestoresEveryPixel) {
+TEST_F(PaintingTest, EveryFigureDrawnTwiceRestoresEveryPixel) {
     for (const int dip : {90, 60, 47, 45, 1, 0}) {
         diagram.DipAngle = dip;
         FullPaint();
         const QImage before = Picture();
-        PlotBed(diagram, hatch, canvas, clRed);
-        PlotBed(diagram, hatch, canvas, clRed);
+        for (const DrawnFigure& figure : DiagramFigures(diagram)) {
+            DrawFigure(canvas, figure, hatch);
+            DrawFigure(canvas, figure, hatch);
+        }
         EXPECT_EQ(DifferingPixels(before, Picture()), 0) << "dip " << dip;
     }
 }

@@ -1,0 +1,116 @@
+// The pixels each of the scene's steps changes and the rectangles it reports: every pixel
+// that changes lies in a reported rectangle, and the picture after the step is a fresh paint
+// of the setting, however many figures the step drew again and whatever was on the picture
+// before (a press's labels, a problem's labels, another size).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geometry/DiagramConstruction.h"
+#include "geometry/DiagramState.h"
+#include "render/Canvas.h"
+#include "render/DiagramPainter.h"
+#include "render/HatchPattern.h"
+#include "scene/DiagramScene.h"
+
+namespace korvalen {
+namespace {
+
+std::vector<std::uint32_t> PixelsOf(const DiagramScene& scene) {
+    const std::uint32_t* p = scene.Pixels();
+    return p == nullptr ? std::vector<std::uint32_t>{}
+                        : std::vector<std::uint32_t>(
+                              p, p + static_cast<std::size_t>(scene.Width()) * scene.Height());
+}
+
+std::vector<std::uint32_t> FreshPaintOf(const DiagramScene& scene) {
+    DiagramState state;
+    ConstructDiagram(state, scene.Setting(), scene.Width(), scene.Height());
+    Canvas canvas;
+    PaintDiagram(state, LoadHatchPattern(), canvas, scene.Width(), scene.Height());
+    return {canvas.Pixels(),
+            canvas.Pixels() + static_cast<std::size_t>(canvas.Width()) * canvas.Height()};
+}
+
+struct Step {
+    std::string Name;
+    std::function<SceneUpdate(DiagramScene&)> Take;
+    bool LabelsAfter = false;  // the step leaves labels on the picture
+};
+
+// Slopes and dips across the range in both directions, with the labels of a press and of a
+// problem and a new size between them.
+std::vector<Step> Lesson() {
+    using S = DiagramScene;
+    std::vector<Step> steps;
+    auto add = [&](std::string name, std::function<SceneUpdate(S&)> take, bool labels = false) {
+        steps.push_back({std::move(name), std::move(take), labels});
+    };
+    add("first paint", [](S& s) { return s.Paint(); });
+    for (const int slope : {5, 30, 31, 60, 89, 90, 0}) {
+        add("slope " + std::to_string(slope), [=](S& s) { return s.SetSliderPosition(slope); });
+    }
+    add("slope to the west", [](S& s) { return s.ChooseDirection('L'); });
+    add("slope 40", [](S& s) { return s.SetSliderPosition(40); });
+    add("dip", [](S& s) { return s.ChooseSliderTarget(SliderTarget::Dip); });
+    for (const int dip : {80, 45, 41, 10, 0, 1}) {
+        add("dip " + std::to_string(dip), [=](S& s) { return s.SetSliderPosition(dip); });
+    }
+    add("dip to the west", [](S& s) { return s.ChooseDirection('L'); });
+    add("press", [](S& s) { return s.Press(400, 400); }, true);
+    add("dip 60 while pressed", [](S& s) { return s.SetSliderPosition(60); }, true);
+    add("release", [](S& s) { return s.Release(); });
+    add("dip 20", [](S& s) { return s.SetSliderPosition(20); });
+    add("thickness 0", [](S& s) {
+        s.ChooseEntry(EntryTarget::Thickness);
+        s.TypeValue("0");
+        return SceneUpdate{s.TakeChangedRects(), {}, {}};
+    });
+    add("dip 21", [](S& s) { return s.SetSliderPosition(21); });
+    add("problem", [](S& s) { return s.ShowProblemLabels("?", "12", {"a", "b"}); }, true);
+    add("dip 30 in the problem", [](S& s) { return s.SetSliderPosition(30); }, true);
+    add("problem closed", [](S& s) { return s.ClearProblemLabels(); });
+    add("smaller", [](S& s) { return s.Resize(640, 500); });
+    add("dip 70", [](S& s) { return s.SetSliderPosition(70); });
+    add("dip to the east", [](S& s) { return s.ChooseDirection('R'); });
+    return steps;
+}
+
+TEST(StepPixels, EveryChangedPixelIsReportedAndThePictureIsAFreshPaint) {
+    DiagramScene scene(800, 640);
+    for (const Step& step : Lesson()) {
+        const std::vector<std::uint32_t> before = PixelsOf(scene);
+        const std::int32_t widthBefore = scene.Width();
+        const std::int32_t heightBefore = scene.Height();
+        const std::vector<SurfaceRect> changed = step.Take(scene).Changed;
+        const std::vector<std::uint32_t> after = PixelsOf(scene);
+        if (widthBefore == scene.Width() && heightBefore == scene.Height()) {
+            std::size_t unreported = 0;
+            for (std::int32_t y = 0; y < scene.Height(); ++y) {
+                for (std::int32_t x = 0; x < scene.Width(); ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y) * scene.Width() + x;
+                    const bool reported = std::any_of(
+                        changed.begin(), changed.end(), [&](const SurfaceRect& r) {
+                            return x >= r.X && x < r.Right() && y >= r.Y && y < r.Bottom();
+                        });
+                    unreported += before[i] != after[i] && !reported ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(unreported, 0U) << step.Name;
+        } else {
+            ASSERT_EQ(changed.size(), 1U) << step.Name;
+            EXPECT_EQ(changed[0].Width, scene.Width()) << step.Name;
+            EXPECT_EQ(changed[0].Height, scene.Height()) << step.Name;
+        }
+        if (!step.LabelsAfter) {
+            EXPECT_TRUE(after == FreshPaintOf(scene)) << step.Name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvalen
