@@ -1194,4 +1194,11 @@
         <translation>Sonder&amp;fälle einbeziehen</translation>
     </message>
 </context>
+<context>
+    <name>web</name>
+    <message>
+        <source>Save as PNG</source>
+        <translation>Als PNG speichern</translation>
+    </message>
+</context>
 </TS>
