@@ -72,7 +72,7 @@ Language ReadCatalogue(const QString& path) {
     Language language;
     // "korvalen_de.ts" speaks "de".
     const QString base = QFileInfo(path).completeBaseName();
-    language.Code = base.mid(base.lastIndexOf(QLatin1Char('_')) + 1).toStdString();
+    language.Code = base.mid(base.indexOf(QLatin1Char('_')) + 1).toStdString();
     QXmlStreamReader xml(&file);
     if (!xml.readNextStartElement() || xml.name() != QStringLiteral("TS")) {
         Fail(QStringLiteral("%1 is not a translation catalogue").arg(path));
