@@ -1,6 +1,7 @@
 # Checks that a translation has every text of the sources translated.
 #   cmake -DLUPDATE=<lupdate> -DPROJECT=<lupdate project .cmake> -DTS_FILE=<.ts>
-#         -DWORK_DIR=<scratch folder> -P CheckTranslation.cmake
+#         -DALIAS=<lupdate's -tr-function-alias> -DWORK_DIR=<scratch folder>
+#         -P CheckTranslation.cmake
 # PROJECT is the description that qt_add_lupdate writes (lupdate_sources,
 # lupdate_include_paths). lupdate brings a copy of TS_FILE up to date with those sources
 # exactly as the update_translations target would; a text without its translation then
@@ -24,7 +25,8 @@ foreach(path IN LISTS lupdate_include_paths)
 endforeach()
 
 execute_process(
-    COMMAND "${LUPDATE}" -locations none -no-obsolete ${includes} ${sources} -ts "${copy}"
+    COMMAND "${LUPDATE}" -locations none -no-obsolete -tr-function-alias "${ALIAS}" ${includes}
+            ${sources} -ts "${copy}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE report
     ERROR_VARIABLE report)

@@ -31,12 +31,13 @@ export NODE_PATH=/usr/share/nodejs
 "$here/tools/build.sh" "$here/build" >/dev/null
 
 web="$here/build-web"
-# The glyph table is rendered by the desktop build's tool, which the browser build cannot run.
+# The glyph table and the catalogues' data are made by the desktop build's tools, which the
+# browser build cannot run.
 glyphs="$here/build/src/render/generated/GlyphTable.cpp"
-if [ ! -f "$web/build.ninja" ]; then
-    emcmake cmake -S "$here" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DKORVALEN_BUILD_TESTS=OFF -DKORVALEN_GLYPH_TABLE="$glyphs" >/dev/null
-fi
+catalogues="$here/build/src/words/generated/CatalogueData.cpp"
+emcmake cmake -S "$here" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKORVALEN_BUILD_TESTS=OFF -DKORVALEN_GLYPH_TABLE="$glyphs" \
+    -DKORVALEN_CATALOGUE_DATA="$catalogues" >/dev/null
 cmake --build "$web" --parallel "$(nproc)"
 
 site="$web/site"
@@ -44,12 +45,15 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$here"/web/site/* "$site/"
 cp "$web/web/korvalen.js" "$web/web/korvalen.wasm" "$site/"
-node "$here/web/tools/translations.mjs" "$here/translations/korvalen_de.ts" \
-    "$site/translations.de.json"
+# The terms document in English and in every language of translations/languages.txt (the
+# texts' translations are compiled into the module).
 "$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA.rtf" \
     "$site/terms.en.html" "$site/terms.en.css"
-"$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA_de.rtf" \
-    "$site/terms.de.html" "$site/terms.de.css"
+while read -r code; do
+    case "$code" in '' | '#'*) continue ;; esac
+    "$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA_$code.rtf" \
+        "$site/terms.$code.html" "$site/terms.$code.css"
+done < "$here/translations/languages.txt"
 # The program's icon as the page's: drawn from the same picture as the window's.
 cp "$here/resources/icons/korvalen.svg" "$site/favicon.svg"
 cp "$here/resources/icons/korvalen-48.png" "$site/favicon.png"

@@ -94,6 +94,21 @@
     </message>
 </context>
 <context>
+    <name>EntryTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid outcrop width: the true thickness derived from it does not fit a 32-bit integer</source>
+        <translation>„%1“ ist keine gültige Ausstrichbreite: Die daraus berechnete wahre Mächtigkeit passt nicht in eine 32-Bit-Ganzzahl</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>Cannot write file &quot;%1&quot;. The picture is too large for a BMP file</source>
@@ -150,6 +165,49 @@
     <message>
         <source>It is the same file as &quot;%1&quot;, which cannot hold both</source>
         <translation>Sie ist dieselbe Datei wie „%1“, die nicht beides aufnehmen kann</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>Seed %1, problem %2 of %3</source>
+        <translation>Startwert %1, Aufgabe %2 von %3</translation>
+    </message>
+    <message>
+        <source>Seed %1, problem %2</source>
+        <translation>Startwert %1, Aufgabe %2</translation>
+    </message>
+    <message>
+        <source>Score: %1 right of %2</source>
+        <translation>Punkte: %1 richtig von %2</translation>
+    </message>
+    <message>
+        <source>The score keeps your first answer to this problem, which was right.</source>
+        <translation>Die Punkte zählen Ihre erste Antwort auf diese Aufgabe, und die war richtig.</translation>
+    </message>
+    <message>
+        <source>The score keeps your first answer to this problem, which was wrong.</source>
+        <translation>Die Punkte zählen Ihre erste Antwort auf diese Aufgabe, und die war falsch.</translation>
+    </message>
+    <message>
+        <source>The score counts this problem as not right: its solution was shown before an answer.</source>
+        <translation>Die Aufgabe zählt in den Punkten als nicht richtig: Die Lösung wurde vor einer Antwort gezeigt.</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>solution shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>nicht beantwortet</translation>
     </message>
 </context>
 <context>
@@ -683,14 +741,6 @@
         <translation>Gesu&amp;cht:</translation>
     </message>
     <message>
-        <source>Seed %1, problem %2</source>
-        <translation>Startwert %1, Aufgabe %2</translation>
-    </message>
-    <message>
-        <source>Score: %1 right of %2</source>
-        <translation>Punkte: %1 richtig von %2</translation>
-    </message>
-    <message>
         <source>No end</source>
         <translation>Ohne Ende</translation>
     </message>
@@ -701,10 +751,6 @@
     <message>
         <source>After this many problems the round ends with a summary; 0 for no end</source>
         <translation>Nach so vielen Aufgaben endet die Runde mit einer Übersicht; 0 für ohne Ende</translation>
-    </message>
-    <message>
-        <source>Seed %1, problem %2 of %3</source>
-        <translation>Startwert %1, Aufgabe %2 von %3</translation>
     </message>
     <message>
         <source>Restart r&amp;ound</source>
@@ -738,37 +784,9 @@
         <source>The summary of the last round has not been saved.</source>
         <translation>Die Auswertung der letzten Runde ist nicht gespeichert.</translation>
     </message>
-    <message>
-        <source>The score keeps your first answer to this problem, which was right.</source>
-        <translation>Die Punkte zählen Ihre erste Antwort auf diese Aufgabe, und die war richtig.</translation>
-    </message>
-    <message>
-        <source>The score keeps your first answer to this problem, which was wrong.</source>
-        <translation>Die Punkte zählen Ihre erste Antwort auf diese Aufgabe, und die war falsch.</translation>
-    </message>
-    <message>
-        <source>The score counts this problem as not right: its solution was shown before an answer.</source>
-        <translation>Die Aufgabe zählt in den Punkten als nicht richtig: Die Lösung wurde vor einer Antwort gezeigt.</translation>
-    </message>
 </context>
 <context>
     <name>korvalen::RoundSummary</name>
-    <message>
-        <source>right</source>
-        <translation>richtig</translation>
-    </message>
-    <message>
-        <source>wrong</source>
-        <translation>falsch</translation>
-    </message>
-    <message>
-        <source>solution shown</source>
-        <translation>Lösung gezeigt</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>nicht beantwortet</translation>
-    </message>
     <message>
         <source>End of the round</source>
         <translation>Ende der Runde</translation>
@@ -792,10 +810,6 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Score: %1 right of %2</source>
-        <translation>Punkte: %1 richtig von %2</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1044,18 +1058,6 @@
         <source>Width of Outcrop</source>
         <translation>Ausstrichbreite</translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid outcrop width: the true thickness derived from it does not fit a 32-bit integer</source>
-        <translation>„%1“ ist keine gültige Ausstrichbreite: Die daraus berechnete wahre Mächtigkeit passt nicht in eine 32-Bit-Ganzzahl</translation>
-    </message>
 </context>
 <context>
     <name>korvalen::WorksheetDialog</name>
@@ -1190,6 +1192,13 @@
     <message>
         <source>Include spe&amp;cial cases</source>
         <translation>Sonder&amp;fälle einbeziehen</translation>
+    </message>
+</context>
+<context>
+    <name>web</name>
+    <message>
+        <source>Save as PNG</source>
+        <translation>Als PNG speichern</translation>
     </message>
 </context>
 </TS>

@@ -1,131 +1,80 @@
+// The diagram's texts as the windows take them, in the language of the installed
+// translation: the words are the words room's and the scene's (render/SceneWords.h).
 #include "sheets/DiagramTexts.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
-#include "geometry/NumberText.h"
+#include "render/SceneWords.h"
 #include "sheets/InterfaceLanguage.h"
 #include "teaching/Setting.h"
+#include "words/DiagramWords.h"
+#include "words/Numbers.h"
 
 namespace korvalen {
 
-namespace {
-
-QString TwoDecimals(double value) {
-    return ShownNumber(QString::fromStdString(FormatTwoDecimals(value)));
-}
-
-}  // namespace
-
 QString DegreeText(std::int32_t degrees) {
-    return QString::number(degrees) + QChar(0x00B0);
+    return ToQString(words::Degrees(degrees));
 }
 
 QString SlopeLabelText(std::int32_t slope) {
-    return QCoreApplication::translate("DiagramTexts", "Slope : %1").arg(DegreeText(slope));
+    return ToQString(SlopeLineWords(TranslatedSceneLanguage(), slope));
 }
 
 QString DipLabelText(std::int32_t dip) {
-    return QCoreApplication::translate("DiagramTexts", "Dip : %1").arg(DegreeText(dip));
+    return ToQString(DipLineWords(TranslatedSceneLanguage(), dip));
 }
 
 QString SlopeStatusText(std::int32_t slope) {
-    return QCoreApplication::translate("DiagramTexts", "Ground Slope - %1").arg(DegreeText(slope));
+    return ToQString(SlopeStatusWords(TranslatedSceneLanguage(), slope));
 }
 
 QString DipStatusText(std::int32_t dip) {
-    return QCoreApplication::translate("DiagramTexts", "Dip of bed - %1").arg(DegreeText(dip));
+    return ToQString(DipStatusWords(TranslatedSceneLanguage(), dip));
 }
 
 QString ThicknessLabelText(const QString& value) {
-    return QCoreApplication::translate("DiagramTexts", "True Thickness   : %1").arg(value);
+    return ToQString(words::ThicknessLineText(InterfaceTextLanguage(), value.toStdString()));
 }
 
 QString OutcropWidthLabelText(double width) {
-    return OutcropWidthLabelText(TwoDecimals(width));
+    const words::TextLanguage language = InterfaceTextLanguage();
+    return ToQString(words::WidthLineText(language, words::TwoDecimals(language, width)));
 }
 
 QString OutcropWidthLabelText(const QString& value) {
-    return QCoreApplication::translate("DiagramTexts", "Width of Outcrop : %1").arg(value);
+    return ToQString(words::WidthLineText(InterfaceTextLanguage(), value.toStdString()));
 }
 
 QString DirectionGroupCaption(std::uint8_t setTarget) {
-    return setTarget == 1 ? QCoreApplication::translate("DiagramTexts", "Set Dip Direction")
-                          : QCoreApplication::translate("DiagramTexts", "Set Slope Direction");
+    return ToQString(DirectionCaptionWords(TranslatedSceneLanguage(), setTarget));
 }
 
 QString PointerStatusText(std::int32_t x, std::int32_t y) {
-    return QStringLiteral("X:%1  Y:%2").arg(x).arg(y);
+    return ToQString(PointerStatusWords(x, y));
 }
-
-namespace {
-
-QString CompassText(char direction) {
-    return direction == 'L' ? QCoreApplication::translate("DiagramTexts", "to the west")
-                            : QCoreApplication::translate("DiagramTexts", "to the east");
-}
-
-}  // namespace
 
 QString DrawingSummaryText(const DiagramState& state) {
-    const teaching::Setting s = teaching::CurrentSetting(state);
-    // A horizontal bed has no dip direction to name.
-    const QString dipDirection =
-        teaching::HasDipDirection(s)
-            ? CompassText(s.DipDirection)
-            : QCoreApplication::translate("DiagramTexts", "(horizontal bed)");
-    const QString summary =
-        QCoreApplication::translate(
-            "DiagramTexts", "Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6")
-            .arg(DegreeText(state.SlopeAngle), CompassText(state.SlopeDirection),
-                 DegreeText(state.DipAngle), dipDirection, QString::number(state.TrueThickness),
-                 TwoDecimals(state.OutcropWidth));
-    // The view from the east is the usual one; the other is named.
-    if (!teaching::BlockSeenFromWest(s)) {
-        return summary;
-    }
-    return QCoreApplication::translate("DiagramTexts", "%1, block seen from the west").arg(summary);
+    return ToQString(words::DrawingSummaryText(
+        InterfaceTextLanguage(), teaching::CurrentSetting(state), state.OutcropWidth));
 }
 
 QString OutcropWidthTag(const QString& value) {
-    return QCoreApplication::translate("DiagramAnnotation", "OW %1", "outcrop width").arg(value);
+    return ToQString(words::WidthTagText(InterfaceTextLanguage(), value.toStdString()));
 }
 
 QString ThicknessTag(const QString& value) {
-    return QCoreApplication::translate("DiagramAnnotation", " TT %1", "true thickness")
-        .arg(value, 3);
+    return ToQString(words::ThicknessTagText(InterfaceTextLanguage(), value.toStdString()));
 }
 
 QString AskedThicknessTag() {
-    return QCoreApplication::translate("DiagramAnnotation", " TT %1", "true thickness")
-        .arg(QStringLiteral("?"));
+    return ToQString(words::AskedThicknessTagText(InterfaceTextLanguage()));
 }
-
-namespace {
-
-char AsciiOrPoint(QChar separator) {
-    return separator.unicode() < 0x80 ? static_cast<char>(separator.unicode()) : '.';
-}
-
-}  // namespace
 
 SceneLanguage TranslatedSceneLanguage() {
-    const auto words = [](const char* context, const char* text, const char* comment = nullptr) {
-        return QCoreApplication::translate(context, text, comment).toStdString();
-    };
-    SceneLanguage language;
-    language.SlopeLine = words("DiagramTexts", "Slope : %1");
-    language.DipLine = words("DiagramTexts", "Dip : %1");
-    language.SlopeStatus = words("DiagramTexts", "Ground Slope - %1");
-    language.DipStatus = words("DiagramTexts", "Dip of bed - %1");
-    language.ThicknessLine = words("DiagramTexts", "True Thickness   : %1");
-    language.WidthLine = words("DiagramTexts", "Width of Outcrop : %1");
-    language.SlopeDirectionCaption = words("DiagramTexts", "Set Slope Direction");
-    language.DipDirectionCaption = words("DiagramTexts", "Set Dip Direction");
-    language.WidthTag = words("DiagramAnnotation", "OW %1", "outcrop width");
-    language.ThicknessTag = words("DiagramAnnotation", " TT %1", "true thickness");
-    language.DecimalSeparator = AsciiOrPoint(ShownDecimalSeparator());
-    language.TypedDecimalSeparator = AsciiOrPoint(LocaleDecimalSeparator());
+    SceneLanguage language = words::SceneLanguageOf(InterfaceTextLanguage());
+    // A typed value is read with the regional settings' separator besides "."; the length of
+    // the thickness line is shown in them.
+    language.TypedDecimalSeparator = static_cast<char>(LocaleDecimalSeparator().unicode());
     language.LengthDecimalSeparator = QLocale().decimalPoint().toStdString();
     return language;
 }

@@ -8,7 +8,8 @@
 
 // The captions and status texts that show the diagram's values, in the language of the
 // installed translation (English, as given here, when there is none); numbers with the
-// separator of ShownDecimalSeparator().
+// separator of ShownDecimalSeparator(). The words are the words room's and the scene's
+// (words/DiagramWords.h, render/SceneWords.h).
 namespace korvalen {
 
 QString DegreeText(std::int32_t degrees);             // "21°"

@@ -31,6 +31,32 @@ QChar ShownDecimalSeparator() {
     return InterfaceLanguage() == QLocale::English ? QLatin1Char('.') : LocaleDecimalSeparator();
 }
 
+words::TextLanguage InterfaceTextLanguage() {
+    words::TextLanguage language;
+    if (InterfaceLanguage() != QLocale::English) {
+        const words::Catalogue* catalogue =
+            words::FindCatalogue(QLocale::languageToCode(InterfaceLanguage()).toStdString());
+        if (catalogue != nullptr) {
+            language.Words = catalogue;
+        }
+    }
+    language.DecimalSeparator = static_cast<char>(ShownDecimalSeparator().unicode());
+    return language;
+}
+
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QStringList ToQStringList(const std::vector<std::string>& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) {
+        list << QString::fromStdString(text);
+    }
+    return list;
+}
+
 QString ShownNumber(const QString& text) {
     const QChar separator = ShownDecimalSeparator();
     if (separator == QLatin1Char('.')) {

@@ -3,6 +3,11 @@
 #include <QChar>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "words/TextLanguage.h"
 
 // The language the windows speak, and the way numbers are written in them. The texts are
 // English unless a translation has been installed at start-up (ui/Translations.h). With
@@ -26,5 +31,13 @@ QChar ShownDecimalSeparator();
 
 // A number written with "." (such as "57.74") as the windows show it.
 QString ShownNumber(const QString& text);
+
+// The language the teaching texts are written in: the words of the installed translation's
+// catalogue (English when none is installed), numbers with ShownDecimalSeparator().
+words::TextLanguage InterfaceTextLanguage();
+
+// The words room's UTF-8 texts as the windows take them.
+QString ToQString(const std::string& text);
+QStringList ToQStringList(const std::vector<std::string>& texts);
 
 }  // namespace korvalen

@@ -9,7 +9,8 @@
 // The texts of the relation's map form, t = h · sin δ ± Δz · cos δ, where h is the outcrop's
 // width measured on a map and Δz the elevation difference between the contacts: the problems
 // that start from it or ask for the map width, their worked solutions, and the line of the
-// explanation that shows the map form agreeing with the slope form.
+// explanation that shows the map form agreeing with the slope form. The words room's
+// (words/MapFormTexts.h), in the language of the installed translation.
 namespace korvalen {
 
 // "Map form, opposite ways: t = h · sin δ + Δz · cos δ" (and its same-way and level forms).

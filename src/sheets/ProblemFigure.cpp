@@ -1,48 +1,20 @@
 #include "sheets/ProblemFigure.h"
 
-#include <string>
-#include <vector>
-
 #include "files/SurfaceImage.h"
-#include "geometry/NumberText.h"
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
 #include "sheets/DiagramTexts.h"
 #include "sheets/InterfaceLanguage.h"
-#include "sheets/TeachingTexts.h"
-#include "teaching/ProblemKinds.h"
+#include "words/ProblemLabels.h"
 
 namespace korvalen {
 
-namespace {
-
-const QString kAsked = QStringLiteral("?");
-
-}  // namespace
-
 QString ProblemValueShown(const teaching::Problem& p, bool width) {
-    using teaching::Quantity;
-    const Quantity q = width ? Quantity::OutcropWidth : Quantity::TrueThickness;
-    if (teaching::Asks(p.Find, q)) {
-        return kAsked;
-    }
-    if (!teaching::Gives(p.Find, q)) {
-        return {};
-    }
-    return width ? ShownNumber(QString::fromStdString(FormatTwoDecimals(p.Given)))
-                 : QString::number(p.Settings.Thickness);
+    return ToQString(words::ProblemValueShown(InterfaceTextLanguage(), p, width));
 }
 
 QStringList ProblemLegend(const teaching::Problem& p) {
-    using teaching::Quantity;
-    QStringList legend{SlopeLegendText(p.Settings), DipLegendText(p.Settings)};
-    if (teaching::Gives(p.Find, Quantity::MapWidth)) {
-        legend << QStringLiteral("h = ") + NumberText(p.Given)
-               << QStringLiteral("\u0394z = ") + NumberText(p.AlsoGiven);
-    } else if (teaching::Asks(p.Find, Quantity::MapWidth)) {
-        legend << QStringLiteral("h = ") + kAsked;
-    }
-    return legend;
+    return ToQStringList(words::ProblemLegend(InterfaceTextLanguage(), p));
 }
 
 QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
@@ -58,16 +30,8 @@ QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
     // The setting as a user makes it: the last step, the typed thickness, paints the whole
     // diagram afresh, as practice's showing of the problem does.
     ApplyRequest(scene, request);
-    const bool thicknessAsked = teaching::Asks(p.Find, teaching::Quantity::TrueThickness);
-    std::vector<std::string> legend;
-    for (const QString& line : ProblemLegend(p)) {
-        legend.push_back(line.toStdString());
-    }
-    scene.ShowProblemLabels(
-        OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
-        (thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)))
-            .toStdString(),
-        legend);
+    const words::ProblemLabels labels = words::ProblemLabelsOf(InterfaceTextLanguage(), p);
+    scene.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend);
     // The picture outlives the scene: it takes the scene's pixels.
     return TakeSurfaceImage(scene.Surface());
 }

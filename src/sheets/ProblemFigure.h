@@ -9,9 +9,10 @@
 
 namespace korvalen {
 
-// What the drawing's label of the outcrop width (or of the thickness) shows for a problem: "?"
-// where its kind asks for it, the value where it gives it, and nothing where the problem
-// neither gives nor asks for it (the line is still drawn, as a part of the figure).
+// The labels of words/ProblemLabels.h in the language of the installed translation. What the
+// drawing's label of the outcrop width (or of the thickness) shows for a problem: "?" where
+// its kind asks for it, the value where it gives it, and nothing where the problem neither
+// gives nor asks for it (the line is still drawn, as a part of the figure).
 QString ProblemValueShown(const teaching::Problem& p, bool width);
 
 // The lines at the drawing's top left: slope and dip, and for a problem read from a map its

@@ -9,11 +9,13 @@
 #include "teaching/Problems.h"
 #include "teaching/RoundRecord.h"
 
-// Every sentence that the teaching features show: the explanation of a setting, the plot's
-// titles, problem statements and the verdicts on answers. The teaching core hands over
-// numbers only; all wording is here, in one place, so it can be translated as a whole.
-// Numbers are written with two decimals and "." whatever the regional settings, or with the
-// regional separator once the texts are translated (sheets/InterfaceLanguage.h).
+// The sentences that the teaching features show, as the windows take them: the explanation
+// of a setting, the plot's titles, problem statements and the verdicts on answers. Each is
+// the words room's (words/ExplanationTexts.h, words/ProblemTexts.h), which makes it once for
+// every front end, here as a QString in the language of the installed translation
+// (InterfaceTextLanguage). Numbers are written with two decimals and "." whatever the
+// regional settings, or with the regional separator once the texts are translated
+// (sheets/InterfaceLanguage.h).
 namespace korvalen {
 
 QString ExplanationWindowTitle();  // "Explanation"

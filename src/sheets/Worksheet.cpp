@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "sheets/InterfaceLanguage.h"
 #include "sheets/PdfPages.h"
 #include "sheets/ProblemFigure.h"
 #include "sheets/TeachingTexts.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
+#include "words/WorksheetTexts.h"
 
 namespace korvalen {
 
@@ -101,29 +103,21 @@ int SheetWriter::ProblemPages() const {
 }
 
 QString KeyHeading(int student, int problem) {
-    if (student == 0) {
-        return QCoreApplication::translate("Worksheet", "Problem %1").arg(problem);
-    }
-    return QCoreApplication::translate("Worksheet", "Student %1, problem %2")
-        .arg(student)
-        .arg(problem);
+    return ToQString(words::KeyHeadingText(InterfaceTextLanguage(), student, problem));
 }
 
 // What a ruler finds on the printed diagram: the outcrop's width along the block's front edge
 // in millimetres, and in the diagram's units by the scale bar.
 QString RulerText(const teaching::Explanation& e) {
     const double mm = e.MeasuredWidth * kFigureScale / kResolution * 25.4;
-    return QCoreApplication::translate("Worksheet",
-                                       "With a ruler on the printed diagram: %1 mm along the "
-                                       "front edge, %2 on the scale bar.")
-        .arg(NumberText(mm), NumberText(e.MeasuredWidth));
+    return ToQString(words::RulerText(InterfaceTextLanguage(), mm, e.MeasuredWidth));
 }
 
 void SheetWriter::LayOutKey() {
     const QFont heading = SheetFont(11, true);
     const QFont text = SheetFont(10, false);
     keyFirstTop_ = pdf_.TextHeight(SheetFont(14, true),
-                                   QCoreApplication::translate("Worksheet", "Answer key")) +
+                                   ToQString(words::AnswerKeyText(InterfaceTextLanguage()))) +
                    Units(kGapMm) + pdf_.TextHeight(text, ToleranceText()) + Units(kKeyEntryGapMm);
     double top = keyFirstTop_;
     int page = 0;
@@ -159,8 +153,7 @@ void SheetWriter::StartPage(int number, int of) {
     const double top = pdf_.Page().height() - pdf_.TextHeight(footer, QStringLiteral("0"));
     painter.setPen(kFaint);
     pdf_.DrawText(footer, top, WorksheetSettingsText(options_));
-    pdf_.DrawText(footer, top,
-                  QCoreApplication::translate("Worksheet", "Page %1 of %2").arg(number).arg(of),
+    pdf_.DrawText(footer, top, ToQString(words::PageText(InterfaceTextLanguage(), number, of)),
                   Qt::AlignRight);
     painter.setPen(Qt::black);
 }
@@ -185,14 +178,15 @@ void SheetWriter::DrawScaleBar(double left, double top) {
             number);
     }
     painter.drawText(QPointF(left + kScaleBarPixels * unit + Units(2), top + metrics.ascent() / 2),
-                     QCoreApplication::translate("Worksheet", "diagram units"));
+                     ToQString(words::DiagramUnitsText(InterfaceTextLanguage())));
 }
 
 void SheetWriter::DrawProblem(const StudentSheet& sheet, int index, double top, double height) {
     const Problem& p = sheet.Problems[static_cast<std::size_t>(index)];
     QPainter& painter = pdf_.Painter();
-    double y = pdf_.DrawText(SheetFont(11, true), top,
-                             QCoreApplication::translate("Worksheet", "Problem %1").arg(index + 1));
+    double y =
+        pdf_.DrawText(SheetFont(11, true), top,
+                      ToQString(words::ProblemHeadingText(InterfaceTextLanguage(), index + 1)));
     y = pdf_.DrawText(SheetFont(10.5, false), y + Units(kGapMm) / 2, ProblemText(p)) +
         Units(kGapMm);
 
@@ -213,11 +207,11 @@ void SheetWriter::DrawProblem(const StudentSheet& sheet, int index, double top, 
     painter.setFont(SheetFont(9, false));
     const QRectF inside = working.adjusted(Units(2), Units(1.5), -Units(2), -Units(2));
     painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop,
-                     QCoreApplication::translate("Worksheet", "Working"));
+                     ToQString(words::WorkingText(InterfaceTextLanguage())));
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(10.5, false));
     painter.drawText(inside, Qt::AlignLeft | Qt::AlignBottom,
-                     QCoreApplication::translate("Worksheet", "Answer: ____________"));
+                     ToQString(words::AnswerLineText(InterfaceTextLanguage())));
 }
 
 bool SheetWriter::DrawSheets(const WorksheetProgress& progress, int& done, int total,
@@ -238,15 +232,12 @@ bool SheetWriter::DrawSheets(const WorksheetProgress& progress, int& done, int t
             const int slot = index % kProblemsPerPage;
             if (slot == 0) {
                 StartPage(index / kProblemsPerPage + 1, pages);
-                pdf_.DrawText(
-                    SheetFont(12, true), 0,
-                    QCoreApplication::translate("Worksheet", "Outcrop width and true thickness"));
-                QString name =
-                    QCoreApplication::translate("Worksheet", "Name: ____________________");
+                pdf_.DrawText(SheetFont(12, true), 0,
+                              ToQString(words::SheetTitleText(InterfaceTextLanguage())));
+                QString name = ToQString(words::NameLineText(InterfaceTextLanguage()));
                 if (sheet.Student > 0) {
-                    name =
-                        QCoreApplication::translate("Worksheet", "Student %1").arg(sheet.Student) +
-                        QStringLiteral("    ") + name;
+                    name = ToQString(words::StudentText(InterfaceTextLanguage(), sheet.Student)) +
+                           QStringLiteral("    ") + name;
                 }
                 pdf_.DrawText(SheetFont(10, false), 0, name, Qt::AlignRight);
             } else {
@@ -274,8 +265,9 @@ void SheetWriter::DrawKey(bool alone) {
             page = entry.Page;
             StartPage(first + page, of);
             if (page == 0) {
-                const double y = pdf_.DrawText(
-                    SheetFont(14, true), 0, QCoreApplication::translate("Worksheet", "Answer key"));
+                const double y =
+                    pdf_.DrawText(SheetFont(14, true), 0,
+                                  ToQString(words::AnswerKeyText(InterfaceTextLanguage())));
                 pdf_.DrawText(text, y + Units(kGapMm), ToleranceText());
             }
         }
@@ -292,8 +284,7 @@ std::optional<QByteArray> SheetsPdf(const WorksheetOptions& options,
                                     const WorksheetProgress& progress, bool& stopped) {
     const int total = options.Problems * static_cast<int>(sheets.size());
     int done = 0;
-    PdfPages pdf(
-        QCoreApplication::translate("Worksheet", "Korvalen worksheet, seed %1").arg(options.Seed),
+    PdfPages pdf(ToQString(words::SheetDocumentTitle(InterfaceTextLanguage(), options.Seed)),
         figures);
     SheetWriter writer(pdf, options, sheets);
     const bool appended = options.Key == AnswerKeyPlace::Appended;
@@ -328,21 +319,9 @@ std::vector<Problem> WorksheetProblems(const WorksheetOptions& options, int Stud
 }
 
 QString WorksheetSettingsText(const WorksheetOptions& options) {
-    QString text =
-        QCoreApplication::translate(
-            "Worksheet", "Seed %1 \u00B7 %2 problems \u00B7 kind: %3 \u00B7 difficulty: %4")
-            .arg(options.Seed)
-            .arg(options.Problems)
-            .arg(QString::fromLatin1(teaching::FindKey(options.Find)),
-                 QString::fromLatin1(teaching::DifficultyKey(options.Level)));
-    if (options.SpecialCases) {
-        text += QCoreApplication::translate("Worksheet", " \u00B7 special cases");
-    }
-    if (options.Students > 0) {
-        text +=
-            QCoreApplication::translate("Worksheet", " \u00B7 class of %1").arg(options.Students);
-    }
-    return text;
+    return ToQString(words::WorksheetSettingsText(InterfaceTextLanguage(), options.Seed,
+                                                  options.Problems, options.Find, options.Level,
+                                                  options.SpecialCases, options.Students));
 }
 
 QPageSize WorksheetPageSize() {
@@ -377,8 +356,7 @@ std::optional<WorksheetFiles> MakeWorksheetFiles(const WorksheetOptions& options
     files.Sheets = std::move(*sheetsPdf);
     if (options.Key == AnswerKeyPlace::Separate) {
         // The key has no figures.
-        PdfPages pdf(QCoreApplication::translate("Worksheet", "Korvalen answer key, seed %1")
-                         .arg(options.Seed),
+        PdfPages pdf(ToQString(words::KeyDocumentTitle(InterfaceTextLanguage(), options.Seed)),
                      PdfFigures::Drawn);
         SheetWriter writer(pdf, options, sheets);
         writer.DrawKey(true);

@@ -9,11 +9,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "sheets/MapProblemTexts.h"
+#include "sheets/InterfaceLanguage.h"
 #include "sheets/TeachingTexts.h"
 #include "teaching/WidthPlot.h"
 #include "ui/WidthPlotView.h"
 #include "ui/WindowPlacement.h"
+#include "words/ExplanationTexts.h"
 
 namespace korvalen {
 
@@ -145,22 +146,18 @@ void ExplanationWindow::Refresh() {
 void ExplanationWindow::ShowExplanation(const Source& source) {
     lastShown_ = source;
     shown_ = teaching::Explain(source.Settings, source.Image);
-    const teaching::Setting& s = source.Settings;
-    SettingsLabel->setText(QStringList{SlopeSettingText(s), DipSettingText(s),
-                                       ThicknessSettingText(s), RelationKindText(shown_),
-                                       ViewSideText(s)}
-                               .join(QLatin1Char('\n')));
-    RelationLabel->setText(RelationFormulaText(shown_));
-    WidthLabel->setText(TheoreticalWidthText(shown_));
-    MeasuredLabel->setText(MeasuredWidthText(shown_));
-    VerticalLabel->setText(VerticalThicknessText(shown_));
-    const QString mapForm = MapFormAgreementText(shown_);
-    MapWidthLabel->setText(mapForm.isEmpty() ? MapWidthText(shown_)
-                                             : MapWidthText(shown_) + QLatin1Char('\n') + mapForm);
-    const QStringList special = SpecialCaseTexts(shown_);
-    SpecialCasesLabel->setText(special.join(QLatin1Char('\n')));
-    SpecialCasesLabel->setVisible(!special.isEmpty());
-    Plot->ShowPlot(teaching::PlotWidthAgainstDip(s, source.Image));
+    const words::ExplanationTexts texts =
+        words::ExplanationTextsOf(InterfaceTextLanguage(), shown_);
+    const QChar newline = QLatin1Char('\n');
+    SettingsLabel->setText(ToQStringList(texts.Settings).join(newline));
+    RelationLabel->setText(ToQString(texts.Relation));
+    WidthLabel->setText(ToQString(texts.Width));
+    MeasuredLabel->setText(ToQString(texts.Measured));
+    VerticalLabel->setText(ToQString(texts.Vertical));
+    MapWidthLabel->setText(ToQStringList(texts.MapWidth).join(newline));
+    SpecialCasesLabel->setText(ToQStringList(texts.SpecialCases).join(newline));
+    SpecialCasesLabel->setVisible(!texts.SpecialCases.empty());
+    Plot->ShowPlot(teaching::PlotWidthAgainstDip(source.Settings, source.Image));
 }
 
 QString ExplanationWindow::AllText() const {

@@ -19,6 +19,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/ErrorBox.h"
 #include "ui/WindowPlacement.h"
+#include "words/PracticeTexts.h"
 
 namespace korvalen {
 
@@ -152,19 +153,19 @@ void Tinputdlg::OKBtnClick() {
 }
 
 void Tinputdlg::ShowRefusal(EntryRefusal refusal, const QString& trimmed) {
+    words::RefusedValue refused = words::RefusedValue::WidthTooLarge;
     switch (refusal) {
         case EntryRefusal::NotAnInteger:
-            ShowErrorBox(this, tr("'%1' is not a valid integer value").arg(trimmed));
-            return;
+            refused = words::RefusedValue::NotAnInteger;
+            break;
         case EntryRefusal::NotANumber:
-            ShowErrorBox(this, tr("'%1' is not a valid floating point value").arg(trimmed));
-            return;
+            refused = words::RefusedValue::NotANumber;
+            break;
         case EntryRefusal::ThicknessTooLarge:
-            ShowErrorBox(this, tr("'%1' is not a valid outcrop width: the true thickness derived "
-                                  "from it does not fit a 32-bit integer")
-                                   .arg(trimmed));
-            return;
+            break;
     }
+    ShowErrorBox(this, ToQString(words::RefusalText(InterfaceTextLanguage(), refused,
+                                                    trimmed.toStdString())));
 }
 
 }  // namespace korvalen

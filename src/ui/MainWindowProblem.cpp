@@ -4,13 +4,10 @@
 #include <QAction>
 
 #include "geometry/DiagramState.h"
-#include "geometry/NumberText.h"
-#include "sheets/DiagramTexts.h"
 #include "sheets/InterfaceLanguage.h"
-#include "sheets/ProblemFigure.h"
-#include "sheets/TeachingTexts.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
+#include "words/ProblemLabels.h"
 
 namespace korvalen {
 
@@ -34,12 +31,7 @@ void TForm1::ShowProblem(const teaching::Problem& p) {
     }
     problem_ = p;
     // The givens readable on the screen where the drawing is shown reduced.
-    QStringList givens = ProblemLegend(p);
-    givens << OutcropWidthTag(ProblemValueShown(p, true)) + QStringLiteral("   ") +
-                  (teaching::Asks(p.Find, teaching::Quantity::TrueThickness)
-                       ? AskedThicknessTag()
-                       : ThicknessTag(ProblemValueShown(p, false)));
-    Image1->SetLegend(givens);
+    Image1->SetLegend(ToQStringList(words::ProblemLabelsOf(InterfaceTextLanguage(), p).Givens()));
     SetStatusPanelText(2, QString());
     ShowSetting(p.Settings, Target());
     LabelProblem();
@@ -72,23 +64,15 @@ void TForm1::LockSettingControls(bool locked) {
 }
 
 QString TForm1::ProblemValueCaption(bool width) const {
-    return width ? OutcropWidthLabelText(ProblemValueShown(*problem_, true))
-                 : ThicknessLabelText(ProblemValueShown(*problem_, false));
+    const words::TextLanguage language = InterfaceTextLanguage();
+    return ToQString(width ? words::ProblemWidthLine(language, *problem_)
+                           : words::ProblemThicknessLine(language, *problem_));
 }
 
 void TForm1::LabelProblem() {
-    const teaching::Problem& p = *problem_;
-    const bool thicknessAsked = teaching::Asks(p.Find, teaching::Quantity::TrueThickness);
-    std::vector<std::string> legend;
-    for (const QString& line : ProblemLegend(p)) {
-        legend.push_back(line.toStdString());
-    }
+    const words::ProblemLabels labels = words::ProblemLabelsOf(InterfaceTextLanguage(), *problem_);
     // The scene keeps them on every paint of the diagram until the problems end.
-    Show(scene_.ShowProblemLabels(
-        OutcropWidthTag(ProblemValueShown(p, true)).toStdString(),
-        (thicknessAsked ? AskedThicknessTag() : ThicknessTag(ProblemValueShown(p, false)))
-            .toStdString(),
-        legend));
+    Show(scene_.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend));
 }
 
 }  // namespace korvalen

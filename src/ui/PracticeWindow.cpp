@@ -24,6 +24,7 @@
 #include "ui/ProblemChoices.h"
 #include "ui/RoundSummary.h"
 #include "ui/WindowPlacement.h"
+#include "words/PracticeTexts.h"
 
 namespace korvalen {
 
@@ -294,12 +295,8 @@ void PracticeWindow::NewProblem() {
 void PracticeWindow::ShowCurrentProblem() {
     const teaching::Problem& p = round_->Current();
     form_.ShowProblem(p);
-    RoundLabel->setText(round_->Length() > 0
-                            ? tr("Seed %1, problem %2 of %3")
-                                  .arg(round_->Seed())
-                                  .arg(round_->Number())
-                                  .arg(round_->Length())
-                            : tr("Seed %1, problem %2").arg(round_->Seed()).arg(round_->Number()));
+    RoundLabel->setText(ToQString(words::RoundText(InterfaceTextLanguage(), round_->Seed(),
+                                                   round_->Number(), round_->Length())));
     ProblemLabel->setText(ProblemText(p));
     AnswerEdit->clear();
     VerdictLabel->clear();
@@ -325,29 +322,15 @@ void PracticeWindow::CheckNoFiniteWidth() {
     }
 }
 
-QString PracticeWindow::CountedBeforeText() const {
-    switch (round_->Records().back().Result) {
-        case teaching::Outcome::Right:
-            return tr("The score keeps your first answer to this problem, which was right.");
-        case teaching::Outcome::Wrong:
-            return tr("The score keeps your first answer to this problem, which was wrong.");
-        case teaching::Outcome::SolutionShown:
-        case teaching::Outcome::NotAnswered:
-            break;
-    }
-    return tr(
-        "The score counts this problem as not right: its solution was shown before an "
-        "answer.");
-}
-
 void PracticeWindow::ShowVerdict(const teaching::AnswerCheck& check, const QString& typed,
                                  bool countedBefore) {
-    QString verdict = CheckMessage(check, typed);
     // A later answer is judged too, but the score keeps what counted the problem first.
-    if (countedBefore && check.Result != teaching::Verdict::Invalid) {
-        verdict += QLatin1Char(' ') + CountedBeforeText();
+    std::optional<teaching::Outcome> counted;
+    if (countedBefore) {
+        counted = round_->Records().back().Result;
     }
-    VerdictLabel->setText(verdict);
+    VerdictLabel->setText(ToQString(
+        words::VerdictText(InterfaceTextLanguage(), check, typed.toStdString(), counted)));
     if (check.Result == teaching::Verdict::Invalid) {
         AnswerEdit->setFocus();
         AnswerEdit->selectAll();
@@ -371,7 +354,8 @@ void PracticeWindow::ShowSolution() {
 }
 
 void PracticeWindow::ShowScore() {
-    ScoreLabel->setText(tr("Score: %1 right of %2").arg(round_->Right()).arg(round_->Counted()));
+    ScoreLabel->setText(
+        ToQString(words::ScoreText(InterfaceTextLanguage(), round_->Right(), round_->Counted())));
 }
 
 }  // namespace korvalen

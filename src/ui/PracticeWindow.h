@@ -91,7 +91,6 @@ class PracticeWindow : public QWidget {
     void ShowCurrentProblem();
     // countedBefore: the problem had already counted in the score before this answer.
     void ShowVerdict(const teaching::AnswerCheck& check, const QString& typed, bool countedBefore);
-    QString CountedBeforeText() const;
     void ShowScore();
 
     struct Before {

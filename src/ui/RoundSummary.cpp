@@ -13,9 +13,11 @@
 #include <algorithm>
 
 #include "files/SafeFileWriter.h"
+#include "sheets/InterfaceLanguage.h"
 #include "sheets/TeachingTexts.h"
 #include "sheets/Worksheet.h"
 #include "ui/ErrorBox.h"
+#include "words/PracticeTexts.h"
 
 namespace korvalen {
 
@@ -33,17 +35,7 @@ QPushButton* Button(const char* objectName, const QString& text, QWidget* parent
 }  // namespace
 
 QString OutcomeText(Outcome o) {
-    switch (o) {
-        case Outcome::Right:
-            return RoundSummary::tr("right");
-        case Outcome::Wrong:
-            return RoundSummary::tr("wrong");
-        case Outcome::SolutionShown:
-            return RoundSummary::tr("solution shown");
-        case Outcome::NotAnswered:
-            break;
-    }
-    return RoundSummary::tr("not answered");
+    return ToQString(words::OutcomeText(InterfaceTextLanguage(), o));
 }
 
 RoundSummary::RoundSummary(const teaching::PracticeRound& round, QWidget* parent)
@@ -98,7 +90,8 @@ void RoundSummary::Fill() {
     shown.Level = options_.Level;
     shown.SpecialCases = options_.SpecialCases;
     SettingsLabel->setText(WorksheetSettingsText(shown) + QStringLiteral("\n") +
-                           tr("Score: %1 right of %2").arg(right).arg(records_.size()));
+                           ToQString(words::ScoreText(InterfaceTextLanguage(), right,
+                                                      static_cast<std::int64_t>(records_.size()))));
     const QStringList headers{tr("Problem"), tr("Question"), tr("Answer given"),
                               tr("Result"),  tr("Expected"), tr("Seconds")};
     Table->setColumnCount(static_cast<int>(headers.size()));

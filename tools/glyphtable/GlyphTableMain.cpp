@@ -1,7 +1,11 @@
-// korvalen-glyph-table <output.cpp>: renders every glyph the drawing writes, in the faces
-// the desktop resolves ("MS Sans Serif" through the look-alike fonts) and at every turn the
-// labels take, and writes them with their advances and kerning as a C++ table. The canvas
-// stamps text from that table, so figures need no font machinery when they are drawn.
+// korvalen-glyph-table <output.cpp> <drawn-characters.txt>: renders every glyph the drawing
+// writes, in the faces the desktop resolves ("MS Sans Serif" through the look-alike fonts) and
+// at every turn the labels take, and writes them with their advances and kerning as a C++
+// table. The canvas stamps text from that table, so figures need no font machinery when they
+// are drawn. Besides a fixed repertoire (printable ASCII, and upright Latin-1 and a few
+// symbols), the faces hold every character that korvalen-drawn-characters found in the
+// texts the drawing writes in every language: the upright ones in the upright faces, those
+// of the turned labels in the turned face. A character that no face draws stops the build.
 //
 // A glyph's pixels do not depend on where it is drawn: the toolkit places each glyph at its
 // pen position rounded down in x and to the nearest pixel in y (both after turning), and
@@ -59,6 +63,8 @@ struct FaceRequest {
     std::vector<int> Escapements;  // tenths of a degree
 };
 
+// The fixed repertoire of the upright faces: any ASCII text, Latin-1, and the symbols of the
+// tests' texts.
 QString UprightCharacters() {
     QString chars;
     for (char16_t c = 32; c < 127; ++c) {
@@ -67,20 +73,59 @@ QString UprightCharacters() {
     for (char16_t c = 0xA0; c <= 0xFF; ++c) {
         chars += QChar(c);
     }
-    // Symbols of the legends (the angles, the elevation difference of map problems, the
-    // minus of negative numbers) and of the tests' texts.
     chars += QString::fromUtf8("αδΔ−·∞…‘’“”–—€");
     return chars;
 }
 
-// What turned labels can hold: the tags in every language and numbers, infinite ones too;
-// printable ASCII covers them all.
+// The fixed repertoire of the turned face: printable ASCII, which holds every number.
 QString TurnedCharacters() {
     QString chars;
     for (char16_t c = 32; c < 127; ++c) {
         chars += QChar(c);
     }
     return chars;
+}
+
+// `base` and, after it, each character of `more` that it does not hold.
+QString WithCharacters(QString base, const QString& more) {
+    for (const QChar c : more) {
+        if (!base.contains(c)) {
+            base += c;
+        }
+    }
+    return base;
+}
+
+// The characters of korvalen-drawn-characters' file: its "upright " and "turned " lines.
+struct DrawnCharacters {
+    QString Upright;
+    QString Turned;
+};
+
+DrawnCharacters ReadDrawnCharacters(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "korvalen-glyph-table: cannot read %s\n", qUtf8Printable(path));
+        std::exit(2);
+    }
+    DrawnCharacters drawn;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString text = QString::fromUtf8(line);
+        if (text.startsWith(QStringLiteral("upright "))) {
+            drawn.Upright = text.mid(8);
+        } else if (text.startsWith(QStringLiteral("turned "))) {
+            drawn.Turned = text.mid(7);
+        }
+    }
+    for (const QChar c : drawn.Upright + drawn.Turned) {
+        if (c.isSurrogate()) {
+            std::fprintf(stderr,
+                         "korvalen-glyph-table: the drawing writes a character beyond U+FFFF, "
+                         "which the table cannot hold\n");
+            std::exit(1);
+        }
+    }
+    return drawn;
 }
 
 // How a face is named in the build's messages: "MS Sans Serif 10 pt upright", "MS Sans Serif
@@ -175,11 +220,14 @@ PackedFace PackFace(const std::vector<std::vector<RenderedGlyph>>& strikes) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: korvalen-glyph-table <output.cpp>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: korvalen-glyph-table <output.cpp> <drawn-characters.txt>\n");
         return 2;
     }
     korvalen::RegisterLookAlikeFonts();
+    const DrawnCharacters drawn = ReadDrawnCharacters(QString::fromLocal8Bit(argv[2]));
+    const QString upright = WithCharacters(UprightCharacters(), drawn.Upright);
+    const QString turned = WithCharacters(TurnedCharacters(), drawn.Turned);
 
     // Every whole degree of half a turn either way; upright text has a face of its own.
     std::vector<int> everyTurn;
@@ -190,9 +238,9 @@ int main(int argc, char** argv) {
     }
     const QString face = QStringLiteral("MS Sans Serif");
     const std::vector<FaceRequest> requests = {
-        {face, 8, false, UprightCharacters(), {0}},
-        {face, 10, false, UprightCharacters(), {0}},
-        {face, 10, false, TurnedCharacters(), everyTurn},
+        {face, 8, false, upright, {0}},
+        {face, 10, false, upright, {0}},
+        {face, 10, false, turned, everyTurn},
     };
 
     QString faces;
@@ -340,8 +388,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "korvalen-glyph-table: the drawing's texts need these characters; install "
                      "a font that has them (tools/install-deps.sh) or take them out of the "
-                     "texts and of the faces' characters in tools/glyphtable/"
-                     "GlyphTableMain.cpp\n");
+                     "texts (the translation catalogues, or the faces' fixed characters in "
+                     "tools/glyphtable/GlyphTableMain.cpp)\n");
         // No table of an earlier run may stand in for the one that could not be made.
         QFile::remove(QString::fromLocal8Bit(argv[1]));
         return 1;

@@ -1,50 +1,56 @@
-// The page's language: German where the browser prefers it, English otherwise, with the
-// desktop's own translation (translations.de.json, made from the same translation file at
-// build time). "?lang=de" or "?lang=en" in the address chooses for the visit: the choice is
-// kept through reloads of the tab (session.js), also of the address without it.
+// The page's language: the first of the browser's languages that the program speaks, English
+// otherwise. The languages, their decimal separators and their translations of the windows'
+// and the page's texts come from the module, which compiles in the program's translation
+// catalogues. "?lang=de" (any language the program speaks) in the address chooses for the
+// visit: the choice is kept through reloads of the tab (session.js), also of the address
+// without it.
 'use strict';
 
 const KorvalenLanguage = (() => {
-    // The first of the browser's languages that the program speaks decides; a preference
-    // for English before German keeps the English texts.
+    // Until load(): English, the only language the page knows without the module.
+    let languages = [{ code: 'en', decimalSeparator: '.' }];
+    let code = 'en';
+    let asked = null;
+    let table = {};
+    // The same translations by their texts without the access-key marker, so that a command
+    // whose letter moves on the desktop keeps its translation on the page.
+    let plainTable = {};
+
+    const speaks = (candidate) => languages.some((language) => language.code === candidate);
+
+    // The language chosen in the address, or the one a reload of the tab keeps.
     function askedCode() {
         const inAddress = String(new URLSearchParams(window.location.search).get('lang') || '').toLowerCase();
-        if (inAddress === 'de' || inAddress === 'en') {
+        if (speaks(inAddress)) {
             return inAddress;
         }
         const session = KorvalenSession.load();
         return session ? session.language : null;
     }
 
-    const asked = askedCode();
-
+    // The first of the browser's languages that the program speaks decides; a preference
+    // for English before another keeps the English texts.
     function chosenCode() {
         const preferences = asked ? [asked] : (navigator.languages || [navigator.language || 'en']);
         for (const tag of preferences) {
-            const code = String(tag).toLowerCase().split('-')[0];
-            if (code === 'de' || code === 'en') {
-                return code;
+            const candidate = String(tag).toLowerCase().split('-')[0];
+            if (speaks(candidate)) {
+                return candidate;
             }
         }
         return 'en';
     }
 
-    let table = {};
-    // The same translations by their texts without the access-key marker, so that a command
-    // whose letter moves on the desktop keeps its translation on the page.
-    let plainTable = {};
-    const code = chosenCode();
-
-    async function load() {
-        if (code !== 'en') {
-            const response = await fetch(`translations.${code}.json`);
-            if (response.ok) {
-                table = await response.json();
-                plainTable = Object.fromEntries(Object.entries(table).map(([context, messages]) =>
-                    [context, Object.fromEntries(Object.entries(messages).map(([text, translated]) =>
-                        [plain(text), translated]))]));
-            }
-        }
+    // Takes the languages from the module, chooses one and makes it the module's.
+    function load(module) {
+        languages = JSON.parse(module.UTF8ToString(module._kv_languages())).languages;
+        asked = askedCode();
+        code = chosenCode();
+        module.ccall('kv_use_language', 'number', ['string'], [code]);
+        table = JSON.parse(module.UTF8ToString(module._kv_catalogue()));
+        plainTable = Object.fromEntries(Object.entries(table).map(([context, messages]) =>
+            [context, Object.fromEntries(Object.entries(messages).map(([text, translated]) =>
+                [plain(text), translated]))]));
         document.documentElement.lang = code;
     }
 
@@ -67,15 +73,19 @@ const KorvalenLanguage = (() => {
     }
 
     return {
-        code,
+        get code() {
+            return code;
+        },
         // The language chosen in the address for this tab, or null for the browser's.
         asked: () => asked,
+        // Whether the program speaks the language of this code.
+        speaks,
         load,
         tr,
         arg,
         plain,
         // English texts show numbers with "."; translated ones with the language's own
         // separator, and a typed number may use either.
-        decimalSeparator: () => (code === 'de' ? ',' : '.'),
+        decimalSeparator: () => languages.find((language) => language.code === code).decimalSeparator,
     };
 })();

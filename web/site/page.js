@@ -6,34 +6,16 @@ const KorvalenPage = (() => {
     const L = KorvalenLanguage;
     const $ = (id) => document.getElementById(id);
 
-    // The page's own few texts, which the desktop does not have.
-    const webTexts = {
-        de: { 'Save as PNG': 'Als PNG speichern' },
-    };
-    function trText(context, text) {
-        if (context === 'web') {
-            return (webTexts[L.code] && webTexts[L.code][text]) || text;
-        }
-        return L.tr(context, text);
-    }
-
     let m = null; // the module
     let drawing = null;
     let texts = null; // what the controls show, from the scene
     let pressed = false;
     let started = false;
-    const languageFields = [
-        ['DiagramTexts', 'Slope : %1'], ['DiagramTexts', 'Dip : %1'],
-        ['DiagramTexts', 'Ground Slope - %1'], ['DiagramTexts', 'Dip of bed - %1'],
-        ['DiagramTexts', 'True Thickness   : %1'], ['DiagramTexts', 'Width of Outcrop : %1'],
-        ['DiagramTexts', 'Set Slope Direction'], ['DiagramTexts', 'Set Dip Direction'],
-        ['DiagramAnnotation', 'OW %1'], ['DiagramAnnotation', ' TT %1'],
-    ];
 
     function translateStatic() {
         for (const element of document.querySelectorAll('[data-tr]')) {
             const [context, text] = element.dataset.tr.split('|');
-            element.textContent = L.plain(trText(context, text));
+            element.textContent = L.plain(L.tr(context, text));
         }
         $('slider').setAttribute('aria-label', L.tr('TForm1', 'Angle'));
         $('drawing').setAttribute('aria-label', L.tr('TForm1', 'Block diagram'));
@@ -223,12 +205,6 @@ const KorvalenPage = (() => {
         edit.select();
     }
 
-    const refusalTexts = [
-        "'%1' is not a valid integer value",
-        "'%1' is not a valid floating point value",
-        "'%1' is not a valid outcrop width: the true thickness derived from it does not fit a 32-bit integer",
-    ];
-
     // OK: the value is taken or refused with a message; the dialog closes either way.
     function confirmEntry() {
         const typed = trimControlAndSpaces($('entry-edit').value);
@@ -236,7 +212,7 @@ const KorvalenPage = (() => {
             (entryTarget === 1 ? m._kv_type_thickness(at) : m._kv_type_width(at)));
         refresh();
         if (refusal >= 0) {
-            showMessage(L.arg(L.tr('Tinputdlg', refusalTexts[refusal]), typed));
+            showMessage(withText(typed, (at) => m.UTF8ToString(m._kv_refusal_text(refusal, at))));
         }
     }
 
@@ -419,13 +395,10 @@ const KorvalenPage = (() => {
     }
 
     async function start() {
-        const [module] = await Promise.all([KorvalenModule(), L.load()]);
-        m = module;
+        m = await KorvalenModule();
+        // The language first: the scene made below speaks it.
+        L.load(m);
         translateStatic();
-        languageFields.forEach(([context, text], field) =>
-            withText(L.tr(context, text), (at) => m._kv_set_language_text(field, at)));
-        const separator = L.decimalSeparator().charCodeAt(0);
-        m._kv_set_separators(separator, separator);
         const session = KorvalenSession.load();
         const first = layoutOf($('drawing-room').clientWidth, $('drawing-room').clientHeight);
         m._kv_create(first.width, first.height);

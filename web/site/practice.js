@@ -1,6 +1,6 @@
 // Practice in its panel beside or below the drawing: seeded problems shown on the drawing
 // with their labels, the answer checked by the teaching core, the worked solution and the
-// round's score. What was done in a round is kept as a list of steps, so that the page can
+// round's score, every sentence and label from the module. What was done in a round is kept as a list of steps, so that the page can
 // give a reloaded page the same round, problem and score by taking the same steps again.
 'use strict';
 
@@ -8,7 +8,6 @@ const KorvalenPractice = (() => {
     const L = KorvalenLanguage;
     const K = () => KorvalenTeaching;
     const $ = (id) => document.getElementById(id);
-    const T = (text) => L.tr('TeachingTexts', text);
     const P = (text) => L.plain(L.tr('PracticeWindow', text));
 
     let m = null;
@@ -18,12 +17,26 @@ const KorvalenPractice = (() => {
     let round = null;
     let wired = false;
 
+    // The choices of a round as the window offers them, "Mixed" first and chosen.
+    function showChoiceOptions(select, options) {
+        select.replaceChildren(...options.map((option) => {
+            const element = document.createElement('option');
+            element.value = String(option.value);
+            element.textContent = option.text;
+            return element;
+        }));
+        select.value = select.options[0].value;
+    }
+
     function wire() {
         wired = true;
+        const offered = K().json(m._kv_practice_choices());
+        showChoiceOptions($('practice-difficulty'), offered.difficulties);
+        showChoiceOptions($('practice-find'), offered.kinds);
         $('practice-seed').setAttribute('aria-label', P('Seed'));
         $('practice-seed').title = P('The same seed gives the same problems, so a whole class can work on them');
         $('practice-no-finite').title = P('Answers that the outcrop has no finite width');
-        $('practice-tolerance').textContent = T('An answer counts as right when it lies within 1 pixel or 2 % of the expected value, whichever is larger.');
+        $('practice-tolerance').textContent = offered.tolerance;
 
         // A typed seed counts once Enter is pressed or the box is left.
         $('practice-seed').addEventListener('change', () => startRound());
@@ -53,8 +66,9 @@ const KorvalenPractice = (() => {
         });
     }
 
+    // The round's problem with everything said of it (kv_practice_problem).
     function readProblem() {
-        return JSON.parse(m.UTF8ToString(m._kv_practice_problem(m._kv_width(), m._kv_height())));
+        return K().json(m._kv_practice_problem(m._kv_width(), m._kv_height()));
     }
 
     function choices() {
@@ -66,10 +80,19 @@ const KorvalenPractice = (() => {
         };
     }
 
+    // A choice the lists do not hold (a round kept from an older page) falls back to "Mixed".
+    function choose(select, value) {
+        select.value = String(value);
+        if (select.selectedIndex < 0) {
+            select.selectedIndex = 0;
+        }
+        return Number(select.value);
+    }
+
     function showChoices(c) {
         $('practice-seed').value = String(c.seed);
-        $('practice-difficulty').value = String(c.difficulty);
-        $('practice-find').value = String(c.find);
+        c.difficulty = choose($('practice-difficulty'), c.difficulty);
+        c.find = choose($('practice-find'), c.find);
         $('practice-special').checked = c.special;
     }
 
@@ -88,10 +111,9 @@ const KorvalenPractice = (() => {
     function take(step, focus = true) {
         const [kind, typed] = step;
         if (kind === 'check') {
-            showVerdict(JSON.parse(page.withText(typed, (at) =>
-                m.UTF8ToString(m._kv_practice_check(at, L.decimalSeparator().charCodeAt(0))))), typed, focus);
+            showVerdict(page.withText(typed, (at) => K().json(m._kv_practice_check(at))), typed, focus);
         } else if (kind === 'no-finite') {
-            showVerdict(JSON.parse(m.UTF8ToString(m._kv_practice_check_no_finite())), '', focus);
+            showVerdict(K().json(m._kv_practice_check_no_finite()), '', focus);
         } else if (kind === 'solution') {
             showSolution();
         } else {
@@ -108,14 +130,9 @@ const KorvalenPractice = (() => {
         const p = round.problem;
         m._kv_show_settings(p.slope, p.slopeDirection.charCodeAt(0), p.dip, p.dipDirection.charCodeAt(0), p.thickness);
         m._kv_paint();
-        const widthAsked = p.find === 'width';
-        const sep = L.decimalSeparator().charCodeAt(0);
-        const widthTag = L.arg(L.tr('DiagramAnnotation', 'OW %1'),
-            widthAsked ? '?' : m.UTF8ToString(m._kv_two_decimals(p.given, sep)));
-        const thicknessTag = L.arg(L.tr('DiagramAnnotation', ' TT %1'),
-            widthAsked ? String(p.thickness).padStart(3, ' ') : '?');
-        const legend = [L.arg(T('Ground slope %1'), K().slopeValue(p)), L.arg(T('Dip %1'), K().dipValue(p))];
-        page.withTexts([widthTag, thicknessTag, ...legend], (pointers) => m._kv_label_problem(...pointers));
+        const labels = p.labels;
+        page.withTexts([labels.widthTag, labels.thicknessTag, labels.legend.join('\n')],
+            (pointers) => m._kv_label_problem(...pointers));
         page.refresh();
     }
 
@@ -123,8 +140,8 @@ const KorvalenPractice = (() => {
         round.problem = readProblem();
         const p = round.problem;
         drawProblem();
-        $('practice-round').textContent = L.arg(L.tr('PracticeWindow', 'Seed %1, problem %2'), p.seed, p.number);
-        $('practice-problem').textContent = K().problemText(p);
+        $('practice-round').textContent = p.round;
+        $('practice-problem').textContent = p.statement;
         $('practice-answer').value = '';
         $('practice-verdict').textContent = '';
         $('practice-solution').hidden = true;
@@ -136,7 +153,7 @@ const KorvalenPractice = (() => {
 
     function showVerdict(check, typed, focus) {
         $('practice-answer').value = typed;
-        $('practice-verdict').textContent = K().checkMessage(check, typed);
+        $('practice-verdict').textContent = check.text;
         if (check.verdict === 'invalid') {
             if (focus) {
                 $('practice-answer').focus({ preventScroll: true });
@@ -151,17 +168,13 @@ const KorvalenPractice = (() => {
         m._kv_practice_reveal();
         const p = readProblem();
         const solution = $('practice-solution');
-        solution.replaceChildren(...K().workedSolution(p).map((line) => {
-            const element = document.createElement('p');
-            element.textContent = line;
-            return element;
-        }));
+        K().showLines(solution, p.solution);
         solution.hidden = false;
         showScore(p);
     }
 
     function showScore(p) {
-        $('practice-score').textContent = L.arg(L.tr('PracticeWindow', 'Score: %1 right of %2'), p.right, p.counted);
+        $('practice-score').textContent = p.score;
     }
 
     function setLocked(locked) {

@@ -39,13 +39,14 @@ const KorvalenSession = (() => {
         const c = isObject(r) ? r.choices : null;
         return isObject(r) && isSetting(r.before) && isObject(c)
             && isInteger(c.seed, 0, 2147483647) && isInteger(c.difficulty, 0, 3)
-            && isInteger(c.find, 0, 2) && isFlag(c.special)
+            && isInteger(c.find, -1, 99) && isFlag(c.special)
             && Array.isArray(r.steps) && r.steps.length <= mostSteps && r.steps.every(isStep)
             && isText(r.answer);
     }
 
     function isSession(s) {
-        return isObject(s) && s.version === version && (s.language === null || s.language === 'en' || s.language === 'de')
+        return isObject(s) && s.version === version
+            && (s.language === null || (typeof s.language === 'string' && KorvalenLanguage.speaks(s.language)))
             && isSetting(s.setting) && isFlag(s.explaining) && isRound(s.practice);
     }
 

@@ -37,6 +37,11 @@ class JsonObject {
         Key(key);
         out_ += value ? "true" : "false";
     }
+    // JSON written elsewhere (an object's Finish(), a list of them), as it is.
+    void Raw(std::string_view key, std::string_view json) {
+        Key(key);
+        out_ += json;
+    }
     std::string Finish() { return out_ + '}'; }
 
   private:
@@ -64,5 +69,15 @@ class JsonObject {
 
     std::string out_ = "{";
 };
+
+// Finished JSON values as one list: "[a,b,c]".
+inline std::string JsonList(const std::vector<std::string>& values) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out += i > 0 ? "," : "";
+        out += values[i];
+    }
+    return out + ']';
+}
 
 }  // namespace korvalen::web

@@ -3,11 +3,13 @@
 // pixels straight from the module's memory and its texts as JSON.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,15 +17,14 @@
 #include "render/GlyphTable.h"
 #include "scene/DiagramScene.h"
 #include "web/src/JsonText.h"
+#include "web/src/PageLanguage.h"
 
 namespace {
 
 using korvalen::DiagramScene;
 using korvalen::EntryRefusal;
-using korvalen::SceneLanguage;
 
 struct PageState {
-    SceneLanguage Language;
     std::unique_ptr<DiagramScene> Scene;
     std::vector<std::int32_t> Rects;  // count, then x, y, width, height of each
     // What the scene's steps changed in the picture since the page last took it.
@@ -86,29 +87,11 @@ void SwapRedAndBlue(const std::uint32_t* from, std::uint32_t* to, std::size_t co
 
 extern "C" {
 
-// The language's texts by field, before kv_create: 0 slope line, 1 dip line, 2 slope status,
-// 3 dip status, 4 thickness line, 5 width line, 6 slope direction caption, 7 dip direction
-// caption, 8 width tag, 9 thickness tag.
-EMSCRIPTEN_KEEPALIVE void kv_set_language_text(int field, const char* text) {
-    SceneLanguage& l = Page().Language;
-    std::string* const fields[] = {
-        &l.SlopeLine,     &l.DipLine,     &l.SlopeStatus,           &l.DipStatus,
-        &l.ThicknessLine, &l.WidthLine,   &l.SlopeDirectionCaption, &l.DipDirectionCaption,
-        &l.WidthTag,      &l.ThicknessTag};
-    if (field >= 0 && field < static_cast<int>(std::size(fields))) {
-        *fields[field] = text;
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void kv_set_separators(int shown, int typed) {
-    Page().Language.DecimalSeparator = static_cast<char>(shown);
-    Page().Language.TypedDecimalSeparator = static_cast<char>(typed);
-    Page().Language.LengthDecimalSeparator = std::string(1, static_cast<char>(shown));
-}
-
+// A scene in the page's language (kv_use_language).
 EMSCRIPTEN_KEEPALIVE void kv_create(int width, int height) {
     Page().Scene.reset();
-    Page().Scene = std::make_unique<DiagramScene>(width, height, Page().Language);
+    Page().Scene = std::make_unique<DiagramScene>(
+        width, height, korvalen::words::SceneLanguageOf(korvalen::web::PageTextLanguage()));
     Page().Changed.clear();
 }
 
@@ -193,11 +176,18 @@ EMSCRIPTEN_KEEPALIVE void kv_show_settings(int slope, int slopeDirection, int di
         korvalen::SliderTarget::Dip));
 }
 
-// A problem's labels on the diagram, kept on every paint: the tags along the bed and two
-// legend lines; kv_clear_problem takes them away.
+// A problem's labels on the diagram, kept on every paint: the tags along the bed and the
+// legend, its lines separated by "\n"; kv_clear_problem takes them away.
 EMSCRIPTEN_KEEPALIVE void kv_label_problem(const char* widthTag, const char* thicknessTag,
-                                           const char* legendSlope, const char* legendDip) {
-    Keep(Scene().ShowProblemLabels(widthTag, thicknessTag, {legendSlope, legendDip}));
+                                           const char* legend) {
+    std::vector<std::string> lines;
+    const std::string_view all(legend);
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        lines.emplace_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    Keep(Scene().ShowProblemLabels(widthTag, thicknessTag, lines));
 }
 EMSCRIPTEN_KEEPALIVE void kv_clear_problem() {
     Keep(Scene().ClearProblemLabels());

@@ -1,10 +1,12 @@
-// The page's entry points into the teaching core: the explanation of a setting, practice
-// rounds from a seed and the numbers as the texts show them. Numbers go to the script as
-// JSON (17 digits, the same double back); the wording is the page's, from the same texts
-// and translation as the desktop's.
+// The page's entry points into the teaching core and its texts: the languages and their
+// catalogues, the explanation of a setting, practice rounds from a seed, the drawing's
+// description and the refusals of typed values. Every sentence is the words room's, in the
+// page's language (kv_use_language), so the page shows the desktop's texts; numbers go to the
+// script as JSON (17 digits, the same double back).
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,22 +14,38 @@
 #include "geometry/NumberText.h"
 #include "teaching/Explanation.h"
 #include "teaching/PracticeRound.h"
+#include "teaching/ProblemKinds.h"
 #include "web/src/JsonText.h"
+#include "web/src/PageLanguage.h"
+#include "words/Catalogue.h"
+#include "words/DiagramWords.h"
+#include "words/ExplanationTexts.h"
+#include "words/Numbers.h"
+#include "words/PracticeTexts.h"
+#include "words/ProblemLabels.h"
+#include "words/ProblemTexts.h"
 
 namespace {
 
 using namespace korvalen::teaching;
+using korvalen::web::JsonList;
 using korvalen::web::JsonObject;
+namespace words = korvalen::words;
 
 struct TeachingPage {
+    words::TextLanguage Language;
     std::optional<PracticeRound> Round;
     std::string Json;
-    std::string Number;
+    std::string Text;
 };
 
 TeachingPage& Page() {
     static TeachingPage page;
     return page;
+}
+
+const words::TextLanguage& L() {
+    return Page().Language;
 }
 
 Setting MakeSetting(int slope, int slopeDirection, int dip, int dipDirection, int thickness) {
@@ -62,15 +80,14 @@ std::vector<std::string> CaseKeys(const std::vector<SpecialCase>& cases) {
     return keys;
 }
 
+// The numbers of an explanation, and its lines as the explanation window shows them.
 void ExplanationFields(JsonObject& json, const Explanation& e) {
     SettingFields(json, e.Settings);
     // A horizontal bed on sloping ground has no dip direction to pick a form of the relation.
     json.Text("relation",
               HorizontalBedOnSlope(e.Settings) ? "horizontal" : RelationKey(e.Relation));
     json.Flag("seenFromWest", BlockSeenFromWest(e.Settings));
-    json.Number("westViewFromSlope", korvalen::kSeenFromWestFromSlope);
     json.Number("angle", e.Angle);
-    json.Flag("absoluteSine", e.AbsoluteSine);
     json.Number("thicknessUsed", static_cast<double>(e.ThicknessUsed));
     Optional(json, "theoreticalWidth", e.TheoreticalWidth);
     json.Number("measuredWidth", e.MeasuredWidth);
@@ -79,6 +96,7 @@ void ExplanationFields(JsonObject& json, const Explanation& e) {
     Optional(json, "verticalThickness", e.VerticalThickness);
     json.Number("mapWidth", e.MapWidth);
     json.Texts("specialCases", CaseKeys(e.SpecialCases));
+    json.Texts("lines", words::ExplanationTextsOf(L(), e).Lines());
 }
 
 const char* Finish(JsonObject& json) {
@@ -86,46 +104,100 @@ const char* Finish(JsonObject& json) {
     return Page().Json.c_str();
 }
 
-std::string_view NoteKey(CheckNote note) {
-    switch (note) {
-        case CheckNote::WithinTolerance:
-            return "within";
-        case CheckNote::OutsideTolerance:
-            return "outside";
-        case CheckNote::Empty:
-            return "empty";
-        case CheckNote::NotANumber:
-            return "not-a-number";
-        case CheckNote::Negative:
-            return "negative";
-        case CheckNote::NoFiniteValue:
-            return "no-finite";
-        case CheckNote::NoFiniteValueRight:
-            return "no-finite-right";
-        case CheckNote::HasFiniteValue:
-            break;
-    }
-    return "has-finite";
+const char* Finish(std::string text) {
+    Page().Text = std::move(text);
+    return Page().Text.c_str();
 }
 
-const char* CheckJson(const AnswerCheck& check) {
+// The verdict and its sentence; `counted` is whether an earlier answer, or the solution
+// shown, counted the problem before this answer.
+const char* CheckJson(const AnswerCheck& check, std::string_view typed, bool counted) {
+    std::optional<Outcome> countedBefore;
+    if (counted) {
+        countedBefore = Page().Round->Records().back().Result;
+    }
     JsonObject json;
     json.Text("verdict", check.Result == Verdict::Right   ? "right"
                          : check.Result == Verdict::Wrong ? "wrong"
                                                           : "invalid");
-    json.Text("note", NoteKey(check.Note));
-    Optional(json, "typed", check.Typed);
-    Optional(json, "expected", check.Expected);
-    json.Number("tolerance", check.Tolerance);
-    json.Number("decimals", check.Decimals);
+    json.Text("text", words::VerdictText(L(), check, typed, countedBefore));
     return Finish(json);
+}
+
+// The page's own texts, which no window has: the page finds them under "web" with the
+// catalogue's other texts.
+void PageOwnTexts(JsonObject& web) {
+    web.Text("Save as PNG", L().Tr("web", "Save as PNG"));
+}
+
+std::string ChoiceJson(int value, const std::string& text) {
+    JsonObject json;
+    json.Number("value", value);
+    json.Text("text", text);
+    return json.Finish();
 }
 
 }  // namespace
 
+namespace korvalen::web {
+
+const words::TextLanguage& PageTextLanguage() {
+    return L();
+}
+
+}  // namespace korvalen::web
+
 extern "C" {
 
-// The explanation of a setting, for a drawing of the given size.
+// The languages the page speaks, English first: their codes, names and decimal separators.
+EMSCRIPTEN_KEEPALIVE const char* kv_languages() {
+    std::vector<std::string> languages;
+    for (const words::Catalogue* catalogue : words::Catalogues()) {
+        JsonObject language;
+        language.Text("code", catalogue->Code());
+        language.Text("name", catalogue->Name());
+        language.Text("decimalSeparator", std::string(1, catalogue->DecimalSeparator()));
+        languages.push_back(language.Finish());
+    }
+    JsonObject json;
+    json.Raw("languages", JsonList(languages));
+    return Finish(json);
+}
+
+// Chooses the page's language by its code, before any scene is made; 0 for a language the
+// page does not speak (the language stays as it was).
+EMSCRIPTEN_KEEPALIVE int kv_use_language(const char* code) {
+    const words::Catalogue* catalogue = words::FindCatalogue(code);
+    if (catalogue == nullptr) {
+        return 0;
+    }
+    Page().Language = words::LanguageOf(*catalogue);
+    return 1;
+}
+
+// The page's language's translations of the windows' and the page's own texts, by context
+// ("TForm1", "PracticeWindow", ... without the program's namespace):
+// { "<context>": { "<English text>": "<translation>" } }.
+EMSCRIPTEN_KEEPALIVE const char* kv_catalogue() {
+    std::map<std::string, JsonObject> contexts;
+    for (const words::Message& m : L().Words->Messages()) {
+        std::string_view context = m.Context;
+        if (context.starts_with("korvalen::")) {
+            context.remove_prefix(10);
+        }
+        if (context != "web") {
+            contexts[std::string(context)].Text(m.Source, m.Translation);
+        }
+    }
+    PageOwnTexts(contexts["web"]);
+    JsonObject json;
+    for (auto& [context, messages] : contexts) {
+        json.Raw(context, messages.Finish());
+    }
+    return Finish(json);
+}
+
+// The explanation of a setting, for a drawing of the given size: its numbers and its lines.
 EMSCRIPTEN_KEEPALIVE const char* kv_explain(int slope, int slopeDirection, int dip,
                                             int dipDirection, int thickness, int width,
                                             int height) {
@@ -136,75 +208,101 @@ EMSCRIPTEN_KEEPALIVE const char* kv_explain(int slope, int slopeDirection, int d
     return Finish(json);
 }
 
-// Whether the block of a setting with this ground slope is seen from the west.
-EMSCRIPTEN_KEEPALIVE int kv_seen_from_west(int slope, int slopeDirection) {
-    Setting s;
-    s.Slope = slope;
-    s.SlopeDirection = static_cast<char>(slopeDirection);
-    return BlockSeenFromWest(s) ? 1 : 0;
+// The drawing described in one line, for screen readers.
+EMSCRIPTEN_KEEPALIVE const char* kv_drawing_summary(int slope, int slopeDirection, int dip,
+                                                    int dipDirection, int thickness,
+                                                    double outcropWidth) {
+    return Finish(words::DrawingSummaryText(
+        L(), MakeSetting(slope, slopeDirection, dip, dipDirection, thickness), outcropWidth));
 }
 
 // A number with two decimals and the given separator, halves away from zero.
 EMSCRIPTEN_KEEPALIVE const char* kv_two_decimals(double value, int separator) {
-    std::string& text = Page().Number;
-    text = korvalen::FormatTwoDecimals(value);
-    for (char& c : text) {
-        if (c == '.') {
-            c = static_cast<char>(separator);
-        }
-    }
-    return text.c_str();
+    return Finish(
+        words::TwoDecimals(words::TextLanguage{L().Words, static_cast<char>(separator)}, value));
 }
 
-// A verdict's number with the given decimals and separator, as the desktop writes it.
-EMSCRIPTEN_KEEPALIVE const char* kv_verdict_number(double value, int decimals, int separator) {
-    std::string& text = Page().Number;
-    text = VerdictNumberText(value, decimals);
-    for (char& c : text) {
-        if (c == '.') {
-            c = static_cast<char>(separator);
-        }
-    }
-    return text.c_str();
+// Why a typed value was refused, as the entry functions give it (0 not a whole number, 1 not
+// a number, 2 a width whose thickness does not fit), with the text as typed.
+EMSCRIPTEN_KEEPALIVE const char* kv_refusal_text(int refusal, const char* typed) {
+    const words::RefusedValue refused = refusal == 0   ? words::RefusedValue::NotAnInteger
+                                        : refusal == 1 ? words::RefusedValue::NotANumber
+                                                       : words::RefusedValue::WidthTooLarge;
+    return Finish(words::RefusalText(L(), refused, typed));
 }
 
-// A new round, with the problems of the desktop's practice for the same seed and choices.
-// level: 0 level ground, 1 same way, 2 opposite ways, 3 mixed; find: 0 the width, 1 the
-// thickness, 2 either.
+// The choices of a round as the practice window offers them: the difficulties and the kinds
+// of problem (every kind of the table; -1 for either), each with its value and text, and the
+// tolerance's sentence.
+EMSCRIPTEN_KEEPALIVE const char* kv_practice_choices() {
+    std::vector<std::string> levels;
+    for (const Difficulty level : {Difficulty::Mixed, Difficulty::LevelGround,
+                                   Difficulty::SameDirection, Difficulty::OppositeDirections}) {
+        levels.push_back(ChoiceJson(static_cast<int>(level), words::DifficultyText(L(), level)));
+    }
+    std::vector<std::string> kinds{ChoiceJson(-1, words::FindText(L(), std::nullopt))};
+    for (const ProblemKindRow& row : ProblemKindTable()) {
+        kinds.push_back(ChoiceJson(static_cast<int>(row.Kind), words::FindText(L(), row.Kind)));
+    }
+    JsonObject json;
+    json.Raw("difficulties", JsonList(levels));
+    json.Raw("kinds", JsonList(kinds));
+    json.Text("tolerance", words::ToleranceText(L()));
+    return Finish(json);
+}
+
+// A new round, with the problems of the desktop's practice for the same seed and choices:
+// `level` a difficulty and `find` a kind as kv_practice_choices gives them (-1: either).
 EMSCRIPTEN_KEEPALIVE void kv_practice_start(std::uint32_t seed, int level, int special, int find) {
     std::optional<ProblemKind> unknown;
-    if (find == 0) {
-        unknown = ProblemKind::OutcropWidth;
-    } else if (find == 1) {
-        unknown = ProblemKind::TrueThickness;
+    if (find >= 0 && find < static_cast<int>(ProblemKindTable().size())) {
+        unknown = static_cast<ProblemKind>(find);
+    }
+    if (level < 0 || level > static_cast<int>(Difficulty::Mixed)) {
+        level = static_cast<int>(Difficulty::Mixed);
     }
     Page().Round.emplace(
         seed, ProblemOptions(static_cast<Difficulty>(level), special != 0, ImageSize{}, unknown));
 }
 
-// The round's problem, with the explanation of its setting in a drawing of the given size
-// for the worked solution.
+// The round's problem and everything the page says of it: the statement, the round and the
+// score, the labels on its drawing, the value lines, and the worked solution for a drawing of
+// the given size.
 EMSCRIPTEN_KEEPALIVE const char* kv_practice_problem(int width, int height) {
     const PracticeRound& round = *Page().Round;
     const Problem& p = round.Current();
+    const words::ProblemLabels labels = words::ProblemLabelsOf(L(), p);
+    JsonObject labelsJson;
+    labelsJson.Text("widthTag", labels.WidthTag);
+    labelsJson.Text("thicknessTag", labels.ThicknessTag);
+    labelsJson.Texts("legend", labels.Legend);
     JsonObject json;
+    SettingFields(json, p.Settings);
+    json.Text("find", KindRow(p.Find).Key);
     json.Number("seed", round.Seed());
     json.Number("number", round.Number());
-    json.Text("find", p.Find == ProblemKind::OutcropWidth ? "width" : "thickness");
-    json.Number("given", p.Given);
-    Optional(json, "answer", p.Answer);
-    json.Number("right", round.Right());
-    json.Number("counted", round.Counted());
     json.Flag("revealed", round.SolutionRevealed());
-    ExplanationFields(json, Explain(p.Settings, ImageSize{width, height}));
+    json.Text("statement", words::ProblemText(L(), p));
+    json.Text("round", words::RoundText(L(), round.Seed(), round.Number(), round.Length()));
+    json.Text("score", words::ScoreText(L(), round.Right(), round.Counted()));
+    json.Raw("labels", labelsJson.Finish());
+    json.Text("widthLine", words::ProblemWidthLine(L(), p));
+    json.Text("thicknessLine", words::ProblemThicknessLine(L(), p));
+    json.Texts("solution",
+               words::WorkedSolutionTexts(L(), p, Explain(p.Settings, ImageSize{width, height})));
     return Finish(json);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kv_practice_check(const char* typed, int separator) {
-    return CheckJson(Page().Round->Check(typed, static_cast<char>(separator)));
+// The verdict on a typed answer, read with the language's decimal separator besides ".".
+EMSCRIPTEN_KEEPALIVE const char* kv_practice_check(const char* typed) {
+    PracticeRound& round = *Page().Round;
+    const bool counted = round.CurrentCounted();
+    return CheckJson(round.Check(typed, L().DecimalSeparator), typed, counted);
 }
 EMSCRIPTEN_KEEPALIVE const char* kv_practice_check_no_finite() {
-    return CheckJson(Page().Round->CheckNoFinite());
+    PracticeRound& round = *Page().Round;
+    const bool counted = round.CurrentCounted();
+    return CheckJson(round.CheckNoFinite(), "", counted);
 }
 EMSCRIPTEN_KEEPALIVE void kv_practice_reveal() {
     Page().Round->RevealSolution();

@@ -310,10 +310,13 @@ describe('verdicts', () => {
                 return page.$eval('#practice-verdict', (p) => p.textContent);
             };
             assert.equal(await verdict('40'), 'Right: 40.00 lies within 1.00 of 39.00.');
+            // The later answers are judged too; the score keeps the first, and says so, as the
+            // window's verdict does.
+            const kept = ' The score keeps your first answer to this problem, which was right.';
             assert.equal(await verdict('37.998'),
-                'Wrong: 37.9980 is 1.0001 away from 38.9981; an answer counts within 1.0000.');
+                `Wrong: 37.9980 is 1.0001 away from 38.9981; an answer counts within 1.0000.${kept}`);
             assert.equal(await verdict('40.001'),
-                'Wrong: 40.001 is 1.001 away from 39.000; an answer counts within 1.000.');
+                `Wrong: 40.001 is 1.001 away from 39.000; an answer counts within 1.000.${kept}`);
         } finally {
             await page.close();
         }

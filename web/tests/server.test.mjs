@@ -18,7 +18,7 @@ before(async () => {
 after(() => server.close());
 
 describe('validators', () => {
-    for (const file of ['', 'korvalen.wasm', 'page.js', 'translations.de.json']) {
+    for (const file of ['', 'korvalen.wasm', 'page.js', 'terms.de.html']) {
         test(`/${file}`, async () => {
             const first = await fetch(base + file);
             assert.equal(first.status, 200);

@@ -1,0 +1,131 @@
+// A translated label drawn with letters outside Latin-1: the tests' Polish catalogue gives
+// the thickness tag "Miąż" and the level ground "teren płaski", and the drawing shows those
+// letters, which the glyph table holds because the build found them in the texts.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "TestCatalogues.h"
+#include "render/Canvas.h"
+#include "render/GlyphTable.h"
+#include "render/SceneWords.h"
+#include "scene/DiagramScene.h"
+#include "teaching/ProblemKinds.h"
+#include "words/Catalogue.h"
+#include "words/ProblemLabels.h"
+#include "words/TextLanguage.h"
+
+namespace korvalen::words {
+namespace {
+
+TextLanguage Polish() {
+    return LanguageOf(*TestCatalogues().front());
+}
+
+teaching::Problem WidthAsked(const teaching::Setting& s) {
+    teaching::Problem p;
+    p.Settings = s;
+    p.Find = teaching::ProblemKind::OutcropWidth;
+    p.Given = s.Thickness;
+    return p;
+}
+
+// The picture of a problem's setting with the given labels.
+std::vector<std::uint32_t> Labelled(const teaching::Setting& s, const ProblemLabels& labels) {
+    DiagramScene scene(800, 640, SceneLanguageOf(Polish()));
+    scene.ShowSetting({s.Slope, s.SlopeDirection, s.Dip, s.DipDirection, s.Thickness},
+                      SliderTarget::Dip);
+    scene.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend);
+    return {scene.Pixels(), scene.Pixels() + scene.Width() * scene.Height()};
+}
+
+// `text` with each of `from` replaced by the same place's `to` (UTF-8 sequences).
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+TEST(DrawnLetters, TheTranslatedLabelsHoldThem) {
+    ASSERT_EQ(TestCatalogues().front()->Code(), "pl");
+    const ProblemLabels labels = ProblemLabelsOf(Polish(), WidthAsked({20, 'R', 45, 'R', 50}));
+    EXPECT_EQ(labels.WidthTag, "Szer ?");
+    EXPECT_EQ(labels.ThicknessTag, " Mi\u0105\u017C  50");
+    EXPECT_EQ(labels.Legend, (std::vector<std::string>{"Spadek zbocza 20\u00B0 w prawo (na wschód)",
+                                                       "Upad 45\u00B0 w prawo (na wschód)"}));
+    const ProblemLabels level = ProblemLabelsOf(Polish(), WidthAsked({0, 'R', 45, 'L', 50}));
+    EXPECT_EQ(level.Legend.front(), "Spadek zbocza 0\u00B0 (teren p\u0142aski)");
+}
+
+// The turned tag's "ą" and "ż" and the upright legend's "ł" leave ink of their own: the
+// picture differs from the same labels with the plain letters, and from the labels without
+// them (which is what a table without them would draw).
+TEST(DrawnLetters, AreDrawnAlongTheBedAndInTheLegend) {
+    const teaching::Setting slope{20, 'R', 45, 'R', 50};
+    const ProblemLabels labels = ProblemLabelsOf(Polish(), WidthAsked(slope));
+    const std::vector<std::uint32_t> drawn = Labelled(slope, labels);
+    ProblemLabels plain = labels;
+    plain.ThicknessTag = Replaced(Replaced(labels.ThicknessTag, "\u0105", "a"), "\u017C", "z");
+    EXPECT_NE(drawn, Labelled(slope, plain));
+    ProblemLabels without = labels;
+    without.ThicknessTag = Replaced(Replaced(labels.ThicknessTag, "\u0105", ""), "\u017C", "");
+    EXPECT_NE(drawn, Labelled(slope, without));
+
+    const teaching::Setting level{0, 'R', 45, 'L', 50};
+    const ProblemLabels legend = ProblemLabelsOf(Polish(), WidthAsked(level));
+    const std::vector<std::uint32_t> upright = Labelled(level, legend);
+    ProblemLabels plainLegend = legend;
+    plainLegend.Legend.front() = Replaced(legend.Legend.front(), "\u0142", "l");
+    EXPECT_NE(upright, Labelled(level, plainLegend));
+    ProblemLabels withoutLegend = legend;
+    withoutLegend.Legend.front() = Replaced(legend.Legend.front(), "\u0142", "");
+    EXPECT_NE(upright, Labelled(level, withoutLegend));
+}
+
+// Every character of the labels and legends of every language, the tests' included, is in
+// the table's faces at every turn the labels take.
+TEST(DrawnLetters, EveryLanguagesLabelsAreInTheTable) {
+    DiagramScene scene(800, 640);
+    scene.ShowSetting({20, 'R', 45, 'R', 50}, SliderTarget::Dip);
+    scene.ShowProblemLabels("OW ?", " TT  50", {});
+    FontDescription tagFont = scene.Surface().Font();
+    scene.ShowProblemLabels("OW ?", " TT  50", {"Dip 45\u00B0"});
+    const FontDescription legendFont = scene.Surface().Font();
+
+    std::vector<const Catalogue*> catalogues(Catalogues().begin(), Catalogues().end());
+    catalogues.insert(catalogues.end(), TestCatalogues().begin(), TestCatalogues().end());
+    for (const Catalogue* catalogue : catalogues) {
+        const TextLanguage language = LanguageOf(*catalogue);
+        std::string tags = WidthTagWords(SceneLanguageOf(language), "-1234,56") +
+                           ThicknessTagWords(SceneLanguageOf(language), "-50");
+        std::string legends;
+        for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
+            for (const teaching::Setting& s :
+                 {teaching::Setting{0, 'R', 0, 'L', 50}, teaching::Setting{25, 'L', 45, 'R', -7}}) {
+                teaching::Problem p;
+                p.Settings = s;
+                p.Find = row.Kind;
+                p.Given = -1234.5;
+                p.AlsoGiven = 67.8;
+                const ProblemLabels labels = ProblemLabelsOf(language, p);
+                tags += labels.WidthTag + labels.ThicknessTag;
+                for (const std::string& line : labels.Legend) {
+                    legends += line;
+                }
+            }
+        }
+        EXPECT_EQ(glyphs::CharactersNotDrawn(legendFont, legends), U"") << catalogue->Code();
+        for (int degrees = -180; degrees <= 180; ++degrees) {
+            tagFont.Escapement = degrees * 10;
+            EXPECT_EQ(glyphs::CharactersNotDrawn(tagFont, tags), U"")
+                << catalogue->Code() << " at " << degrees << " degrees";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvalen::words

@@ -1,0 +1,148 @@
+#include "WordWalk.h"
+
+#include "teaching/AnswerCheck.h"
+#include "teaching/Explanation.h"
+#include "teaching/ProblemKinds.h"
+#include "teaching/Problems.h"
+#include "words/DiagramWords.h"
+#include "words/ExplanationTexts.h"
+#include "words/MapFormTexts.h"
+#include "words/PracticeTexts.h"
+#include "words/ProblemLabels.h"
+#include "words/ProblemTexts.h"
+#include "words/WorksheetTexts.h"
+
+namespace korvalen::words::testing {
+
+namespace {
+
+using teaching::CheckNote;
+using teaching::Outcome;
+
+void Add(std::vector<std::string>& texts, const std::vector<std::string>& more) {
+    texts.insert(texts.end(), more.begin(), more.end());
+}
+
+// Between them: every relation, every special case, both views, a horizontal bed on a slope.
+const teaching::Setting kSettings[] = {
+    {20, 'R', 50, 'R', 50}, {40, 'R', 10, 'R', 50}, {30, 'L', 40, 'R', 50},  {0, 'R', 45, 'L', 50},
+    {30, 'R', 30, 'R', 50}, {0, 'R', 3, 'R', 50},   {20, 'R', 90, 'R', -40}, {20, 'L', 0, 'R', 50},
+    {90, 'L', 90, 'R', 50}, {20, 'R', 50, 'R', 0},
+};
+
+void ExplanationTexts(const TextLanguage& l, std::vector<std::string>& texts) {
+    for (const teaching::Setting& s : kSettings) {
+        const teaching::Explanation e = teaching::Explain(s);
+        Add(texts, ExplanationTextsOf(l, e).Lines());
+        texts.push_back(MapFormulaText(l, e));
+        texts.push_back(SlopeLegendText(l, s));
+        texts.push_back(DipLegendText(l, s));
+        texts.push_back(DrawingSummaryText(l, s, 99.5));
+    }
+    // An outcrop past the block whose full width is not finite, as the special case words it.
+    teaching::Explanation beyond = teaching::Explain(kSettings[5]);
+    beyond.FullWidth.reset();
+    Add(texts, SpecialCaseTexts(l, beyond));
+    texts.push_back(ExplanationWindowTitle(l));
+    for (const std::string& name :
+         {PlotDipAxisTitle(l), PlotWidthAxisTitle(l), PlotCurveName(l), PlotMeasuredName(l),
+          PlotMeasuredCutName(l), PlotCurrentName(l)}) {
+        texts.push_back(name);
+    }
+}
+
+void ProblemTexts(const TextLanguage& l, std::vector<std::string>& texts) {
+    for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
+        const teaching::ProblemOptions options(teaching::Difficulty::Mixed, true, {}, row.Kind);
+        for (const teaching::Problem& p : teaching::GenerateProblems(11, 40, options)) {
+            const teaching::Explanation e = teaching::Explain(p.Settings);
+            texts.push_back(ProblemText(l, p));
+            Add(texts, WorkedSolutionTexts(l, p, e));
+            const ProblemLabels labels = ProblemLabelsOf(l, p);
+            Add(texts, labels.Givens());
+            texts.push_back(ProblemWidthLine(l, p));
+            texts.push_back(ProblemThicknessLine(l, p));
+            teaching::ProblemRecord record;
+            record.Asked = p;
+            texts.push_back(RecordedAnswerText(l, record));
+            // The answer of a bed parallel to the ground.
+            teaching::Problem parallel = p;
+            parallel.Answer.reset();
+            texts.push_back(AnswerText(l, parallel));
+        }
+        texts.push_back(FindText(l, row.Kind));
+    }
+    texts.push_back(FindText(l, std::nullopt));
+    for (const teaching::Difficulty level :
+         {teaching::Difficulty::LevelGround, teaching::Difficulty::SameDirection,
+          teaching::Difficulty::OppositeDirections, teaching::Difficulty::Mixed}) {
+        texts.push_back(DifficultyText(l, level));
+    }
+}
+
+void PracticeTexts(const TextLanguage& l, std::vector<std::string>& texts) {
+    texts.push_back(ToleranceText(l));
+    for (const CheckNote note :
+         {CheckNote::WithinTolerance, CheckNote::OutsideTolerance, CheckNote::Empty,
+          CheckNote::NotANumber, CheckNote::Negative, CheckNote::NoFiniteValue,
+          CheckNote::NoFiniteValueRight, CheckNote::HasFiniteValue}) {
+        teaching::AnswerCheck check;
+        check.Note = note;
+        check.Result = teaching::Verdict::Wrong;
+        check.Typed = 40.0;
+        check.Expected = 39.0;
+        check.Tolerance = 1.0;
+        texts.push_back(VerdictText(l, check, "5O"));
+        for (const Outcome o :
+             {Outcome::Right, Outcome::Wrong, Outcome::SolutionShown, Outcome::NotAnswered}) {
+            texts.push_back(VerdictText(l, check, "40", o));
+        }
+    }
+    for (const Outcome o :
+         {Outcome::Right, Outcome::Wrong, Outcome::SolutionShown, Outcome::NotAnswered}) {
+        texts.push_back(OutcomeText(l, o));
+    }
+    texts.push_back(RoundText(l, 4711, 3));
+    texts.push_back(RoundText(l, 4711, 3, 10));
+    texts.push_back(ScoreText(l, 2, 3));
+    for (const RefusedValue refused :
+         {RefusedValue::NotAnInteger, RefusedValue::NotANumber, RefusedValue::WidthTooLarge}) {
+        texts.push_back(RefusalText(l, refused, "abc"));
+    }
+}
+
+void WorksheetTexts(const TextLanguage& l, std::vector<std::string>& texts) {
+    texts.push_back(
+        WorksheetSettingsText(l, 1, 6, std::nullopt, teaching::Difficulty::Mixed, true, 30));
+    for (const std::string& text :
+         {SheetTitleText(l), NameLineText(l), StudentText(l, 3), ProblemHeadingText(l, 2),
+          WorkingText(l), AnswerLineText(l), DiagramUnitsText(l), PageText(l, 1, 3),
+          AnswerKeyText(l), KeyHeadingText(l, 0, 2), KeyHeadingText(l, 3, 2),
+          RulerText(l, 39.36, 99.02), SheetDocumentTitle(l, 1), KeyDocumentTitle(l, 1)}) {
+        texts.push_back(text);
+    }
+}
+
+void SceneWords(const TextLanguage& l, std::vector<std::string>& texts) {
+    const SceneLanguage scene = SceneLanguageOf(l);
+    for (const std::string& text :
+         {scene.SlopeLine, scene.DipLine, scene.SlopeStatus, scene.DipStatus, scene.ThicknessLine,
+          scene.WidthLine, scene.SlopeDirectionCaption, scene.DipDirectionCaption, scene.WidthTag,
+          scene.ThicknessTag}) {
+        texts.push_back(text);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> EveryText(const TextLanguage& language) {
+    std::vector<std::string> texts;
+    ExplanationTexts(language, texts);
+    ProblemTexts(language, texts);
+    PracticeTexts(language, texts);
+    WorksheetTexts(language, texts);
+    SceneWords(language, texts);
+    return texts;
+}
+
+}  // namespace korvalen::words::testing
