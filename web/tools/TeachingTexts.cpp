@@ -68,7 +68,7 @@ QJsonArray Lines(const QString& text) {
 
 // The explanation window's lines and the drawing's description for a setting.
 QJsonObject SettingTexts(TForm1& form, const teaching::Setting& s) {
-    form.ShowSetting(s, 0);
+    form.ShowSetting(s, SliderTarget::Slope);
     Settle();
     ExplanationWindow explanation([s] {
         return ExplanationWindow::Source{s, teaching::ImageSize{800, 640}};
