@@ -28,13 +28,13 @@ class FigureMaker {
     explicit FigureMaker(bool mirrored) : mirrored_(mirrored) {}
 
     void Stroke(std::vector<TPoint> points, TColor pen, PenStyle style = PenStyle::psSolid) {
-        figures_.push_back({DrawnFigure::Shape::Stroke, std::move(points), pen, style,
-                            DrawnFigure::Fill::Solid, clWhite, mirrored_});
+        figures_.push_back({XorFigure::Shape::Stroke, std::move(points), pen, style,
+                            XorFigure::Fill::Solid, clWhite, mirrored_});
     }
     void Line(TPoint from, TPoint to, TColor pen) { Stroke({from, to}, pen); }
-    void Polygon(std::vector<TPoint> points, TColor pen, DrawnFigure::Fill brush,
+    void Polygon(std::vector<TPoint> points, TColor pen, XorFigure::Fill brush,
                  TColor brushColor = clWhite) {
-        figures_.push_back({DrawnFigure::Shape::Polygon, std::move(points), pen,
+        figures_.push_back({XorFigure::Shape::Polygon, std::move(points), pen,
                             PenStyle::psSolid, brush, brushColor, mirrored_});
     }
     void Edges(const std::vector<BlockEdge>& edges) {
@@ -42,11 +42,11 @@ class FigureMaker {
             Stroke(edge.Points, clBlack, edge.Hidden ? PenStyle::psDot : PenStyle::psSolid);
         }
     }
-    std::vector<DrawnFigure> Take() { return std::move(figures_); }
+    std::vector<XorFigure> Take() { return std::move(figures_); }
 
   private:
     bool mirrored_;
-    std::vector<DrawnFigure> figures_;
+    std::vector<XorFigure> figures_;
 };
 
 // The bed's three faces, hatched and outlined in red, with the upper contact's dotted trace
@@ -55,7 +55,7 @@ void AddBed(const DiagramState& d, FigureMaker& figures) {
     const FacePolygon& top = d.BedTop;
     const FacePolygon& front = d.BedFront;
     const FacePolygon& side = d.BedSide;
-    constexpr auto hatch = DrawnFigure::Fill::Hatch;
+    constexpr auto hatch = XorFigure::Fill::Hatch;
     if (d.TrueThickness == 0) {
         // A bed of no thickness is its one contact: its faces have no area, and their
         // outlines, which go out and back along the same line, would take each other away.
@@ -91,13 +91,13 @@ void AddBed(const DiagramState& d, FigureMaker& figures) {
 
 }  // namespace
 
-std::vector<DrawnFigure> DiagramFigures(const DiagramState& d) {
+std::vector<XorFigure> DiagramFigures(const DiagramState& d) {
     // Seen from the west, the block and everything on it are the mirror image of the
     // mirrored setting's, which the construction built.
     FigureMaker figures(SeenFromWest(d));
     const BlockOutline block = BuildBlockOutline(d);
     figures.Edges(block.SideLines);
-    figures.Polygon(FaceOutline(d.SurfacePlane), clBlack, DrawnFigure::Fill::Solid,
+    figures.Polygon(FaceOutline(d.SurfacePlane), clBlack, XorFigure::Fill::Solid,
                     clPaleGreen);
     figures.Edges(block.BottomEdges);
     AddBed(d, figures);
@@ -137,23 +137,23 @@ void LeaveAsPainted(const DiagramState& d, const PatternBitmap& hatch, Canvas& c
 void PaintDiagram(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
                   std::int32_t width, std::int32_t height) {
     PaintFrame(canvas, width, height);
-    for (const DrawnFigure& figure : DiagramFigures(d)) {
-        DrawFigure(canvas, figure, hatch);
+    for (const XorFigure& figure : DiagramFigures(d)) {
+        DrawXorFigure(canvas, figure, hatch);
     }
     LeaveAsPainted(d, hatch, canvas);
 }
 
 void ShownDiagram::Paint(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
                          std::int32_t width, std::int32_t height) {
-    std::vector<DrawnFigure> next = DiagramFigures(d);
+    std::vector<XorFigure> next = DiagramFigures(d);
     const bool unchangedSince = canvas_ == &canvas && drawingsAfterPaint_ == canvas.Drawings() &&
                                 canvas.Width() == width && canvas.Height() == height;
     if (unchangedSince) {
         RedrawDifference(canvas, figures_, next, hatch);
     } else {
         PaintFrame(canvas, width, height);
-        for (const DrawnFigure& figure : next) {
-            DrawFigure(canvas, figure, hatch);
+        for (const XorFigure& figure : next) {
+            DrawXorFigure(canvas, figure, hatch);
         }
     }
     LeaveAsPainted(d, hatch, canvas);

@@ -17,7 +17,7 @@ namespace korvalen {
 // the visible bottom edges, the bed's three faces hatched and outlined in red (a bed of no
 // thickness as its one contact) and the upper contact's dotted trace across the hidden back
 // face. Seen from the west, they are drawn on the mirrored canvas.
-std::vector<DrawnFigure> DiagramFigures(const DiagramState& d);
+std::vector<XorFigure> DiagramFigures(const DiagramState& d);
 
 // The frame of a drawing of width x height pixels (the canvas takes that size first): white
 // inside a green outline, the last column and row cleared too. It overwrites whatever the
@@ -43,7 +43,7 @@ class ShownDiagram {
                std::int32_t width, std::int32_t height);
 
   private:
-    std::vector<DrawnFigure> figures_;
+    std::vector<XorFigure> figures_;
     // The canvas's count of drawings when the last paint ended; none before the first.
     std::optional<std::uint64_t> drawingsAfterPaint_;
     const Canvas* canvas_ = nullptr;

@@ -5,7 +5,7 @@
 
 namespace korvalen {
 
-void DrawFigure(Canvas& canvas, const DrawnFigure& figure, const PatternBitmap& hatch) {
+void DrawXorFigure(Canvas& canvas, const XorFigure& figure, const PatternBitmap& hatch) {
     if (figure.Points.empty()) {
         return;
     }
@@ -13,8 +13,8 @@ void DrawFigure(Canvas& canvas, const DrawnFigure& figure, const PatternBitmap& 
     canvas.SetPenMode(PenMode::pmNotXor);
     canvas.SetPenColor(figure.Pen);
     canvas.SetPenStyle(figure.Style);
-    if (figure.Kind == DrawnFigure::Shape::Polygon) {
-        if (figure.Brush == DrawnFigure::Fill::Hatch) {
+    if (figure.Kind == XorFigure::Shape::Polygon) {
+        if (figure.Brush == XorFigure::Fill::Hatch) {
             canvas.SetBrushPattern(&hatch);
         } else {
             canvas.SetBrushColor(figure.BrushColor);
@@ -28,13 +28,13 @@ void DrawFigure(Canvas& canvas, const DrawnFigure& figure, const PatternBitmap& 
     }
 }
 
-std::size_t RedrawDifference(Canvas& canvas, const std::vector<DrawnFigure>& shown,
-                             const std::vector<DrawnFigure>& next, const PatternBitmap& hatch) {
+std::size_t RedrawDifference(Canvas& canvas, const std::vector<XorFigure>& shown,
+                             const std::vector<XorFigure>& next, const PatternBitmap& hatch) {
     // A figure of `next` that is still shown is matched with one of its copies there; what
     // stays unmatched on either side is drawn, once for each copy.
     std::vector<bool> kept(shown.size(), false);
     std::size_t drawn = 0;
-    for (const DrawnFigure& figure : next) {
+    for (const XorFigure& figure : next) {
         std::size_t i = 0;
         while (i < shown.size() && (kept[i] || !(shown[i] == figure))) {
             ++i;
@@ -42,13 +42,13 @@ std::size_t RedrawDifference(Canvas& canvas, const std::vector<DrawnFigure>& sho
         if (i < shown.size()) {
             kept[i] = true;
         } else {
-            DrawFigure(canvas, figure, hatch);
+            DrawXorFigure(canvas, figure, hatch);
             ++drawn;
         }
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (!kept[i]) {
-            DrawFigure(canvas, shown[i], hatch);
+            DrawXorFigure(canvas, shown[i], hatch);
             ++drawn;
         }
     }

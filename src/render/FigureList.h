@@ -19,7 +19,7 @@ namespace korvalen {
 // on the figure alone, never on the pixels beneath. So the figures of a picture may be drawn
 // in any order, a figure drawn twice takes itself away, and one picture becomes another by
 // drawing only the figures that are in one of them and not in the other.
-struct DrawnFigure {
+struct XorFigure {
     enum class Shape : std::uint8_t { Stroke, Polygon };
     enum class Fill : std::uint8_t { Solid, Hatch };
 
@@ -31,17 +31,17 @@ struct DrawnFigure {
     TColor BrushColor = clWhite;
     bool Mirrored = false;
 
-    friend bool operator==(const DrawnFigure&, const DrawnFigure&) = default;
+    friend bool operator==(const XorFigure&, const XorFigure&) = default;
 };
 
 // Draws the figure in the NOT-exclusive-or mode with its own pen, brush and side; `hatch` is
 // the brush of hatched polygons. The canvas keeps that pen, brush and side afterwards.
-void DrawFigure(Canvas& canvas, const DrawnFigure& figure, const PatternBitmap& hatch);
+void DrawXorFigure(Canvas& canvas, const XorFigure& figure, const PatternBitmap& hatch);
 
 // Turns the picture of the figures `shown` on the canvas into that of `next` by drawing each
 // figure that one list holds more often than the other, exactly as drawing all of `next` on
 // the picture beneath would. Returns how many figures were drawn.
-std::size_t RedrawDifference(Canvas& canvas, const std::vector<DrawnFigure>& shown,
-                             const std::vector<DrawnFigure>& next, const PatternBitmap& hatch);
+std::size_t RedrawDifference(Canvas& canvas, const std::vector<XorFigure>& shown,
+                             const std::vector<XorFigure>& next, const PatternBitmap& hatch);
 
 }  // namespace korvalen

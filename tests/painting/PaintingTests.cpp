@@ -113,9 +113,9 @@ TEST_F(PaintingTest, EveryFigureDrawnTwiceRestoresEveryPixel) {
         diagram.DipAngle = dip;
         FullPaint();
         const QImage before = Picture();
-        for (const DrawnFigure& figure : DiagramFigures(diagram)) {
-            DrawFigure(canvas, figure, hatch);
-            DrawFigure(canvas, figure, hatch);
+        for (const XorFigure& figure : DiagramFigures(diagram)) {
+            DrawXorFigure(canvas, figure, hatch);
+            DrawXorFigure(canvas, figure, hatch);
         }
         EXPECT_EQ(DifferingPixels(before, Picture()), 0) << "dip " << dip;
     }
