@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QList>
 #include <cstdio>
+#include <memory>
 
 #include "cli/BatchWrites.h"
 #include "cli/CommandText.h"
@@ -59,6 +60,8 @@ int RunBatch(const QByteArray& text) {
         std::fprintf(stderr, "korvalen-render: line %lld: %s\n", number, OneLine(problem).c_str());
         status = 2;
     };
+    // The pictures' memory goes round: a figure written gives its memory to the next ones.
+    const auto store = std::make_shared<PixelStore>(BatchWrites::MostWaiting() + 1);
     BatchWrites writes(report);
     int figure = 0;
     for (qsizetype index = 0; index < lines.size(); ++index) {
@@ -81,7 +84,7 @@ int RunBatch(const QByteArray& text) {
             continue;
         }
         const auto& options = std::get<RenderOptions>(parsed);
-        writes.Start(number, DrawFigure(options), options);
+        writes.Start(number, DrawFigure(options, store), options);
     }
     writes.FinishAll();
     std::fflush(stdout);

@@ -10,17 +10,13 @@
 
 namespace korvalen {
 
-namespace {
-
 // Files written at once: one for each processor, and at least four so that the disk's syncs
 // do not hold up the drawing; at most sixteen pictures wait in memory.
-std::size_t MostAtOnce() {
+std::size_t BatchWrites::MostWaiting() {
     static const std::size_t most =
         std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
     return most;
 }
-
-}  // namespace
 
 BatchWrites::BatchWrites(Report report) : report_(std::move(report)) {}
 
@@ -32,7 +28,7 @@ void BatchWrites::Start(long long line, DrawnFigure figure, const RenderOptions&
     const bool prints = options.Json || options.Explain;
     if (!options.OutFile) {
         // Only printed: it waits its turn behind the lines before it, which write files.
-        if (writing_.size() >= MostAtOnce()) {
+        if (writing_.size() >= BatchWrites::MostWaiting()) {
             FinishOldest();
         }
         writing_.push_back(
@@ -53,7 +49,7 @@ void BatchWrites::Start(long long line, DrawnFigure figure, const RenderOptions&
         return !w.FileName.isEmpty() && w.FileName == fileName;
     };
     while (std::any_of(writing_.begin(), writing_.end(), sameName) ||
-           writing_.size() >= MostAtOnce()) {
+           writing_.size() >= BatchWrites::MostWaiting()) {
         FinishOldest();
     }
     writing_.push_back(

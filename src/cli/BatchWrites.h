@@ -32,6 +32,8 @@ class BatchWrites {
     void Start(long long line, DrawnFigure figure, const RenderOptions& options);
     // Waits for every file started and reports their lines.
     void FinishAll();
+    // How many figures wait in memory at most, their files being written.
+    static std::size_t MostWaiting();
 
   private:
     struct Writing {

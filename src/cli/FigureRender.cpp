@@ -12,9 +12,13 @@
 
 namespace korvalen {
 
-DrawnFigure DrawFigure(const RenderOptions& options) {
+DrawnFigure DrawFigure(const RenderOptions& options, std::shared_ptr<PixelStore> store) {
     DrawnFigure figure;
     DiagramScene scene(options.Width, options.Height);
+    if (store) {
+        scene.ReuseSurfaceMemory(store->Take(static_cast<std::size_t>(options.Width) *
+                                             static_cast<std::size_t>(options.Height)));
+    }
     ApplyRequest(scene, options);
     const DiagramState& state = scene.State();
     figure.PressMissedBed = options.Press && !scene.Controls().PointerOverBed;
@@ -27,7 +31,7 @@ DrawnFigure DrawFigure(const RenderOptions& options) {
         figure.Json = ExplanationJson(teaching::Explain(setting, {options.Width, options.Height}));
     }
     // The picture outlives the scene: it takes the scene's pixels.
-    figure.Drawing = TakeSurfaceImage(scene.Surface());
+    figure.Drawing = TakeSurfaceImage(scene.Surface(), std::move(store));
     return figure;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/RenderOptions.h"
+#include "files/PixelStore.h"
 
 namespace korvalen {
 
@@ -24,7 +26,9 @@ struct DrawnFigure {
 // Draws one figure as a separate start of the program would: a scene of its own at the
 // start-up settings, the settings applied as a user would make them, the state read. Needs
 // the running QGuiApplication (for the picture's files); the picture stays with the result.
-DrawnFigure DrawFigure(const RenderOptions& options);
+// With a store, the surface is drawn in memory taken from it and the picture's memory goes
+// back to it when the picture is done with.
+DrawnFigure DrawFigure(const RenderOptions& options, std::shared_ptr<PixelStore> store = nullptr);
 
 // DrawFigure, then the drawing written to the options' output file, when they name one.
 FigureResult RenderFigure(const RenderOptions& options);

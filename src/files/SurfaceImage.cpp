@@ -15,17 +15,26 @@ QImage SurfaceImage(const Canvas& canvas) {
                   static_cast<qsizetype>(canvas.Width()) * 4, QImage::Format_RGB32);
 }
 
-QImage TakeSurfaceImage(Canvas& canvas) {
+QImage TakeSurfaceImage(Canvas& canvas, std::shared_ptr<PixelStore> store) {
     if (canvas.Pixels() == nullptr) {
         return {};
     }
     const int width = canvas.Width();
     const int height = canvas.Height();
-    // The image's cleanup gets the buffer back when the last copy of the image goes.
-    using Pixels = std::vector<std::uint32_t>;
-    auto owned = std::make_unique<Pixels>(canvas.TakePixels());
-    auto* const bits = reinterpret_cast<uchar*>(owned->data());
-    const auto release = [](void* info) { std::unique_ptr<Pixels>(static_cast<Pixels*>(info)); };
+    // The image's cleanup gets the buffer back when the last copy of the image goes, and
+    // hands it to the store, if any.
+    struct Pixels {
+        std::vector<std::uint32_t> Bits;
+        std::shared_ptr<PixelStore> Store;
+    };
+    auto owned = std::make_unique<Pixels>(Pixels{canvas.TakePixels(), std::move(store)});
+    auto* const bits = reinterpret_cast<uchar*>(owned->Bits.data());
+    const auto release = [](void* info) {
+        const std::unique_ptr<Pixels> done(static_cast<Pixels*>(info));
+        if (done->Store) {
+            done->Store->Give(std::move(done->Bits));
+        }
+    };
     return QImage(bits, width, height, static_cast<qsizetype>(width) * 4, QImage::Format_RGB32,
                   release, owned.release());
 }

@@ -53,6 +53,13 @@ std::vector<std::uint32_t> Canvas::TakePixels() {
     return taken;
 }
 
+void Canvas::ReuseMemory(std::vector<std::uint32_t> memory) {
+    if (pixels_.empty()) {
+        pixels_ = std::move(memory);
+        pixels_.clear();
+    }
+}
+
 int Canvas::Width() const {
     return width_;
 }

@@ -57,6 +57,10 @@ class Canvas {
     // The pixels moved out, for a picture that outlives the surface without a copy; the
     // surface is left 0 x 0, as after Resize(0, 0).
     std::vector<std::uint32_t> TakePixels();
+    // Memory for the pixels of a surface without area, whatever it holds: the next Resize
+    // writes the new surface into it where it is large enough. Ignored while the surface has
+    // pixels.
+    void ReuseMemory(std::vector<std::uint32_t> memory);
 
     // Mirrored, the canvas draws its figures (lines, polygons, rectangles) as the mirror
     // image about the surface's vertical middle: a figure at column x lands at column

@@ -34,8 +34,8 @@ class FigureMaker {
     void Line(TPoint from, TPoint to, TColor pen) { Stroke({from, to}, pen); }
     void Polygon(std::vector<TPoint> points, TColor pen, XorFigure::Fill brush,
                  TColor brushColor = clWhite) {
-        figures_.push_back({XorFigure::Shape::Polygon, std::move(points), pen,
-                            PenStyle::psSolid, brush, brushColor, mirrored_});
+        figures_.push_back({XorFigure::Shape::Polygon, std::move(points), pen, PenStyle::psSolid,
+                            brush, brushColor, mirrored_});
     }
     void Edges(const std::vector<BlockEdge>& edges) {
         for (const BlockEdge& edge : edges) {
@@ -84,9 +84,9 @@ void AddBed(const DiagramState& d, FigureMaker& figures) {
             figures.Line(side[2], side[3], clRed);
         }
     }
-    figures.Stroke({top[2], {SatAdd(front[2].X, d.BlockDepth),
-                             SatSub(front[2].Y, Div2(d.BlockDepth))}},
-                   clRed, PenStyle::psDot);
+    figures.Stroke(
+        {top[2], {SatAdd(front[2].X, d.BlockDepth), SatSub(front[2].Y, Div2(d.BlockDepth))}}, clRed,
+        PenStyle::psDot);
 }
 
 }  // namespace
@@ -97,8 +97,7 @@ std::vector<XorFigure> DiagramFigures(const DiagramState& d) {
     FigureMaker figures(SeenFromWest(d));
     const BlockOutline block = BuildBlockOutline(d);
     figures.Edges(block.SideLines);
-    figures.Polygon(FaceOutline(d.SurfacePlane), clBlack, XorFigure::Fill::Solid,
-                    clPaleGreen);
+    figures.Polygon(FaceOutline(d.SurfacePlane), clBlack, XorFigure::Fill::Solid, clPaleGreen);
     figures.Edges(block.BottomEdges);
     AddBed(d, figures);
     return figures.Take();

@@ -400,6 +400,10 @@ const DiagramState& DiagramScene::State() const {
     return parts_->state;
 }
 
+void DiagramScene::ReuseSurfaceMemory(std::vector<std::uint32_t> memory) {
+    parts_->canvas.ReuseMemory(std::move(memory));
+}
+
 Canvas& DiagramScene::Surface() {
     return parts_->canvas;
 }

@@ -137,6 +137,8 @@ class DiagramScene {
     const DiagramState& State() const;
     // The drawing surface, for the files written from the picture.
     Canvas& Surface();
+    // Memory of an earlier picture for the first paint's surface to reuse (Canvas::ReuseMemory).
+    void ReuseSurfaceMemory(std::vector<std::uint32_t> memory);
     const SceneLanguage& Language() const;
 
   private:

@@ -1,8 +1,11 @@
 // The brush's state rules, the change notification, and text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "CanvasTestSupport.h"
 #include "files/SurfaceImage.h"
@@ -181,6 +184,39 @@ TEST(Canvas, TakenPictureOutlivesTheSurfaceWhichIsLeftEmpty) {
     EXPECT_EQ(shared.pixel(2, 1), 0xffff0000U);
     EXPECT_EQ(shared.pixel(5, 3), 0xff0000ffU);
     EXPECT_EQ(shared.pixel(0, 0), 0xffffffffU);
+}
+
+// A batch's pictures hand their memory on: once the last copy of a taken picture goes, its
+// memory is in the store, and a new surface drawn in it starts white all over.
+TEST(SurfaceImageTest, TakenPicturesMemoryGoesRoundThroughTheStore) {
+    const auto store = std::make_shared<PixelStore>(2);
+    const std::uint32_t* bits = nullptr;
+    {
+        Canvas canvas(6, 4);
+        canvas.SetPixel(2, 1, clRed);
+        bits = canvas.Pixels();
+        const QImage taken = TakeSurfaceImage(canvas, store);
+        EXPECT_EQ(taken.pixel(2, 1), 0xffff0000U);
+        EXPECT_TRUE(store->Take(24).empty());  // still in use
+    }
+    std::vector<std::uint32_t> piece = store->Take(24);
+    EXPECT_EQ(piece.data(), bits);
+    EXPECT_TRUE(store->Take(24).empty());
+
+    Canvas next;
+    next.ReuseMemory(std::move(piece));
+    next.Resize(3, 8);
+    EXPECT_EQ(next.Pixels(), bits);
+    EXPECT_TRUE(std::all_of(next.Pixels(), next.Pixels() + 24,
+                            [](std::uint32_t p) { return p == 0xffffffffU; }));
+
+    // The smallest piece that holds the picture; a third piece beyond the store's two goes.
+    store->Give(std::vector<std::uint32_t>(100));
+    store->Give(std::vector<std::uint32_t>(30));
+    store->Give(std::vector<std::uint32_t>(50));
+    EXPECT_EQ(store->Take(24).capacity(), 30U);
+    EXPECT_EQ(store->Take(24).capacity(), 100U);
+    EXPECT_TRUE(store->Take(24).empty());
 }
 
 // ---- Text ---------------------------------------------------------------------------------

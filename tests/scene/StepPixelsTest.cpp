@@ -61,8 +61,10 @@ std::vector<Step> Lesson() {
         add("dip " + std::to_string(dip), [=](S& s) { return s.SetSliderPosition(dip); });
     }
     add("dip to the west", [](S& s) { return s.ChooseDirection('L'); });
-    add("press", [](S& s) { return s.Press(400, 400); }, true);
-    add("dip 60 while pressed", [](S& s) { return s.SetSliderPosition(60); }, true);
+    add(
+        "press", [](S& s) { return s.Press(400, 400); }, true);
+    add(
+        "dip 60 while pressed", [](S& s) { return s.SetSliderPosition(60); }, true);
     add("release", [](S& s) { return s.Release(); });
     add("dip 20", [](S& s) { return s.SetSliderPosition(20); });
     add("thickness 0", [](S& s) {
@@ -71,8 +73,14 @@ std::vector<Step> Lesson() {
         return SceneUpdate{s.TakeChangedRects(), {}, {}};
     });
     add("dip 21", [](S& s) { return s.SetSliderPosition(21); });
-    add("problem", [](S& s) { return s.ShowProblemLabels("?", "12", {"a", "b"}); }, true);
-    add("dip 30 in the problem", [](S& s) { return s.SetSliderPosition(30); }, true);
+    add(
+        "problem",
+        [](S& s) {
+            return s.ShowProblemLabels("?", "12", {"a", "b"});
+        },
+        true);
+    add(
+        "dip 30 in the problem", [](S& s) { return s.SetSliderPosition(30); }, true);
     add("problem closed", [](S& s) { return s.ClearProblemLabels(); });
     add("smaller", [](S& s) { return s.Resize(640, 500); });
     add("dip 70", [](S& s) { return s.SetSliderPosition(70); });
@@ -93,8 +101,8 @@ TEST(StepPixels, EveryChangedPixelIsReportedAndThePictureIsAFreshPaint) {
             for (std::int32_t y = 0; y < scene.Height(); ++y) {
                 for (std::int32_t x = 0; x < scene.Width(); ++x) {
                     const std::size_t i = static_cast<std::size_t>(y) * scene.Width() + x;
-                    const bool reported = std::any_of(
-                        changed.begin(), changed.end(), [&](const SurfaceRect& r) {
+                    const bool reported =
+                        std::any_of(changed.begin(), changed.end(), [&](const SurfaceRect& r) {
                             return x >= r.X && x < r.Right() && y >= r.Y && y < r.Bottom();
                         });
                     unreported += before[i] != after[i] && !reported ? 1 : 0;
