@@ -273,6 +273,57 @@ describe('practice', () => {
     });
 });
 
+describe('practice across a resize', () => {
+    async function practiceAt(page, seed) {
+        await page.click('#practice-open');
+        await page.waitForSelector('#practice-panel:not([hidden])');
+        await page.$eval('#practice-seed', (input, value) => {
+            input.value = value;
+            input.dispatchEvent(new Event('change'));
+        }, String(seed));
+    }
+    // Drawing pixels other than white in the top-left corner, where only the legend is drawn.
+    function legendPixels(picture) {
+        let count = 0;
+        for (let y = 2; y < 40; ++y) {
+            for (let x = 2; x < 200; ++x) {
+                const i = (y * picture.width + x) * 4;
+                count += picture.data[i] === 255 && picture.data[i + 1] === 255 && picture.data[i + 2] === 255 ? 0 : 1;
+            }
+        }
+        return count;
+    }
+
+    // A problem's labels stay on the drawing when the window changes its size: the picture is
+    // the one a page opened at the new size shows for the same problem.
+    test('the labels stay when the window is made smaller', async () => {
+        const page = await openPage(session, { width: 1366, height: 768, query: '?lang=en' });
+        let resized;
+        try {
+            await practiceAt(page, 4711);
+            const sizeBefore = await page.$eval('#drawing', (c) => [c.width, c.height]);
+            await page.setViewport({ width: 1300, height: 740 });
+            await page.waitForFunction((w, h) => {
+                const c = document.getElementById('drawing');
+                return c.width !== w || c.height !== h;
+            }, { timeout: 5000 }, ...sizeBefore);
+            await new Promise((done) => setTimeout(done, 200));
+            resized = await canvasPixels(page);
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.close();
+        }
+        const fresh = await openPage(session, { width: 1300, height: 740, query: '?lang=en' });
+        try {
+            await practiceAt(fresh, 4711);
+            assert.ok(legendPixels(resized) > 0, 'the legend is drawn');
+            assert.equal(pictureDifference(resized, await canvasPixels(fresh)), null);
+        } finally {
+            await fresh.close();
+        }
+    });
+});
+
 describe('practice in German', () => {
     // The panel's texts are the window's translation, also where a command's access key has
     // moved to another letter since (the page looks texts up without the marker as well).
