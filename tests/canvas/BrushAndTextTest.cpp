@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CanvasTestSupport.h"
+#include "support/CanvasTestSupport.h"
 #include "files/SurfaceImage.h"
 
 namespace korvalen {

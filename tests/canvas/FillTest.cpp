@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CanvasTestSupport.h"
+#include "support/CanvasTestSupport.h"
 
 namespace korvalen {
 namespace {

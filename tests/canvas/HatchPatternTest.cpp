@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "CanvasTestSupport.h"
+#include "support/CanvasTestSupport.h"
 #include "files/BmpFile.h"
 #include "files/EmbeddedResources.h"
 #include "geometry/DiagramState.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "CanvasTestSupport.h"
+#include "support/CanvasTestSupport.h"
 
 namespace korvalen {
 namespace {

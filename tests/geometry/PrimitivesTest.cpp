@@ -89,16 +89,40 @@ INSTANTIATE_TEST_SUITE_P(
                       IntersectCase{
                           {0, 0, 1, 2000000000}, {10, 0, 11, 2000000000}, {Min32, Min32}}));
 
-TEST(IntersectLinesTest, ExtremeCoordinatesStayFinite) {
-    const LineSeg extremes[] = {{Min32, Min32, Max32, Max32}, {Max32, Max32, Max32, Max32},
-                                {Min32, 0, Max32, 0},         {0, Min32, 0, Max32},
-                                {Min32, Max32, Min32, Max32}, {0, 0, 0, 0}};
+// Where two segments reaching across the whole 32-bit range (and points at its corners) lie on
+// lines that cross within the range, the lines meet at their crossing, to the pixel; the
+// crossing is found independently from the segments' cross products. No pair overflows on
+// the way: the sanitizer run traps on any overflow, the points' pairs included.
+TEST(IntersectLinesTest, ExtremeCoordinatesMeetWhereTheLinesCross) {
+    const LineSeg extremes[] = {
+        {Min32, Min32, Max32, Max32}, {Max32, Max32, Max32, Max32}, {Min32, 0, Max32, 0},
+        {0, Min32, 0, Max32},         {Min32, Max32, Max32, Min32}, {Min32, -5, Max32, -5},
+        {1000, Min32, 1000, Max32},   {Min32, Max32, Min32, Max32}, {0, 0, 0, 0}};
+    int crossings = 0;
     for (const LineSeg& a : extremes) {
         for (const LineSeg& b : extremes) {
-            const TPoint p = IntersectLines(a, b);  // must not trap under the sanitizers
-            (void)p;
+            const TPoint p = IntersectLines(a, b);
+            const long double ax = static_cast<long double>(a.X2) - a.X1;
+            const long double ay = static_cast<long double>(a.Y2) - a.Y1;
+            const long double bx = static_cast<long double>(b.X2) - b.X1;
+            const long double by = static_cast<long double>(b.Y2) - b.Y1;
+            const long double across = ax * by - ay * bx;
+            // Points and parallel lines have no single crossing.
+            if ((ax == 0 && ay == 0) || (bx == 0 && by == 0) || across == 0) {
+                continue;
+            }
+            const long double t = ((static_cast<long double>(b.X1) - a.X1) * by -
+                                   (static_cast<long double>(b.Y1) - a.Y1) * bx) /
+                                  across;
+            const long double x = a.X1 + t * ax;
+            const long double y = a.Y1 + t * ay;
+            ++crossings;
+            EXPECT_NEAR(p.X, static_cast<double>(x), 1.0) << a << " with " << b;
+            EXPECT_NEAR(p.Y, static_cast<double>(y), 1.0) << a << " with " << b;
         }
     }
+    // Six lines, two pairs of them parallel: 26 ordered pairs that cross.
+    EXPECT_EQ(crossings, 26);
 }
 
 // --- SetContactEnd ------------------------------------------------------------------

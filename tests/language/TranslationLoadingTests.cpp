@@ -9,7 +9,7 @@
 
 #include "sheets/InterfaceLanguage.h"
 #include "ui/Translations.h"
-#include "window/RenderProcess.h"
+#include "support/RenderProcess.h"
 
 namespace korvalen {
 namespace {

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "CanvasTestSupport.h"
+#include "support/CanvasTestSupport.h"
 #include "files/BmpFile.h"
 #include "files/SurfaceImage.h"
 

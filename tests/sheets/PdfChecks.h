@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "RenderProcess.h"
+#include "support/RenderProcess.h"
 
 namespace korvalen::testing {
 

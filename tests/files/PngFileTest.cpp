@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "CanvasTestSupport.h"
+#include "support/CanvasTestSupport.h"
 #include "files/PngFile.h"
 #include "files/SurfaceImage.h"
 

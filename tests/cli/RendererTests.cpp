@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderProcess.h"
+#include "support/RenderProcess.h"
 
 namespace {
 

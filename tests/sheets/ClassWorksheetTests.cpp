@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "PdfChecks.h"
-#include "RenderProcess.h"
+#include "support/RenderProcess.h"
 #include "sheets/TeachingTexts.h"
 #include "sheets/Worksheet.h"
 #include "teaching/Explanation.h"

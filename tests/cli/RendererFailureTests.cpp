@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderProcess.h"
+#include "support/RenderProcess.h"
 
 namespace korvalen::testing {
 namespace {

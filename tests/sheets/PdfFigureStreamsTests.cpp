@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "PdfChecks.h"
-#include "RenderProcess.h"
+#include "support/RenderProcess.h"
 #include "sheets/PdfFigureStreams.h"
 #include "sheets/PdfPages.h"
 #include "support/FakeControls.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "RenderProcess.h"
+#include "support/RenderProcess.h"
 
 namespace korvalen::testing {
 namespace {

@@ -1,33 +1,26 @@
-// Worksheets: korvalen-render --worksheet and the window's "Worksheet..." write a PDF whose
-// questions, figures and answer key come from the teaching core and the main window's own
-// drawing. Read back with poppler's pdfinfo, pdftotext and pdfimages.
+// Worksheets: korvalen-render --worksheet writes a PDF whose questions, figures and answer key
+// come from the teaching core and the practice drawing. Read back with poppler's pdfinfo,
+// pdftotext and pdfimages.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <cmath>
 #include <optional>
 
-#include "RenderProcess.h"
-#include "WindowFixture.h"
 #include "sheets/ProblemFigure.h"
 #include "sheets/TeachingTexts.h"
 #include "sheets/Worksheet.h"
+#include "support/FakeControls.h"
+#include "support/RenderProcess.h"
+#include "support/SheetReading.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
 #include "teaching/Relations.h"
-#include "ui/WorksheetDialog.h"
 
 namespace korvalen::testing {
 namespace {
@@ -44,22 +37,6 @@ QProcessEnvironment WithLocale(const QString& locale) {
 
 RenderResult RenderIn(const QString& locale, const QStringList& arguments) {
     return RunProgram(QStringLiteral(KORVALEN_RENDER_PATH), arguments, {}, WithLocale(locale));
-}
-
-QString Poppler(const char* tool, const QStringList& arguments) {
-    return QString::fromUtf8(RunProgram(QString::fromLatin1(tool), arguments).out);
-}
-
-// The PDF's text with every run of white space made one space, as lines wrap where they fit.
-QString FlatText(const QString& pdf) {
-    return Poppler("pdftotext", {pdf, QStringLiteral("-")})
-        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-}
-
-std::vector<Problem> SheetProblems(const WorksheetOptions& options) {
-    return teaching::GenerateProblems(
-        options.Seed, options.Problems,
-        teaching::ProblemOptions(options.Level, false, {}, options.Find));
 }
 
 // The sine of the answer key's relation with its numbers: "sin(53° − 6°)", "|sin(20° −
@@ -145,11 +122,6 @@ TEST_P(WorksheetFromRenderer, HoldsTheQuestionsAndAKeyThatAgreesWithTheRelation)
         EXPECT_EQ(m.captured(8), NumberText(teaching::Explain(p.Settings).MeasuredWidth));
     }
     EXPECT_EQ(entries, c.options.Problems);
-}
-
-WorksheetOptions Sheet(int problems, std::uint32_t seed, std::optional<ProblemKind> find,
-                       Difficulty level) {
-    return {problems, seed, find, level};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,70 +253,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, WorksheetPage,
                                            PageCase{"Germany", "de_DE.UTF-8", "(A4)"},
                                            PageCase{"Plain", "C", "(A4)"}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
-
-// The window's "Worksheet...": the same sheet, written where the dialog says.
-class WorksheetDialogTest : public WindowTest {
-  protected:
-    // Opens the dialog from the menu, fills it in and presses OK; `answer` answers the box
-    // that follows.
-    void WriteThroughDialog(const QString& file, std::function<void(QMessageBox*)> answer,
-                            bool expectOpenAfterwards) {
-        bool stillOpen = false;
-        WhenModal<WorksheetDialog>([file, answer, &stillOpen](WorksheetDialog* dialog) {
-            dialog->CountBox->setValue(3);
-            dialog->SeedBox->setValue(5);
-            dialog->FindBox->setCurrentIndex(
-                dialog->FindBox->findData(static_cast<int>(ProblemKind::OutcropWidth)));
-            dialog->FileEdit->setText(file);
-            WhenModal<QMessageBox>(answer);
-            dialog->Buttons->button(QDialogButtonBox::Ok)->click();
-            stillOpen = dialog->isVisible();
-            if (stillOpen) {
-                dialog->reject();
-            }
-        });
-        form->Worksheet1->trigger();
-        Settle();
-        EXPECT_EQ(stillOpen, expectOpenAfterwards);
-    }
-};
-
-TEST_F(WorksheetDialogTest, WritesTheSheetAndSaysWhere) {
-    const QString typed = workDir.filePath(QStringLiteral("class 3b"));  // ".pdf" is added
-    QString message;
-    WriteThroughDialog(
-        typed,
-        [&message](QMessageBox* box) {
-            message = box->text();
-            box->accept();
-        },
-        false);
-    const QString written = typed + QStringLiteral(".pdf");
-    EXPECT_EQ(message, QStringLiteral("Worksheet saved as ") + written);
-    const QString text = FlatText(written);
-    const WorksheetOptions options = Sheet(3, 5, ProblemKind::OutcropWidth, Difficulty::Mixed);
-    EXPECT_TRUE(text.contains(WorksheetSettingsText(options)));
-    for (const Problem& p : SheetProblems(options)) {
-        EXPECT_TRUE(text.contains(ProblemText(p)));
-    }
-    // The main window kept its own diagram.
-    EXPECT_EQ(teaching::CurrentSetting(State()), teaching::Setting{});
-    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
-}
-
-TEST_F(WorksheetDialogTest, AnUnwritableFileIsReportedAndTheDialogStays) {
-    QString message;
-    WriteThroughDialog(
-        workDir.filePath(QStringLiteral("missing/sheet.pdf")),
-        [&message](QMessageBox* box) {
-            message = box->text();
-            box->accept();
-        },
-        true);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot create file"))) << message.toStdString();
-    EXPECT_TRUE(
-        QDir(workDir.path()).entryList(QDir::Files).filter(QStringLiteral(".pdf")).isEmpty());
-}
 
 }  // namespace
 }  // namespace korvalen::testing

@@ -1,0 +1,94 @@
+// The window's "Worksheet...": the sheet korvalen-render writes, written where the dialog says,
+// the main window's own diagram kept.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <functional>
+
+#include "WindowFixture.h"
+#include "sheets/TeachingTexts.h"
+#include "sheets/Worksheet.h"
+#include "support/SheetReading.h"
+#include "teaching/Explanation.h"
+#include "teaching/Problems.h"
+#include "ui/WorksheetDialog.h"
+
+namespace korvalen::testing {
+namespace {
+
+using teaching::Difficulty;
+using teaching::Problem;
+using teaching::ProblemKind;
+
+class WorksheetDialogTest : public WindowTest {
+  protected:
+    // Opens the dialog from the menu, fills it in and presses OK; `answer` answers the box
+    // that follows.
+    void WriteThroughDialog(const QString& file, std::function<void(QMessageBox*)> answer,
+                            bool expectOpenAfterwards) {
+        bool stillOpen = false;
+        WhenModal<WorksheetDialog>([file, answer, &stillOpen](WorksheetDialog* dialog) {
+            dialog->CountBox->setValue(3);
+            dialog->SeedBox->setValue(5);
+            dialog->FindBox->setCurrentIndex(
+                dialog->FindBox->findData(static_cast<int>(ProblemKind::OutcropWidth)));
+            dialog->FileEdit->setText(file);
+            WhenModal<QMessageBox>(answer);
+            dialog->Buttons->button(QDialogButtonBox::Ok)->click();
+            stillOpen = dialog->isVisible();
+            if (stillOpen) {
+                dialog->reject();
+            }
+        });
+        form->Worksheet1->trigger();
+        Settle();
+        EXPECT_EQ(stillOpen, expectOpenAfterwards);
+    }
+};
+
+TEST_F(WorksheetDialogTest, WritesTheSheetAndSaysWhere) {
+    const QString typed = workDir.filePath(QStringLiteral("class 3b"));  // ".pdf" is added
+    QString message;
+    WriteThroughDialog(
+        typed,
+        [&message](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        },
+        false);
+    const QString written = typed + QStringLiteral(".pdf");
+    EXPECT_EQ(message, QStringLiteral("Worksheet saved as ") + written);
+    const QString text = FlatText(written);
+    const WorksheetOptions options = Sheet(3, 5, ProblemKind::OutcropWidth, Difficulty::Mixed);
+    EXPECT_TRUE(text.contains(WorksheetSettingsText(options)));
+    for (const Problem& p : SheetProblems(options)) {
+        EXPECT_TRUE(text.contains(ProblemText(p)));
+    }
+    // The main window kept its own diagram.
+    EXPECT_EQ(teaching::CurrentSetting(State()), teaching::Setting{});
+    EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+}
+
+TEST_F(WorksheetDialogTest, AnUnwritableFileIsReportedAndTheDialogStays) {
+    QString message;
+    WriteThroughDialog(
+        workDir.filePath(QStringLiteral("missing/sheet.pdf")),
+        [&message](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        },
+        true);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot create file"))) << message.toStdString();
+    EXPECT_TRUE(
+        QDir(workDir.path()).entryList(QDir::Files).filter(QStringLiteral(".pdf")).isEmpty());
+}
+
+}  // namespace
+}  // namespace korvalen::testing
