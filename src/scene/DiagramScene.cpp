@@ -152,6 +152,9 @@ struct DiagramScene::Parts {
         shown.SlopeLineEnabled = interaction.Target == SliderTarget::Slope;
         shown.DipLineEnabled = interaction.Target == SliderTarget::Dip;
         shown.PointerOverBed = interaction.OverBed;
+        shown.SliderMinimum = kSliderMinimum;
+        shown.SliderMaximum = kSliderMaximum;
+        shown.SettingLocked = interaction.Problem.has_value();
         return shown;
     }
 

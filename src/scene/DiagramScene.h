@@ -41,6 +41,12 @@ struct SceneControls {
     bool SlopeLineEnabled = true;  // the label of what the slider does not set is greyed
     bool DipLineEnabled = false;
     bool PointerOverBed = false;  // the pointer shows a hand over the bed
+    // The slider's range, in degrees.
+    std::int32_t SliderMinimum = 0;
+    std::int32_t SliderMaximum = 90;
+    // While a problem's labels are shown, the setting's controls (the slider, the groups, the
+    // value lines) and the commands that would give the answer away take no input.
+    bool SettingLocked = false;
     friend bool operator==(const SceneControls&, const SceneControls&) = default;
 };
 

@@ -131,7 +131,7 @@ void TForm1::BuildControls() {
 
     TrackBar1 = new TrackBar(Panel1);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setRange(0, 90);
+    TrackBar1->setRange(scene_.Controls().SliderMinimum, scene_.Controls().SliderMaximum);
     TrackBar1->setSingleStep(1);
     TrackBar1->setPageStep(2);
     TrackBar1->setTickPosition(QSlider::TicksRight);
@@ -310,6 +310,14 @@ void TForm1::ShowChanged(const std::vector<SurfaceRect>& rects) {
 void TForm1::ShowSceneControls(const SceneTexts& texts, const SceneControls& controls) {
     // The slider and the radio groups run their handlers when set from here.
     const bool wasShowing = std::exchange(showingScene_, true);
+    if (TrackBar1->minimum() != controls.SliderMinimum ||
+        TrackBar1->maximum() != controls.SliderMaximum) {
+        TrackBar1->setRange(controls.SliderMinimum, controls.SliderMaximum);
+    }
+    if (controls.SettingLocked != settingLocked_) {
+        settingLocked_ = controls.SettingLocked;
+        LockSettingControls(settingLocked_);
+    }
     ShowAngleLine(Label1, texts.SlopeLine);
     ShowAngleLine(Label5, texts.DipLine);
     // The value lines and the direction caption keep their start-up texts until the first

@@ -164,6 +164,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     void ImageResized();
     bool SaveDrawing(const QString& path);
     ExplanationWindow* Explanation() const;
+    // Greys the setting's controls and Explain and Print, as the scene's controls say.
     void LockSettingControls(bool locked);
     // Asks before quitting where practice has work open; true when the program may quit.
     bool MayQuit();
@@ -184,6 +185,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     DiagramScene scene_;
     // The controls are being set from the scene: their handlers, run by the setting, wait.
     bool showingScene_ = false;
+    bool settingLocked_ = false;  // the setting's controls are locked, as the scene says
     std::array<QLabel*, 3> statusPanels_{};
     bool idleRepaintPending_ = false;
     bool shown_ = false;

@@ -27,7 +27,6 @@ void TForm1::ShowProblem(const teaching::Problem& p) {
         if (Explanation() != nullptr) {
             Explanation()->hide();
         }
-        LockSettingControls(true);
     }
     problem_ = p;
     // The givens readable on the screen where the drawing is shown reduced.
@@ -44,7 +43,7 @@ void TForm1::EndProblems(const teaching::Setting& restored, SliderTarget target)
     }
     problem_.reset();
     Image1->SetLegend({});
-    LockSettingControls(false);
+    // The setting's controls take input again with the update of the setting restored.
     scene_.ClearProblemLabels();
     ShowSetting(restored, target);
     SetStatusPanelText(2, lengthTextBeforeProblems_);

@@ -51,5 +51,17 @@ TEST(SceneSteps, PressTakesThePenTheLastStepLeft) {
     EXPECT_EQ(scene.Surface().PenColor(), clRed);
 }
 
+// The controls every front end greys while a problem is shown, and the slider's range, come
+// from the scene.
+TEST(SceneSteps, AProblemLocksTheSettingUntilItsLabelsGo) {
+    DiagramScene scene(800, 640);
+    EXPECT_EQ(scene.Paint().Controls.SettingLocked, false);
+    EXPECT_EQ(scene.Controls().SliderMinimum, 0);
+    EXPECT_EQ(scene.Controls().SliderMaximum, 90);
+    EXPECT_TRUE(scene.ShowProblemLabels("OW ?", "TT 50", {}).Controls.SettingLocked);
+    EXPECT_TRUE(scene.Resize(700, 600).Controls.SettingLocked);
+    EXPECT_FALSE(scene.ClearProblemLabels().Controls.SettingLocked);
+}
+
 }  // namespace
 }  // namespace korvalen

@@ -96,6 +96,15 @@ const KorvalenPage = (() => {
             $('status-2').textContent = '';
         }
         const slider = $('slider');
+        slider.min = String(texts.sliderMinimum);
+        slider.max = String(texts.sliderMaximum);
+        // While a problem is shown its setting takes no input.
+        for (const id of ['slider', 'thickness-line', 'width-line']) {
+            $(id).disabled = texts.settingLocked;
+        }
+        for (const radio of document.querySelectorAll('#controls input[type="radio"]')) {
+            radio.disabled = texts.settingLocked;
+        }
         if (Number(slider.value) !== texts.position) {
             slider.value = String(texts.position);
         }
@@ -308,12 +317,12 @@ const KorvalenPage = (() => {
         if (event.key in sliderSteps) {
             value = now + sliderSteps[event.key];
         } else if (event.key === 'Home' || event.key === 'End') {
-            value = event.key === 'Home' ? 0 : 90;
+            value = Number(event.key === 'Home' ? slider.min : slider.max);
         } else {
             return;
         }
         event.preventDefault();
-        value = Math.max(0, Math.min(90, value));
+        value = Math.max(Number(slider.min), Math.min(Number(slider.max), value));
         if (value !== now) {
             slider.value = String(value);
             slider.dispatchEvent(new Event('input'));

@@ -177,13 +177,10 @@ const KorvalenPractice = (() => {
         $('practice-score').textContent = p.score;
     }
 
+    // The panel in practice; the setting's controls follow the scene, which locks them while a
+    // problem is shown.
     function setLocked(locked) {
-        for (const id of ['slider', 'thickness-line', 'width-line', 'explain-open']) {
-            $(id).disabled = locked;
-        }
-        for (const radio of document.querySelectorAll('#controls input[type="radio"]')) {
-            radio.disabled = locked;
-        }
+        $('explain-open').disabled = locked;
         document.body.classList.toggle('practising', locked);
         $('practice-open').setAttribute('aria-pressed', String(locked));
         $('practice-panel').hidden = !locked;

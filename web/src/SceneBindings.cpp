@@ -257,6 +257,9 @@ EMSCRIPTEN_KEEPALIVE const char* kv_texts() {
     json.Flag("dipEnabled", c.DipLineEnabled);
     json.Flag("overBed", c.PointerOverBed);
     json.Flag("groupsChosen", c.GroupsChosen);
+    json.Number("sliderMinimum", c.SliderMinimum);
+    json.Number("sliderMaximum", c.SliderMaximum);
+    json.Flag("settingLocked", c.SettingLocked);
     // The setting, for the explanation and the drawing's description.
     const korvalen::DiagramState& state = Scene().State();
     json.Number("slope", state.SlopeAngle);
