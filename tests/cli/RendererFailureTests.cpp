@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "support/RenderProcess.h"
+#include "support/SmallFileSystem.h"
 
 namespace korvalen::testing {
 namespace {
@@ -274,45 +275,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 1: --dip-dir must be L or R, not '\\xff\\xfeE\\x1b'"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
-// A small file system of its own at `folder`, which Fill then fills up; always unmounted again.
-class FullFileSystem {
-  public:
-    explicit FullFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
-        mounted_ = ::mkdir(folder_.constData(), 0700) == 0 &&
-                   ::mount("tmpfs", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=2m,mode=0700") == 0;
-    }
-    ~FullFileSystem() {
-        if (mounted_) {
-            ::umount2(folder_.constData(), MNT_DETACH);
-        }
-    }
-    FullFileSystem(const FullFileSystem&) = delete;
-    FullFileSystem& operator=(const FullFileSystem&) = delete;
-
-    bool Mounted() const { return mounted_; }
-
-    // Takes up all the room that is left; true once the file system says it is full.
-    bool Fill() const {
-        const QByteArray name = folder_ + "/filling";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0) {
-            return false;
-        }
-        const QByteArray block(4096, 'f');
-        ssize_t written = 0;
-        while ((written = ::write(fd, block.constData(), block.size())) > 0) {
-        }
-        const bool full = written < 0 && errno == ENOSPC;
-        ::close(fd);
-        return full;
-    }
-
-  private:
-    QByteArray folder_;
-    bool mounted_ = false;
-};
-
 // Every entry under `folder` with its bytes, so that a run can be shown to have changed none.
 QMap<QString, QByteArray> Contents(const QString& folder) {
     QMap<QString, QByteArray> contents;
@@ -361,9 +323,9 @@ TEST_P(RendererWorksheetFailure, ChangesNeitherTheSheetNorItsKey) {
     };
     const bool onFullDisk =
         QByteArray(c.sheet).contains("@/full/") || QByteArray(c.key).contains("@/full/");
-    std::optional<FullFileSystem> disk;
+    std::optional<SmallFileSystem> disk;
     if (onFullDisk) {
-        disk.emplace(dir.filePath(QStringLiteral("full")));
+        disk.emplace(dir.filePath(QStringLiteral("full")), "2m");
         if (!disk->Mounted()) {
             GTEST_SKIP() << "this process may not mount a file system; the full device "
                             "(/dev/full) case stands for a full disk here";

@@ -24,6 +24,7 @@
 #include "files/DrawingFile.h"
 #include "files/SafeFileWriter.h"
 #include "files/SurfaceImage.h"
+#include "support/SmallFileSystem.h"
 #include "render/Canvas.h"
 
 namespace korvalen {
@@ -288,44 +289,6 @@ TEST(SafeFileWriter, RefusesWhereTheFolderAllowsNoNewFile) {
     EXPECT_EQ(Listing(dir.path()), QStringList{QStringLiteral("mine.bmp")});
 }
 
-// A small file system of its own, mounted for one test and always unmounted again.
-class SmallFileSystem {
-  public:
-    explicit SmallFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
-        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=64k,mode=0700") == 0;
-    }
-    ~SmallFileSystem() {
-        if (mounted_) {
-            ::umount2(folder_.constData(), MNT_DETACH);
-        }
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool Mounted() const { return mounted_; }
-
-    // Takes up all the space that is left; true when the file system reported itself full.
-    bool Fill() const {
-        const QByteArray name = folder_ + "/filling";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0) {
-            return false;
-        }
-        const QByteArray block(4096, 'f');
-        ssize_t written = 0;
-        while ((written = ::write(fd, block.constData(), block.size())) > 0) {
-        }
-        const bool full = written < 0 && errno == ENOSPC;
-        ::close(fd);
-        return full;
-    }
-
-  private:
-    QByteArray folder_;
-    bool mounted_ = false;
-};
-
 struct FullDiskCase {
     const char* name;
     const char* fileName;
@@ -340,7 +303,7 @@ class FullDisk : public ::testing::TestWithParam<FullDiskCase> {};
 
 TEST_P(FullDisk, FailsAndKeepsTheOldFile) {
     QTemporaryDir dir;
-    const SmallFileSystem disk(dir.path());
+    const SmallFileSystem disk(dir.path(), "64k");
     if (!disk.Mounted()) {
         GTEST_SKIP() << "this process may not mount a file system";
     }
