@@ -125,6 +125,24 @@ TPoint OnTheBed(const DiagramState& d, std::int32_t width) {
     return {-1, -1};
 }
 
+// The labels of a press on the bed: every pixel inside the block's outline, the two texts
+// apart (as laid out in `measure`'s font). The first six faults are reported.
+void CheckPressLabels(const DiagramScene& scene, Canvas& measure,
+                      const std::vector<OutlinePoint>& hull, const std::string& name, int& faults) {
+    const DiagramState& d = scene.State();
+    const auto [outside, at] = DrawnOutside(scene, hull);
+    if (outside > 0 && faults++ < 6) {
+        ADD_FAILURE() << outside << " pixels of the labels off the block, the first at (" << at.X
+                      << ", " << at.Y << "), " << name;
+    }
+    const LabelLayout labels =
+        LayOutLabels(d, measure, WidthTagWords({}, FormatTwoDecimals(d.OutcropWidth)),
+                     ThicknessTagWords({}, std::to_string(d.TrueThickness)), d.DipAngle);
+    if (BoxesOverlap(labels.WidthText, labels.ThicknessText) && faults++ < 6) {
+        ADD_FAILURE() << "the labels lie over each other, " << name;
+    }
+}
+
 class PictureInsideBlock : public ::testing::TestWithParam<testing::PictureCase> {};
 
 TEST_P(PictureInsideBlock, HatchLinesAndLabelsStayOnTheBlock) {
@@ -169,18 +187,7 @@ TEST_P(PictureInsideBlock, HatchLinesAndLabelsStayOnTheBlock) {
                     scene.Paint();
                     if (scene.Controls().PointerOverBed) {
                         ++pressed;
-                        const auto [labelsOutside, at] = DrawnOutside(scene, hull);
-                        if (labelsOutside > 0 && faults++ < 6) {
-                            ADD_FAILURE() << labelsOutside << " pixels of the labels off the "
-                                          << "block, the first at (" << at.X << ", " << at.Y
-                                          << "), " << name.str();
-                        }
-                        const LabelLayout labels = LayOutLabels(
-                            d, measure, WidthTagWords({}, FormatTwoDecimals(d.OutcropWidth)),
-                            ThicknessTagWords({}, std::to_string(d.TrueThickness)), d.DipAngle);
-                        if (BoxesOverlap(labels.WidthText, labels.ThicknessText) && faults++ < 6) {
-                            ADD_FAILURE() << "the labels lie over each other, " << name.str();
-                        }
+                        CheckPressLabels(scene, measure, hull, name.str(), faults);
                     }
                     scene.Release();
                     scene.Paint();
@@ -242,19 +249,8 @@ TEST_P(MagnifiedLabels, StayOnTheBlockAndApart) {
                     scene.Paint();
                     if (scene.Controls().PointerOverBed) {
                         ++pressed;
-                        const std::vector<OutlinePoint> hull = testing::BlockOutlineOf(d, kWidth);
-                        const auto [outside, at] = DrawnOutside(scene, hull);
-                        if (outside > 0 && faults++ < 6) {
-                            ADD_FAILURE()
-                                << outside << " pixels of the labels off the block, "
-                                << "the first at (" << at.X << ", " << at.Y << "), " << name.str();
-                        }
-                        const LabelLayout labels = LayOutLabels(
-                            d, measure, WidthTagWords({}, FormatTwoDecimals(d.OutcropWidth)),
-                            ThicknessTagWords({}, std::to_string(d.TrueThickness)), d.DipAngle);
-                        if (BoxesOverlap(labels.WidthText, labels.ThicknessText) && faults++ < 6) {
-                            ADD_FAILURE() << "the labels lie over each other, " << name.str();
-                        }
+                        CheckPressLabels(scene, measure, testing::BlockOutlineOf(d, kWidth),
+                                         name.str(), faults);
                     }
                     scene.Release();
                     scene.Paint();
