@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "LanguageFixture.h"
+#include "support/ActiveWindow.h"
 #include "ui/AboutBox.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/InputDialog.h"
@@ -160,16 +161,7 @@ class Accelerators : public LanguageWindowTest, public ::testing::WithParamInter
 
     // Presses keys on the main window, made active again first.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        // The headless platform can leave another window (a summary) the application's active
-        // one, where a desktop gives the activation to the window clicked.
-        if (QApplication::activeWindow() != form) {
-            QT_WARNING_PUSH
-            QT_WARNING_DISABLE_DEPRECATED
-            QApplication::setActiveWindow(form);
-            QT_WARNING_POP
-        }
+        ASSERT_TRUE(MakeActive(form));
         QTest::keyClick(form, key, modifiers);
         Settle();
     }

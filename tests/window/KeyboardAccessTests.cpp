@@ -10,6 +10,7 @@
 #include <string>
 
 #include "WindowFixture.h"
+#include "support/ActiveWindow.h"
 #include "ui/TermsWindow.h"
 
 namespace korvalen::testing {
@@ -31,16 +32,7 @@ class KeyboardTest : public WindowTest {
         if (!form->isVisible()) {  // "Exit" closed it
             form->show();
         }
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        // The headless platform can leave a dialog that has just closed as the application's
-        // active window, where a desktop gives the activation back to the window below it.
-        if (QApplication::activeWindow() != form) {
-            QT_WARNING_PUSH
-            QT_WARNING_DISABLE_DEPRECATED
-            QApplication::setActiveWindow(form);
-            QT_WARNING_POP
-        }
+        ASSERT_TRUE(MakeActive(form));
         QTest::keySequence(form, QKeySequence(QString::fromLatin1(keys)));
         Settle();
     }
