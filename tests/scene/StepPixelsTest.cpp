@@ -12,6 +12,7 @@
 
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "render/Canvas.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
@@ -19,6 +20,8 @@
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 std::vector<std::uint32_t> PixelsOf(const DiagramScene& scene) {
     const std::uint32_t* p = scene.Pixels();
@@ -54,15 +57,17 @@ std::vector<Step> Lesson() {
     for (const int slope : {5, 30, 31, 60, 89, 90, 0}) {
         add("slope " + std::to_string(slope), [=](S& s) { return s.SetSliderPosition(slope); });
     }
-    add("slope to the west", [](S& s) { return s.ChooseDirection('L'); });
+    add("slope to the west", [](S& s) { return s.ChooseDirection(West); });
     add("slope 40", [](S& s) { return s.SetSliderPosition(40); });
     add("dip", [](S& s) { return s.ChooseSliderTarget(SliderTarget::Dip); });
     for (const int dip : {80, 45, 41, 10, 0, 1}) {
         add("dip " + std::to_string(dip), [=](S& s) { return s.SetSliderPosition(dip); });
     }
-    add("dip to the west", [](S& s) { return s.ChooseDirection('L'); });
-    add("press", [](S& s) { return s.Press(400, 400); }, true);
-    add("dip 60 while pressed", [](S& s) { return s.SetSliderPosition(60); }, true);
+    add("dip to the west", [](S& s) { return s.ChooseDirection(West); });
+    add(
+        "press", [](S& s) { return s.Press(400, 400); }, true);
+    add(
+        "dip 60 while pressed", [](S& s) { return s.SetSliderPosition(60); }, true);
     add("release", [](S& s) { return s.Release(); });
     add("dip 20", [](S& s) { return s.SetSliderPosition(20); });
     add("thickness 0", [](S& s) {
@@ -71,12 +76,18 @@ std::vector<Step> Lesson() {
         return SceneUpdate{s.TakeChangedRects(), {}, {}};
     });
     add("dip 21", [](S& s) { return s.SetSliderPosition(21); });
-    add("problem", [](S& s) { return s.ShowProblemLabels("?", "12", {"a", "b"}); }, true);
-    add("dip 30 in the problem", [](S& s) { return s.SetSliderPosition(30); }, true);
+    add(
+        "problem",
+        [](S& s) {
+            return s.ShowProblemLabels("?", "12", {"a", "b"});
+        },
+        true);
+    add(
+        "dip 30 in the problem", [](S& s) { return s.SetSliderPosition(30); }, true);
     add("problem closed", [](S& s) { return s.ClearProblemLabels(); });
     add("smaller", [](S& s) { return s.Resize(640, 500); });
     add("dip 70", [](S& s) { return s.SetSliderPosition(70); });
-    add("dip to the east", [](S& s) { return s.ChooseDirection('R'); });
+    add("dip to the east", [](S& s) { return s.ChooseDirection(East); });
     return steps;
 }
 
@@ -93,8 +104,8 @@ TEST(StepPixels, EveryChangedPixelIsReportedAndThePictureIsAFreshPaint) {
             for (std::int32_t y = 0; y < scene.Height(); ++y) {
                 for (std::int32_t x = 0; x < scene.Width(); ++x) {
                     const std::size_t i = static_cast<std::size_t>(y) * scene.Width() + x;
-                    const bool reported = std::any_of(
-                        changed.begin(), changed.end(), [&](const SurfaceRect& r) {
+                    const bool reported =
+                        std::any_of(changed.begin(), changed.end(), [&](const SurfaceRect& r) {
                             return x >= r.X && x < r.Right() && y >= r.Y && y < r.Bottom();
                         });
                     unreported += before[i] != after[i] && !reported ? 1 : 0;
