@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "geometry/Direction.h"
 #include "teaching/Relations.h"
 
 namespace korvalen {
@@ -36,9 +37,10 @@ std::string ExplanationJson(const teaching::Explanation& e) {
     const std::string_view relation = teaching::HorizontalBedOnSlope(e.Settings)
                                           ? std::string_view("horizontal")
                                           : teaching::RelationKey(e.Relation);
-    const std::string dipDirection = teaching::HasDipDirection(e.Settings)
-                                         ? Quoted(std::string(1, e.Settings.DipDirection))
-                                         : std::string("null");
+    const std::string dipDirection =
+        teaching::HasDipDirection(e.Settings)
+            ? Quoted(std::string(1, DirectionLetter(e.Settings.DipDirection)))
+            : std::string("null");
     return "{\"Relation\": " + Quoted(relation) + ", \"DipDirection\": " + dipDirection +
            ", \"SeenFrom\": " + Quoted(teaching::BlockSeenFromWest(e.Settings) ? "west" : "east") +
            ", \"TheoreticalWidth\": " + Number(e.TheoreticalWidth) +

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "cli/CommandText.h"
+#include "geometry/Direction.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 
@@ -65,11 +66,11 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ParsePair(std::string_view 
     return std::make_pair(*first, *second);
 }
 
-std::optional<char> ParseDirection(std::string_view text) {
-    if (text == "L" || text == "R") {
-        return text[0];
+std::optional<Direction> ParseDirection(std::string_view text) {
+    if (text.size() != 1) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return DirectionFromLetter(text[0]);
 }
 
 std::optional<std::vector<RenderOptions::SliderStep>> ParseSteps(std::string_view text) {
@@ -163,7 +164,7 @@ Outcome ApplyAngle(std::int32_t& angle, const char* option, const std::string& v
     return std::nullopt;
 }
 
-Outcome ApplyDirection(char& direction, const char* option, const std::string& value) {
+Outcome ApplyDirection(Direction& direction, const char* option, const std::string& value) {
     const auto parsed = ParseDirection(value);
     if (!parsed) {
         return Refuse(std::string(option) + " must be L or R", value);

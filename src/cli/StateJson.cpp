@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "geometry/Direction.h"
 #include "geometry/ViewSide.h"
 #include "teaching/Setting.h"
 
@@ -79,7 +80,9 @@ std::string Joined(const std::vector<std::string>& parts) {
 }  // namespace
 
 std::string StateJson(const DiagramState& state, const SceneTexts& texts, SliderTarget target) {
-    const auto direction = [](char d) { return JsonString(std::string(1, d)); };
+    const auto direction = [](Direction d) {
+        return JsonString(std::string(1, DirectionLetter(d)));
+    };
     std::vector<std::string> fields = {
         "\"FrontTopLeft\": " + PointJson(state.FrontTopLeft),
         "\"FrontTopRight\": " + PointJson(state.FrontTopRight),

@@ -71,8 +71,8 @@ LineSeg LeftEdge(const DiagramState& d) {
 
 void PlaceLowerContactStart(DiagramState& d) {
     const std::int32_t offset = RoundToInt(static_cast<Extended>(d.BlockWidth) / 7.0L);
-    d.LowerContact.X1 = DrawnDipDirection(d) == 'L' ? SatSub(d.FrontTopRight.X, offset)
-                                                    : SatAdd(d.FrontTopLeft.X, offset);
+    d.LowerContact.X1 = DrawnDipDirection(d) == Direction::West ? SatSub(d.FrontTopRight.X, offset)
+                                                                : SatAdd(d.FrontTopLeft.X, offset);
     d.LowerContact.Y1 = d.FrontTopLeft.Y;
 }
 
@@ -195,7 +195,7 @@ void CalculateSideBedPoly(DiagramState& d) {
     }
     // Going down its dip from the ground, a bed dipping to the left does not reach the right
     // side face.
-    if (DrawnDipDirection(d) == 'L') {
+    if (DrawnDipDirection(d) == Direction::West) {
         return;
     }
     // The upper contact leaves the front face through the bottom edge short of the right

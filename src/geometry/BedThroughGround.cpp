@@ -20,20 +20,20 @@ namespace korvalen {
 namespace {
 
 // A direction on the screen (Y downwards), of unit length.
-struct Direction {
+struct UnitVector {
     Extended X = 0.0L;
     Extended Y = 0.0L;
-    Direction Reversed() const { return {-X, -Y}; }
+    UnitVector Reversed() const { return {-X, -Y}; }
 };
 
 // Down the bed's dip, towards the dip direction.
-Direction DownDip(const DiagramState& d) {
-    Direction down{0.0L, 1.0L};
+UnitVector DownDip(const DiagramState& d) {
+    UnitVector down{0.0L, 1.0L};
     if (d.DipAngle != 90) {
         const Extended radians = DegToRad(d.DipAngle);
         down = {cosl(radians), sinl(radians)};
     }
-    if (DrawnDipDirection(d) != 'R') {
+    if (DrawnDipDirection(d) != Direction::East) {
         down.X = -down.X;
     }
     return down;
@@ -43,7 +43,7 @@ Direction DownDip(const DiagramState& d) {
 // front edge. The block lies on the clockwise side (as seen on the screen) of that edge, taken
 // from its left end to its right end; a dip gentler than the slope in the same direction goes
 // into the block up the dip instead.
-bool IntoBlockDownDip(const DiagramState& d, Direction down) {
+bool IntoBlockDownDip(const DiagramState& d, UnitVector down) {
     const TPoint left = d.SurfacePlane[0];
     const TPoint right = d.SurfacePlane[1];
     const Extended alongX = static_cast<Extended>(right.X) - left.X;
@@ -53,7 +53,7 @@ bool IntoBlockDownDip(const DiagramState& d, Direction down) {
 
 // Where a line from a point of the front face, going in the given direction, leaves the
 // whole front face (the block before the ground surface cut it).
-TPoint LeaveFrontFace(const DiagramState& d, TPoint from, Direction way) {
+TPoint LeaveFrontFace(const DiagramState& d, TPoint from, UnitVector way) {
     Extended reach = std::numeric_limits<Extended>::infinity();
     const auto limit = [&reach](Extended distance, Extended step) {
         if (step != 0.0L) {
@@ -84,7 +84,7 @@ void ClearSide(DiagramState& d) {
 // (the left edge for a dip to the right). A bed dipping to the left leaves through the right
 // edge and so reaches the right side face.
 void BuildFacesUpDip(DiagramState& d) {
-    const bool dipsRight = DrawnDipDirection(d) == 'R';
+    const bool dipsRight = DrawnDipDirection(d) == Direction::East;
     const LineSeg sideEdge = dipsRight ? LeftEdge(d) : RightEdge(d);
     FacePolygon& front = d.BedFront;
     front[0] = d.BedTop[0];
@@ -284,9 +284,9 @@ void PlaceBedAcrossGroundMiddle(DiagramState& d) {
 }
 
 void PlaceBedAcrossGroundAt(DiagramState& d, Extended middle, Extended largestError) {
-    const Direction down = DownDip(d);
+    const UnitVector down = DownDip(d);
     const bool downDip = IntoBlockDownDip(d, down);
-    const Direction intoBlock = downDip ? down : down.Reversed();
+    const UnitVector intoBlock = downDip ? down : down.Reversed();
 
     // The upper contact is the lower one moved by the true thickness at right angles, towards
     // the dip direction and upwards; along the front edge's line that moves its crossing by
@@ -302,7 +302,7 @@ void PlaceBedAcrossGroundAt(DiagramState& d, Extended middle, Extended largestEr
     const Extended radians = static_cast<Extended>(d.DipAngle) * Pi / 180.0L;
     const Extended thickness = d.TrueThickness;
     const Extended acrossX =
-        (DrawnDipDirection(d) == 'R' ? 1.0L : -1.0L) * sinl(radians) * thickness;
+        (DrawnDipDirection(d) == Direction::East ? 1.0L : -1.0L) * sinl(radians) * thickness;
     const Extended acrossY = -cosl(radians) * thickness;
     const Extended shift = acrossX * intoBlock.Y - acrossY * intoBlock.X;
     const Extended towards = (ex * intoBlock.Y - ey * intoBlock.X) * shift < 0.0L ? -1.0L : 1.0L;
@@ -372,7 +372,7 @@ void PlaceBedAlongGround(DiagramState& d) {
     const LineSeg ground = SegmentOf(d.SurfacePlane[0], d.SurfacePlane[1]);
     const TPoint offset = PolarToOffset(SatSub(d.DipAngle, 90), d.TrueThickness);
     const std::int64_t dx =
-        DrawnDipDirection(d) == 'R' ? offset.X : -static_cast<std::int64_t>(offset.X);
+        DrawnDipDirection(d) == Direction::East ? offset.X : -static_cast<std::int64_t>(offset.X);
     const auto moved = [&ground](std::int64_t byX, std::int64_t byY) {
         return LineSeg{SatAdd(ground.X1, byX), SatAdd(ground.Y1, byY), SatAdd(ground.X2, byX),
                        SatAdd(ground.Y2, byY)};

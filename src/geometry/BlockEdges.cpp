@@ -69,7 +69,8 @@ BlockOutline BuildBlockOutline(const DiagramState& d) {
 
     // The ground surface's front edge ends on the bottom edge, short of the bottom corner on
     // the down-slope side: that corner of the block is cut away.
-    const bool cutRight = DrawnSlopeDirection(d) == 'R' && s[1].Y >= b[1].Y && s[1].X < b[1].X;
+    const bool cutRight =
+        DrawnSlopeDirection(d) == Direction::East && s[1].Y >= b[1].Y && s[1].X < b[1].X;
 
     if (cutRight) {
         // The front face is the triangle s0, s1, b0; the bottom-back edge starts behind s1.

@@ -95,7 +95,7 @@ void PlaceBlockFrame(DiagramState& d, std::int32_t ImageWidth, std::int32_t Imag
     BuildPlane(d, 0, d.SurfacePlane, DrawnSlopeDirection(d), static_cast<double>(d.SlopeAngle));
 }
 
-void BuildPlane(const DiagramState& d, std::int32_t Offset, FacePolygon& Plane, char Direction,
+void BuildPlane(const DiagramState& d, std::int32_t Offset, FacePolygon& Plane, Direction Towards,
                 double Slope) {
     // Extent of the front edge before clipping: BlockWidth long at Slope below the
     // horizontal.
@@ -105,10 +105,10 @@ void BuildPlane(const DiagramState& d, std::int32_t Offset, FacePolygon& Plane, 
         extent = {RoundToInt(cosl(radians) * d.BlockWidth),
                   RoundToInt(sinl(radians) * d.BlockWidth)};
     }
-    if (Direction == 'R') {
+    if (Towards == Direction::East) {
         const TPoint start{d.FrontTopLeft.X, SatAdd(d.FrontTopLeft.Y, Offset)};
         BuildDescendingRight(d, Plane, start, extent, Slope);
-    } else if (Direction == 'L') {
+    } else {
         const TPoint start{d.FrontTopRight.X, SatAdd(d.FrontTopRight.Y, Offset)};
         BuildDescendingLeft(d, Plane, start, extent, Slope);
     }

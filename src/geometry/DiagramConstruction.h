@@ -3,17 +3,18 @@
 #include <cstdint>
 
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 
 namespace korvalen {
 
 // The settings a user chooses: the ground slope and the dip in whole degrees (0 to 90), the
-// side each points to ('L' left/west or 'R' right/east) and the bed's true thickness in
-// pixels. The defaults are the program's start-up setting.
+// side each points to and the bed's true thickness in pixels. The defaults are the program's
+// start-up setting.
 struct DiagramSettings {
     std::int32_t Slope = 0;
-    char SlopeDirection = 'R';
+    Direction SlopeDirection = Direction::East;
     std::int32_t Dip = 90;
-    char DipDirection = 'R';
+    Direction DipDirection = Direction::East;
     std::int32_t Thickness = 50;
 
     friend bool operator==(const DiagramSettings&, const DiagramSettings&) = default;

@@ -11,8 +11,8 @@ void SetDiagramDefaults(DiagramState& d) {
     d.BlockWidth = 500;
     d.BlockDepth = 200;
     d.DipAngle = 90;
-    d.SlopeDirection = 'R';
-    d.DipDirection = 'R';
+    d.SlopeDirection = Direction::East;
+    d.DipDirection = Direction::East;
 }
 
 TPoint MovedBack(const DiagramState& d, TPoint point) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "geometry/Direction.h"
 #include "geometry/Types.h"
 
 namespace korvalen {
@@ -26,9 +27,9 @@ struct DiagramState {
 
     // Settings.
     std::int32_t SlopeAngle = 0;  // degrees 0..90
-    char SlopeDirection = '\0';   // 'L' or 'R'
-    std::int32_t DipAngle = 0;    // degrees 0..90
-    char DipDirection = '\0';     // 'L' or 'R'
+    Direction SlopeDirection = Direction::East;
+    std::int32_t DipAngle = 0;  // degrees 0..90
+    Direction DipDirection = Direction::East;
     std::int32_t TrueThickness = 0;
     double OutcropWidth = 0.0;
     OutcropExtent Outcrop = OutcropExtent::Whole;
@@ -49,7 +50,7 @@ struct DiagramState {
     friend bool operator==(const DiagramState&, const DiagramState&) = default;
 };
 
-// Sets the defaults of the main window's creation: slope 0, dip 90, both directions "R",
+// Sets the defaults of the main window's creation: slope 0, dip 90, both directions east,
 // thickness 50, block 500 x 450 with depth 200, slider setting the slope, diagram stale.
 void SetDiagramDefaults(DiagramState& d);
 

@@ -101,7 +101,7 @@ void SetContactEnd(const DiagramState& d, std::int32_t Angle, LineSeg& Seg) {
         dy = RoundToInt(sinl(radians) * length);
         dx = RoundToInt(cosl(radians) * length);
     }
-    Seg.X2 = DrawnDipDirection(d) == 'R' ? SatAdd(Seg.X1, dx) : SatSub(Seg.X1, dx);
+    Seg.X2 = DrawnDipDirection(d) == Direction::East ? SatAdd(Seg.X1, dx) : SatSub(Seg.X1, dx);
     Seg.Y2 = SatAdd(Seg.Y1, dy);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "geometry/Direction.h"
+
 namespace korvalen {
 
 // The oblique view looks at the block from the south-east: a point moved back goes right
@@ -13,8 +15,8 @@ namespace korvalen {
 // setting's, the block receding to the upper left, west still on the left.
 inline constexpr std::int32_t kSeenFromWestFromSlope = 27;
 
-inline constexpr bool SeenFromWest(std::int32_t slopeAngle, char slopeDirection) {
-    return slopeDirection == 'L' && slopeAngle >= kSeenFromWestFromSlope;
+inline constexpr bool SeenFromWest(std::int32_t slopeAngle, Direction slopeDirection) {
+    return slopeDirection == Direction::West && slopeAngle >= kSeenFromWestFromSlope;
 }
 
 struct DiagramState;
@@ -25,7 +27,7 @@ bool SeenFromWest(const DiagramState& d);
 // that of the mirrored setting, both directions swapped. A horizontal bed has no dip
 // direction: it is drawn dipping the way the ground slopes as drawn, which puts it in the
 // ground whichever way it is said to dip.
-char DrawnSlopeDirection(const DiagramState& d);
-char DrawnDipDirection(const DiagramState& d);
+Direction DrawnSlopeDirection(const DiagramState& d);
+Direction DrawnDipDirection(const DiagramState& d);
 
 }  // namespace korvalen

@@ -58,8 +58,8 @@ void PlaceByRelation(DiagramState& d) {
 // placement and tolerance (the mirror's own mirror is d, whose width is known).
 Extended MirrorImageWidth(const DiagramState& d) {
     DiagramState mirror = d;
-    mirror.SlopeDirection = d.SlopeDirection == 'L' ? 'R' : 'L';
-    mirror.DipDirection = d.DipDirection == 'L' ? 'R' : 'L';
+    mirror.SlopeDirection = Opposite(d.SlopeDirection);
+    mirror.DipDirection = Opposite(d.DipDirection);
     BuildPlane(mirror, 0, mirror.SurfacePlane, DrawnSlopeDirection(mirror),
                static_cast<double>(mirror.SlopeAngle));
     if (PlaceBedFromTopEdge(mirror) && OutsideTolerance(mirror)) {
@@ -76,8 +76,9 @@ bool PlaceBedFromTopEdge(DiagramState& d) {
     // The upper contact lies TrueThickness away at right angles, towards the dip direction
     // and upwards. Saturating sums keep thicknesses near the 32-bit limits in range.
     const TPoint offset = PolarToOffset(SatSub(d.DipAngle, 90), d.TrueThickness);
-    d.UpperContact.X1 = DrawnDipDirection(d) == 'R' ? SatAdd(d.LowerContact.X1, offset.X)
-                                                    : SatSub(d.LowerContact.X1, offset.X);
+    d.UpperContact.X1 = DrawnDipDirection(d) == Direction::East
+                            ? SatAdd(d.LowerContact.X1, offset.X)
+                            : SatSub(d.LowerContact.X1, offset.X);
     d.UpperContact.Y1 = SatAdd(d.LowerContact.Y1, offset.Y);
     SetContactEnd(d, d.DipAngle, d.UpperContact);
     // The front face is built from BedTop, the side face from BedFront.

@@ -285,7 +285,7 @@ TPoint WithinOutline(std::span<const DrawingPoint> outline, TPoint from, TPoint 
 LabelLayout LayOutLabels(const DiagramState& d, Canvas& canvas, std::string_view widthTag,
                          std::string_view thicknessTag, std::int32_t dip) {
     const std::vector<DrawingPoint> outline = BlockOutlinePolygon(d);
-    const bool dipsRight = DrawnDipDirection(d) == 'R';
+    const bool dipsRight = DrawnDipDirection(d) == Direction::East;
     canvas.SetFontSize(kLabelPointSize);
     LabelLayout layout;
 

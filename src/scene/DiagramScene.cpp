@@ -27,10 +27,6 @@ constexpr std::int32_t kSliderMaximum = 90;
 // The slider's position when the window is made, before the first paint sets it.
 constexpr std::int32_t kSliderLoadPosition = 1;
 
-char East(char direction) {
-    return direction == 'L' ? 'L' : 'R';
-}
-
 }  // namespace
 
 // A problem's labels, drawn on every paint while they are shown.
@@ -49,7 +45,7 @@ struct Interaction {
     // The "Set" group's and the direction group's choices: none until the first paint or a
     // step that chooses them.
     std::optional<SliderTarget> TargetShown;
-    std::optional<char> DirectionShown;
+    std::optional<Direction> DirectionShown;
     bool CaptionShown = false;
     // Status panel 0 shows the pointer from its last move until the slider next sets the slope.
     std::optional<TPoint> Pointer;
@@ -69,7 +65,7 @@ struct DiagramScene::Parts {
     std::int32_t& AngleOf(SliderTarget target) {
         return target == SliderTarget::Slope ? setting.Slope : setting.Dip;
     }
-    char DirectionOf(SliderTarget target) const {
+    Direction DirectionOf(SliderTarget target) const {
         return target == SliderTarget::Slope ? setting.SlopeDirection : setting.DipDirection;
     }
 
@@ -147,7 +143,7 @@ struct DiagramScene::Parts {
         SceneControls shown;
         shown.Target = interaction.Target;
         shown.SliderPosition = interaction.Slider;
-        shown.Direction = interaction.DirectionShown.value_or('R');
+        shown.Direction = interaction.DirectionShown.value_or(Direction::East);
         shown.GroupsChosen = painted;
         shown.SlopeLineEnabled = interaction.Target == SliderTarget::Slope;
         shown.DipLineEnabled = interaction.Target == SliderTarget::Dip;
@@ -212,15 +208,14 @@ SceneUpdate DiagramScene::ChooseSliderTarget(SliderTarget target) {
     return p.Update();
 }
 
-SceneUpdate DiagramScene::ChooseDirection(char direction) {
+SceneUpdate DiagramScene::ChooseDirection(Direction direction) {
     Parts& p = *parts_;
-    const char chosen = East(direction);
-    if (p.interaction.DirectionShown == chosen) {
+    if (p.interaction.DirectionShown == direction) {
         return p.Update();
     }
-    p.interaction.DirectionShown = chosen;
+    p.interaction.DirectionShown = direction;
     (p.interaction.Target == SliderTarget::Slope ? p.setting.SlopeDirection
-                                                 : p.setting.DipDirection) = chosen;
+                                                 : p.setting.DipDirection) = direction;
     p.PaintWhole();
     return p.Update();
 }
@@ -323,13 +318,12 @@ SceneUpdate DiagramScene::Paint() {
 }
 
 void DiagramScene::PrepareSetting(const DiagramSettings& setting, SliderTarget target) {
-    // What the steps store: the slider's angles within its range, any direction but west
-    // taken as east, as the direction group knows only the two.
+    // What the steps store: the slider's angles within its range.
     Parts& p = *parts_;
     p.setting.Slope = std::clamp(setting.Slope, kSliderMinimum, kSliderMaximum);
-    p.setting.SlopeDirection = East(setting.SlopeDirection);
+    p.setting.SlopeDirection = setting.SlopeDirection;
     p.setting.Dip = std::clamp(setting.Dip, kSliderMinimum, kSliderMaximum);
-    p.setting.DipDirection = East(setting.DipDirection);
+    p.setting.DipDirection = setting.DipDirection;
     p.setting.Thickness = setting.Thickness;
     p.interaction.Target = target;
     p.interaction.TargetShown = target;

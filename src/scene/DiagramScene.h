@@ -10,6 +10,7 @@
 
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "render/SceneLanguage.h"
 #include "render/SurfaceRect.h"
 
@@ -36,7 +37,8 @@ struct SceneTexts {
 struct SceneControls {
     SliderTarget Target = SliderTarget::Slope;
     std::int32_t SliderPosition = 0;
-    char Direction = 'R';          // the direction group's choice, of what the slider sets
+    // The direction group's choice, of what the slider sets.
+    korvalen::Direction Direction = korvalen::Direction::East;
     bool GroupsChosen = false;     // the groups show a choice (from the first paint on)
     bool SlopeLineEnabled = true;  // the label of what the slider does not set is greyed
     bool DipLineEnabled = false;
@@ -88,9 +90,8 @@ class DiagramScene {
     SceneUpdate SetSliderPosition(std::int32_t position);
     // What the slider sets; the slider takes that angle, the direction group its direction.
     SceneUpdate ChooseSliderTarget(SliderTarget target);
-    // The direction ('L' west, 'R' east; anything else counts as east) of what the slider
-    // sets.
-    SceneUpdate ChooseDirection(char direction);
+    // The direction of what the slider sets.
+    SceneUpdate ChooseDirection(Direction direction);
     // What the entry dialog that is about to open edits.
     void ChooseEntry(EntryTarget target);
     EntryTarget Entry() const;

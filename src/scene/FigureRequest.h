@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/Direction.h"
+
 namespace korvalen {
 
 // What one figure of the main window is drawn from: the drawing's size, the settings as a
@@ -20,9 +22,9 @@ struct FigureRequest {
     std::int32_t Width = 800;
     std::int32_t Height = 640;
     std::int32_t Slope = 0;
-    char SlopeDirection = 'R';
+    Direction SlopeDirection = Direction::East;
     std::int32_t Dip = 90;
-    char DipDirection = 'R';
+    Direction DipDirection = Direction::East;
     std::int32_t Thickness = 50;
     std::optional<std::string> OutcropWidth;  // as typed, "." as decimal separator
     std::vector<SliderStep> Steps;

@@ -40,13 +40,13 @@ std::span<const SpecialCase> CasesFor(RelationKind relation, bool thicknessAsked
 Setting Fallback(RelationKind relation) {
     switch (relation) {
         case RelationKind::Level:
-            return {0, 'R', 45, 'R', 50};
+            return {0, Direction::East, 45, Direction::East, 50};
         case RelationKind::Same:
-            return {20, 'R', 60, 'R', 50};
+            return {20, Direction::East, 60, Direction::East, 50};
         case RelationKind::Opposite:
             break;
     }
-    return {20, 'L', 45, 'R', 50};
+    return {20, Direction::West, 45, Direction::East, 50};
 }
 
 Setting Forced(Setting s, SpecialCase c) {
@@ -92,18 +92,17 @@ RelationKind ProblemGenerator::DrawRelation() {
 
 Setting ProblemGenerator::DrawSetting(RelationKind relation, bool wide) {
     Setting s;
-    s.SlopeDirection = random_.Between(0, 1) == 0 ? 'L' : 'R';
+    s.SlopeDirection = random_.Between(0, 1) == 0 ? Direction::West : Direction::East;
     s.Slope = relation == RelationKind::Level ? 0 : random_.Between(5, wide ? 60 : 40);
-    const char other = s.SlopeDirection == 'L' ? 'R' : 'L';
     switch (relation) {
         case RelationKind::Same:
             s.DipDirection = s.SlopeDirection;
             break;
         case RelationKind::Opposite:
-            s.DipDirection = other;
+            s.DipDirection = Opposite(s.SlopeDirection);
             break;
         case RelationKind::Level:
-            s.DipDirection = random_.Between(0, 1) == 0 ? 'L' : 'R';
+            s.DipDirection = random_.Between(0, 1) == 0 ? Direction::West : Direction::East;
             break;
     }
     s.Dip = wide ? random_.Between(0, 90) : random_.Between(5, 85);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "geometry/Direction.h"
 #include "geometry/NumberText.h"
 
 namespace korvalen::teaching {
@@ -71,13 +72,14 @@ std::string RoundCsv(std::uint32_t Seed, const ProblemOptions& Options, int Leng
         const Problem& p = r.Asked;
         const Setting& s = p.Settings;
         const ProblemKindRow& row = KindRow(p.Find);
-        csv += std::to_string(r.Number) + "," + std::string(row.Key) + "," +
-               std::to_string(s.Slope) + "," + s.SlopeDirection + "," + std::to_string(s.Dip) +
-               "," + (HasDipDirection(s) ? std::string(1, s.DipDirection) : std::string()) + "," +
-               std::to_string(s.Thickness) + "," + FormatTwoDecimals(p.Given) + "," +
-               (row.AlsoGiven ? FormatTwoDecimals(p.AlsoGiven) : std::string()) + "," +
-               Field(r.Answer) + "," + std::string(OutcomeKey(r.Result)) + "," + ExpectedField(r) +
-               "," + OneDecimal(r.Seconds) + "\n";
+        csv +=
+            std::to_string(r.Number) + "," + std::string(row.Key) + "," + std::to_string(s.Slope) +
+            "," + DirectionLetter(s.SlopeDirection) + "," + std::to_string(s.Dip) + "," +
+            (HasDipDirection(s) ? std::string(1, DirectionLetter(s.DipDirection)) : std::string()) +
+            "," + std::to_string(s.Thickness) + "," + FormatTwoDecimals(p.Given) + "," +
+            (row.AlsoGiven ? FormatTwoDecimals(p.AlsoGiven) : std::string()) + "," +
+            Field(r.Answer) + "," + std::string(OutcomeKey(r.Result)) + "," + ExpectedField(r) +
+            "," + OneDecimal(r.Seconds) + "\n";
     }
     return csv;
 }

@@ -12,6 +12,7 @@
 #include "files/LookAlikeFonts.h"
 #include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "sheets/DiagramTexts.h"
 #include "ui/Application.h"
 #include "ui/DrawingSize.h"
@@ -345,7 +346,7 @@ void TForm1::ShowSceneControls(const SceneTexts& texts, const SceneControls& con
     // Until its first paint the scene's groups hold no choice, and neither do the window's.
     if (controls.GroupsChosen) {
         RadioGroup2->SetItemIndex(controls.Target == SliderTarget::Dip ? 1 : 0);
-        RadioGroup1->SetItemIndex(controls.Direction == 'L' ? 0 : 1);
+        RadioGroup1->SetItemIndex(controls.Direction == Direction::West ? 0 : 1);
     }
     TrackBar1->SetPosition(controls.SliderPosition);
     if (controls.PointerOverBed) {
@@ -423,7 +424,7 @@ void TForm1::RadioGroup1Click() {
         return;
     }
     FollowDrawingSize();
-    Show(scene_.ChooseDirection(RadioGroup1->ItemIndex() == 0 ? 'L' : 'R'));
+    Show(scene_.ChooseDirection(RadioGroup1->ItemIndex() == 0 ? Direction::West : Direction::East));
     emit DiagramChanged();
 }
 

@@ -27,9 +27,9 @@ std::string AskedThicknessTagText(const TextLanguage& l) {
 
 namespace {
 
-std::string CompassText(const TextLanguage& l, char direction) {
-    return std::string(direction == 'L' ? l.Tr("DiagramTexts", "to the west")
-                                        : l.Tr("DiagramTexts", "to the east"));
+std::string CompassText(const TextLanguage& l, Direction direction) {
+    return std::string(direction == Direction::West ? l.Tr("DiagramTexts", "to the west")
+                                                    : l.Tr("DiagramTexts", "to the east"));
 }
 
 }  // namespace

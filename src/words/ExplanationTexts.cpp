@@ -12,9 +12,10 @@ using teaching::Explanation;
 using teaching::RelationKind;
 using teaching::SpecialCase;
 
-std::string Towards(const TextLanguage& l, char direction) {
-    return std::string(direction == 'L' ? l.Tr("TeachingTexts", "towards the left (west)")
-                                        : l.Tr("TeachingTexts", "towards the right (east)"));
+std::string Towards(const TextLanguage& l, Direction direction) {
+    return std::string(direction == Direction::West
+                           ? l.Tr("TeachingTexts", "towards the left (west)")
+                           : l.Tr("TeachingTexts", "towards the right (east)"));
 }
 
 // The thickness as the formulas use it: t, or |t| where t is negative.

@@ -18,6 +18,7 @@
 
 #include "DisplayFixture.h"
 #include "files/SurfaceImage.h"
+#include "geometry/Direction.h"
 #include "ui/DrawingSize.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/PanelDock.h"
@@ -28,6 +29,8 @@
 
 namespace korvalen::testing {
 namespace {
+
+using enum Direction;
 
 class PanelTest : public DisplayTest {
   protected:
@@ -154,11 +157,11 @@ TEST_P(ExplanationPanel, FitsBesideTheWholeDrawingWithEveryTextWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ExplanationPanel,
-                         ::testing::Values(Shown{"StartUp", {0, 'R', 90, 'R', 50}},
-                                           Shown{"SlopeWithTheDip", {20, 'R', 35, 'R', 60}},
-                                           Shown{"SlopeAgainstTheDip", {30, 'L', 60, 'R', 40}},
-                                           Shown{"BedAlongTheGround", {25, 'R', 25, 'R', 50}},
-                                           Shown{"LevelBed", {10, 'L', 0, 'R', 80}}),
+                         ::testing::Values(Shown{"StartUp", {0, East, 90, East, 50}},
+                                           Shown{"SlopeWithTheDip", {20, East, 35, East, 60}},
+                                           Shown{"SlopeAgainstTheDip", {30, West, 60, East, 40}},
+                                           Shown{"BedAlongTheGround", {25, East, 25, East, 50}},
+                                           Shown{"LevelBed", {10, West, 0, East, 80}}),
                          [](const auto& param_info) { return param_info.param.name; });
 
 // The drawing beside the explanation keeps one size whatever the panel says: a longer text
@@ -168,9 +171,9 @@ TEST_F(PanelTest, TheDrawingBesideTheExplanationKeepsOneSize) {
     OpenExplanation();
     std::optional<QSize> shown;
     for (const teaching::Setting& setting :
-         {teaching::Setting{0, 'R', 90, 'R', 50}, teaching::Setting{10, 'L', 0, 'R', 80},
-          teaching::Setting{25, 'R', 25, 'R', 50}, teaching::Setting{30, 'L', 60, 'R', 40},
-          teaching::Setting{0, 'R', 90, 'R', 2147483647}}) {
+         {teaching::Setting{0, East, 90, East, 50}, teaching::Setting{10, West, 0, East, 80},
+          teaching::Setting{25, East, 25, East, 50}, teaching::Setting{30, West, 60, East, 40},
+          teaching::Setting{0, East, 90, East, 2147483647}}) {
         form->ShowSetting(setting, SliderTarget::Slope);
         Settle();
         QTest::qWait(20);

@@ -19,6 +19,7 @@
 #include "VisibleText.h"
 #include "files/LookAlikeFonts.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "scene/DiagramScene.h"
 #include "support/TextInk.h"
 #include "ui/ErrorBox.h"
@@ -31,6 +32,8 @@ void PrintTo(const QString& text, std::ostream* os) {
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 using testing_support::SceneHost;
 using testing_support::VisibleText;
@@ -82,7 +85,7 @@ class InputDialogTest : public testing::Test {
     void OpenScene(const char* locale, int dip = 90, int slope = 0) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         host.Open();
-        host.scene->ShowSetting({slope, 'R', dip, 'R', 50}, SliderTarget::Dip);
+        host.scene->ShowSetting({slope, East, dip, East, 50}, SliderTarget::Dip);
         host.shownWidth = 57.7351;
         host.scene->ChooseEntry(EntryTarget::Thickness);
         host.scene->TakeChangedRects();

@@ -9,11 +9,14 @@
 #include <string>
 
 #include "VisibleText.h"
+#include "geometry/Direction.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 TEST(TrimControlAndSpaces, RemovesCodesUpTo32FromBothEndsOnly) {
     EXPECT_EQ(TrimControlAndSpaces(" 75 "), "75");
@@ -136,13 +139,14 @@ struct DerivationCase {
     int slope;
     std::optional<std::int32_t> expected;
     // Inclined the same way unless a case says otherwise.
-    char slopeDirection = 'R';
-    char dipDirection = 'R';
+    Direction slopeDirection = East;
+    Direction dipDirection = East;
 };
 
 void PrintTo(const DerivationCase& c, std::ostream* os) {
-    *os << "width " << std::setprecision(17) << c.width << " dip " << c.dip << c.dipDirection
-        << " slope " << c.slope << c.slopeDirection;
+    *os << "width " << std::setprecision(17) << c.width << " dip " << c.dip
+        << DirectionLetter(c.dipDirection) << " slope " << c.slope
+        << DirectionLetter(c.slopeDirection);
 }
 
 class ThicknessTable : public testing::TestWithParam<DerivationCase> {};
@@ -159,14 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
         DerivationCase{80.0, 90, 0, 80}, DerivationCase{80.0, 60, 30, 40},
         // A dip below the slope gives the same as the reversed difference.
         DerivationCase{80.0, 30, 60, 40}, DerivationCase{57.74, 20, 80, 50},
-        DerivationCase{57.74, 80, 20, 50}, DerivationCase{80.0, 60, 30, 40, 'L', 'L'},
+        DerivationCase{57.74, 80, 20, 50}, DerivationCase{80.0, 60, 30, 40, West, West},
         // Inclined opposite ways: width * sin(dip + slope).
-        DerivationCase{120.0, 45, 20, 109, 'L', 'R'}, DerivationCase{120.0, 45, 20, 109, 'R', 'L'},
-        DerivationCase{80.0, 60, 30, 80, 'R', 'L'}, DerivationCase{80.0, 30, 60, 80, 'L', 'R'},
+        DerivationCase{120.0, 45, 20, 109, West, East},
+        DerivationCase{120.0, 45, 20, 109, East, West},
+        DerivationCase{80.0, 60, 30, 80, East, West}, DerivationCase{80.0, 30, 60, 80, West, East},
         // On level ground the directions do not matter.
-        DerivationCase{80.0, 30, 0, 40, 'R', 'L'}, DerivationCase{80.0, 30, 0, 40, 'L', 'L'},
+        DerivationCase{80.0, 30, 0, 40, East, West}, DerivationCase{80.0, 30, 0, 40, West, West},
         // A vertical bed in a vertical cliff is parallel to it either way.
-        DerivationCase{1e300, 90, 90, 0, 'L', 'R'},
+        DerivationCase{1e300, 90, 90, 0, West, East},
         // Exact halves go to the even integer.
         DerivationCase{2.5, 90, 0, 2}, DerivationCase{3.5, 90, 0, 4},
         DerivationCase{-2.5, 90, 0, -2}, DerivationCase{0.5, 90, 0, 0},

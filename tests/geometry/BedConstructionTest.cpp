@@ -10,11 +10,14 @@
 #include "DiagramFixture.h"
 #include "geometry/BedConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "geometry/NumberText.h"
 #include "geometry/Primitives.h"
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 constexpr FacePolygon NoFace{};
 
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     LevelGround, BedConstructionTest,
     ::testing::Values(
         BedCase{.Name = "Dip90Right",
-                .Settings = {.Dip = 90, .DipDirection = 'R'},
+                .Settings = {.Dip = 90, .DipDirection = East},
                 .Lower = LineSeg{121, 180, 121, 630},
                 .Upper = LineSeg{171, 180, 171, 630},
                 .Top = Face({121, 180}, {321, 80}, {371, 80}, {171, 180}, {121, 180}),
@@ -100,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .Side = NoFace,
                 .Width = "50.00"},
         BedCase{.Name = "Dip90Left",
-                .Settings = {.Dip = 90, .DipDirection = 'L'},
+                .Settings = {.Dip = 90, .DipDirection = West},
                 .Lower = LineSeg{479, 180, 479, 630},
                 .Upper = LineSeg{429, 180, 429, 630},
                 .Top0 = TPoint{479, 180},
@@ -109,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                 .Side = NoFace,
                 .Width = "50.00"},
         BedCase{.Name = "Dip60Right",
-                .Settings = {.Dip = 60, .DipDirection = 'R'},
+                .Settings = {.Dip = 60, .DipDirection = East},
                 .Front = Face({121, 180}, {178, 180}, {438, 630}, {381, 630}, {121, 180}),
                 .Side = NoFace},
         BedCase{.Name = "Dip45Right",
-                .Settings = {.Dip = 45, .DipDirection = 'R'},
+                .Settings = {.Dip = 45, .DipDirection = East},
                 .Lower = LineSeg{121, 180, 439, 498},
                 .Upper = LineSeg{156, 145, 474, 463},
                 .Top0 = TPoint{121, 180},
@@ -122,27 +125,28 @@ INSTANTIATE_TEST_SUITE_P(
                 .Side = Face({550, 539}, {750, 439}, {750, 509}, {550, 609}, {550, 539}),
                 .Width = "70.00"},
         BedCase{.Name = "Dip45Left",
-                .Settings = {.Dip = 45, .DipDirection = 'L'},
+                .Settings = {.Dip = 45, .DipDirection = West},
                 .Front = Face({479, 180}, {409, 180}, {50, 539}, {50, 609}, {479, 180}),
                 .Side = NoFace},
         BedCase{
             .Name = "Dip47RightInsertsBottomRightCorner",
-            .Settings = {.Dip = 47, .DipDirection = 'R'},
+            .Settings = {.Dip = 47, .DipDirection = East},
             .Top3 = TPoint{190, 180},
             .Front = Face({121, 180}, {190, 180}, {550, 566}, {550, 630}, {541, 630}, {121, 180}),
             .Side = Face({550, 566}, {750, 466}, {750, 530}, {550, 630}, {550, 566}),
             .Width = "69.00"},
         BedCase{.Name = "Dip47LeftInsertsBottomLeftCorner",
-                .Settings = {.Dip = 47, .DipDirection = 'L'},
+                .Settings = {.Dip = 47, .DipDirection = West},
                 .Front = Face({479, 180}, {410, 180}, {50, 566}, {50, 630}, {59, 630}, {479, 180}),
                 .Side = NoFace},
         BedCase{
-            .Name = "Dip7Right", .Settings = {.Dip = 7, .DipDirection = 'R'}, .Width = "411.00"},
-        BedCase{.Name = "Dip7Left", .Settings = {.Dip = 7, .DipDirection = 'L'}, .Width = "413.00"},
+            .Name = "Dip7Right", .Settings = {.Dip = 7, .DipDirection = East}, .Width = "411.00"},
         BedCase{
-            .Name = "Dip10Right", .Settings = {.Dip = 10, .DipDirection = 'R'}, .Width = "287.00"},
+            .Name = "Dip7Left", .Settings = {.Dip = 7, .DipDirection = West}, .Width = "413.00"},
         BedCase{
-            .Name = "Dip10Left", .Settings = {.Dip = 10, .DipDirection = 'L'}, .Width = "288.00"},
+            .Name = "Dip10Right", .Settings = {.Dip = 10, .DipDirection = East}, .Width = "287.00"},
+        BedCase{
+            .Name = "Dip10Left", .Settings = {.Dip = 10, .DipDirection = West}, .Width = "288.00"},
         BedCase{.Name = "ZeroThicknessMakesContactsCoincide",
                 .Settings = {.Dip = 90, .Thickness = 0},
                 .Top0 = TPoint{121, 180},
@@ -153,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .Top3 = TPoint{121, 180},
                 .Width = "0.00"},
         BedCase{.Name = "NegativeThicknessPutsUpperContactBelow",
-                .Settings = {.Dip = 45, .DipDirection = 'R', .Thickness = -50},
+                .Settings = {.Dip = 45, .DipDirection = East, .Thickness = -50},
                 .Upper = LineSeg{86, 215, 404, 533},
                 .Top3 = TPoint{51, 180},
                 .Width = "70.00"}),
@@ -163,18 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
     SlopingGround, BedConstructionTest,
     ::testing::Values(
         BedCase{.Name = "Slope20Dip45BothRight",
-                .Settings = {.Slope = 20, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
+                .Settings = {.Slope = 20, .SlopeDirection = East, .Dip = 45, .DipDirection = East},
                 .Top0 = TPoint{162, 221},
                 .Top3 = TPoint{272, 261},
                 .Width = "117.05"},
         BedCase{.Name = "Slope20Dip45BothLeft",
-                .Settings = {.Slope = 20, .SlopeDirection = 'L', .Dip = 45, .DipDirection = 'L'},
+                .Settings = {.Slope = 20, .SlopeDirection = West, .Dip = 45, .DipDirection = West},
                 .Width = "117.05"},
         BedCase{.Name = "Slope20RightDip45Left",
-                .Settings = {.Slope = 20, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'L'},
+                .Settings = {.Slope = 20, .SlopeDirection = East, .Dip = 45, .DipDirection = West},
                 .Width = "55.03"},
         BedCase{.Name = "Slope20LeftDip45Right",
-                .Settings = {.Slope = 20, .SlopeDirection = 'L', .Dip = 45, .DipDirection = 'R'},
+                .Settings = {.Slope = 20, .SlopeDirection = West, .Dip = 45, .DipDirection = East},
                 .Width = "55.03"}),
     CaseName);
 
@@ -188,19 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
     PlacedAgain, BedConstructionTest,
     ::testing::Values(
         BedCase{.Name = "Dip1RightCoversTheEdge",
-                .Settings = {.Dip = 1, .DipDirection = 'R'},
+                .Settings = {.Dip = 1, .DipDirection = East},
                 .Top = Face({50, 180}, {250, 80}, {750, 80}, {550, 180}, {50, 180}),
                 .Front = Face({50, 201}, {50, 180}, {550, 180}, {550, 210}, {50, 201}),
                 .Side = Face({550, 180}, {750, 80}, {750, 110}, {550, 210}, {550, 180}),
                 .Width = "500.00"},
         BedCase{.Name = "Dip6LeftFitsFromTheMiddle",
-                .Settings = {.Dip = 6, .DipDirection = 'L'},
+                .Settings = {.Dip = 6, .DipDirection = West},
                 .Top = Face({539, 180}, {739, 80}, {261, 80}, {61, 180}, {539, 180}),
                 .Front = Face({539, 180}, {61, 180}, {50, 181}, {50, 231}, {539, 180}),
                 .Side = NoFace,
                 .Width = "478.00"},
         BedCase{.Name = "Dip0OnLevelGroundFormsTheSurface",
-                .Settings = {.Dip = 0, .DipDirection = 'L'},
+                .Settings = {.Dip = 0, .DipDirection = West},
                 .Lower = LineSeg{50, 230, 550, 230},
                 .Upper = LineSeg{50, 180, 550, 180},
                 .Top = Face({50, 180}, {250, 80}, {750, 80}, {550, 180}, {50, 180}),
@@ -208,46 +212,46 @@ INSTANTIATE_TEST_SUITE_P(
                 .Side = Face({550, 180}, {750, 80}, {750, 130}, {550, 230}, {550, 180}),
                 .Width = "500.00"},
         BedCase{.Name = "Slope45Dip45BothRightFormsTheSurface",
-                .Settings = {.Slope = 45, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
+                .Settings = {.Slope = 45, .SlopeDirection = East, .Dip = 45, .DipDirection = East},
                 .Lower = LineSeg{15, 215, 465, 665},
                 .Top = Face({50, 180}, {250, 80}, {700, 530}, {500, 630}, {50, 180}),
                 .Front = Face({50, 250}, {50, 180}, {500, 630}, {430, 630}, {50, 250}),
                 .Side = NoFace,
                 .Width = "636.40"},
         BedCase{.Name = "Slope45Dip45BothLeftSeenFromTheWest",
-                .Settings = {.Slope = 45, .SlopeDirection = 'L', .Dip = 45, .DipDirection = 'L'}},
+                .Settings = {.Slope = 45, .SlopeDirection = West, .Dip = 45, .DipDirection = West}},
         BedCase{.Name = "Slope90LeftDip90LeftSeenFromTheWest",
-                .Settings = {.Slope = 90, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'L'}},
+                .Settings = {.Slope = 90, .SlopeDirection = West, .Dip = 90, .DipDirection = West}},
         BedCase{.Name = "Slope42Dip47BothRight",
-                .Settings = {.Slope = 42, .SlopeDirection = 'R', .Dip = 47, .DipDirection = 'R'},
+                .Settings = {.Slope = 42, .SlopeDirection = East, .Dip = 47, .DipDirection = East},
                 .Top = Face({87, 213}, {287, 113}, {713, 497}, {513, 597}, {87, 213}),
                 .Front = Face({87, 213}, {513, 597}, {544, 630}, {476, 630}, {87, 213}),
                 .Side = NoFace,
                 .Width = "573.53"},
         BedCase{.Name = "Slope60Dip70BothRight",
-                .Settings = {.Slope = 60, .SlopeDirection = 'R', .Dip = 70, .DipDirection = 'R'},
+                .Settings = {.Slope = 60, .SlopeDirection = East, .Dip = 70, .DipDirection = East},
                 .Top = Face({108, 280}, {308, 180}, {452, 430}, {252, 530}, {108, 280}),
                 .Front = Face({108, 280}, {252, 530}, {288, 630}, {235, 630}, {108, 280}),
                 .Side = NoFace,
                 .Width = "288.51"},
         BedCase{.Name = "Slope60Dip30BothRightRunsUpTheDip",
-                .Settings = {.Slope = 60, .SlopeDirection = 'R', .Dip = 30, .DipDirection = 'R'},
+                .Settings = {.Slope = 60, .SlopeDirection = East, .Dip = 30, .DipDirection = East},
                 .Top = Face({205, 448}, {405, 348}, {355, 262}, {155, 362}, {205, 448}),
                 .Front = Face({205, 448}, {155, 362}, {50, 301}, {50, 359}, {205, 448}),
                 .Side = NoFace,
                 .Width = "99.48"},
         BedCase{.Name = "Slope45Dip20BothLeftSeenFromTheWest",
-                .Settings = {.Slope = 45, .SlopeDirection = 'L', .Dip = 20, .DipDirection = 'L'}},
+                .Settings = {.Slope = 45, .SlopeDirection = West, .Dip = 20, .DipDirection = West}},
         BedCase{.Name = "Slope30Dip0HorizontalBedRunsLevelIntoTheBlock",
-                .Settings = {.Slope = 30, .SlopeDirection = 'R', .Dip = 0, .DipDirection = 'R'},
+                .Settings = {.Slope = 30, .SlopeDirection = East, .Dip = 0, .DipDirection = East},
                 .Top = Face({343, 350}, {543, 250}, {457, 199}, {257, 299}, {343, 350}),
                 .Front = Face({343, 350}, {257, 299}, {50, 299}, {50, 350}, {343, 350}),
                 .Side = NoFace,
                 .Width = "99.98"},
         BedCase{.Name = "Slope70LeftDip90RightSeenFromTheWest",
-                .Settings = {.Slope = 70, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'R'}},
+                .Settings = {.Slope = 70, .SlopeDirection = West, .Dip = 90, .DipDirection = East}},
         BedCase{.Name = "Slope90Dip45BothRightOnlyOutcrops",
-                .Settings = {.Slope = 90, .SlopeDirection = 'R', .Dip = 45, .DipDirection = 'R'},
+                .Settings = {.Slope = 90, .SlopeDirection = East, .Dip = 45, .DipDirection = East},
                 .Top = Face({50, 440}, {250, 340}, {250, 270}, {50, 370}, {50, 440}),
                 .Front = Face({50, 440}, {50, 370}, {50, 370}, {50, 440}, {50, 440}),
                 .Side = NoFace,
@@ -310,7 +314,7 @@ TEST_P(MissedBedTest, CrossesTheGroundAtItsMiddleWithTheTaughtWidth) {
     EXPECT_LE(FromLine(d.BedFront[2], d.UpperContact), 1.0);
     const TPoint middle = MidPoint(d.BedFront[1], d.BedFront[2]);
     const double across = (s.Dip + 90) * std::acos(-1.0) / 180.0;
-    const double toward = s.DipDirection == 'R' ? 1.0 : -1.0;
+    const double toward = s.DipDirection == East ? 1.0 : -1.0;
     const double footX = middle.X + toward * std::cos(across) * s.Thickness;
     const double footY = middle.Y + std::sin(across) * s.Thickness;
     const LineSeg lower = d.LowerContact;
@@ -324,18 +328,18 @@ INSTANTIATE_TEST_SUITE_P(
     UsedToShowNothing, MissedBedTest,
     ::testing::Values(
         MissedBed{"Slope40Dip30BothRight",
-                  {.Slope = 40, .SlopeDirection = 'R', .Dip = 30, .DipDirection = 'R'}},
+                  {.Slope = 40, .SlopeDirection = East, .Dip = 30, .DipDirection = East}},
         MissedBed{"Slope60Dip30BothRight",
-                  {.Slope = 60, .SlopeDirection = 'R', .Dip = 30, .DipDirection = 'R'}},
+                  {.Slope = 60, .SlopeDirection = East, .Dip = 30, .DipDirection = East}},
         MissedBed{"Slope45Dip20BothLeft",
-                  {.Slope = 45, .SlopeDirection = 'L', .Dip = 20, .DipDirection = 'L'}},
+                  {.Slope = 45, .SlopeDirection = West, .Dip = 20, .DipDirection = West}},
         MissedBed{"Slope70LeftDip90Right",
-                  {.Slope = 70, .SlopeDirection = 'L', .Dip = 90, .DipDirection = 'R'}},
+                  {.Slope = 70, .SlopeDirection = West, .Dip = 90, .DipDirection = East}},
         MissedBed{"Slope60Dip30BothRightThickness100",
                   {.Slope = 60,
-                   .SlopeDirection = 'R',
+                   .SlopeDirection = East,
                    .Dip = 30,
-                   .DipDirection = 'R',
+                   .DipDirection = East,
                    .Thickness = 100}}),
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
@@ -353,10 +357,10 @@ TEST(FrontBedPolyTest, ArgumentDoesNotChangeTheSection) {
 
 TEST(LowerContactStartTest, OneSeventhInFromTheCornerOppositeTheDip) {
     DiagramState d;
-    BuildDiagram(d, {.DipDirection = 'R'}, 1024, 700);
+    BuildDiagram(d, {.DipDirection = East}, 1024, 700);
     EXPECT_EQ(d.LowerContact.X1, 162 + 71);
     EXPECT_EQ(d.LowerContact.Y1, 240);
-    d.DipDirection = 'L';
+    d.DipDirection = West;
     PlaceLowerContactStart(d);
     EXPECT_EQ(d.LowerContact.X1, 662 - 71);
     EXPECT_EQ(d.LowerContact.Y1, 240);
@@ -383,8 +387,8 @@ namespace {
 TEST(NarrowImageTest, FacesMoveWithTheBlock) {
     DiagramState d;
     for (const Setting setting :
-         {Setting{}, Setting{0, 'R', 60, 'R', 50}, Setting{0, 'R', 47, 'L', 50},
-          Setting{20, 'R', 45, 'R', 50}, Setting{30, 'L', 80, 'R', 50}}) {
+         {Setting{}, Setting{0, East, 60, East, 50}, Setting{0, East, 47, West, 50},
+          Setting{20, East, 45, East, 50}, Setting{30, West, 80, East, 50}}) {
         BuildDiagram(d, setting, 800, 640);
         const DiagramState wide = d;
         BuildDiagram(d, setting, 500, 640);

@@ -7,6 +7,8 @@
 #include "DiagramFixture.h"
 #include "geometry/BlockEdges.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
+#include "support/DirectionPrinter.h"
 
 namespace korvalen {
 
@@ -19,6 +21,8 @@ inline void PrintTo(const BlockEdge& edge, std::ostream* out) {
 
 namespace {
 
+using enum Direction;
+
 BlockEdge Solid(std::vector<TPoint> points) {
     return {std::move(points), false};
 }
@@ -30,7 +34,7 @@ BlockEdge Dotted(std::vector<TPoint> points) {
 // all its edges, drawn as they always were: the verticals at corners 0, 1 and 2, the hidden
 // bottom-back and bottom-left edges as one dotted stroke, the hidden back-left vertical, and
 // the visible bottom edges as one stroke.
-class WholeBlockTest : public ::testing::TestWithParam<char> {};
+class WholeBlockTest : public ::testing::TestWithParam<Direction> {};
 
 TEST_P(WholeBlockTest, KeepsEveryEdgeUpTo41Degrees) {
     DiagramState d;
@@ -50,9 +54,9 @@ TEST_P(WholeBlockTest, KeepsEveryEdgeUpTo41Degrees) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDirections, WholeBlockTest, ::testing::Values('L', 'R'),
+INSTANTIATE_TEST_SUITE_P(BothDirections, WholeBlockTest, ::testing::Values(West, East),
                          [](const auto& param_info) {
-                             return std::string(param_info.param == 'L' ? "Left" : "Right");
+                             return std::string(param_info.param == West ? "Left" : "Right");
                          });
 
 // At 42 degrees the ground surface ends on the bottom corner of the front face: the two
@@ -63,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, WholeBlockTest, ::testing::Values('L', 
 struct CutCase {
     const char* Name;
     std::int32_t Slope;
-    char Direction;
+    korvalen::Direction Direction;
     std::vector<BlockEdge> SideLines;
     std::vector<BlockEdge> BottomEdges;
 };
@@ -89,8 +93,8 @@ TEST(WestViewEdgesTest, AreTheMirroredSettingsEdges) {
     for (const std::int32_t slope : {27, 42, 43, 60, 90}) {
         DiagramState west;
         DiagramState east;
-        BuildDiagram(west, {.Slope = slope, .SlopeDirection = 'L'});
-        BuildDiagram(east, {.Slope = slope, .SlopeDirection = 'R'});
+        BuildDiagram(west, {.Slope = slope, .SlopeDirection = West});
+        BuildDiagram(east, {.Slope = slope, .SlopeDirection = East});
         EXPECT_EQ(BuildBlockOutline(west), BuildBlockOutline(east)) << slope;
     }
 }
@@ -103,23 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CutCase{"Slope42Right",
                 42,
-                'R',
+                East,
                 {Solid({{50, 180}, {50, 630}}), Dotted({{750, 530}, {250, 530}, {50, 630}}),
                  Dotted({{250, 80}, {250, 530}})},
                 {Solid({{50, 630}, {550, 630}})}},
         CutCase{"Slope43Right",
                 43,
-                'R',
+                East,
                 {Solid({{50, 180}, {50, 630}}), Dotted({{733, 530}, {250, 530}, {50, 630}}),
                  Dotted({{250, 80}, {250, 530}})},
                 {Solid({{50, 630}, {533, 630}})}},
         CutCase{"Slope60Right",
                 60,
-                'R',
+                East,
                 {Solid({{50, 180}, {50, 630}}), Dotted({{510, 530}, {250, 530}, {50, 630}}),
                  Dotted({{250, 80}, {250, 530}})},
                 {Solid({{50, 630}, {310, 630}})}},
-        CutCase{"Slope90RightLeavesOnlyTheGround", 90, 'R', {}, {}}),
+        CutCase{"Slope90RightLeavesOnlyTheGround", 90, East, {}, {}}),
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 }  // namespace

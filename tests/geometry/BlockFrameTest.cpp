@@ -6,10 +6,13 @@
 #include "DiagramFixture.h"
 #include "geometry/BlockFrame.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "geometry/ViewSide.h"
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 // --- Frame step ---------------------------------------------------------------------
 
@@ -28,7 +31,7 @@ class FrameStepTest : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(FrameStepTest, CentresTheBlockAndBuildsTheBase) {
     DiagramState d;
     const FrameCase& c = GetParam();
-    for (const char direction : {'R', 'L'}) {
+    for (const Direction direction : {East, West}) {
         BuildDiagram(d, {.SlopeDirection = direction}, c.Width, c.Height);
         const TPoint tl = c.TopLeft;
         EXPECT_EQ(d.FrontTopLeft, tl);
@@ -39,7 +42,7 @@ TEST_P(FrameStepTest, CentresTheBlockAndBuildsTheBase) {
                                 {tl.X + 200, tl.Y + 350},
                                 {tl.X, tl.Y + 450},
                                 {0, 0}}};
-        EXPECT_EQ(d.BasePlane, base) << direction;
+        EXPECT_EQ(d.BasePlane, base) << DirectionLetter(direction);
     }
 }
 
@@ -60,12 +63,12 @@ TEST(FrameStepZeroSizeTest, TinyImagesPutTheBlockOffTheSurface) {
 
 struct SurfaceCase {
     std::int32_t Slope;
-    char Direction;
+    korvalen::Direction Direction;
     std::array<TPoint, 5> Corners;
 };
 
 void PrintTo(const SurfaceCase& c, std::ostream* out) {
-    *out << "Slope" << c.Slope << (c.Direction == 'L' ? "Left" : "Right");
+    *out << "Slope" << c.Slope << (c.Direction == West ? "Left" : "Right");
 }
 
 class SurfacePlaneTest : public ::testing::TestWithParam<SurfaceCase> {};
@@ -81,7 +84,7 @@ TEST_P(SurfacePlaneTest, ClipsTheFrontEdgeToTheFrontFace) {
         // Seen from the west, the frame step builds the mirrored setting's ground surface,
         // which the picture shows in a mirror.
         DiagramState mirrored;
-        BuildDiagram(mirrored, {.Slope = c.Slope, .SlopeDirection = 'R'});
+        BuildDiagram(mirrored, {.Slope = c.Slope, .SlopeDirection = East});
         EXPECT_EQ(d.SurfacePlane, mirrored.SurfacePlane) << "frame step seen from the west";
     } else {
         EXPECT_EQ(d.SurfacePlane, expected) << "frame step";
@@ -97,37 +100,37 @@ TEST_P(SurfacePlaneTest, ClipsTheFrontEdgeToTheFrontFace) {
 INSTANTIATE_TEST_SUITE_P(
     Slopes800x640, SurfacePlaneTest,
     ::testing::Values(
-        SurfaceCase{0, 'R', {{{50, 180}, {550, 180}, {750, 80}, {250, 80}, {50, 180}}}},
-        SurfaceCase{0, 'L', {{{50, 180}, {550, 180}, {750, 80}, {250, 80}, {50, 180}}}},
-        SurfaceCase{1, 'R', {{{50, 180}, {550, 189}, {750, 89}, {250, 80}, {50, 180}}}},
-        SurfaceCase{1, 'L', {{{50, 189}, {550, 180}, {750, 80}, {250, 89}, {50, 189}}}},
-        SurfaceCase{20, 'R', {{{50, 180}, {550, 362}, {750, 262}, {250, 80}, {50, 180}}}},
-        SurfaceCase{20, 'L', {{{50, 362}, {550, 180}, {750, 80}, {250, 262}, {50, 362}}}},
-        SurfaceCase{41, 'R', {{{50, 180}, {550, 615}, {750, 515}, {250, 80}, {50, 180}}}},
-        SurfaceCase{41, 'L', {{{50, 615}, {550, 180}, {750, 80}, {250, 515}, {50, 615}}}},
-        SurfaceCase{42, 'R', {{{50, 180}, {550, 630}, {750, 530}, {250, 80}, {50, 180}}}},
-        SurfaceCase{42, 'L', {{{50, 630}, {550, 180}, {750, 80}, {250, 530}, {50, 630}}}},
-        SurfaceCase{45, 'R', {{{50, 180}, {500, 630}, {700, 530}, {250, 80}, {50, 180}}}},
-        SurfaceCase{45, 'L', {{{100, 630}, {550, 180}, {750, 80}, {300, 530}, {100, 630}}}},
-        SurfaceCase{60, 'R', {{{50, 180}, {310, 630}, {510, 530}, {250, 80}, {50, 180}}}},
-        SurfaceCase{60, 'L', {{{290, 630}, {550, 180}, {750, 80}, {490, 530}, {290, 630}}}},
-        SurfaceCase{89, 'R', {{{50, 180}, {58, 630}, {258, 530}, {250, 80}, {50, 180}}}},
-        SurfaceCase{89, 'L', {{{542, 630}, {550, 180}, {750, 80}, {742, 530}, {542, 630}}}},
+        SurfaceCase{0, East, {{{50, 180}, {550, 180}, {750, 80}, {250, 80}, {50, 180}}}},
+        SurfaceCase{0, West, {{{50, 180}, {550, 180}, {750, 80}, {250, 80}, {50, 180}}}},
+        SurfaceCase{1, East, {{{50, 180}, {550, 189}, {750, 89}, {250, 80}, {50, 180}}}},
+        SurfaceCase{1, West, {{{50, 189}, {550, 180}, {750, 80}, {250, 89}, {50, 189}}}},
+        SurfaceCase{20, East, {{{50, 180}, {550, 362}, {750, 262}, {250, 80}, {50, 180}}}},
+        SurfaceCase{20, West, {{{50, 362}, {550, 180}, {750, 80}, {250, 262}, {50, 362}}}},
+        SurfaceCase{41, East, {{{50, 180}, {550, 615}, {750, 515}, {250, 80}, {50, 180}}}},
+        SurfaceCase{41, West, {{{50, 615}, {550, 180}, {750, 80}, {250, 515}, {50, 615}}}},
+        SurfaceCase{42, East, {{{50, 180}, {550, 630}, {750, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{42, West, {{{50, 630}, {550, 180}, {750, 80}, {250, 530}, {50, 630}}}},
+        SurfaceCase{45, East, {{{50, 180}, {500, 630}, {700, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{45, West, {{{100, 630}, {550, 180}, {750, 80}, {300, 530}, {100, 630}}}},
+        SurfaceCase{60, East, {{{50, 180}, {310, 630}, {510, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{60, West, {{{290, 630}, {550, 180}, {750, 80}, {490, 530}, {290, 630}}}},
+        SurfaceCase{89, East, {{{50, 180}, {58, 630}, {258, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{89, West, {{{542, 630}, {550, 180}, {750, 80}, {742, 530}, {542, 630}}}},
         // A vertical slope: the front edge runs straight down the up-slope side.
-        SurfaceCase{90, 'R', {{{50, 180}, {50, 630}, {250, 530}, {250, 80}, {50, 180}}}},
-        SurfaceCase{90, 'L', {{{550, 630}, {550, 180}, {750, 80}, {750, 530}, {550, 630}}}}));
+        SurfaceCase{90, East, {{{50, 180}, {50, 630}, {250, 530}, {250, 80}, {50, 180}}}},
+        SurfaceCase{90, West, {{{550, 630}, {550, 180}, {750, 80}, {750, 530}, {550, 630}}}}));
 
 TEST(SurfacePlaneVerticalTest, VerticalFrontEdgeLiesOnTheBlockEdge) {
     DiagramState d;
     for (const std::int32_t width : {800, 1024, 3840}) {
-        BuildDiagram(d, {.Slope = 90, .SlopeDirection = 'R'}, width, 2160);
+        BuildDiagram(d, {.Slope = 90, .SlopeDirection = East}, width, 2160);
         EXPECT_EQ(d.SurfacePlane[0], d.FrontTopLeft);
         EXPECT_EQ(d.SurfacePlane[1], d.BasePlane[0]);
         // Ground falling west is seen from the west, as the mirrored setting.
         const FacePolygon east = d.SurfacePlane;
-        BuildDiagram(d, {.Slope = 90, .SlopeDirection = 'L'}, width, 2160);
+        BuildDiagram(d, {.Slope = 90, .SlopeDirection = West}, width, 2160);
         EXPECT_EQ(d.SurfacePlane, east);
-        BuildPlane(d, 0, d.SurfacePlane, 'L', 90.0);
+        BuildPlane(d, 0, d.SurfacePlane, West, 90.0);
         EXPECT_EQ(d.SurfacePlane[1], d.FrontTopRight);
         EXPECT_EQ(d.SurfacePlane[0], d.BasePlane[1]);
     }

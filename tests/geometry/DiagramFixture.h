@@ -9,6 +9,7 @@
 #include "geometry/BlockFrame.h"
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "geometry/Types.h"
 #include "geometry/ViewSide.h"
 
@@ -36,10 +37,9 @@ inline void BuildDiagram(DiagramState& d, const Setting& setting, std::int32_t w
 // degrees or more) the picture is the mirror image of the mirrored setting's, both directions
 // swapped; a horizontal bed is drawn dipping the way the ground falls.
 inline Setting AsDrawn(Setting s) {
-    const auto other = [](char direction) { return direction == 'L' ? 'R' : 'L'; };
     if (SeenFromWest(s.Slope, s.SlopeDirection)) {
-        s.SlopeDirection = other(s.SlopeDirection);
-        s.DipDirection = other(s.DipDirection);
+        s.SlopeDirection = Opposite(s.SlopeDirection);
+        s.DipDirection = Opposite(s.DipDirection);
     }
     if (s.Dip == 0) {
         s.DipDirection = s.SlopeDirection;

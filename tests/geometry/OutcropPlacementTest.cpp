@@ -10,6 +10,7 @@
 
 #include "DiagramFixture.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "geometry/Primitives.h"
 
 // The outcrop the diagram shows, against the relation the program teaches:
@@ -20,6 +21,8 @@
 // where it does not or where the bed is parallel to the ground.
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 // The relation's width, computed here on its own; none where the bed is parallel to the
 // ground.
@@ -46,8 +49,9 @@ double Tolerance(double width) {
 }
 
 std::string Describe(const Setting& s) {
-    return "slope " + std::to_string(s.Slope) + s.SlopeDirection + ", dip " +
-           std::to_string(s.Dip) + s.DipDirection + ", thickness " + std::to_string(s.Thickness);
+    return "slope " + std::to_string(s.Slope) + DirectionLetter(s.SlopeDirection) + ", dip " +
+           std::to_string(s.Dip) + DirectionLetter(s.DipDirection) + ", thickness " +
+           std::to_string(s.Thickness);
 }
 
 // What the diagram must show for one setting, checked on the state it built.
@@ -96,14 +100,14 @@ TEST_P(ClassicOutcropTest, MirrorImageGivesTheSameWidth) {
     Setting s = GetParam().Settings;
     BuildDiagram(d, s);
     const double width = d.OutcropWidth;
-    s.SlopeDirection = s.SlopeDirection == 'R' ? 'L' : 'R';
-    s.DipDirection = s.DipDirection == 'R' ? 'L' : 'R';
+    s.SlopeDirection = s.SlopeDirection == East ? West : East;
+    s.DipDirection = s.DipDirection == East ? West : East;
     BuildDiagram(d, s);
     EXPECT_NEAR(d.OutcropWidth, width, 3.0);
 }
 
-constexpr Setting At(std::int32_t slope, char slopeDirection, std::int32_t dip, char dipDirection,
-                     std::int32_t thickness = 50) {
+constexpr Setting At(std::int32_t slope, Direction slopeDirection, std::int32_t dip,
+                     Direction dipDirection, std::int32_t thickness = 50) {
     return {.Slope = slope,
             .SlopeDirection = slopeDirection,
             .Dip = dip,
@@ -113,29 +117,29 @@ constexpr Setting At(std::int32_t slope, char slopeDirection, std::int32_t dip, 
 
 INSTANTIATE_TEST_SUITE_P(
     Textbook, ClassicOutcropTest,
-    ::testing::Values(ClassicCase{"HorizontalBedSlope10Right", At(10, 'R', 0, 'R')},
-                      ClassicCase{"HorizontalBedSlope30Right", At(30, 'R', 0, 'R')},
-                      ClassicCase{"HorizontalBedSlope60Right", At(60, 'R', 0, 'L')},
-                      ClassicCase{"HorizontalBedSlope10Left", At(10, 'L', 0, 'L')},
-                      ClassicCase{"HorizontalBedSlope30Left", At(30, 'L', 0, 'R')},
-                      ClassicCase{"HorizontalBedSlope60Left", At(60, 'L', 0, 'L')},
-                      ClassicCase{"HorizontalBedSlope42Thin", At(42, 'R', 0, 'R', 10)},
-                      ClassicCase{"DipOneSteeperThanSlope", At(30, 'R', 31, 'R')},
-                      ClassicCase{"DipThreeSteeperThanSlope", At(30, 'R', 33, 'R', 10)},
-                      ClassicCase{"DipOneGentlerThanSlope", At(30, 'L', 29, 'L')},
-                      ClassicCase{"DipThreeGentlerThanSlope", At(30, 'L', 27, 'L', 10)},
-                      ClassicCase{"Slope45Dip50Right", At(45, 'R', 50, 'R')},
-                      ClassicCase{"Slope32Dip36Right", At(32, 'R', 36, 'R')},
-                      ClassicCase{"Slope20Dip23Right", At(20, 'R', 23, 'R', 10)},
-                      ClassicCase{"Slope20RightDip2Left", At(20, 'R', 2, 'L')},
-                      ClassicCase{"GentleDipAgainstSteepSlope", At(60, 'R', 10, 'L')},
-                      ClassicCase{"Slope60Dip75Left", At(60, 'L', 75, 'L')},
-                      ClassicCase{"SteepSlopeSteepOppositeDip", At(60, 'R', 75, 'L')},
-                      ClassicCase{"DipEqualsSlopeRight", At(30, 'R', 30, 'R')},
-                      ClassicCase{"DipEqualsSlopeLeft", At(45, 'L', 45, 'L')},
-                      ClassicCase{"HorizontalBedOnLevelGround", At(0, 'R', 0, 'L')},
-                      ClassicCase{"VerticalBedOnACliff", At(90, 'R', 90, 'L')},
-                      ClassicCase{"NegativeThickness", At(20, 'R', 45, 'R', -50)}),
+    ::testing::Values(ClassicCase{"HorizontalBedSlope10Right", At(10, East, 0, East)},
+                      ClassicCase{"HorizontalBedSlope30Right", At(30, East, 0, East)},
+                      ClassicCase{"HorizontalBedSlope60Right", At(60, East, 0, West)},
+                      ClassicCase{"HorizontalBedSlope10Left", At(10, West, 0, West)},
+                      ClassicCase{"HorizontalBedSlope30Left", At(30, West, 0, East)},
+                      ClassicCase{"HorizontalBedSlope60Left", At(60, West, 0, West)},
+                      ClassicCase{"HorizontalBedSlope42Thin", At(42, East, 0, East, 10)},
+                      ClassicCase{"DipOneSteeperThanSlope", At(30, East, 31, East)},
+                      ClassicCase{"DipThreeSteeperThanSlope", At(30, East, 33, East, 10)},
+                      ClassicCase{"DipOneGentlerThanSlope", At(30, West, 29, West)},
+                      ClassicCase{"DipThreeGentlerThanSlope", At(30, West, 27, West, 10)},
+                      ClassicCase{"Slope45Dip50Right", At(45, East, 50, East)},
+                      ClassicCase{"Slope32Dip36Right", At(32, East, 36, East)},
+                      ClassicCase{"Slope20Dip23Right", At(20, East, 23, East, 10)},
+                      ClassicCase{"Slope20RightDip2Left", At(20, East, 2, West)},
+                      ClassicCase{"GentleDipAgainstSteepSlope", At(60, East, 10, West)},
+                      ClassicCase{"Slope60Dip75Left", At(60, West, 75, West)},
+                      ClassicCase{"SteepSlopeSteepOppositeDip", At(60, East, 75, West)},
+                      ClassicCase{"DipEqualsSlopeRight", At(30, East, 30, East)},
+                      ClassicCase{"DipEqualsSlopeLeft", At(45, West, 45, West)},
+                      ClassicCase{"HorizontalBedOnLevelGround", At(0, East, 0, West)},
+                      ClassicCase{"VerticalBedOnACliff", At(90, East, 90, West)},
+                      ClassicCase{"NegativeThickness", At(20, East, 45, East, -50)}),
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 // A horizontal bed on sloping ground lies in the ground, not above it: both contacts cross
@@ -143,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 // face's left edge.
 TEST(HorizontalBedTest, LiesInTheGroundWithASection) {
     DiagramState d;
-    BuildDiagram(d, At(30, 'R', 0, 'R'));
+    BuildDiagram(d, At(30, East, 0, East));
     EXPECT_NEAR(d.OutcropWidth, 100.0, 3.0);
     const TPoint a = d.SurfacePlane[0];
     const TPoint b = d.SurfacePlane[1];
@@ -159,7 +163,7 @@ TEST(HorizontalBedTest, LiesInTheGroundWithASection) {
 // thickness beneath the ground's front edge, at right angles.
 TEST(BedAlongGroundTest, SectionIsTheThicknessBeneathTheGround) {
     DiagramState d;
-    BuildDiagram(d, At(0, 'R', 0, 'R'));
+    BuildDiagram(d, At(0, East, 0, East));
     EXPECT_EQ(d.Outcrop, OutcropExtent::AlongGround);
     EXPECT_DOUBLE_EQ(d.OutcropWidth, 500.0);
     std::int32_t deepest = d.SurfacePlane[0].Y;
@@ -177,16 +181,16 @@ class OutcropSweepTest : public ::testing::TestWithParam<std::pair<int, int>> {}
 TEST_P(OutcropSweepTest, EveryWholeDegreeSettingShowsItsOutcrop) {
     DiagramState d;
     const auto [width, height] = GetParam();
-    for (const char slopeDirection : {'L', 'R'}) {
-        for (const char dipDirection : {'L', 'R'}) {
+    for (const Direction slopeDirection : {West, East}) {
+        for (const Direction dipDirection : {West, East}) {
             for (std::int32_t slope = 0; slope <= 90; ++slope) {
                 for (std::int32_t dip = 0; dip <= 90; ++dip) {
                     const Setting s = At(slope, slopeDirection, dip, dipDirection);
                     BuildDiagram(d, s, width, height);
                     ExpectTextbookOutcrop(d, s);
                     const double shown = d.OutcropWidth;
-                    const Setting mirror = At(slope, slopeDirection == 'R' ? 'L' : 'R', dip,
-                                              dipDirection == 'R' ? 'L' : 'R');
+                    const Setting mirror = At(slope, slopeDirection == East ? West : East, dip,
+                                              dipDirection == East ? West : East);
                     BuildDiagram(d, mirror, width, height);
                     // 3 pixels; where both outcrops fit from the construction's starting point
                     // on the top edge, its whole pixels may part them by a little more (slope

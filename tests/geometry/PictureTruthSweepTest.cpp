@@ -9,6 +9,7 @@
 
 #include "DiagramFixture.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "geometry/ViewSide.h"
 #include "support/BlockOutline.h"
 #include "support/PictureCases.h"
@@ -28,6 +29,8 @@
 namespace korvalen {
 namespace {
 
+using enum Direction;
+
 // The outcrop width of the textbook for the setting: |t| / |sin(delta -+ alpha)|; 0 where the
 // bed is parallel to the ground.
 double TextbookWidth(const Setting& s) {
@@ -44,8 +47,8 @@ double TextbookWidth(const Setting& s) {
 
 std::string Describe(const Setting& s) {
     std::ostringstream text;
-    text << "slope " << s.Slope << s.SlopeDirection << ", dip " << s.Dip << s.DipDirection
-         << ", thickness " << s.Thickness;
+    text << "slope " << s.Slope << DirectionLetter(s.SlopeDirection) << ", dip " << s.Dip
+         << DirectionLetter(s.DipDirection) << ", thickness " << s.Thickness;
     return text.str();
 }
 
@@ -65,8 +68,8 @@ TEST_P(PictureTruthSweep, EveryWholeDegreeSettingIsDrawnTrue) {
     DiagramState mirror;
     DiagramState other;
     int fitting = 0;
-    for (const char slopeDirection : {'L', 'R'}) {
-        for (const char dipDirection : {'L', 'R'}) {
+    for (const Direction slopeDirection : {West, East}) {
+        for (const Direction dipDirection : {West, East}) {
             for (std::int32_t slope = 0; slope <= 90; ++slope) {
                 for (std::int32_t dip = 0; dip <= 90; ++dip) {
                     const Setting s{slope, slopeDirection, dip, dipDirection, c.Thickness};
@@ -85,8 +88,8 @@ TEST_P(PictureTruthSweep, EveryWholeDegreeSettingIsDrawnTrue) {
                     }
 
                     BuildDiagram(mirror,
-                                 {slope, slopeDirection == 'L' ? 'R' : 'L', dip,
-                                  dipDirection == 'L' ? 'R' : 'L', c.Thickness},
+                                 {slope, slopeDirection == West ? East : West, dip,
+                                  dipDirection == West ? East : West, c.Thickness},
                                  c.Width, c.Height);
                     if (std::fabs(mirror.OutcropWidth - d.OutcropWidth) > 2.0) {
                         Fault(s, "mirror image's width " + std::to_string(mirror.OutcropWidth) +
@@ -95,7 +98,7 @@ TEST_P(PictureTruthSweep, EveryWholeDegreeSettingIsDrawnTrue) {
 
                     if (dip == 0) {
                         BuildDiagram(other,
-                                     {slope, slopeDirection, 0, dipDirection == 'L' ? 'R' : 'L',
+                                     {slope, slopeDirection, 0, dipDirection == West ? East : West,
                                       c.Thickness},
                                      c.Width, c.Height);
                         if (other.BedTop != d.BedTop || other.BedFront != d.BedFront ||

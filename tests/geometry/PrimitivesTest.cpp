@@ -5,10 +5,13 @@
 
 #include "DiagramFixture.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "geometry/Primitives.h"
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
@@ -129,12 +132,12 @@ TEST(IntersectLinesTest, ExtremeCoordinatesMeetWhereTheLinesCross) {
 
 struct ContactCase {
     std::int32_t Angle;
-    char Direction;
+    korvalen::Direction Direction;
     TPoint End;
 };
 
 void PrintTo(const ContactCase& c, std::ostream* out) {
-    *out << c.Angle << " degrees towards " << c.Direction << " ends at " << c.End;
+    *out << c.Angle << " degrees towards " << DirectionLetter(c.Direction) << " ends at " << c.End;
 }
 
 class SetContactEndTest : public ::testing::TestWithParam<ContactCase> {
@@ -154,9 +157,9 @@ TEST_P(SetContactEndTest, PlacesEndBlockHeightAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, SetContactEndTest,
-    ::testing::Values(ContactCase{0, 'R', {571, 180}}, ContactCase{30, 'R', {511, 405}},
-                      ContactCase{45, 'R', {439, 498}}, ContactCase{89, 'R', {129, 630}},
-                      ContactCase{90, 'R', {121, 630}}, ContactCase{45, 'L', {-197, 498}}));
+    ::testing::Values(ContactCase{0, East, {571, 180}}, ContactCase{30, East, {511, 405}},
+                      ContactCase{45, East, {439, 498}}, ContactCase{89, East, {129, 630}},
+                      ContactCase{90, East, {121, 630}}, ContactCase{45, West, {-197, 498}}));
 
 TEST(SetContactEndLimitsTest, SaturatesAtTheRangeLimits) {
     DiagramState d;

@@ -11,6 +11,7 @@
 #include "geometry/BedConstruction.h"
 #include "geometry/BlockFrame.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "geometry/Primitives.h"
 #include "geometry/ViewSide.h"
 
@@ -20,6 +21,8 @@
 // from front corners, and a finite, non-negative outcrop width.
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 constexpr std::int32_t Thicknesses[] = {-2147483647 - 1, -1, 0, 1, 50, 2147483647};
 
@@ -68,7 +71,7 @@ const char* CheckFrame(const DiagramState& d) {
         return "base is not the bottom edge of the front face";
     }
     // The up-slope end of the ground surface is the front face's top corner.
-    const bool right = DrawnSlopeDirection(d) == 'R';
+    const bool right = DrawnSlopeDirection(d) == East;
     if ((right ? d.SurfacePlane[0] : d.SurfacePlane[1]) !=
         (right ? d.FrontTopLeft : d.FrontTopRight)) {
         return "ground surface does not start at the top corner";
@@ -80,7 +83,7 @@ const char* CheckFrame(const DiagramState& d) {
 // (Only checked for images that hold the whole block: above the image's top the nudged
 // vertical of the clipping leans by more than a pixel.)
 const char* CheckFrontEdgeEnd(const DiagramState& d) {
-    const bool right = DrawnSlopeDirection(d) == 'R';
+    const bool right = DrawnSlopeDirection(d) == East;
     const TPoint end = right ? d.SurfacePlane[1] : d.SurfacePlane[0];
     const std::int32_t sideX = right ? d.FrontTopRight.X : d.FrontTopLeft.X;
     const std::int32_t bottomY = d.BasePlane[0].Y;
@@ -163,7 +166,7 @@ const char* CheckBed(const DiagramState& d) {
         if (!sideEmpty) {
             // A bed dipping left reaches the right side face only where it runs up its dip out
             // of the block through the right edge.
-            if (DrawnDipDirection(d) != 'R' &&
+            if (DrawnDipDirection(d) != East &&
                 (front[2].X != d.FrontTopRight.X || front[3].X != d.FrontTopRight.X)) {
                 return "a bed dipping left reaches the right side face off the right edge";
             }
@@ -187,8 +190,9 @@ const char* CheckBed(const DiagramState& d) {
 std::string Describe(const DiagramState& d, const ImageSize& size, const char* fault) {
     std::ostringstream text;
     text << fault << " at " << size.Width << "x" << size.Height << ", slope " << d.SlopeAngle
-         << d.SlopeDirection << ", dip " << d.DipAngle << d.DipDirection << ", thickness "
-         << d.TrueThickness << "; BedTop " << ::testing::PrintToString(d.BedTop) << " BedFront "
+         << DirectionLetter(d.SlopeDirection) << ", dip " << d.DipAngle
+         << DirectionLetter(d.DipDirection) << ", thickness " << d.TrueThickness << "; BedTop "
+         << ::testing::PrintToString(d.BedTop) << " BedFront "
          << ::testing::PrintToString(d.BedFront) << " BedSide "
          << ::testing::PrintToString(d.BedSide);
     return text.str();
@@ -212,7 +216,7 @@ TEST_P(StateSweepTest, EveryReachableSettingGivesWellFormedFaces) {
     DiagramState d;
     const ImageSize size = GetParam();
     const bool blockInsideImage = size.Width >= 700 && size.Height >= 460;
-    for (const char slopeDirection : {'L', 'R'}) {
+    for (const Direction slopeDirection : {West, East}) {
         for (std::int32_t slope = 0; slope <= 90; ++slope) {
             // The full paint builds the frame at this slope.
             BuildDiagram(d, {.Slope = slope, .SlopeDirection = slopeDirection}, size.Width,
@@ -234,7 +238,7 @@ TEST_P(StateSweepTest, EveryReachableSettingGivesWellFormedFaces) {
                     Report(d, fault);
                 }
             }
-            for (const char dipDirection : {'L', 'R'}) {
+            for (const Direction dipDirection : {West, East}) {
                 for (std::int32_t dip = 0; dip <= 90; ++dip) {
                     for (const std::int32_t thickness : Thicknesses) {
                         d.DipDirection = dipDirection;

@@ -8,6 +8,7 @@
 
 #include "LanguageFixture.h"
 #include "files/DrawingFile.h"
+#include "geometry/Direction.h"
 #include "sheets/DiagramTexts.h"
 #include "sheets/TeachingTexts.h"
 #include "teaching/AnswerCheck.h"
@@ -16,6 +17,8 @@
 
 namespace korvalen::testing {
 namespace {
+
+using enum Direction;
 
 using teaching::Explain;
 using teaching::SpecialCase;
@@ -70,18 +73,18 @@ ShownTexts ExplanationTexts(const teaching::Setting& setting) {
 
 // Between them the settings bring in every relation and every special case.
 const SettingCase kSettings[] = {
-    {"SameWay", {20, 'R', 50, 'R', 50}},
-    {"SameWayGentlerDip", {40, 'R', 10, 'R', 50}},
-    {"OppositeWays", {20, 'L', 45, 'R', 50}},
-    {"LevelGround", {0, 'R', 45, 'L', 50}},
-    {"Parallel", {30, 'R', 30, 'R', 50}},
-    {"BeyondBlock", {0, 'R', 3, 'R', 50}},
-    {"Vertical", {20, 'R', 90, 'R', 50}},
-    {"Horizontal", {20, 'L', 0, 'R', 50}},
-    {"Cliff", {90, 'L', 60, 'R', 50}},
-    {"ZeroThickness", {20, 'R', 50, 'R', 0}},
-    {"NegativeThickness", {20, 'R', 50, 'R', -50}},
-    {"SeenFromTheWest", {40, 'L', 50, 'R', 50}},
+    {"SameWay", {20, East, 50, East, 50}},
+    {"SameWayGentlerDip", {40, East, 10, East, 50}},
+    {"OppositeWays", {20, West, 45, East, 50}},
+    {"LevelGround", {0, East, 45, West, 50}},
+    {"Parallel", {30, East, 30, East, 50}},
+    {"BeyondBlock", {0, East, 3, East, 50}},
+    {"Vertical", {20, East, 90, East, 50}},
+    {"Horizontal", {20, West, 0, East, 50}},
+    {"Cliff", {90, West, 60, East, 50}},
+    {"ZeroThickness", {20, East, 50, East, 0}},
+    {"NegativeThickness", {20, East, 50, East, -50}},
+    {"SeenFromTheWest", {40, West, 50, East, 50}},
 };
 
 TEST(GermanExplanation, SettingsCoverEverySpecialCase) {
@@ -111,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, GermanExplanation, ::testing::ValuesIn(kSetti
 
 TEST(GermanExplanation, NumbersTakeTheDecimalComma) {
     UseLanguage(Language::German);
-    const teaching::Explanation e = Explain({20, 'R', 50, 'R', 50});
+    const teaching::Explanation e = Explain({20, East, 50, East, 50});
     EXPECT_EQ(TheoreticalWidthText(e),
               QString::fromUtf8("w = t / sin(δ − α) = 50 / sin(50° − 20°) = 100,00"));
     EXPECT_EQ(NumberText(-0.5), QString::fromUtf8("−0,50"));
@@ -121,11 +124,11 @@ TEST(GermanExplanation, NumbersTakeTheDecimalComma) {
 
 TEST(GermanPractice, ProblemsAndVerdictsAreTranslated) {
     teaching::Problem p;
-    p.Settings = {20, 'L', 45, 'R', 50};
+    p.Settings = {20, West, 45, East, 50};
     p.Given = 55.17;
     p.Answer = 50.0;
     teaching::Problem parallel;
-    parallel.Settings = {30, 'R', 30, 'R', 50};
+    parallel.Settings = {30, East, 30, East, 50};
     parallel.Given = 50.0;
     const QStringList untranslated = UntranslatedTexts([&] {
         teaching::Problem width = p;
@@ -154,7 +157,7 @@ TEST(GermanPractice, ProblemsAndVerdictsAreTranslated) {
 TEST(GermanValueTexts, LinesStatusCaptionsAndSummaryAreTranslated) {
     DiagramState state;
     state.SlopeAngle = 20;
-    state.SlopeDirection = 'L';
+    state.SlopeDirection = West;
     state.OutcropWidth = 57.7351;
     DiagramState horizontal = state;
     horizontal.SlopeAngle = 30;

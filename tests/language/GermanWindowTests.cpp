@@ -19,6 +19,7 @@
 
 #include "LanguageFixture.h"
 #include "files/EmbeddedResources.h"
+#include "geometry/Direction.h"
 #include "richtext/RtfReader.h"
 #include "ui/AboutBox.h"
 #include "ui/ExplanationWindow.h"
@@ -29,6 +30,8 @@
 
 namespace korvalen::testing {
 namespace {
+
+using enum Direction;
 
 const QString kDegree = QString(QChar(0x00B0));
 
@@ -119,9 +122,9 @@ TEST_F(GermanWindows, ExplanationAboutAndTermsWindowsHaveNoEnglishTextLeft) {
             CollectTexts(texts, windows->TermsWindow.get(), QStringLiteral("terms"));
             CollectTexts(texts, windows->Explanation.get(), QStringLiteral("start"));
             // Settings that bring in the other relations and the special cases' sentences.
-            SetThroughControls(20, 'R', 20, 'R');
+            SetThroughControls(20, East, 20, East);
             CollectTexts(texts, windows->Explanation.get(), QStringLiteral("parallel"));
-            SetThroughControls(30, 'L', 60, 'R');
+            SetThroughControls(30, West, 60, East);
             CollectTexts(texts, windows->Explanation.get(), QStringLiteral("opposite"));
         },
         {QStringLiteral("Explanation"), QStringLiteral("Copy all texts"),

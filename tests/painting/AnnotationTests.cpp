@@ -5,12 +5,16 @@
 
 #include "PaintingFixture.h"
 #include "files/SurfaceImage.h"
+#include "geometry/Direction.h"
 #include "geometry/Primitives.h"
 #include "geometry/ViewSide.h"
 #include "sheets/DiagramTexts.h"
+#include "support/DirectionPrinter.h"
 
 namespace korvalen::testing {
 namespace {
+
+using enum Direction;
 
 struct Label {
     TPoint anchor;
@@ -138,7 +142,7 @@ TEST_F(AnnotationTest, PanelUsesTheLocaleDecimalSeparator) {
     QLocale::setDefault(QLocale::c());
 }
 
-class FlatBedLabel : public AnnotationTest, public ::testing::WithParamInterface<char> {};
+class FlatBedLabel : public AnnotationTest, public ::testing::WithParamInterface<Direction> {};
 
 TEST_P(FlatBedLabel, ThicknessLabelIsTurnedAQuarter) {
     diagram.DipDirection = GetParam();
@@ -151,11 +155,11 @@ TEST_P(FlatBedLabel, ThicknessLabelIsTurnedAQuarter) {
     const TPoint q2{q1.X, q1.Y + 50};
     // A horizontal bed has no dip direction: it is labelled as drawn, dipping the way the
     // ground falls, whichever way it is said to dip.
-    const char drawn = DrawnDipDirection(diagram);
+    const Direction drawn = DrawnDipDirection(diagram);
     EXPECT_EQ(drawn, diagram.SlopeDirection);
     TPoint anchor = MidPoint(q1, q2);
-    anchor = drawn == 'R' ? MidPoint(q2, anchor) : MidPoint(q1, anchor);
-    const int angle = drawn == 'R' ? 90 : -90;
+    anchor = drawn == East ? MidPoint(q2, anchor) : MidPoint(q1, anchor);
+    const int angle = drawn == East ? 90 : -90;
     // Only count pixels near the thickness label, below the outcrop-width label (row 130).
     int near = 0;
     int nearTurned = 0;
@@ -171,7 +175,7 @@ TEST_P(FlatBedLabel, ThicknessLabelIsTurnedAQuarter) {
     EXPECT_EQ(nearTurned, near);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDirections, FlatBedLabel, ::testing::Values('L', 'R'));
+INSTANTIATE_TEST_SUITE_P(BothDirections, FlatBedLabel, ::testing::Values(West, East));
 
 // A bed placed through the middle of the ground (the dip gentler than the slope): pressing on
 // its section labels it, and the thickness line measures the true thickness across it.

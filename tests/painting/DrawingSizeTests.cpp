@@ -2,17 +2,20 @@
 #include <string>
 
 #include "PaintingFixture.h"
+#include "geometry/Direction.h"
 #include "ui/DrawingSize.h"
 
 namespace korvalen::testing {
 namespace {
 
+using enum Direction;
+
 struct Setting {
     std::string name;
     int slope;
-    char slopeDirection;
+    Direction slopeDirection;
     int dip;
-    char dipDirection;
+    Direction dipDirection;
 };
 
 void PrintTo(const Setting& setting, std::ostream* out) {
@@ -73,14 +76,14 @@ TEST_P(SmallestDrawing, HoldsTheBlockAndItsLabelsInsideTheFrame) {
 // there and runs below the block, which the frame step always places 10 pixels above the
 // bottom of the drawing: no size of drawing holds that line.)
 INSTANTIATE_TEST_SUITE_P(Settings, SmallestDrawing,
-                         ::testing::Values(Setting{"Defaults", 0, 'R', 90, 'R'},
-                                           Setting{"SteepBothRight", 76, 'R', 76, 'R'},
-                                           Setting{"SteepBothLeft", 50, 'L', 80, 'L'},
-                                           Setting{"SlopeUnderDipLeft", 30, 'L', 48, 'L'},
-                                           Setting{"LevelGroundGentleDipLeft", 0, 'L', 2, 'L'},
-                                           Setting{"GentleDipRightUnderSlope", 24, 'R', 22, 'R'},
-                                           Setting{"OppositeWays", 30, 'R', 60, 'L'},
-                                           Setting{"SteepGroundOppositeDip", 80, 'R', 30, 'L'}),
+                         ::testing::Values(Setting{"Defaults", 0, East, 90, East},
+                                           Setting{"SteepBothRight", 76, East, 76, East},
+                                           Setting{"SteepBothLeft", 50, West, 80, West},
+                                           Setting{"SlopeUnderDipLeft", 30, West, 48, West},
+                                           Setting{"LevelGroundGentleDipLeft", 0, West, 2, West},
+                                           Setting{"GentleDipRightUnderSlope", 24, East, 22, East},
+                                           Setting{"OppositeWays", 30, East, 60, West},
+                                           Setting{"SteepGroundOppositeDip", 80, East, 30, West}),
                          [](const auto& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -9,13 +9,17 @@
 #include "PaintingFixture.h"
 #include "geometry/BedConstruction.h"
 #include "geometry/BlockFrame.h"
+#include "geometry/Direction.h"
 #include "geometry/Primitives.h"
 #include "geometry/ViewSide.h"
 #include "render/Colors.h"
 #include "support/BlockOutline.h"
+#include "support/DirectionPrinter.h"
 
 namespace korvalen::testing {
 namespace {
+
+using enum Direction;
 
 constexpr TColor kCyan = RGB(0, 255, 255);
 constexpr TColor kHatchOverGreen = RGB(203, 220, 203);
@@ -121,7 +125,7 @@ TEST_F(PaintingTest, EveryFigureDrawnTwiceRestoresEveryPixel) {
     }
 }
 
-class SlopeRoundTrip : public PaintingTest, public ::testing::WithParamInterface<char> {};
+class SlopeRoundTrip : public PaintingTest, public ::testing::WithParamInterface<Direction> {};
 
 TEST_P(SlopeRoundTrip, DraggingTheSlopeUpAndBackEqualsAFreshPaint) {
     diagram.SlopeDirection = GetParam();
@@ -137,12 +141,12 @@ TEST_P(SlopeRoundTrip, DraggingTheSlopeUpAndBackEqualsAFreshPaint) {
     EXPECT_EQ(DifferingPixels(Picture(), fresh), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDirections, SlopeRoundTrip, ::testing::Values('L', 'R'));
+INSTANTIATE_TEST_SUITE_P(BothDirections, SlopeRoundTrip, ::testing::Values(West, East));
 
 struct Directions {
     const char* name;
-    char slope;
-    char dip;
+    Direction slope;
+    Direction dip;
 };
 
 void PrintTo(const Directions& directions, std::ostream* out) {
@@ -180,10 +184,10 @@ TEST_P(SlopePastTheDip, RebuildsTheBedAtEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DirectionPairs, SlopePastTheDip,
-                         ::testing::Values(Directions{"SameRight", 'R', 'R'},
-                                           Directions{"SameLeft", 'L', 'L'},
-                                           Directions{"SlopeRightDipLeft", 'R', 'L'},
-                                           Directions{"SlopeLeftDipRight", 'L', 'R'}),
+                         ::testing::Values(Directions{"SameRight", East, East},
+                                           Directions{"SameLeft", West, West},
+                                           Directions{"SlopeRightDipLeft", East, West},
+                                           Directions{"SlopeLeftDipRight", West, East}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PaintingTest, DipStepsKeepThePictureEqualToAFreshPaint) {
@@ -201,20 +205,20 @@ TEST_F(PaintingTest, DipStepsKeepThePictureEqualToAFreshPaint) {
 struct WestView {
     int Slope;
     int Dip;
-    char DipDirection;
+    Direction DipDirection;
     int Thickness;
 };
 
 void PrintTo(const WestView& v, std::ostream* out) {
-    *out << "Slope" << v.Slope << "WestDip" << v.Dip << v.DipDirection << "Thickness"
-         << v.Thickness;
+    *out << "Slope" << v.Slope << "WestDip" << v.Dip << DirectionLetter(v.DipDirection)
+         << "Thickness" << v.Thickness;
 }
 
 class WestViewPaint : public PaintingTest, public ::testing::WithParamInterface<WestView> {};
 
 TEST_P(WestViewPaint, IsTheMirrorImageOfTheMirroredSetting) {
     const WestView v = GetParam();
-    diagram.SlopeDirection = 'L';
+    diagram.SlopeDirection = West;
     diagram.SlopeAngle = v.Slope;
     diagram.DipDirection = v.DipDirection;
     diagram.DipAngle = v.Dip;
@@ -222,8 +226,8 @@ TEST_P(WestViewPaint, IsTheMirrorImageOfTheMirroredSetting) {
     FullPaint();
     EXPECT_TRUE(canvas.Mirrored());
     DiagramState mirrored = diagram;
-    mirrored.SlopeDirection = 'R';
-    mirrored.DipDirection = v.DipDirection == 'L' ? 'R' : 'L';
+    mirrored.SlopeDirection = East;
+    mirrored.DipDirection = v.DipDirection == West ? East : West;
     const QImage east = FreshFullPaint(mirrored, controls.width, controls.height);
     const QImage west = Picture();
     int differing = 0;
@@ -240,15 +244,15 @@ TEST_P(WestViewPaint, IsTheMirrorImageOfTheMirroredSetting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GroundFallingWest, WestViewPaint,
-                         ::testing::Values(WestView{27, 45, 'R', 50}, WestView{30, 60, 'L', 50},
-                                           WestView{45, 20, 'L', 50}, WestView{60, 30, 'R', 120},
-                                           WestView{89, 89, 'R', 50}),
+                         ::testing::Values(WestView{27, 45, East, 50}, WestView{30, 60, West, 50},
+                                           WestView{45, 20, West, 50}, WestView{60, 30, East, 120},
+                                           WestView{89, 89, East, 50}),
                          ::testing::PrintToStringParamName());
 
 // The slider takes the slope across 27 degrees west and back: the view turns, and every step
 // shows what a fresh full paint shows.
 TEST_F(PaintingTest, SlopeAcrossTheTurnOfTheViewEqualsAFreshPaint) {
-    diagram.SlopeDirection = 'L';
+    diagram.SlopeDirection = West;
     diagram.DipAngle = 50;
     diagram.SlopeAngle = 24;
     FullPaint();
@@ -260,7 +264,7 @@ TEST_F(PaintingTest, SlopeAcrossTheTurnOfTheViewEqualsAFreshPaint) {
 }
 
 TEST_F(PaintingTest, SlopeAcross27DegreesToTheLeftKeepsErasesMatched) {
-    diagram.SlopeDirection = 'L';
+    diagram.SlopeDirection = West;
     diagram.DipAngle = 80;
     FullPaint();
     for (int slope = 1; slope <= 35; ++slope) {
@@ -276,7 +280,7 @@ TEST_F(PaintingTest, SlopeAcross27DegreesToTheLeftKeepsErasesMatched) {
 struct SteepSlope {
     const char* name;
     int slope;
-    char direction;
+    Direction direction;
 };
 
 void PrintTo(const SteepSlope& steep, std::ostream* out) {
@@ -313,13 +317,13 @@ TEST_P(SteepSlopePaint, DrawsNothingWhereTheGroundCutTheBlockAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     CutBlocks, SteepSlopePaint,
-    ::testing::Values(SteepSlope{"Slope60Right", 60, 'R'}, SteepSlope{"Slope60Left", 60, 'L'},
-                      SteepSlope{"Slope70Right", 70, 'R'}, SteepSlope{"Slope70Left", 70, 'L'},
-                      SteepSlope{"Slope90Right", 90, 'R'}, SteepSlope{"Slope90Left", 90, 'L'}),
+    ::testing::Values(SteepSlope{"Slope60Right", 60, East}, SteepSlope{"Slope60Left", 60, West},
+                      SteepSlope{"Slope70Right", 70, East}, SteepSlope{"Slope70Left", 70, West},
+                      SteepSlope{"Slope90Right", 90, East}, SteepSlope{"Slope90Left", 90, West}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PaintingTest, BedDippingLeftHasNoSideSection) {
-    diagram.DipDirection = 'L';
+    diagram.DipDirection = West;
     diagram.DipAngle = 45;
     FullPaint();
     for (int y = 300; y < 520; ++y) {

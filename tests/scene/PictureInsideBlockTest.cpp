@@ -17,6 +17,7 @@
 
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "geometry/NumberText.h"
 #include "geometry/Primitives.h"
 #include "geometry/ViewSide.h"
@@ -30,6 +31,8 @@
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::int32_t kStep = 9;
@@ -152,12 +155,13 @@ TEST_P(PictureInsideBlock, HatchLinesAndLabelsStayOnTheBlock) {
     Canvas measure(c.Width, c.Height);
     int faults = 0;
     int pressed = 0;
-    for (const char slopeDirection : {'L', 'R'}) {
-        for (const char dipDirection : {'L', 'R'}) {
+    for (const Direction slopeDirection : {West, East}) {
+        for (const Direction dipDirection : {West, East}) {
             for (std::int32_t slope = 0; slope <= 90; slope += step) {
                 for (std::int32_t dip = 0; dip <= 90; dip += step) {
                     std::ostringstream name;
-                    name << "slope " << slope << slopeDirection << ", dip " << dip << dipDirection;
+                    name << "slope " << slope << DirectionLetter(slopeDirection) << ", dip " << dip
+                         << DirectionLetter(dipDirection);
                     FigureRequest request;
                     request.Width = c.Width;
                     request.Height = c.Height;
@@ -224,12 +228,13 @@ TEST_P(MagnifiedLabels, StayOnTheBlockAndApart) {
     measure.SetFont(font);
     int faults = 0;
     int pressed = 0;
-    for (const char slopeDirection : {'L', 'R'}) {
-        for (const char dipDirection : {'L', 'R'}) {
+    for (const Direction slopeDirection : {West, East}) {
+        for (const Direction dipDirection : {West, East}) {
             for (std::int32_t slope = 0; slope <= 90; slope += 2 * kStep) {
                 for (std::int32_t dip = 0; dip <= 90; dip += 2 * kStep) {
                     std::ostringstream name;
-                    name << "slope " << slope << slopeDirection << ", dip " << dip << dipDirection;
+                    name << "slope " << slope << DirectionLetter(slopeDirection) << ", dip " << dip
+                         << DirectionLetter(dipDirection);
                     FigureRequest request;
                     request.Width = kWidth;
                     request.Height = kHeight;

@@ -3,25 +3,29 @@
 // that is current, and the pen the labels of a press take.
 #include <gtest/gtest.h>
 
+#include "geometry/Direction.h"
 #include "render/Canvas.h"
 #include "render/Colors.h"
 #include "scene/DiagramScene.h"
+#include "support/DirectionPrinter.h"
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 TEST(SceneSteps, DirectionGroupFollowsWhatTheSliderSets) {
     DiagramScene scene(800, 640);
     scene.Paint();
     scene.ChooseSliderTarget(SliderTarget::Dip);
-    scene.ChooseDirection('L');
+    scene.ChooseDirection(West);
     EXPECT_EQ(scene.Texts().DirectionCaption, "Set Dip Direction");
-    EXPECT_EQ(scene.Controls().Direction, 'L');
+    EXPECT_EQ(scene.Controls().Direction, West);
     EXPECT_TRUE(scene.Controls().DipLineEnabled);
     EXPECT_FALSE(scene.Controls().SlopeLineEnabled);
     scene.ChooseSliderTarget(SliderTarget::Slope);
     EXPECT_EQ(scene.Texts().DirectionCaption, "Set Slope Direction");
-    EXPECT_EQ(scene.Controls().Direction, 'R');
+    EXPECT_EQ(scene.Controls().Direction, East);
     EXPECT_EQ(scene.Controls().SliderPosition, 0);
 }
 

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
 #include "support/FigureRequests.h"
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 // Request, WithSteps, WithPress, WithWidth.
 using namespace korvalen::testing;
@@ -43,9 +46,10 @@ std::optional<EntryRefusal> StepByStep(DiagramScene& scene, const FigureRequest&
 }
 
 std::string Describe(const FigureRequest& r) {
-    return "slope " + std::to_string(r.Slope) + r.SlopeDirection + ", dip " +
-           std::to_string(r.Dip) + r.DipDirection + ", thickness " + std::to_string(r.Thickness) +
-           ", " + std::to_string(r.Width) + "x" + std::to_string(r.Height);
+    return "slope " + std::to_string(r.Slope) + DirectionLetter(r.SlopeDirection) + ", dip " +
+           std::to_string(r.Dip) + DirectionLetter(r.DipDirection) + ", thickness " +
+           std::to_string(r.Thickness) + ", " + std::to_string(r.Width) + "x" +
+           std::to_string(r.Height);
 }
 
 // Expects both scenes to show the same thing; `what` names the case in a failure.
@@ -81,8 +85,8 @@ void ExpectBothWaysAgree(const FigureRequest& request) {
 
 struct Directions {
     const char* name;
-    char slope;
-    char dip;
+    Direction slope;
+    Direction dip;
 };
 
 void PrintTo(const Directions& d, std::ostream* out) {
@@ -136,10 +140,10 @@ TEST_P(SettingGrid, SliderLeftOnTheSlopeAgreesToo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingGrid,
-                         ::testing::Values(Directions{"BothEast", 'R', 'R'},
-                                           Directions{"BothWest", 'L', 'L'},
-                                           Directions{"SlopeWestDipEast", 'L', 'R'},
-                                           Directions{"SlopeEastDipWest", 'R', 'L'}),
+                         ::testing::Values(Directions{"BothEast", East, East},
+                                           Directions{"BothWest", West, West},
+                                           Directions{"SlopeWestDipEast", West, East},
+                                           Directions{"SlopeEastDipWest", East, West}),
                          [](const ::testing::TestParamInfo<Directions>& directions) {
                              return std::string(directions.param.name);
                          });
@@ -157,21 +161,23 @@ void PrintTo(const Figure& figure, std::ostream* out) {
 
 const std::vector<Figure>& Figures() {
     static const std::vector<Figure> figures = {
-        {"TypedWidth", WithWidth(Request(10, 'R', 55, 'R'), "87.5")},
-        {"TypedWidthOnLevelGround", WithWidth(Request(0, 'L', 30, 'R'), "120")},
-        {"WidthNotANumberKeepsTheThickness", WithWidth(Request(20, 'L', 40, 'R', 70), "abc")},
-        {"WidthWhoseThicknessDoesNotFit", WithWidth(Request(20, 'R', 60, 'L'), "1e300")},
-        {"AnglesBeyondTheSlider", Request(120, 'R', -5, 'L')},
-        {"DirectionsOtherThanWestAreEast", Request(20, 'x', 50, 'y')},
+        {"TypedWidth", WithWidth(Request(10, East, 55, East), "87.5")},
+        {"TypedWidthOnLevelGround", WithWidth(Request(0, West, 30, East), "120")},
+        {"WidthNotANumberKeepsTheThickness", WithWidth(Request(20, West, 40, East, 70), "abc")},
+        {"WidthWhoseThicknessDoesNotFit", WithWidth(Request(20, East, 60, West), "1e300")},
+        {"AnglesBeyondTheSlider", Request(120, East, -5, West)},
+        {"DirectionsOtherThanWestAreEast",
+         Request(20, DirectionFromLetterOrEast('x'), 50, DirectionFromLetterOrEast('y'))},
         {"SlopeThenDipSteps",
-         WithSteps(Request(10, 'R', 40, 'R'),
+         WithSteps(Request(10, East, 40, East),
                    {{false, 12}, {false, 30}, {true, 70}, {true, 38}, {false, 5}})},
         {"StepsAcrossTheHiddenTopFace",
-         WithSteps(Request(20, 'L', 50, 'L'), {{false, 27}, {false, 26}, {true, 89}, {false, 40}})},
-        {"PressOnTheBed", WithPress(Request(20, 'R', 50, 'R'), 215, 300)},
-        {"PressBesideTheBed", WithPress(Request(20, 'L', 50, 'R'), 30, 30)},
+         WithSteps(Request(20, West, 50, West),
+                   {{false, 27}, {false, 26}, {true, 89}, {false, 40}})},
+        {"PressOnTheBed", WithPress(Request(20, East, 50, East), 215, 300)},
+        {"PressBesideTheBed", WithPress(Request(20, West, 50, East), 30, 30)},
         {"StepsThenPressOnASmallDrawing",
-         WithPress(WithSteps(Request(15, 'R', 65, 'L', 60, 640, 480), {{true, 70}, {false, 18}}),
+         WithPress(WithSteps(Request(15, East, 65, West, 60, 640, 480), {{true, 70}, {false, 18}}),
                    300, 260)},
     };
     return figures;
@@ -188,7 +194,7 @@ TEST_P(SpecialFigure, AgreesOnASceneAlreadyUsed) {
     // a press and its release, with the slider left setting the slope.
     const FigureRequest& request = GetParam().request;
     const FigureRequest before = WithPress(
-        WithSteps(WithWidth(Request(35, 'L', 20, 'L', 50, request.Width, request.Height), "64"),
+        WithSteps(WithWidth(Request(35, West, 20, West, 50, request.Width, request.Height), "64"),
                   {{true, 75}, {false, 8}}),
         200, 280);
     DiagramScene atOnce(request.Width, request.Height);

@@ -12,6 +12,7 @@
 
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "render/Canvas.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
@@ -19,6 +20,8 @@
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 std::vector<std::uint32_t> PixelsOf(const DiagramScene& scene) {
     const std::uint32_t* p = scene.Pixels();
@@ -54,13 +57,13 @@ std::vector<Step> Lesson() {
     for (const int slope : {5, 30, 31, 60, 89, 90, 0}) {
         add("slope " + std::to_string(slope), [=](S& s) { return s.SetSliderPosition(slope); });
     }
-    add("slope to the west", [](S& s) { return s.ChooseDirection('L'); });
+    add("slope to the west", [](S& s) { return s.ChooseDirection(West); });
     add("slope 40", [](S& s) { return s.SetSliderPosition(40); });
     add("dip", [](S& s) { return s.ChooseSliderTarget(SliderTarget::Dip); });
     for (const int dip : {80, 45, 41, 10, 0, 1}) {
         add("dip " + std::to_string(dip), [=](S& s) { return s.SetSliderPosition(dip); });
     }
-    add("dip to the west", [](S& s) { return s.ChooseDirection('L'); });
+    add("dip to the west", [](S& s) { return s.ChooseDirection(West); });
     add(
         "press", [](S& s) { return s.Press(400, 400); }, true);
     add(
@@ -84,7 +87,7 @@ std::vector<Step> Lesson() {
     add("problem closed", [](S& s) { return s.ClearProblemLabels(); });
     add("smaller", [](S& s) { return s.Resize(640, 500); });
     add("dip 70", [](S& s) { return s.SetSliderPosition(70); });
-    add("dip to the east", [](S& s) { return s.ChooseDirection('R'); });
+    add("dip to the east", [](S& s) { return s.ChooseDirection(East); });
     return steps;
 }
 

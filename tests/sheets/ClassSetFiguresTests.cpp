@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/Direction.h"
 #include "sheets/ProblemFigure.h"
 #include "teaching/Explanation.h"
 #include "teaching/ProblemKinds.h"
@@ -54,10 +55,10 @@ TEST_P(ClassSetFigures, ShowTheOutcropAndTheWholeLegend) {
                 blue += (pixel & 0xffffffU) == 0x0000ffU ? 1 : 0;
             }
         }
-        const std::string where = "problem " + std::to_string(i + 1) + " of student " +
-                                  std::to_string(i / 6 + 1) + ", slope " +
-                                  std::to_string(p.Settings.Slope) + p.Settings.SlopeDirection +
-                                  ", dip " + std::to_string(p.Settings.Dip);
+        const std::string where =
+            "problem " + std::to_string(i + 1) + " of student " + std::to_string(i / 6 + 1) +
+            ", slope " + std::to_string(p.Settings.Slope) +
+            DirectionLetter(p.Settings.SlopeDirection) + ", dip " + std::to_string(p.Settings.Dip);
         if (e.MeasuredWidth >= 8.0) {
             EXPECT_GT(outcrop, 0) << "no outcrop to measure, " << where;
             ++checked;

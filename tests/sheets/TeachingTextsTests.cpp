@@ -7,6 +7,7 @@
 #include <string>
 
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "sheets/DiagramTexts.h"
 #include "sheets/MapProblemTexts.h"
 #include "sheets/TeachingTexts.h"
@@ -17,6 +18,8 @@
 namespace korvalen {
 namespace {
 
+using enum Direction;
+
 using teaching::Explain;
 
 QString Utf8(const char* text) {
@@ -25,12 +28,12 @@ QString Utf8(const char* text) {
 
 // The numbers land in the right places of each sentence, with their own symbols.
 TEST(TeachingTexts, FormulasCarryTheSettingsNumbers) {
-    const teaching::Explanation gentle = Explain({40, 'R', 10, 'R', 50});
+    const teaching::Explanation gentle = Explain({40, East, 10, East, 50});
     EXPECT_EQ(RelationFormulaText(gentle), Utf8("Same direction: t = w · |sin(δ − α)|"));
     EXPECT_EQ(TheoreticalWidthText(gentle),
               Utf8("w = t / |sin(δ − α)| = 50 / |sin(10° − 40°)| = 100.00"));
 
-    const teaching::Explanation beyond = Explain({0, 'R', 3, 'R', 50});
+    const teaching::Explanation beyond = Explain({0, East, 3, East, 50});
     const QString shown = NumberText(beyond.MeasuredWidth);
     EXPECT_EQ(MapWidthText(beyond), Utf8("Map width h = w · cos α = %1 · cos 0° = %1").arg(shown));
     EXPECT_EQ(
@@ -41,7 +44,7 @@ TEST(TeachingTexts, FormulasCarryTheSettingsNumbers) {
                                "only the part on the block; the full width is 955.37.")
                               .arg(shown)});
 
-    const teaching::Explanation negative = Explain({0, 'R', 45, 'R', -50});
+    const teaching::Explanation negative = Explain({0, East, 45, East, -50});
     EXPECT_EQ(TheoreticalWidthText(negative), Utf8("w = |t| / sin δ = 50 / sin 45° = 70.71"));
     EXPECT_EQ(VerticalThicknessText(negative),
               Utf8("Vertical thickness v = |t| / cos δ = 50 / cos 45° = 70.71"));
@@ -49,7 +52,7 @@ TEST(TeachingTexts, FormulasCarryTheSettingsNumbers) {
               Utf8("Measured on the diagram: 70.00 (whole-pixel construction: −0.71)"));
     EXPECT_TRUE(SpecialCaseTexts(negative).front().contains(QStringLiteral("50 thick")));
 
-    const teaching::Explanation cliff = Explain({90, 'L', 90, 'R', 50});
+    const teaching::Explanation cliff = Explain({90, West, 90, East, 50});
     EXPECT_EQ(TheoreticalWidthText(cliff),
               Utf8("w = t / sin(δ + α) = 50 / sin(90° + 90°): sin 180° = 0, no finite width"));
     EXPECT_EQ(SpecialCaseTexts(cliff).size(), 3);
@@ -57,7 +60,7 @@ TEST(TeachingTexts, FormulasCarryTheSettingsNumbers) {
 
 TEST(TeachingTexts, ProblemsAndVerdicts) {
     teaching::Problem p;
-    p.Settings = {20, 'L', 45, 'R', 50};
+    p.Settings = {20, West, 45, East, 50};
     p.Find = teaching::ProblemKind::TrueThickness;
     p.Given = 55.17;
     p.Answer = 50.0;
@@ -79,7 +82,7 @@ TEST(TeachingTexts, ProblemsAndVerdicts) {
 // in mid-sentence.
 TEST(TeachingTexts, MapKindsUseTheNotationOfTheOtherKinds) {
     teaching::Problem fromMap;
-    fromMap.Settings = {5, 'L', 64, 'R', 42};
+    fromMap.Settings = {5, West, 64, East, 42};
     fromMap.Find = teaching::ProblemKind::ThicknessFromMap;
     fromMap.Given = 119.09;
     fromMap.AlsoGiven = 80.33;
@@ -89,7 +92,7 @@ TEST(TeachingTexts, MapKindsUseTheNotationOfTheOtherKinds) {
                    "Δz = 80.33 apart in height. Find the true thickness t."));
 
     teaching::Problem toMap;
-    toMap.Settings = {20, 'R', 50, 'R', 50};
+    toMap.Settings = {20, East, 50, East, 50};
     toMap.Find = teaching::ProblemKind::MapWidth;
     toMap.Given = 50.0;
     toMap.Answer = 93.97;
@@ -153,14 +156,14 @@ QStringList SaidOf(const teaching::Setting& s) {
 // setting holds, on level ground, on gentle and steep slopes either way, and on a cliff.
 TEST(TeachingTexts, AHorizontalBedIsDescribedWithoutADipDirection) {
     for (const std::int32_t slope : {0, 10, 26, 27, 60, 90}) {
-        for (const char slopeDirection : {'L', 'R'}) {
-            const teaching::Setting west{slope, slopeDirection, 0, 'L', 50};
-            const teaching::Setting east{slope, slopeDirection, 0, 'R', 50};
-            SCOPED_TRACE(testing::Message() << "slope " << slope << slopeDirection);
+        for (const Direction slopeDirection : {West, East}) {
+            const teaching::Setting west{slope, slopeDirection, 0, West, 50};
+            const teaching::Setting east{slope, slopeDirection, 0, East, 50};
+            SCOPED_TRACE(testing::Message() << "slope " << slope << DirectionLetter(slopeDirection));
             EXPECT_EQ(SaidOf(west), SaidOf(east));
         }
     }
-    const teaching::Explanation horizontal = Explain({20, 'L', 0, 'R', 50});
+    const teaching::Explanation horizontal = Explain({20, West, 0, East, 50});
     EXPECT_EQ(RelationKindText(horizontal), Utf8("A horizontal bed: no dip direction"));
     EXPECT_EQ(RelationFormulaText(horizontal), Utf8("Horizontal bed: t = w · sin α"));
     // 50 / sin 20°.
@@ -168,13 +171,13 @@ TEST(TeachingTexts, AHorizontalBedIsDescribedWithoutADipDirection) {
     EXPECT_EQ(MapFormulaText(horizontal),
               Utf8("Map form, horizontal bed: t = h · sin δ + Δz · cos δ"));
     // A dipping bed keeps its direction.
-    EXPECT_NE(SaidOf({20, 'L', 1, 'L', 50}), SaidOf({20, 'L', 1, 'R', 50}));
+    EXPECT_NE(SaidOf({20, West, 1, West, 50}), SaidOf({20, West, 1, East, 50}));
 }
 
 struct ViewCase {
     const char* name;
     std::int32_t slope;
-    char slopeDirection;
+    Direction slopeDirection;
     bool fromWest;
 };
 
@@ -188,7 +191,7 @@ class ViewSide : public testing::TestWithParam<ViewCase> {};
 // printed line name only the view from the west, the usual one being from the east.
 TEST_P(ViewSide, IsSaidWhereTheBlockIsSeenFromTheWest) {
     const ViewCase& c = GetParam();
-    const teaching::Setting s{c.slope, c.slopeDirection, 45, 'R', 50};
+    const teaching::Setting s{c.slope, c.slopeDirection, 45, East, 50};
     EXPECT_EQ(ViewSideText(s),
               c.fromWest ? Utf8("Block seen from the west (the ground slopes west by 27° or more)")
                          : Utf8("Block seen from the east"));
@@ -210,9 +213,10 @@ TEST_P(ViewSide, IsSaidWhereTheBlockIsSeenFromTheWest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slopes, ViewSide,
-    testing::Values(ViewCase{"Level", 0, 'L', false}, ViewCase{"WestJustBelow", 26, 'L', false},
-                    ViewCase{"WestFromWhere", 27, 'L', true}, ViewCase{"WestCliff", 90, 'L', true},
-                    ViewCase{"EastSteep", 60, 'R', false}, ViewCase{"EastCliff", 90, 'R', false}),
+    testing::Values(ViewCase{"Level", 0, West, false}, ViewCase{"WestJustBelow", 26, West, false},
+                    ViewCase{"WestFromWhere", 27, West, true},
+                    ViewCase{"WestCliff", 90, West, true}, ViewCase{"EastSteep", 60, East, false},
+                    ViewCase{"EastCliff", 90, East, false}),
     [](const testing::TestParamInfo<ViewCase>& param) { return std::string(param.param.name); });
 
 // The first problem of seed 1247 (mixed): made from t = 39, stating w = 40.78, whose answer

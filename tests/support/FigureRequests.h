@@ -5,13 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/Direction.h"
 #include "scene/FigureRequest.h"
 
 // Figure requests for tables of cases: a setting, then what is added to it.
 namespace korvalen::testing {
 
-inline FigureRequest Request(std::int32_t slope, char slopeDirection, std::int32_t dip,
-                             char dipDirection, std::int32_t thickness = 50,
+inline FigureRequest Request(std::int32_t slope, Direction slopeDirection, std::int32_t dip,
+                             Direction dipDirection, std::int32_t thickness = 50,
                              std::int32_t width = 800, std::int32_t height = 640) {
     FigureRequest request;
     request.Width = width;

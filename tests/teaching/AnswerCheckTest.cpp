@@ -4,10 +4,13 @@
 #include <cmath>
 #include <optional>
 
+#include "geometry/Direction.h"
 #include "teaching/AnswerCheck.h"
 
 namespace korvalen::teaching {
 namespace {
+
+using enum Direction;
 
 Problem Asking(std::optional<double> answer) {
     Problem p;
@@ -141,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 // made from counts too.
 TEST(AnswerCheck, SeedsProblemCountsTheThicknessItWasMadeFrom) {
     const Problem p = GenerateProblems(1247, 1, ProblemOptions(Difficulty::Mixed, false)).front();
-    ASSERT_EQ(p.Settings, (Setting{30, 'R', 43, 'L', 39}));
+    ASSERT_EQ(p.Settings, (Setting{30, East, 43, West, 39}));
     ASSERT_EQ(p.Find, ProblemKind::TrueThickness);
     EXPECT_EQ(p.Given, 40.78);
     EXPECT_NEAR(*p.Answer, kFromShownWidth, 1e-12);

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "TeachingPrinters.h"
+#include "geometry/Direction.h"
 #include "teaching/Explanation.h"
 
 namespace korvalen::teaching {
 namespace {
+
+using enum Direction;
 
 double Radians(double degrees) {
     return degrees * std::numbers::pi / 180.0;
@@ -86,41 +89,49 @@ TEST_P(ExplainTable, NumbersFollowTheRelation) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, ExplainTable,
     testing::Values(
-        ExplainCase{"SameWay", {20, 'R', 50, 'R', 50}, "same", 30, false, {}},
-        ExplainCase{"SameWayLeft", {20, 'L', 45, 'L', 50}, "same", 25, false, {}},
-        ExplainCase{"Opposite", {20, 'L', 45, 'R', 50}, "opposite", 65, false, {}},
-        ExplainCase{"Level", {0, 'L', 60, 'R', 50}, "level", 60, false, {}},
-        ExplainCase{"DipGentlerThanSlope", {40, 'R', 10, 'R', 50}, "same", 30, true, {}, true},
+        ExplainCase{"SameWay", {20, East, 50, East, 50}, "same", 30, false, {}},
+        ExplainCase{"SameWayLeft", {20, West, 45, West, 50}, "same", 25, false, {}},
+        ExplainCase{"Opposite", {20, West, 45, East, 50}, "opposite", 65, false, {}},
+        ExplainCase{"Level", {0, West, 60, East, 50}, "level", 60, false, {}},
+        ExplainCase{"DipGentlerThanSlope", {40, East, 10, East, 50}, "same", 30, true, {}, true},
         ExplainCase{
-            "DipEqualToSlope", {30, 'R', 30, 'R', 50}, "same", std::nullopt, false, {"parallel"}},
-        ExplainCase{"VerticalBed", {20, 'R', 90, 'R', 50}, "same", 70, false, {"vertical"}},
+            "DipEqualToSlope", {30, East, 30, East, 50}, "same", std::nullopt, false, {"parallel"}},
+        ExplainCase{"VerticalBed", {20, East, 90, East, 50}, "same", 70, false, {"vertical"}},
         ExplainCase{
-            "VerticalBedOpposite", {20, 'L', 90, 'R', 50}, "opposite", 110, false, {"vertical"}},
-        ExplainCase{
-            "HorizontalBedOnASlope", {20, 'R', 0, 'L', 50}, "opposite", 20, false, {"horizontal"}},
+            "VerticalBedOpposite", {20, West, 90, East, 50}, "opposite", 110, false, {"vertical"}},
+        ExplainCase{"HorizontalBedOnASlope",
+                    {20, East, 0, West, 50},
+                    "opposite",
+                    20,
+                    false,
+                    {"horizontal"}},
         ExplainCase{"HorizontalBedOnLevelGround",
-                    {0, 'R', 0, 'R', 50},
+                    {0, East, 0, East, 50},
                     "level",
                     std::nullopt,
                     false,
                     {"parallel", "horizontal"}},
-        ExplainCase{"Cliff", {90, 'R', 30, 'L', 50}, "opposite", 120, false, {"cliff"}},
+        ExplainCase{"Cliff", {90, East, 30, West, 50}, "opposite", 120, false, {"cliff"}},
         ExplainCase{"VerticalBedInACliff",
-                    {90, 'L', 90, 'R', 50},
+                    {90, West, 90, East, 50},
                     "opposite",
                     std::nullopt,
                     false,
                     {"parallel", "vertical", "cliff"}},
         ExplainCase{"GentleDipReachesPastTheBlock",
-                    {0, 'R', 3, 'R', 50},
+                    {0, East, 3, East, 50},
                     "level",
                     3,
                     false,
                     {"beyond-block"}},
-        ExplainCase{
-            "ThicknessZero", {20, 'R', 50, 'R', 0}, "same", 30, false, {"thickness-not-positive"}},
+        ExplainCase{"ThicknessZero",
+                    {20, East, 50, East, 0},
+                    "same",
+                    30,
+                    false,
+                    {"thickness-not-positive"}},
         ExplainCase{"ThicknessNegative",
-                    {0, 'R', 45, 'R', -50},
+                    {0, East, 45, East, -50},
                     "level",
                     45,
                     false,
@@ -130,23 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
 // Widths the construction is known to measure in the renderer's 800 x 640 drawing.
 TEST(Explain, MeasuredWidthIsTheDiagramsWholePixelWidth) {
     EXPECT_EQ(Explain({}).MeasuredWidth, 50.0);
-    const Explanation same = Explain({20, 'R', 45, 'R', 50});
+    const Explanation same = Explain({20, East, 45, East, 50});
     EXPECT_NEAR(same.MeasuredWidth, 117.047, 0.001);
     EXPECT_NEAR(*same.TheoreticalWidth, 118.31, 0.005);
-    EXPECT_NEAR(Explain({20, 'R', 45, 'L', 50}).MeasuredWidth, 55.03, 0.005);
+    EXPECT_NEAR(Explain({20, East, 45, West, 50}).MeasuredWidth, 55.03, 0.005);
     // Thickness 0: the contacts coincide.
-    EXPECT_EQ(Explain({20, 'R', 50, 'R', 0}).MeasuredWidth, 0.0);
+    EXPECT_EQ(Explain({20, East, 50, East, 0}).MeasuredWidth, 0.0);
 }
 
 TEST(Explain, NegativeThicknessIsExplainedByItsSize) {
-    const Explanation negative = Explain({0, 'R', 45, 'R', -50});
-    const Explanation positive = Explain({0, 'R', 45, 'R', 50});
+    const Explanation negative = Explain({0, East, 45, East, -50});
+    const Explanation positive = Explain({0, East, 45, East, 50});
     EXPECT_EQ(negative.ThicknessUsed, 50);
     EXPECT_EQ(negative.TheoreticalWidth, positive.TheoreticalWidth);
     EXPECT_EQ(negative.VerticalThickness, positive.VerticalThickness);
     EXPECT_EQ(negative.MeasuredWidth, 70.0);
     // The most negative thickness has a size too.
-    EXPECT_EQ(Explain({0, 'R', 45, 'R', INT32_MIN}).ThicknessUsed, 2147483648);
+    EXPECT_EQ(Explain({0, East, 45, East, INT32_MIN}).ThicknessUsed, 2147483648);
 }
 
 }  // namespace

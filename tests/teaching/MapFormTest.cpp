@@ -7,11 +7,14 @@
 #include <numbers>
 
 #include "TeachingPrinters.h"
+#include "geometry/Direction.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
 
 namespace korvalen::teaching {
 namespace {
+
+using enum Direction;
 
 double Radians(int degrees) {
     return degrees * std::numbers::pi / 180.0;
@@ -68,13 +71,13 @@ TEST_P(MapForm, AgreesWithTheSlopeFormAndTheKindsAnswersFollowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, MapForm,
-                         testing::Values(MapCase{"OppositeWays", {20, 'L', 50, 'R', 50}},
-                                         MapCase{"OppositeWaysSteep", {35, 'R', 80, 'L', 64}},
-                                         MapCase{"SameWayDipSteeper", {20, 'R', 60, 'R', 50}},
-                                         MapCase{"SameWayDipGentler", {40, 'L', 15, 'L', 30}},
-                                         MapCase{"LevelGround", {0, 'R', 45, 'L', 70}},
-                                         MapCase{"VerticalBed", {25, 'R', 90, 'R', 40}},
-                                         MapCase{"HorizontalBed", {30, 'L', 0, 'R', 20}}),
+                         testing::Values(MapCase{"OppositeWays", {20, West, 50, East, 50}},
+                                         MapCase{"OppositeWaysSteep", {35, East, 80, West, 64}},
+                                         MapCase{"SameWayDipSteeper", {20, East, 60, East, 50}},
+                                         MapCase{"SameWayDipGentler", {40, West, 15, West, 30}},
+                                         MapCase{"LevelGround", {0, East, 45, West, 70}},
+                                         MapCase{"VerticalBed", {25, East, 90, East, 40}},
+                                         MapCase{"HorizontalBed", {30, West, 0, East, 20}}),
                          [](const testing::TestParamInfo<MapCase>& param) {
                              return param.param.name;
                          });
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, MapForm,
 // A bed parallel to the ground has no finite width, so neither a map width to ask for nor
 // one to start from.
 TEST(MapForm, ParallelBedHasNoMapWidth) {
-    const Setting s{30, 'R', 30, 'R', 50};
+    const Setting s{30, East, 30, East, 50};
     EXPECT_FALSE(StatedValue(s, Quantity::MapWidth).has_value());
     Problem p;
     p.Settings = s;

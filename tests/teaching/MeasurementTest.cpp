@@ -6,12 +6,15 @@
 #include "geometry/BedConstruction.h"
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "teaching/Explanation.h"
 #include "teaching/Measurement.h"
 #include "teaching/WidthPlot.h"
 
 namespace korvalen::teaching {
 namespace {
+
+using enum Direction;
 
 // The diagram a full paint of the setting builds from the start-up state.
 DiagramState Painted(const Setting& s, ImageSize image) {
@@ -46,25 +49,25 @@ TEST_P(MeasureOverDipsTable, EveryDipMeasuresWhatItsFullPaintMeasures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, MeasureOverDipsTable,
-    testing::Values(SweepCase{"LevelRight", {0, 'R', 0, 'R', 50}, {800, 640}},
-                    SweepCase{"SameWayLeft", {20, 'L', 0, 'L', 50}, {800, 640}},
-                    SweepCase{"OppositeThick", {35, 'R', 0, 'L', 120}, {1024, 768}},
-                    SweepCase{"CliffNarrowImage", {90, 'R', 0, 'R', 50}, {300, 200}}),
+    testing::Values(SweepCase{"LevelRight", {0, East, 0, East, 50}, {800, 640}},
+                    SweepCase{"SameWayLeft", {20, West, 0, West, 50}, {800, 640}},
+                    SweepCase{"OppositeThick", {35, East, 0, West, 120}, {1024, 768}},
+                    SweepCase{"CliffNarrowImage", {90, East, 0, East, 50}, {300, 200}}),
     [](const testing::TestParamInfo<SweepCase>& param) { return param.param.name; });
 
 // The block shows only part of an outcrop wider than the ground surface's front edge (the
 // whole edge), and of a bed parallel to the ground.
 TEST(Measurement, ReachesPastTheBlockWhereTheOutcropIsWiderThanTheEdge) {
-    EXPECT_FALSE(MeasureOutcrop({0, 'R', 90, 'R', 50}, {}).ReachesPastBlock);
-    EXPECT_FALSE(MeasureOutcrop({20, 'R', 45, 'R', 50}, {}).ReachesPastBlock);
+    EXPECT_FALSE(MeasureOutcrop({0, East, 90, East, 50}, {}).ReachesPastBlock);
+    EXPECT_FALSE(MeasureOutcrop({20, East, 45, East, 50}, {}).ReachesPastBlock);
     // Slope and dip opposite ways, the dip gentle: 134 pixels, placed again on the block.
-    EXPECT_FALSE(MeasureOutcrop({20, 'L', 2, 'R', 50}, {}).ReachesPastBlock);
+    EXPECT_FALSE(MeasureOutcrop({20, West, 2, East, 50}, {}).ReachesPastBlock);
     // Dip 1 on level ground: 2865 pixels by the relation, the whole edge on the block.
-    const Measurement gentle = MeasureOutcrop({0, 'R', 1, 'R', 50}, {});
+    const Measurement gentle = MeasureOutcrop({0, East, 1, East, 50}, {});
     EXPECT_TRUE(gentle.ReachesPastBlock);
     EXPECT_FALSE(gentle.AlongGround);
     EXPECT_EQ(gentle.Width, 500.0);
-    const Measurement parallel = MeasureOutcrop({30, 'L', 30, 'L', 50}, {});
+    const Measurement parallel = MeasureOutcrop({30, West, 30, West, 50}, {});
     EXPECT_FALSE(parallel.ReachesPastBlock);
     EXPECT_TRUE(parallel.AlongGround);
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "TeachingPrinters.h"
+#include "geometry/Direction.h"
 #include "geometry/NumberText.h"
 #include "teaching/PracticeRound.h"
 
 namespace korvalen::teaching {
 namespace {
+
+using enum Direction;
 
 const ProblemOptions kOrdinary{Difficulty::Mixed, false, {}};
 
@@ -97,9 +100,10 @@ TEST(PracticeRound, RoundWithAnEndRecordsEachProblemAsCsv) {
         const Problem& p = problems[i];
         const Setting& s = p.Settings;
         return std::to_string(i + 1) + "," + std::string(FindKey(p.Find)) + "," +
-               std::to_string(s.Slope) + "," + s.SlopeDirection + "," + std::to_string(s.Dip) +
-               "," + s.DipDirection + "," + std::to_string(s.Thickness) + "," +
-               FormatTwoDecimals(p.Given) + ",," + rest + "," + FormatTwoDecimals(*p.Answer);
+               std::to_string(s.Slope) + "," + DirectionLetter(s.SlopeDirection) + "," +
+               std::to_string(s.Dip) + "," + DirectionLetter(s.DipDirection) + "," +
+               std::to_string(s.Thickness) + "," + FormatTwoDecimals(p.Given) + ",," + rest + "," +
+               FormatTwoDecimals(*p.Answer);
     };
     const std::string expected =
         "seed,difficulty,kind,special cases,problems,right\n"
@@ -115,7 +119,7 @@ TEST(PracticeRound, RoundWithAnEndRecordsEachProblemAsCsv) {
 TEST(RoundRecord, AHorizontalBedHasNoDipDirection) {
     ProblemRecord record;
     record.Number = 1;
-    record.Asked.Settings = {20, 'R', 0, 'L', 50};
+    record.Asked.Settings = {20, East, 0, West, 50};
     record.Asked.Given = 50.0;
     record.Asked.Answer = 146.19;
     const std::string csv = RoundCsv(3, {Difficulty::Mixed, true, {}}, 1, {record});

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "TeachingPrinters.h"
+#include "geometry/Direction.h"
 #include "teaching/Problems.h"
 
 namespace korvalen::teaching {
 namespace {
+
+using enum Direction;
 
 TEST(PortableRandom, FollowsTheStandardEngineAndStaysInRange) {
     // The standard fixes mt19937's first output for seed 5489: 3499211612.
@@ -40,12 +43,12 @@ TEST(ProblemGenerator, SameSeedSameProblemsAnotherSeedOthers) {
 // The draws are fixed by the documented algorithm, so these hold on every platform.
 TEST(ProblemGenerator, FirstProblemsOfASeedArePinned) {
     const std::vector<Problem> level = GenerateProblems(1, 2, {Difficulty::LevelGround, false, {}});
-    EXPECT_EQ(level[0].Settings, (Setting{0, 'R', 77, 'R', 78}));
-    EXPECT_EQ(level[1].Settings, (Setting{0, 'R', 55, 'R', 60}));
+    EXPECT_EQ(level[0].Settings, (Setting{0, East, 77, East, 78}));
+    EXPECT_EQ(level[1].Settings, (Setting{0, East, 55, East, 60}));
     const std::vector<Problem> opposite =
         GenerateProblems(1, 2, {Difficulty::OppositeDirections, false, {}});
-    EXPECT_EQ(opposite[0].Settings, (Setting{28, 'R', 77, 'L', 78}));
-    EXPECT_EQ(opposite[1].Settings, (Setting{16, 'R', 55, 'L', 60}));
+    EXPECT_EQ(opposite[0].Settings, (Setting{28, East, 77, West, 78}));
+    EXPECT_EQ(opposite[1].Settings, (Setting{16, East, 55, West, 60}));
     EXPECT_EQ(level[0].Find, ProblemKind::TrueThickness);
     EXPECT_EQ(level[0].Given, 80.05);
     EXPECT_EQ(level[1].Find, ProblemKind::OutcropWidth);

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "geometry/Direction.h"
 #include "teaching/Problems.h"
 #include "teaching/Setting.h"
 
@@ -9,8 +10,8 @@ namespace korvalen::teaching {
 
 // "slope 20R dip 45R t 50" in failure messages and case listings.
 inline void PrintTo(const Setting& s, std::ostream* os) {
-    *os << "slope " << s.Slope << s.SlopeDirection << " dip " << s.Dip << s.DipDirection << " t "
-        << s.Thickness;
+    *os << "slope " << s.Slope << DirectionLetter(s.SlopeDirection) << " dip " << s.Dip
+        << DirectionLetter(s.DipDirection) << " t " << s.Thickness;
 }
 
 inline void PrintTo(const Problem& p, std::ostream* os) {

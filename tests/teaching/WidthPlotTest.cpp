@@ -5,11 +5,14 @@
 #include <numbers>
 
 #include "TeachingPrinters.h"
+#include "geometry/Direction.h"
 #include "teaching/Measurement.h"
 #include "teaching/WidthPlot.h"
 
 namespace korvalen::teaching {
 namespace {
+
+using enum Direction;
 
 double RelationWidth(double thickness, double angleDegrees) {
     return std::fabs(thickness / std::sin(angleDegrees * std::numbers::pi / 180.0));
@@ -18,7 +21,7 @@ double RelationWidth(double thickness, double angleDegrees) {
 // Every whole degree is measured once: as a whole outcrop, or as one the block shows only
 // part of (wider than the block, or a bed along the ground), which the plot marks apart.
 TEST(WidthPlot, MeasuredPointsAreTheConstructionsWidthsAtEveryWholeDegree) {
-    const Setting s{20, 'R', 45, 'R', 50};
+    const Setting s{20, East, 45, East, 50};
     const WidthPlot plot = PlotWidthAgainstDip(s, {});
     const auto measured = MeasureOverDips(s, {});
     ASSERT_EQ(plot.Measured.size() + plot.MeasuredCut.size(), 91u);
@@ -43,7 +46,7 @@ TEST(WidthPlot, MeasuredPointsAreTheConstructionsWidthsAtEveryWholeDegree) {
 
 // Same way, slope 30: the width grows without bound at dip 30 from both sides.
 TEST(WidthPlot, CurveIsSplitWhereTheBedIsParallelAndCutAtTheAxisTop) {
-    const Setting s{30, 'L', 60, 'L', 50};
+    const Setting s{30, West, 60, West, 50};
     const WidthPlot plot = PlotWidthAgainstDip(s, {});
     ASSERT_EQ(plot.Curve.size(), 2u);
     EXPECT_EQ(plot.Curve[0].front().Dip, 0.0);
@@ -74,14 +77,14 @@ TEST(WidthPlot, CurveIsSplitWhereTheBedIsParallelAndCutAtTheAxisTop) {
 }
 
 TEST(WidthPlot, OppositeWaysHaveOneBranchOverAllDips) {
-    const WidthPlot plot = PlotWidthAgainstDip({20, 'R', 45, 'L', 50}, {});
+    const WidthPlot plot = PlotWidthAgainstDip({20, East, 45, West, 50}, {});
     ASSERT_EQ(plot.Curve.size(), 1u);
     EXPECT_EQ(plot.Curve[0].size(), 361u);
     EXPECT_NEAR(plot.Curve[0].back().Width, RelationWidth(50, 110), 1e-9);
 }
 
 TEST(WidthPlot, LevelGroundStartsAfterTheHorizontalBed) {
-    const WidthPlot plot = PlotWidthAgainstDip({0, 'R', 90, 'R', 50}, {});
+    const WidthPlot plot = PlotWidthAgainstDip({0, East, 90, East, 50}, {});
     ASSERT_EQ(plot.Curve.size(), 1u);
     EXPECT_GT(plot.Curve[0].front().Dip, 0.0);
     EXPECT_EQ(plot.Curve[0].back(), (PlotPoint{90.0, 50.0}));
@@ -94,7 +97,7 @@ TEST(WidthPlot, LevelGroundStartsAfterTheHorizontalBed) {
 
 // The current point stays on the plot also where the block shows only part of the outcrop.
 TEST(WidthPlot, CutCurrentWidthIsOnTheAxis) {
-    const WidthPlot parallel = PlotWidthAgainstDip({30, 'R', 30, 'R', 50}, {});
+    const WidthPlot parallel = PlotWidthAgainstDip({30, East, 30, East, 50}, {});
     EXPECT_GE(parallel.WidthLimit, 1.2 * parallel.Current.Width);
 }
 

@@ -12,12 +12,15 @@
 #include <algorithm>
 
 #include "SettingSteps.h"
+#include "geometry/Direction.h"
 #include "teaching/WidthPlot.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/WidthPlotView.h"
 
 namespace korvalen::testing {
 namespace {
+
+using enum Direction;
 
 // The number at the end of the main window's outcrop-width line.
 QString MainWindowWidth(const TForm1& form) {
@@ -76,8 +79,8 @@ TEST_F(ExplanationWindowTest, ExplainFollowsTheFourMenuCommandsAndOpensWithCtrlE
 
 TEST_F(ExplanationWindowTest, FollowsEverySliderStepWithTheMainWindowsNumbers) {
     ExplanationWindow& window = OpenWithCtrlE();
-    SetThroughControls(20, 'R', 45, 'R');
-    EXPECT_EQ(window.Shown().Settings, (teaching::Setting{20, 'R', 45, 'R', 50}));
+    SetThroughControls(20, East, 45, East);
+    EXPECT_EQ(window.Shown().Settings, (teaching::Setting{20, East, 45, East, 50}));
     EXPECT_EQ(window.RelationLabel->text(),
               QString::fromUtf8("Same direction: t = w · sin(δ − α)"));
     EXPECT_EQ(window.WidthLabel->text(),
@@ -101,7 +104,7 @@ TEST_F(ExplanationWindowTest, FollowsEverySliderStepWithTheMainWindowsNumbers) {
 
 TEST_F(ExplanationWindowTest, FollowsADirectionClickAndATypedValue) {
     ExplanationWindow& window = OpenWithCtrlE();
-    SetThroughControls(20, 'R', 45, 'R');
+    SetThroughControls(20, East, 45, East);
     form->RadioGroup1->ClickItem(0);  // the dip now points left, against the slope
     Settle();
     EXPECT_EQ(window.Shown().Relation, teaching::RelationKind::Opposite);
@@ -116,9 +119,9 @@ TEST_F(ExplanationWindowTest, FollowsADirectionClickAndATypedValue) {
 
 TEST_F(ExplanationWindowTest, PlotSeriesHoldTheCoresPoints) {
     ExplanationWindow& window = OpenWithCtrlE();
-    SetThroughControls(30, 'L', 60, 'L');
+    SetThroughControls(30, West, 60, West);
     const teaching::WidthPlot expected =
-        teaching::PlotWidthAgainstDip({30, 'L', 60, 'L', 50}, {800, 640});
+        teaching::PlotWidthAgainstDip({30, West, 60, West, 50}, {800, 640});
     const WidthPlotView& plot = *window.Plot;
 
     ASSERT_EQ(expected.Curve.size(), 2u);
@@ -146,7 +149,7 @@ TEST_F(ExplanationWindowTest, PlotSeriesHoldTheCoresPoints) {
 // at every step (with the old interval over the new range it would lay out millions).
 TEST_F(ExplanationWindowTest, WidthAxisKeepsFewTicksAcrossFarApartWidths) {
     ExplanationWindow& window = OpenWithCtrlE();
-    SetThroughControls(20, 'R', 45, 'R');
+    SetThroughControls(20, East, 45, East);
     for (const char* width : {"100", "50000000", "2", "100"}) {
         TypeOutcropWidth(QString::fromLatin1(width));
         const QValueAxis& axis = *window.Plot->WidthAxis();
@@ -183,7 +186,7 @@ QList<double> ShownWidthLabels(WidthPlotView& plot) {
 // label that would touch its neighbour, and once showed 0, 200, 300, 500.
 TEST(WidthPlotAxis, LabelsEveryTickAtEverySize) {
     const teaching::WidthPlot data =
-        teaching::PlotWidthAgainstDip({20, 'R', 35, 'R', 50}, {800, 640});
+        teaching::PlotWidthAgainstDip({20, East, 35, East, 50}, {800, 640});
     for (const QSize size :
          {QSize(300, 200), QSize(300, 240), QSize(420, 300), QSize(600, 420), QSize(700, 900)}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
@@ -205,7 +208,7 @@ TEST(WidthPlotAxis, LabelsEveryTickAtEverySize) {
 
 TEST_F(ExplanationWindowTest, TextsAreSelectableNamedAndCopied) {
     ExplanationWindow& window = OpenWithCtrlE();
-    SetThroughControls(45, 'R', 45, 'R');
+    SetThroughControls(45, East, 45, East);
     EXPECT_TRUE(window.SpecialCasesLabel->isVisible());
     EXPECT_TRUE(window.SpecialCasesLabel->text().startsWith(
         QStringLiteral("The bed is parallel to the ground surface")));
@@ -231,11 +234,11 @@ TEST_F(ExplanationWindowTest, TextsAreSelectableNamedAndCopied) {
 TEST_F(ExplanationWindowTest, HiddenWindowCatchesUpWhenShownAgain) {
     ExplanationWindow& window = OpenWithCtrlE();
     window.close();
-    SetThroughControls(0, 'R', 30, 'L');
+    SetThroughControls(0, East, 30, West);
     EXPECT_NE(window.Shown().Settings.Dip, 30);
     form->Explain1->trigger();
     Settle();
-    EXPECT_EQ(window.Shown().Settings, (teaching::Setting{0, 'R', 30, 'L', 50}));
+    EXPECT_EQ(window.Shown().Settings, (teaching::Setting{0, East, 30, West, 50}));
     EXPECT_EQ(window.WidthLabel->text(),
               QString::fromUtf8("w = t / sin δ = 50 / sin 30° = 100.00"));
 }

@@ -45,8 +45,8 @@ void HeadlessRenderer::ChooseSetTarget(int item) {
     Settle();
 }
 
-void HeadlessRenderer::ChooseDirection(char direction) {
-    window_.RadioGroup1->ClickItem(direction == 'L' ? 0 : 1);
+void HeadlessRenderer::ChooseDirection(Direction direction) {
+    window_.RadioGroup1->ClickItem(direction == Direction::West ? 0 : 1);
     Settle();
 }
 

@@ -24,7 +24,7 @@ class HeadlessRenderer {
 
   private:
     void ChooseSetTarget(int item);
-    void ChooseDirection(char direction);
+    void ChooseDirection(Direction direction);
     void DragSlider(int position);
     void EnterValue(bool outcropWidth, const QString& text);
     void PressAt(int x, int y);

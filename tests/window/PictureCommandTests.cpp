@@ -7,11 +7,14 @@
 #include <string>
 
 #include "WindowFixture.h"
+#include "geometry/Direction.h"
 #include "sheets/DiagramTexts.h"
 #include "ui/DrawingPrint.h"
 
 namespace korvalen::testing {
 namespace {
+
+using enum Direction;
 
 TEST_F(WindowTest, CopyPicturePutsTheDrawingOnTheClipboard) {
     form->TrackBar1->DragTo(25);
@@ -27,9 +30,9 @@ TEST_F(WindowTest, CopyPicturePutsTheDrawingOnTheClipboard) {
 struct CaptionCase {
     const char* name;
     std::int32_t slope;
-    char slopeDirection;
+    Direction slopeDirection;
     std::int32_t dip;
-    char dipDirection;
+    Direction dipDirection;
     std::int32_t thickness;
     double width;
     const char* caption;  // UTF-8
@@ -56,20 +59,20 @@ TEST_P(Caption, StatesTheSettingsAndTheWidth) {
 INSTANTIATE_TEST_SUITE_P(
     States, Caption,
     ::testing::Values(
-        CaptionCase{"StartUp", 0, 'R', 90, 'R', 50, 50.0,
+        CaptionCase{"StartUp", 0, East, 90, East, 50, 50.0,
                     "Ground slope 0\u00B0 to the east, dip 90\u00B0 to the east, true thickness "
                     "50, outcrop width 50.00"},
-        CaptionCase{"OppositeDirections", 20, 'L', 50, 'R', 75, 117.047,
+        CaptionCase{"OppositeDirections", 20, West, 50, East, 75, 117.047,
                     "Ground slope 20\u00B0 to the west, dip 50\u00B0 to the east, true "
                     "thickness 75, outcrop width 117.05"},
-        CaptionCase{"BothWestSeenFromTheWest", 35, 'L', 10, 'L', -4, 2.125,
+        CaptionCase{"BothWestSeenFromTheWest", 35, West, 10, West, -4, 2.125,
                     "Ground slope 35\u00B0 to the west, dip 10\u00B0 to the west, true thickness "
                     "-4, outcrop width 2.13, block seen from the west"},
-        CaptionCase{"JustSeenFromTheEast", 26, 'L', 10, 'L', 50, 2.125,
+        CaptionCase{"JustSeenFromTheEast", 26, West, 10, West, 50, 2.125,
                     "Ground slope 26\u00B0 to the west, dip 10\u00B0 to the west, true thickness "
                     "50, outcrop width 2.13"},
         // A horizontal bed has no dip direction to name, whatever the controls hold.
-        CaptionCase{"HorizontalBed", 20, 'R', 0, 'L', 50, 146.19,
+        CaptionCase{"HorizontalBed", 20, East, 0, West, 50, 146.19,
                     "Ground slope 20\u00B0 to the east, dip 0\u00B0 (horizontal bed), true "
                     "thickness 50, outcrop width 146.19"}),
     [](const ::testing::TestParamInfo<CaptionCase>& param) {

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "SettingSteps.h"
+#include "geometry/Direction.h"
 #include "geometry/NumberText.h"
 #include "geometry/Primitives.h"
 #include "sheets/ProblemFigure.h"
@@ -27,6 +28,8 @@
 
 namespace korvalen::testing {
 namespace {
+
+using enum Direction;
 
 using teaching::Problem;
 using teaching::ProblemKind;
@@ -371,7 +374,7 @@ TEST_F(PracticeTest, ChoicesShapeTheProblems) {
 }
 
 TEST_F(PracticeTest, LeavingRestoresTheSettingsFromBefore) {
-    SetThroughControls(20, 'R', 45, 'L');
+    SetThroughControls(20, East, 45, West);
     TypeOutcropWidth(QStringLiteral("100"));
     form->Explain1->trigger();
     Settle();

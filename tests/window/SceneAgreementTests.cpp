@@ -11,6 +11,7 @@
 #include "HeadlessRenderer.h"
 #include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
+#include "geometry/Direction.h"
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
 #include "support/FigureRequests.h"
@@ -18,6 +19,8 @@
 
 namespace korvalen {
 namespace {
+
+using enum Direction;
 
 // Request, WithSteps, WithPress, WithWidth.
 using namespace korvalen::testing;
@@ -101,22 +104,22 @@ TEST_P(SceneAgreement, SceneDrawsWhatTheWindowDraws) {
 INSTANTIATE_TEST_SUITE_P(
     Figures, SceneAgreement,
     ::testing::Values(
-        Agreement{"StartUpSetting", Request(0, 'R', 90, 'R')},
-        Agreement{"SameWayEast", Request(20, 'R', 50, 'R')},
-        Agreement{"OppositeWays", Request(25, 'L', 40, 'R', 70)},
-        Agreement{"SteepSlopeWestHidesTheTopFace", Request(35, 'L', 60, 'L')},
-        Agreement{"LevelGroundFlatBed", Request(0, 'R', 0, 'L', 30)},
-        Agreement{"BedParallelToTheGround", Request(30, 'R', 30, 'R')},
-        Agreement{"VerticalCliff", Request(90, 'L', 45, 'R')},
-        Agreement{"SmallDrawing", Request(15, 'R', 65, 'L', 60, 640, 480)},
-        Agreement{"TypedOutcropWidth", WithWidth(Request(10, 'R', 55, 'R'), "87.5")},
+        Agreement{"StartUpSetting", Request(0, East, 90, East)},
+        Agreement{"SameWayEast", Request(20, East, 50, East)},
+        Agreement{"OppositeWays", Request(25, West, 40, East, 70)},
+        Agreement{"SteepSlopeWestHidesTheTopFace", Request(35, West, 60, West)},
+        Agreement{"LevelGroundFlatBed", Request(0, East, 0, West, 30)},
+        Agreement{"BedParallelToTheGround", Request(30, East, 30, East)},
+        Agreement{"VerticalCliff", Request(90, West, 45, East)},
+        Agreement{"SmallDrawing", Request(15, East, 65, West, 60, 640, 480)},
+        Agreement{"TypedOutcropWidth", WithWidth(Request(10, East, 55, East), "87.5")},
         Agreement{"SlopeThenDipSteps",
-                  WithSteps(Request(10, 'R', 40, 'R'),
+                  WithSteps(Request(10, East, 40, East),
                             {{false, 12}, {false, 30}, {true, 70}, {true, 38}, {false, 5}})},
-        Agreement{"PressOnTheBed", WithPress(Request(20, 'R', 50, 'R'), 215, 300)},
-        Agreement{"PressBesideTheBed", WithPress(Request(20, 'L', 50, 'R'), 30, 30)},
+        Agreement{"PressOnTheBed", WithPress(Request(20, East, 50, East), 215, 300)},
+        Agreement{"PressBesideTheBed", WithPress(Request(20, West, 50, East), 30, 30)},
         Agreement{"PressOnASmallDrawing",
-                  WithPress(Request(15, 'R', 65, 'L', 60, 640, 480), 300, 260)}),
+                  WithPress(Request(15, East, 65, West, 60, 640, 480), 300, 260)}),
     [](const ::testing::TestParamInfo<Agreement>& agreement) { return agreement.param.name; });
 
 }  // namespace

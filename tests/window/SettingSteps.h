@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "geometry/Direction.h"
 #include "ui/InputDialog.h"
 
 namespace korvalen::testing {
@@ -16,7 +17,7 @@ class SettingWindowTest : public WindowTest {
   protected:
     // Chooses what the slider sets, picks the direction and drags the slider: the slope
     // first, then the dip.
-    void SetThroughControls(int slope, char slopeDirection, int dip, char dipDirection) {
+    void SetThroughControls(int slope, Direction slopeDirection, int dip, Direction dipDirection) {
         Choose(0, slopeDirection, slope);
         Choose(1, dipDirection, dip);
     }
@@ -32,10 +33,10 @@ class SettingWindowTest : public WindowTest {
     }
 
   private:
-    void Choose(int target, char direction, int angle) {
+    void Choose(int target, Direction direction, int angle) {
         form->RadioGroup2->ClickItem(target);
         Settle();
-        form->RadioGroup1->ClickItem(direction == 'L' ? 0 : 1);
+        form->RadioGroup1->ClickItem(direction == Direction::West ? 0 : 1);
         Settle();
         form->TrackBar1->DragTo(angle);
         Settle();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "WindowFixture.h"
+#include "geometry/Direction.h"
 #include "sheets/DiagramTexts.h"
 
 // Whatever the user does with the slider, in whatever order, the window must show what a
@@ -14,10 +15,12 @@
 namespace korvalen::testing {
 namespace {
 
+using enum Direction;
+
 struct DirectionPair {
     const char* name;
-    char slope;
-    char dip;
+    Direction slope;
+    Direction dip;
     std::uint32_t seed;
 };
 
@@ -28,10 +31,10 @@ void PrintTo(const DirectionPair& pair, std::ostream* out) {
 class SliderSequence : public WindowTest, public ::testing::WithParamInterface<DirectionPair> {
   protected:
     // Chooses what the slider sets and the direction of it, as the user does.
-    void ChooseDirection(int setTarget, char direction) {
+    void ChooseDirection(int setTarget, Direction direction) {
         form->RadioGroup2->ClickItem(setTarget);
         Settle();
-        form->RadioGroup1->ClickItem(direction == 'L' ? 0 : 1);
+        form->RadioGroup1->ClickItem(direction == West ? 0 : 1);
         Settle();
     }
 
@@ -106,10 +109,10 @@ TEST_P(SliderSequence, EveryStepShowsWhatAFreshPaintShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, SliderSequence,
-                         ::testing::Values(DirectionPair{"SlopeRightDipRight", 'R', 'R', 1},
-                                           DirectionPair{"SlopeRightDipLeft", 'R', 'L', 2},
-                                           DirectionPair{"SlopeLeftDipRight", 'L', 'R', 3},
-                                           DirectionPair{"SlopeLeftDipLeft", 'L', 'L', 4}),
+                         ::testing::Values(DirectionPair{"SlopeRightDipRight", East, East, 1},
+                                           DirectionPair{"SlopeRightDipLeft", East, West, 2},
+                                           DirectionPair{"SlopeLeftDipRight", West, East, 3},
+                                           DirectionPair{"SlopeLeftDipLeft", West, West, 4}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -2,18 +2,21 @@
 #include <ostream>
 
 #include "SettingSteps.h"
+#include "geometry/Direction.h"
 #include "geometry/NumberText.h"
 
 namespace korvalen::testing {
 namespace {
 
+using enum Direction;
+
 // A width typed for one setting; it fits on the block.
 struct TypedWidthCase {
     const char* name;
     int slope;
-    char slopeDirection;
+    Direction slopeDirection;
     int dip;
-    char dipDirection;
+    Direction dipDirection;
     double typed;
     int thickness;  // derived from the typed width
 };
@@ -42,13 +45,13 @@ TEST_P(TypedWidth, DrawsABedThatMeasuresTheTypedWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, TypedWidth,
-    ::testing::Values(TypedWidthCase{"SameWayRight", 20, 'R', 45, 'R', 117.05, 49},
-                      TypedWidthCase{"SameWayLeft", 30, 'L', 70, 'L', 150.0, 96},
+    ::testing::Values(TypedWidthCase{"SameWayRight", 20, East, 45, East, 117.05, 49},
+                      TypedWidthCase{"SameWayLeft", 30, West, 70, West, 150.0, 96},
                       // Slope and dip inclined opposite ways: width * sin(dip + slope).
-                      TypedWidthCase{"OppositeSlopeLeftDipRight", 20, 'L', 45, 'R', 120.0, 109},
-                      TypedWidthCase{"OppositeSlopeRightDipLeft", 10, 'R', 70, 'L', 80.0, 79},
-                      TypedWidthCase{"LevelGroundDipRight", 0, 'R', 60, 'R', 100.0, 87},
-                      TypedWidthCase{"LevelGroundDipLeft", 0, 'L', 30, 'L', 200.0, 100}),
+                      TypedWidthCase{"OppositeSlopeLeftDipRight", 20, West, 45, East, 120.0, 109},
+                      TypedWidthCase{"OppositeSlopeRightDipLeft", 10, East, 70, West, 80.0, 79},
+                      TypedWidthCase{"LevelGroundDipRight", 0, East, 60, East, 100.0, 87},
+                      TypedWidthCase{"LevelGroundDipLeft", 0, West, 30, West, 200.0, 100}),
     [](const ::testing::TestParamInfo<TypedWidthCase>& param) { return param.param.name; });
 
 }  // namespace

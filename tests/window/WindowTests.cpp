@@ -10,13 +10,17 @@
 
 #include "FileDialogInput.h"
 #include "WindowFixture.h"
+#include "geometry/Direction.h"
 #include "geometry/Primitives.h"
+#include "support/DirectionPrinter.h"
 #include "ui/AboutBox.h"
 #include "ui/DrawingSaveDialog.h"
 #include "ui/TermsWindow.h"
 
 namespace korvalen::testing {
 namespace {
+
+using enum Direction;
 
 const QString kDegree = QString(QChar(0x00B0));
 
@@ -90,15 +94,15 @@ TEST_F(WindowTest, ChoosingTheSelectedItemChangesNothing) {
     EXPECT_FALSE(form->RepaintPending());
     Settle();
     EXPECT_EQ(DifferingPixels(Picture(), before), 0);
-    EXPECT_EQ(State().SlopeDirection, 'R');
+    EXPECT_EQ(State().SlopeDirection, East);
 }
 
 TEST_F(WindowTest, DirectionChangeRepaintsTheWholeDiagram) {
     form->RadioGroup2->ClickItem(1);
     Settle();
     form->RadioGroup1->ClickItem(0);
-    EXPECT_EQ(State().DipDirection, 'L');
-    EXPECT_EQ(State().SlopeDirection, 'R');
+    EXPECT_EQ(State().DipDirection, West);
+    EXPECT_EQ(State().SlopeDirection, East);
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
     EXPECT_EQ(State().BedTop[0], (TPoint{479, 180}));
 
@@ -107,7 +111,7 @@ TEST_F(WindowTest, DirectionChangeRepaintsTheWholeDiagram) {
     form->RadioGroup2->ClickItem(0);
     Settle();
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
-    EXPECT_EQ(State().DipDirection, 'L');
+    EXPECT_EQ(State().DipDirection, West);
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestCatalogues.h"
+#include "geometry/Direction.h"
 #include "render/Canvas.h"
 #include "render/GlyphTable.h"
 #include "render/SceneWords.h"
@@ -19,6 +20,8 @@
 
 namespace korvalen::words {
 namespace {
+
+using enum Direction;
 
 TextLanguage Polish() {
     return LanguageOf(*TestCatalogues().front());
@@ -52,12 +55,12 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 TEST(DrawnLetters, TheTranslatedLabelsHoldThem) {
     ASSERT_EQ(TestCatalogues().front()->Code(), "pl");
-    const ProblemLabels labels = ProblemLabelsOf(Polish(), WidthAsked({20, 'R', 45, 'R', 50}));
+    const ProblemLabels labels = ProblemLabelsOf(Polish(), WidthAsked({20, East, 45, East, 50}));
     EXPECT_EQ(labels.WidthTag, "Szer ?");
     EXPECT_EQ(labels.ThicknessTag, " Mi\u0105\u017C  50");
     EXPECT_EQ(labels.Legend, (std::vector<std::string>{"Spadek zbocza 20\u00B0 w prawo (na wschód)",
                                                        "Upad 45\u00B0 w prawo (na wschód)"}));
-    const ProblemLabels level = ProblemLabelsOf(Polish(), WidthAsked({0, 'R', 45, 'L', 50}));
+    const ProblemLabels level = ProblemLabelsOf(Polish(), WidthAsked({0, East, 45, West, 50}));
     EXPECT_EQ(level.Legend.front(), "Spadek zbocza 0\u00B0 (teren p\u0142aski)");
 }
 
@@ -65,7 +68,7 @@ TEST(DrawnLetters, TheTranslatedLabelsHoldThem) {
 // picture differs from the same labels with the plain letters, and from the labels without
 // them (which is what a table without them would draw).
 TEST(DrawnLetters, AreDrawnAlongTheBedAndInTheLegend) {
-    const teaching::Setting slope{20, 'R', 45, 'R', 50};
+    const teaching::Setting slope{20, East, 45, East, 50};
     const ProblemLabels labels = ProblemLabelsOf(Polish(), WidthAsked(slope));
     const std::vector<std::uint32_t> drawn = Labelled(slope, labels);
     ProblemLabels plain = labels;
@@ -75,7 +78,7 @@ TEST(DrawnLetters, AreDrawnAlongTheBedAndInTheLegend) {
     without.ThicknessTag = Replaced(Replaced(labels.ThicknessTag, "\u0105", ""), "\u017C", "");
     EXPECT_NE(drawn, Labelled(slope, without));
 
-    const teaching::Setting level{0, 'R', 45, 'L', 50};
+    const teaching::Setting level{0, East, 45, West, 50};
     const ProblemLabels legend = ProblemLabelsOf(Polish(), WidthAsked(level));
     const std::vector<std::uint32_t> upright = Labelled(level, legend);
     ProblemLabels plainLegend = legend;
@@ -90,7 +93,7 @@ TEST(DrawnLetters, AreDrawnAlongTheBedAndInTheLegend) {
 // the table's faces at every turn the labels take.
 TEST(DrawnLetters, EveryLanguagesLabelsAreInTheTable) {
     DiagramScene scene(800, 640);
-    scene.ShowSetting({20, 'R', 45, 'R', 50}, SliderTarget::Dip);
+    scene.ShowSetting({20, East, 45, East, 50}, SliderTarget::Dip);
     scene.ShowProblemLabels("OW ?", " TT  50", {});
     FontDescription tagFont = scene.Surface().Font();
     scene.ShowProblemLabels("OW ?", " TT  50", {"Dip 45\u00B0"});
@@ -104,8 +107,8 @@ TEST(DrawnLetters, EveryLanguagesLabelsAreInTheTable) {
                            ThicknessTagWords(SceneLanguageOf(language), "-50");
         std::string legends;
         for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
-            for (const teaching::Setting& s :
-                 {teaching::Setting{0, 'R', 0, 'L', 50}, teaching::Setting{25, 'L', 45, 'R', -7}}) {
+            for (const teaching::Setting& s : {teaching::Setting{0, East, 0, West, 50},
+                                               teaching::Setting{25, West, 45, East, -7}}) {
                 teaching::Problem p;
                 p.Settings = s;
                 p.Find = row.Kind;

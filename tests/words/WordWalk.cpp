@@ -1,5 +1,6 @@
 #include "WordWalk.h"
 
+#include "geometry/Direction.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
 #include "teaching/ProblemKinds.h"
@@ -16,6 +17,8 @@ namespace korvalen::words::testing {
 
 namespace {
 
+using enum Direction;
+
 using teaching::CheckNote;
 using teaching::Outcome;
 
@@ -25,9 +28,10 @@ void Add(std::vector<std::string>& texts, const std::vector<std::string>& more) 
 
 // Between them: every relation, every special case, both views, a horizontal bed on a slope.
 const teaching::Setting kSettings[] = {
-    {20, 'R', 50, 'R', 50}, {40, 'R', 10, 'R', 50}, {30, 'L', 40, 'R', 50},  {0, 'R', 45, 'L', 50},
-    {30, 'R', 30, 'R', 50}, {0, 'R', 3, 'R', 50},   {20, 'R', 90, 'R', -40}, {20, 'L', 0, 'R', 50},
-    {90, 'L', 90, 'R', 50}, {20, 'R', 50, 'R', 0},
+    {20, East, 50, East, 50},  {40, East, 10, East, 50}, {30, West, 40, East, 50},
+    {0, East, 45, West, 50},   {30, East, 30, East, 50}, {0, East, 3, East, 50},
+    {20, East, 90, East, -40}, {20, West, 0, East, 50},  {90, West, 90, East, 50},
+    {20, East, 50, East, 0},
 };
 
 void ExplanationTexts(const TextLanguage& l, std::vector<std::string>& texts) {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/Direction.h"
 #include "geometry/NumberText.h"
 #include "render/SceneWords.h"
 #include "teaching/ProblemKinds.h"
@@ -95,8 +96,8 @@ void TextsOfProblems(const words::TextLanguage& language, Characters& tags, Char
     for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
         for (const int slope : {0, 25, 90}) {
             for (const int dip : {0, 45, 90}) {
-                for (const char slopeDirection : {'L', 'R'}) {
-                    for (const char dipDirection : {'L', 'R'}) {
+                for (const Direction slopeDirection : {Direction::West, Direction::East}) {
+                    for (const Direction dipDirection : {Direction::West, Direction::East}) {
                         for (std::size_t v = 0; v < std::size(kThicknesses); ++v) {
                             teaching::Problem p;
                             p.Find = row.Kind;

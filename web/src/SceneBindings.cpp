@@ -17,6 +17,7 @@
 #include "render/GlyphTable.h"
 #include "scene/DiagramScene.h"
 #include "web/src/JsonText.h"
+#include "web/src/PageDirection.h"
 #include "web/src/PageLanguage.h"
 
 namespace {
@@ -141,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE void kv_target(int target) {
                                                 : korvalen::SliderTarget::Slope));
 }
 EMSCRIPTEN_KEEPALIVE void kv_direction(int direction) {
-    Keep(Scene().ChooseDirection(static_cast<char>(direction)));
+    Keep(Scene().ChooseDirection(korvalen::web::DirectionOfLetter(direction)));
 }
 EMSCRIPTEN_KEEPALIVE int kv_type_thickness(const char* text) {
     const int code = RefusalCode(Scene().TypeThickness(text));
@@ -171,9 +172,9 @@ EMSCRIPTEN_KEEPALIVE void kv_paint() {
 EMSCRIPTEN_KEEPALIVE void kv_show_settings(int slope, int slopeDirection, int dip, int dipDirection,
                                            int thickness) {
     // As a user makes it: the slider on the dip, as the steps leave it before a typed value.
-    Keep(Scene().ShowSetting(
-        {slope, static_cast<char>(slopeDirection), dip, static_cast<char>(dipDirection), thickness},
-        korvalen::SliderTarget::Dip));
+    Keep(Scene().ShowSetting({slope, korvalen::web::DirectionOfLetter(slopeDirection), dip,
+                              korvalen::web::DirectionOfLetter(dipDirection), thickness},
+                             korvalen::SliderTarget::Dip));
 }
 
 // A problem's labels on the diagram, kept on every paint: the tags along the bed and the
@@ -252,7 +253,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_texts() {
     json.Texts("status", {t.StatusPanels.begin(), t.StatusPanels.end()});
     json.Number("target", c.Target == korvalen::SliderTarget::Dip ? 1 : 0);
     json.Number("position", c.SliderPosition);
-    json.Text("direction", std::string(1, c.Direction));
+    json.Text("direction", korvalen::web::LetterOf(c.Direction));
     json.Flag("slopeEnabled", c.SlopeLineEnabled);
     json.Flag("dipEnabled", c.DipLineEnabled);
     json.Flag("overBed", c.PointerOverBed);
@@ -263,9 +264,9 @@ EMSCRIPTEN_KEEPALIVE const char* kv_texts() {
     // The setting, for the explanation and the drawing's description.
     const korvalen::DiagramState& state = Scene().State();
     json.Number("slope", state.SlopeAngle);
-    json.Text("slopeDirection", std::string(1, state.SlopeDirection));
+    json.Text("slopeDirection", korvalen::web::LetterOf(state.SlopeDirection));
     json.Number("dip", state.DipAngle);
-    json.Text("dipDirection", std::string(1, state.DipDirection));
+    json.Text("dipDirection", korvalen::web::LetterOf(state.DipDirection));
     json.Number("trueThickness", state.TrueThickness);
     json.Number("outcropWidth", state.OutcropWidth);
     Page().Json = json.Finish();

@@ -16,6 +16,7 @@
 #include "teaching/PracticeRound.h"
 #include "teaching/ProblemKinds.h"
 #include "web/src/JsonText.h"
+#include "web/src/PageDirection.h"
 #include "web/src/PageLanguage.h"
 #include "words/Catalogue.h"
 #include "words/DiagramWords.h"
@@ -28,8 +29,10 @@
 namespace {
 
 using namespace korvalen::teaching;
+using korvalen::web::DirectionOfLetter;
 using korvalen::web::JsonList;
 using korvalen::web::JsonObject;
+using korvalen::web::LetterOf;
 namespace words = korvalen::words;
 
 struct TeachingPage {
@@ -51,9 +54,9 @@ const words::TextLanguage& L() {
 Setting MakeSetting(int slope, int slopeDirection, int dip, int dipDirection, int thickness) {
     Setting s;
     s.Slope = slope;
-    s.SlopeDirection = static_cast<char>(slopeDirection);
+    s.SlopeDirection = DirectionOfLetter(slopeDirection);
     s.Dip = dip;
-    s.DipDirection = static_cast<char>(dipDirection);
+    s.DipDirection = DirectionOfLetter(dipDirection);
     s.Thickness = thickness;
     return s;
 }
@@ -66,9 +69,9 @@ void Optional(JsonObject& json, std::string_view key, const std::optional<double
 
 void SettingFields(JsonObject& json, const Setting& s) {
     json.Number("slope", s.Slope);
-    json.Text("slopeDirection", std::string(1, s.SlopeDirection));
+    json.Text("slopeDirection", LetterOf(s.SlopeDirection));
     json.Number("dip", s.Dip);
-    json.Text("dipDirection", std::string(1, s.DipDirection));
+    json.Text("dipDirection", LetterOf(s.DipDirection));
     json.Number("thickness", s.Thickness);
 }
 

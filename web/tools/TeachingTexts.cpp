@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "geometry/Direction.h"
 #include "ui/Application.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ExplanationWindow.h"
@@ -49,11 +50,13 @@ void Settle() {
 teaching::Setting SettingOf(const QJsonObject& json) {
     teaching::Setting s;
     s.Slope = json[QStringLiteral("slope")].toInt();
-    s.SlopeDirection =
-        json[QStringLiteral("slopeDirection")].toString() == QStringLiteral("L") ? 'L' : 'R';
+    s.SlopeDirection = json[QStringLiteral("slopeDirection")].toString() == QStringLiteral("L")
+                           ? Direction::West
+                           : Direction::East;
     s.Dip = json[QStringLiteral("dip")].toInt();
-    s.DipDirection =
-        json[QStringLiteral("dipDirection")].toString() == QStringLiteral("L") ? 'L' : 'R';
+    s.DipDirection = json[QStringLiteral("dipDirection")].toString() == QStringLiteral("L")
+                         ? Direction::West
+                         : Direction::East;
     s.Thickness = json[QStringLiteral("thickness")].toInt();
     return s;
 }
