@@ -27,6 +27,7 @@
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
 #include "support/BlockOutline.h"
+#include "support/FigureRequests.h"
 #include "support/PictureCases.h"
 
 namespace korvalen {
@@ -235,15 +236,8 @@ TEST_P(MagnifiedLabels, StayOnTheBlockAndApart) {
                     std::ostringstream name;
                     name << "slope " << slope << DirectionLetter(slopeDirection) << ", dip " << dip
                          << DirectionLetter(dipDirection);
-                    FigureRequest request;
-                    request.Width = kWidth;
-                    request.Height = kHeight;
-                    request.Slope = slope;
-                    request.SlopeDirection = slopeDirection;
-                    request.Dip = dip;
-                    request.DipDirection = dipDirection;
-                    request.Thickness = thickness;
-                    ApplyRequest(scene, request);
+                    ApplyRequest(scene, testing::Request(slope, slopeDirection, dip, dipDirection,
+                                                         thickness, kWidth, kHeight));
                     const DiagramState& d = scene.State();
                     const TPoint press = OnTheBed(d, kWidth);
                     if (press.X < 0) {
