@@ -26,9 +26,8 @@ DrawnFigure DrawFigure(const RenderOptions& options, std::shared_ptr<PixelStore>
         figure.Json = StateJson(state, scene.Texts(), scene.Controls().Target);
     }
     if (options.Explain) {
-        const teaching::Setting setting{state.SlopeAngle, state.SlopeDirection, state.DipAngle,
-                                        state.DipDirection, state.TrueThickness};
-        figure.Json = ExplanationJson(teaching::Explain(setting, {options.Width, options.Height}));
+        figure.Json = ExplanationJson(
+            teaching::Explain(teaching::CurrentSetting(state), {options.Width, options.Height}));
     }
     // The picture outlives the scene: it takes the scene's pixels.
     figure.Drawing = TakeSurfaceImage(scene.Surface(), std::move(store));

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "cli/CommandText.h"
+#include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
@@ -197,9 +198,26 @@ const std::vector<OptionRule>& Rules() {
          }},
         {"--dip", "N", "dip of the bed in degrees, 0 to 90 (default 90)", false,
          [](ParseState& s, const std::string& v) { return ApplyAngle(s.options.Dip, "--dip", v); }},
-        {"--dip-dir", "L|R", "bed dips to the left (west) or right (east) (default R)", false,
-         [](ParseState& s, const std::string& v) {
-             return ApplyDirection(s.options.DipDirection, "--dip-dir", v);
+        {"--dip-dir", "L|R|N",
+         "bed dips to the left (west), right (east) or towards the azimuth N, 0 to 359, the "
+         "front face looking south: 90 is R, 270 L, 0 into the block (default R)",
+         false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             if (const auto direction = ParseDirection(v)) {
+                 s.options.DipDirection = *direction;
+                 s.options.DipAzimuth.reset();
+                 return std::nullopt;
+             }
+             const auto azimuth = ParseInRange(v, 0, 359);
+             if (!azimuth) {
+                 return Refuse("--dip-dir must be L, R or a whole number of degrees from 0 to 359",
+                               v);
+             }
+             const DiagramSettings turned =
+                 WithDipAzimuth({.DipDirection = s.options.DipDirection}, *azimuth);
+             s.options.DipDirection = turned.DipDirection;
+             s.options.DipAzimuth = turned.DipAzimuth;
+             return std::nullopt;
          }},
         {"--thickness", "N", "true thickness typed in the entry dialog (default 50)", false,
          [](ParseState& s, const std::string& v) -> Outcome {
@@ -370,8 +388,9 @@ Outcome CheckTogether(const RenderOptions& options, bool thicknessGiven, OptionS
     }
     if (options.OutcropWidth) {
         const auto width = ParseFloat(*options.OutcropWidth, '.');
-        const teaching::Setting angles{options.Slope, options.SlopeDirection, options.Dip,
-                                       options.DipDirection};
+        const teaching::Setting angles{
+            options.Slope,     options.SlopeDirection, options.Dip, options.DipDirection, 0,
+            options.DipAzimuth};
         if (!width || !ThicknessFromOutcropWidth(*width, angles)) {
             return "--outcrop-width " + Shortened(*options.OutcropWidth) +
                    " gives a true thickness beyond the 32-bit range";

@@ -7,7 +7,8 @@
 namespace korvalen {
 
 DiagramSettings CurrentSettings(const DiagramState& d) {
-    return {d.SlopeAngle, d.SlopeDirection, d.DipAngle, d.DipDirection, d.TrueThickness};
+    return {d.SlopeAngle, d.SlopeDirection, d.DipAngle, d.DipDirection, d.TrueThickness,
+            d.DipAzimuth};
 }
 
 void ConstructDiagram(DiagramState& d, const DiagramSettings& settings, std::int32_t ImageWidth,
@@ -19,6 +20,7 @@ void ConstructDiagram(DiagramState& d, const DiagramSettings& settings, std::int
     d.DipAngle = settings.Dip;
     d.DipDirection = settings.DipDirection;
     d.TrueThickness = settings.Thickness;
+    d.DipAzimuth = settings.DipAzimuth;
     PlaceBlockFrame(d, ImageWidth, ImageHeight);
     ComputeBed(d);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "geometry/DiagramState.h"
 #include "geometry/Direction.h"
@@ -9,13 +10,17 @@ namespace korvalen {
 
 // The settings a user chooses: the ground slope and the dip in whole degrees (0 to 90), the
 // side each points to and the bed's true thickness in pixels. The defaults are the program's
-// start-up setting.
+// start-up setting. The dip's direction may also be an azimuth other than due east or west
+// (see DipAzimuth.h): then DipAzimuth holds it, and DipDirection the side it leans to.
 struct DiagramSettings {
     std::int32_t Slope = 0;
     Direction SlopeDirection = Direction::East;
     std::int32_t Dip = 90;
     Direction DipDirection = Direction::East;
     std::int32_t Thickness = 50;
+    // The dip azimuth where the strike does not run straight into the block: 0 to 359, never
+    // 90 or 270 (those are DipDirection's east and west). Set through WithDipAzimuth.
+    std::optional<std::int32_t> DipAzimuth;
 
     friend bool operator==(const DiagramSettings&, const DiagramSettings&) = default;
 };

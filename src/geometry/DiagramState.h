@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "geometry/Direction.h"
 #include "geometry/Types.h"
@@ -30,6 +31,7 @@ struct DiagramState {
     Direction SlopeDirection = Direction::East;
     std::int32_t DipAngle = 0;  // degrees 0..90
     Direction DipDirection = Direction::East;
+    std::optional<std::int32_t> DipAzimuth;  // the setting's, where the strike is turned
     std::int32_t TrueThickness = 0;
     double OutcropWidth = 0.0;
     OutcropExtent Outcrop = OutcropExtent::Whole;

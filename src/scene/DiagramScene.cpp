@@ -5,6 +5,7 @@
 
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/DipAzimuth.h"
 #include "geometry/Numeric.h"
 #include "geometry/PatternBitmap.h"
 #include "geometry/Primitives.h"
@@ -144,6 +145,7 @@ struct DiagramScene::Parts {
         shown.Target = interaction.Target;
         shown.SliderPosition = interaction.Slider;
         shown.Direction = interaction.DirectionShown.value_or(Direction::East);
+        shown.DipAzimuth = DipAzimuthOf(setting);
         shown.GroupsChosen = painted;
         shown.SlopeLineEnabled = interaction.Target == SliderTarget::Slope;
         shown.DipLineEnabled = interaction.Target == SliderTarget::Dip;
@@ -214,9 +216,27 @@ SceneUpdate DiagramScene::ChooseDirection(Direction direction) {
         return p.Update();
     }
     p.interaction.DirectionShown = direction;
-    (p.interaction.Target == SliderTarget::Slope ? p.setting.SlopeDirection
-                                                 : p.setting.DipDirection) = direction;
+    if (p.interaction.Target == SliderTarget::Slope) {
+        p.setting.SlopeDirection = direction;
+    } else {
+        p.setting = WithDipAzimuth(p.setting, AzimuthOf(direction));
+    }
     p.PaintWhole();
+    return p.Update();
+}
+
+SceneUpdate DiagramScene::SetDipAzimuth(std::int32_t azimuth) {
+    Parts& p = *parts_;
+    const DiagramSettings turned = WithDipAzimuth(p.setting, azimuth);
+    if (turned == p.setting) {
+        return p.Update();
+    }
+    p.setting = turned;
+    // The direction group shows the dip's side while the slider sets the dip.
+    if (p.interaction.Target == SliderTarget::Dip && p.interaction.DirectionShown) {
+        p.interaction.DirectionShown = p.setting.DipDirection;
+    }
+    p.Repaint();
     return p.Update();
 }
 
@@ -324,6 +344,10 @@ void DiagramScene::PrepareSetting(const DiagramSettings& setting, SliderTarget t
     p.setting.SlopeDirection = setting.SlopeDirection;
     p.setting.Dip = std::clamp(setting.Dip, kSliderMinimum, kSliderMaximum);
     p.setting.DipDirection = setting.DipDirection;
+    p.setting.DipAzimuth.reset();
+    if (setting.DipAzimuth) {
+        p.setting = WithDipAzimuth(p.setting, *setting.DipAzimuth);
+    }
     p.setting.Thickness = setting.Thickness;
     p.interaction.Target = target;
     p.interaction.TargetShown = target;

@@ -39,6 +39,8 @@ struct SceneControls {
     std::int32_t SliderPosition = 0;
     // The direction group's choice, of what the slider sets.
     korvalen::Direction Direction = korvalen::Direction::East;
+    // The bed's dip azimuth, 0 to 359 (90 east, 270 west), as the azimuth control shows it.
+    std::int32_t DipAzimuth = 90;
     bool GroupsChosen = false;     // the groups show a choice (from the first paint on)
     bool SlopeLineEnabled = true;  // the label of what the slider does not set is greyed
     bool DipLineEnabled = false;
@@ -90,8 +92,11 @@ class DiagramScene {
     SceneUpdate SetSliderPosition(std::int32_t position);
     // What the slider sets; the slider takes that angle, the direction group its direction.
     SceneUpdate ChooseSliderTarget(SliderTarget target);
-    // The direction of what the slider sets.
+    // The direction of what the slider sets; for the dip, east is the azimuth 90, west 270.
     SceneUpdate ChooseDirection(Direction direction);
+    // The bed's dip azimuth (any whole degrees, taken modulo 360): 90 and 270 are the dip
+    // direction east and west, any other azimuth turns the bed's strike.
+    SceneUpdate SetDipAzimuth(std::int32_t azimuth);
     // What the entry dialog that is about to open edits.
     void ChooseEntry(EntryTarget target);
     EntryTarget Entry() const;

@@ -25,6 +25,8 @@ struct FigureRequest {
     Direction SlopeDirection = Direction::East;
     std::int32_t Dip = 90;
     Direction DipDirection = Direction::East;
+    // The dip azimuth where the strike is turned (never 90 or 270; see DipAzimuth.h).
+    std::optional<std::int32_t> DipAzimuth;
     std::int32_t Thickness = 50;
     std::optional<std::string> OutcropWidth;  // as typed, "." as decimal separator
     std::vector<SliderStep> Steps;

@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                  KORVALEN_RENDER_PATH,
                  "--help",
                  {"Usage: korvalen-render", "  --size WxH ", "  --slope N ", "  --slope-dir L|R ",
-                  "  --dip N ", "  --dip-dir L|R ", "  --thickness N ", "  --outcrop-width X ",
+                  "  --dip N ", "  --dip-dir L|R|N ", "  --thickness N ", "  --outcrop-width X ",
                   "  --steps LIST ", "  --press X,Y ", "  --out FILE ", "  --json ",
                   "  --worksheet N ", "  --seed S ", "  --kind K ", "  --difficulty D ",
                   "  --batch FILE ", "  --help ", "  --version "}},

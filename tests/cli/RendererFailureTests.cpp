@@ -248,7 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Setting::Plain,
                     {"--dip-dir", "LR", "--json"},
                     {},
-                    "--dip-dir must be L or R, not 'LR'"},
+                    "--dip-dir must be L, R or a whole number of degrees from 0 to 359, not 'LR'"},
+        FailureCase{"DipAzimuthBeyondTheCircle",
+                    Setting::Plain,
+                    {"--dip-dir", "360", "--json"},
+                    {},
+                    "--dip-dir must be L, R or a whole number of degrees from 0 to 359, not '360'"},
         FailureCase{"EmptyFileName",
                     Setting::Plain,
                     {"--out", ""},
@@ -282,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--batch", "-"},
                     QByteArray("--dip-dir \xff\xfe"
                                "E\x1b --json\n"),
-                    "line 1: --dip-dir must be L or R, not '\\xff\\xfeE\\x1b'"}),
+                    "line 1: --dip-dir must be L, R or a whole number of degrees from 0 to 359, "
+                    "not '\\xff\\xfeE\\x1b'"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Every entry under `folder` with its bytes, so that a run can be shown to have changed none.
