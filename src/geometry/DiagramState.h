@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "geometry/Direction.h"
+#include "geometry/TurnedBed.h"
 #include "geometry/Types.h"
 
 namespace korvalen {
@@ -48,6 +49,9 @@ struct DiagramState {
     FacePolygon BedTop{};
     FacePolygon BedFront{};
     FacePolygon BedSide{};
+    // Where the strike is turned (a dip azimuth other than 90 and 270, the bed not level), the
+    // bed's faces from the model in three dimensions; the faces above then stay empty.
+    std::optional<TurnedBed> Turned;
 
     friend bool operator==(const DiagramState&, const DiagramState&) = default;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "geometry/Types.h"
+
+namespace korvalen {
+
+// One face of the bed as drawn where its strike is turned: the corners in order around the
+// face, in pixels, without a closing repeat; and for each corner, whether the edge from it to
+// the next corner is a contact (drawn in red) or lies on an edge of the block or of the ground
+// surface (where the block's black edge shows through the bed).
+struct BedOutline {
+    std::vector<TPoint> Corners;
+    std::vector<bool> ContactEdges;
+
+    bool Empty() const { return Corners.empty(); }
+    friend bool operator==(const BedOutline&, const BedOutline&) = default;
+};
+
+// The bed of a turned strike, built in three dimensions and projected with the diagram's
+// oblique view (see the model room). Everything is in the construction's pixels: where the
+// block is seen from the west, those of the mirrored setting, which the canvas mirrors.
+struct TurnedBed {
+    // The dip azimuth the faces were built for: the setting's, or its mirror image 360 - a
+    // where the block is seen from the west.
+    std::int32_t DrawnAzimuth = 0;
+    BedOutline OnGround;  // the outcrop on the ground surface
+    BedOutline OnFront;   // the section on the front face
+    BedOutline OnSide;    // the section on the side face the view shows
+    // The upper contact's trace across the hidden back face, drawn dotted; empty where it
+    // does not cross it below the ground.
+    std::vector<TPoint> HiddenTrace;
+    // Where the contacts cross the ground's front edge, west first, where both cross it
+    // between its ends: the outcrop width along the front edge is measured between them.
+    std::optional<LineSeg> FrontEdgeWidth;
+    // The strike-and-dip symbol on the ground surface: the strike line, the tick from its
+    // middle towards the dip, and where the dip is written.
+    LineSeg StrikeLine;
+    LineSeg DipTick;
+    TPoint DipTextAt;
+
+    friend bool operator==(const TurnedBed&, const TurnedBed&) = default;
+};
+
+}  // namespace korvalen
