@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
+#include "teaching/AnswerCheck.h"
 #include "teaching/ApparentDip.h"
 #include "teaching/ObliqueRelations.h"
 
@@ -20,6 +22,19 @@ bool AzimuthWithinTolerance(double Typed, double Expected);
 
 // The smallest difference between two azimuths, 0 to 180 degrees.
 double AzimuthDifference(double A, double B);
+
+// Whether an angle is a dip (0 to 90, compared directly) or an azimuth (compared the short way
+// round).
+enum class AngleKind { Dip, Azimuth };
+
+// Checks a typed angle as CheckAnswer checks a length: spaces and control characters around it
+// ignored, DecimalSeparator or "." accepted, a negative angle invalid; right within
+// kAngleToleranceDegrees of Expected. Nothing expected (a horizontal bed's azimuth, the dip on
+// a face that lies in the bed) makes any number wrong (CheckNote::NoFiniteValue). Decimals is
+// the fewest, from two, with which the difference and the tolerance as written agree with the
+// verdict.
+AnswerCheck CheckAngleAnswer(std::optional<double> Expected, std::string_view Typed, AngleKind Kind,
+                             char DecimalSeparator = '.');
 
 // The apparent dip on a face from the true dip and the right-hand-rule strike.
 FaceTrace ApparentDipAnswer(double Dip, double Strike, Face face);
