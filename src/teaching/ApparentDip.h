@@ -59,10 +59,11 @@ struct TrueDip {
 // The true dip from the traces on the two faces, which are vertical sections at right angles:
 // tan^2(dip) = tan^2(a_front) + tan^2(a_side), and the azimuth atan2(+-tan a_front,
 // +-tan a_side), each sign from the end of the face its trace goes down towards (east and
-// north positive). Both traces level: a horizontal bed. A face without a trace lies in a
-// vertical bed, which strikes along it. A trace of 90 on one face and a gentler one on the
-// other is the limit of a bed steepening to vertical while its strike turns to run along the
-// other face: a vertical bed striking along that face.
+// north positive; a trace given without a lower end counts as level). Both traces level: a
+// horizontal bed. A face without a trace lies in a vertical bed, which strikes along it. A
+// trace of 90 on one face and a gentler one on the other is the limit of a bed steepening to
+// vertical while its strike turns to run along the other face: a vertical bed striking along
+// that face.
 TrueDip TrueDipFromFaces(const FaceTrace& Front, const FaceTrace& Side);
 
 }  // namespace korvalen::teaching
