@@ -56,6 +56,18 @@ std::string FaceJson(const FacePolygon& face) {
     return out + "]";
 }
 
+// A turned bed's face: its corners, then corner 0 again, as today's faces close.
+std::string OutlineJson(const BedOutline& face) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < face.Corners.size(); ++i) {
+        out += (i == 0 ? "" : ", ") + PointJson(face.Corners[i]);
+    }
+    if (!face.Corners.empty()) {
+        out += ", " + PointJson(face.Corners.front());
+    }
+    return out + "]";
+}
+
 std::string SegmentJson(const LineSeg& s) {
     return "[" + std::to_string(s.X1) + ", " + std::to_string(s.Y1) + ", " + std::to_string(s.X2) +
            ", " + std::to_string(s.Y2) + "]";
@@ -88,9 +100,12 @@ std::string StateJson(const DiagramState& state, const SceneTexts& texts, Slider
         "\"FrontTopRight\": " + PointJson(state.FrontTopRight),
         "\"SurfacePlane\": " + FaceJson(state.SurfacePlane),
         "\"BasePlane\": " + FaceJson(state.BasePlane),
-        "\"BedTop\": " + FaceJson(state.BedTop),
-        "\"BedFront\": " + FaceJson(state.BedFront),
-        "\"BedSide\": " + FaceJson(state.BedSide),
+        "\"BedTop\": " +
+            (state.Turned ? OutlineJson(state.Turned->OnGround) : FaceJson(state.BedTop)),
+        "\"BedFront\": " +
+            (state.Turned ? OutlineJson(state.Turned->OnFront) : FaceJson(state.BedFront)),
+        "\"BedSide\": " +
+            (state.Turned ? OutlineJson(state.Turned->OnSide) : FaceJson(state.BedSide)),
         "\"LowerContact\": " + SegmentJson(state.LowerContact),
         "\"UpperContact\": " + SegmentJson(state.UpperContact),
         "\"OutcropWidth\": " + DoubleJson(state.OutcropWidth),
@@ -102,11 +117,18 @@ std::string StateJson(const DiagramState& state, const SceneTexts& texts, Slider
         "\"DipDirection\": " + (teaching::HasDipDirection(teaching::CurrentSetting(state))
                                     ? direction(state.DipDirection)
                                     : std::string("null")),
-        "\"SetTarget\": " + std::string(target == SliderTarget::Dip ? "1" : "0"),
-        // Seen from the west the picture shows the construction above in a mirror: a point
-        // (X, Y) of it is drawn at (width - 1 - X, Y).
-        "\"SeenFrom\": " + JsonString(SeenFromWest(state) ? "west" : "east"),
     };
+    if (state.DipAzimuth) {
+        // A turned strike: the dip azimuth, 0 into the block, 90 east, 180 towards the viewer.
+        fields.push_back("\"DipAzimuth\": " + std::to_string(*state.DipAzimuth));
+    }
+    fields.insert(fields.end(),
+                  {
+                      "\"SetTarget\": " + std::string(target == SliderTarget::Dip ? "1" : "0"),
+                      // Seen from the west the picture shows the construction above in a mirror: a
+                      // point (X, Y) of it is drawn at (width - 1 - X, Y).
+                      "\"SeenFrom\": " + JsonString(SeenFromWest(state) ? "west" : "east"),
+                  });
     std::vector<std::string> shown = {
         "\"Label1\": " + JsonString(texts.SlopeLine),
         "\"Label2\": " + JsonString(texts.WidthLine),

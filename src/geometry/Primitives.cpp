@@ -136,6 +136,10 @@ TPoint NearestOnLine(TPoint P, const LineSeg& Line) {
 }
 
 bool PointInFace(const FacePolygon& Face, float X, float Y) {
+    return PointInOutline(Face, X, Y);
+}
+
+bool PointInOutline(std::span<const TPoint> Face, float X, float Y) {
     const Extended x = X;
     const Extended y = Y;
     bool inside = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "geometry/DiagramState.h"
 #include "geometry/Types.h"
@@ -48,7 +49,10 @@ TPoint MidPoint(TPoint P1, TPoint P2);
 // to even); P itself for a line of no length.
 TPoint NearestOnLine(TPoint P, const LineSeg& Line);
 
-// Even-odd crossing test of (X, Y) against the outline through all six entries of Face.
+// Even-odd crossing test of (X, Y) against the closed outline through the corners.
+bool PointInOutline(std::span<const TPoint> Corners, float X, float Y);
+
+// The same against the outline through all six entries of Face.
 bool PointInFace(const FacePolygon& Face, float X, float Y);
 
 }  // namespace korvalen

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "geometry/BedConstruction.h"
@@ -17,6 +18,8 @@
 namespace korvalen {
 
 namespace {
+
+constexpr int kSymbolPointSize = 8;
 
 // A face is drawn as the closed outline through entries 0 to 4; entry 5 takes no part.
 std::vector<TPoint> FaceOutline(const FacePolygon& face) {
@@ -89,6 +92,66 @@ void AddBed(const DiagramState& d, FigureMaker& figures) {
         PenStyle::psDot);
 }
 
+// An edge of a face outline, its ends in a fixed order, so that the two faces that share an
+// edge name it alike.
+std::pair<TPoint, TPoint> EdgeKey(TPoint a, TPoint b) {
+    return (a.X < b.X || (a.X == b.X && a.Y < b.Y)) ? std::pair{a, b} : std::pair{b, a};
+}
+
+// A turned bed's faces, hatched and outlined in red. An outline drawn in the exclusive-or mode
+// over the block's black edge turns it red; drawn twice there, the edge is black again. So
+// where a face's outline runs along an edge of the block or the ground surface, it is drawn
+// an even number of times in all: once by each of two faces that share it, or once more
+// where only one face has it. Only the contacts stay red, as on today's faces.
+void AddTurnedBed(const TurnedBed& bed, FigureMaker& figures) {
+    std::vector<std::pair<TPoint, TPoint>> boundary;
+    for (const BedOutline* face : {&bed.OnGround, &bed.OnFront, &bed.OnSide}) {
+        const std::vector<TPoint>& c = face->Corners;
+        if (c.size() >= 3) {
+            std::vector<TPoint> outline = c;
+            outline.push_back(c.front());
+            figures.Polygon(std::move(outline), clRed, XorFigure::Fill::Hatch);
+            for (std::size_t i = 0; i < c.size(); ++i) {
+                if (!face->ContactEdges[i]) {
+                    boundary.push_back(EdgeKey(c[i], c[(i + 1) % c.size()]));
+                }
+            }
+        } else {
+            // A bed of no thickness is its one contact: its trace on the face, drawn once.
+            for (std::size_t i = 0; i + 1 < c.size(); ++i) {
+                if (face->ContactEdges[i] && c[i] != c[i + 1]) {
+                    figures.Line(c[i], c[i + 1], clRed);
+                }
+            }
+        }
+    }
+    std::sort(boundary.begin(), boundary.end(), [](const auto& a, const auto& b) {
+        const auto key = [](const std::pair<TPoint, TPoint>& e) {
+            return std::tuple{e.first.X, e.first.Y, e.second.X, e.second.Y};
+        };
+        return key(a) < key(b);
+    });
+    for (std::size_t i = 0; i < boundary.size();) {
+        std::size_t same = i;
+        while (same < boundary.size() && boundary[same] == boundary[i]) {
+            ++same;
+        }
+        if ((same - i) % 2 == 1 && boundary[i].first != boundary[i].second) {
+            figures.Line(boundary[i].first, boundary[i].second, clRed);
+        }
+        i = same;
+    }
+    if (bed.HiddenTrace.size() >= 2) {
+        figures.Stroke(bed.HiddenTrace, clRed, PenStyle::psDot);
+    }
+    // The strike-and-dip symbol: the long line along the strike, the tick towards the dip.
+    const auto segment = [](const LineSeg& s) {
+        return std::vector<TPoint>{{s.X1, s.Y1}, {s.X2, s.Y2}};
+    };
+    figures.Stroke(segment(bed.StrikeLine), clBlack);
+    figures.Stroke(segment(bed.DipTick), clBlack);
+}
+
 }  // namespace
 
 std::vector<XorFigure> DiagramFigures(const DiagramState& d) {
@@ -99,7 +162,11 @@ std::vector<XorFigure> DiagramFigures(const DiagramState& d) {
     figures.Edges(block.SideLines);
     figures.Polygon(FaceOutline(d.SurfacePlane), clBlack, XorFigure::Fill::Solid, clPaleGreen);
     figures.Edges(block.BottomEdges);
-    AddBed(d, figures);
+    if (d.Turned) {
+        AddTurnedBed(*d.Turned, figures);
+    } else {
+        AddBed(d, figures);
+    }
     return figures.Take();
 }
 
@@ -125,6 +192,20 @@ void PaintFrame(Canvas& canvas, std::int32_t width, std::int32_t height) {
     canvas.LineTo(width - 1, height - 1);
 }
 
+void DrawDiagramTexts(const DiagramState& d, Canvas& canvas) {
+    if (!d.Turned) {
+        return;
+    }
+    // The dip beside the strike-and-dip symbol, in the labels' face, upright.
+    FontDescription font = canvas.Font();
+    font.PointSize = kSymbolPointSize;
+    font.Escapement = 0;
+    font.Color = clBlack;
+    canvas.SetFont(font);
+    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.TextOut(d.Turned->DipTextAt.X, d.Turned->DipTextAt.Y, std::to_string(d.DipAngle));
+}
+
 void LeaveAsPainted(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas) {
     canvas.SetMirrored(SeenFromWest(d));
     canvas.SetPenMode(PenMode::pmNotXor);
@@ -139,14 +220,17 @@ void PaintDiagram(const DiagramState& d, const PatternBitmap& hatch, Canvas& can
     for (const XorFigure& figure : DiagramFigures(d)) {
         DrawXorFigure(canvas, figure, hatch);
     }
+    DrawDiagramTexts(d, canvas);
     LeaveAsPainted(d, hatch, canvas);
 }
 
 void ShownDiagram::Paint(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
                          std::int32_t width, std::int32_t height) {
     std::vector<XorFigure> next = DiagramFigures(d);
+    // A text is no figure of the exclusive-or mode: a picture with one is painted whole.
     const bool unchangedSince = canvas_ == &canvas && drawingsAfterPaint_ == canvas.Drawings() &&
-                                canvas.Width() == width && canvas.Height() == height;
+                                canvas.Width() == width && canvas.Height() == height &&
+                                !textsShown_ && !d.Turned;
     if (unchangedSince) {
         RedrawDifference(canvas, figures_, next, hatch);
     } else {
@@ -154,8 +238,10 @@ void ShownDiagram::Paint(const DiagramState& d, const PatternBitmap& hatch, Canv
         for (const XorFigure& figure : next) {
             DrawXorFigure(canvas, figure, hatch);
         }
+        DrawDiagramTexts(d, canvas);
     }
     LeaveAsPainted(d, hatch, canvas);
+    textsShown_ = d.Turned.has_value();
     figures_ = std::move(next);
     canvas_ = &canvas;
     drawingsAfterPaint_ = canvas.Drawings();

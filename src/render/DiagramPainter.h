@@ -16,8 +16,13 @@ namespace korvalen {
 // the NOT-exclusive-or pen mode: the block's vertical and hidden edges, the ground surface,
 // the visible bottom edges, the bed's three faces hatched and outlined in red (a bed of no
 // thickness as its one contact) and the upper contact's dotted trace across the hidden back
-// face. Seen from the west, they are drawn on the mirrored canvas.
+// face. A turned bed's faces have any number of corners, and the strike-and-dip symbol is
+// drawn on the ground. Seen from the west, they are drawn on the mirrored canvas.
 std::vector<XorFigure> DiagramFigures(const DiagramState& d);
+
+// The texts of the diagram itself, drawn after its figures: the dip beside a turned bed's
+// strike-and-dip symbol. Today's beds have none.
+void DrawDiagramTexts(const DiagramState& d, Canvas& canvas);
 
 // The frame of a drawing of width x height pixels (the canvas takes that size first): white
 // inside a green outline, the last column and row cleared too. It overwrites whatever the
@@ -47,6 +52,7 @@ class ShownDiagram {
     // The canvas's count of drawings when the last paint ended; none before the first.
     std::optional<std::uint64_t> drawingsAfterPaint_;
     const Canvas* canvas_ = nullptr;
+    bool textsShown_ = false;  // the last paint drew texts beside its figures
 };
 
 }  // namespace korvalen

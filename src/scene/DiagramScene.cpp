@@ -293,9 +293,12 @@ SceneUpdate DiagramScene::MovePointer(std::int32_t x, std::int32_t y) {
     // there is the construction's column width - 1 - x.
     const std::int32_t column = p.canvas.Mirrored() ? SatSub(SatSub(p.canvas.Width(), 1), x) : x;
     const DiagramState& d = p.state;
-    p.interaction.OverBed =
-        PointInFace(d.BedTop, static_cast<float>(column), static_cast<float>(y)) ||
-        PointInFace(d.BedFront, static_cast<float>(column), static_cast<float>(y));
+    const float fx = static_cast<float>(column);
+    const float fy = static_cast<float>(y);
+    p.interaction.OverBed = d.Turned
+                                ? PointInOutline(d.Turned->OnGround.Corners, fx, fy) ||
+                                      PointInOutline(d.Turned->OnFront.Corners, fx, fy)
+                                : PointInFace(d.BedTop, fx, fy) || PointInFace(d.BedFront, fx, fy);
     return p.Update();
 }
 
