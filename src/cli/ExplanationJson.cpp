@@ -48,7 +48,16 @@ std::string ExplanationJson(const teaching::Explanation& e) {
            ", \"TrueThickness\": " + std::to_string(e.Settings.Thickness) +
            ", \"VerticalThickness\": " + Number(e.VerticalThickness) +
            ", \"MapWidth\": " + Number(e.MapWidth) + ", \"FullWidth\": " + Number(e.FullWidth) +
-           ", \"SpecialCases\": [" + cases + "]}";
+           ", \"SpecialCases\": [" + cases + "]" +
+           // The attitude of a bed of any strike: the dip azimuth and the strike by the
+           // right-hand rule, the apparent dips on the front and the side face in degrees, and
+           // the width at right angles to the contacts (TheoreticalWidth is that along the
+           // front edge).
+           ", \"DipAzimuth\": " + std::to_string(e.DipAzimuth) +
+           ", \"StrikeAzimuth\": " + std::to_string(e.StrikeAzimuth) +
+           ", \"ApparentDipFront\": " + Number(e.ApparentDipFront) +
+           ", \"ApparentDipSide\": " + Number(e.ApparentDipSide) +
+           ", \"PerpendicularWidth\": " + Number(e.PerpendicularWidth) + "}";
 }
 
 }  // namespace korvalen

@@ -1,9 +1,15 @@
 #include "teaching/Explanation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
+#include "geometry/DipAzimuth.h"
+#include "teaching/ApparentDip.h"
+#include "teaching/Attitude.h"
 #include "teaching/Measurement.h"
+#include "teaching/ObliqueRelations.h"
 
 namespace korvalen::teaching {
 
@@ -20,10 +26,21 @@ std::string_view SpecialCaseKey(SpecialCase c) {
         case SpecialCase::Cliff:
             return "cliff";
         case SpecialCase::ThicknessNotPositive:
+            return "thickness-not-positive";
+        case SpecialCase::AlongStrike:
             break;
     }
-    return "thickness-not-positive";
+    return "along-strike";
 }
+
+namespace {
+
+ObliqueSetting ObliqueOf(const Setting& s) {
+    return {static_cast<double>(s.Slope), s.SlopeDirection, static_cast<double>(s.Dip),
+            static_cast<double>(korvalen::DipAzimuthOf(s)), static_cast<double>(s.Thickness)};
+}
+
+}  // namespace
 
 bool Explanation::Has(SpecialCase c) const {
     return std::find(SpecialCases.begin(), SpecialCases.end(), c) != SpecialCases.end();
@@ -38,7 +55,24 @@ Explanation Explain(const Setting& s, ImageSize image) {
     e.AbsoluteSine = DipGentlerThanSlope(s);
     e.ThicknessUsed = std::abs(static_cast<std::int64_t>(s.Thickness));
 
-    e.TheoreticalWidth = TheoreticalWidth(s);
+    const ObliqueSetting oblique = ObliqueOf(s);
+    e.DipAzimuth = korvalen::DipAzimuthOf(s);
+    e.StrikeAzimuth = StrikeOf(e.DipAzimuth);
+    e.StrikeTurned = !korvalen::StrikeIntoBlock(s) && s.Dip != 0;
+    e.ApparentDipFront = TraceOnFace(s.Dip, e.DipAzimuth, Face::Front).Dip;
+    e.ApparentDipSide = TraceOnFace(s.Dip, e.DipAzimuth, Face::Side).Dip;
+    e.PerpendicularWidth = e.StrikeTurned ? PerpendicularWidth(oblique) : TheoreticalWidth(s);
+    e.StrikeToFrontEdge = AngleBetweenStrikeAndSection(e.DipAzimuth, FaceAzimuth(Face::Front));
+    e.BedToGround = std::asin(std::clamp(SineBetweenBedAndGround(oblique), 0.0, 1.0)) * 180.0 /
+                    std::numbers::pi;
+    // The ground falls east or west; the bed's dip leans the same way where its azimuth lies on
+    // that side of the north-south line.
+    const bool dipLeansEast = e.DipAzimuth > 0 && e.DipAzimuth < 180;
+    const bool dipLeansWest = e.DipAzimuth > 180;
+    e.FallsTowardsDip = s.Slope != 0 && (s.SlopeDirection == Direction::East ? dipLeansEast
+                                                                             : dipLeansWest);
+
+    e.TheoreticalWidth = e.StrikeTurned ? FrontEdgeWidth(oblique) : TheoreticalWidth(s);
     e.FullWidth = e.TheoreticalWidth;
     const Measurement measured = MeasureOutcrop(s, image);
     e.MeasuredWidth = measured.Width;
@@ -48,7 +82,7 @@ Explanation Explain(const Setting& s, ImageSize image) {
     e.VerticalThickness = VerticalThickness(s);
     e.MapWidth = MapWidth(e.MeasuredWidth, s.Slope);
 
-    const bool parallel = BedParallelToGround(s);
+    const bool parallel = !e.StrikeTurned && BedParallelToGround(s);
     if (parallel) {
         e.SpecialCases.push_back(SpecialCase::Parallel);
     }
@@ -68,6 +102,9 @@ Explanation Explain(const Setting& s, ImageSize image) {
     }
     if (s.Thickness <= 0) {
         e.SpecialCases.push_back(SpecialCase::ThicknessNotPositive);
+    }
+    if (e.StrikeTurned && !e.TheoreticalWidth) {
+        e.SpecialCases.push_back(SpecialCase::AlongStrike);
     }
     return e;
 }

@@ -65,6 +65,7 @@ Setting Forced(Setting s, SpecialCase c) {
             break;
         case SpecialCase::BeyondBlock:
         case SpecialCase::ThicknessNotPositive:
+        case SpecialCase::AlongStrike:
             break;
     }
     return s;

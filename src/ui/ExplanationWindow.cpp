@@ -59,6 +59,8 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     WidthLabel = SelectableLabel("WidthLabel", tr("Outcrop width from the relation"), this);
     MeasuredLabel =
         SelectableLabel("MeasuredLabel", tr("Outcrop width measured on the diagram"), this);
+    ObliqueLabel = SelectableLabel(
+        "ObliqueLabel", tr("Apparent dips and the width at right angles to the contacts"), this);
     VerticalLabel = SelectableLabel("VerticalLabel", tr("Vertical thickness"), this);
     MapWidthLabel = SelectableLabel("MapWidthLabel", tr("Map width"), this);
     SpecialCasesLabel = SelectableLabel("SpecialCasesLabel", tr("Special cases"), this);
@@ -82,8 +84,8 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     // wrap to the panel's width and keep at least a formula's width.
     auto* texts = new QVBoxLayout();
     const int columnWidth = kTextColumnWidth * font.pixelSize() / kSmallestTextPixels;
-    for (QLabel* label : {SettingsLabel, RelationLabel, WidthLabel, MeasuredLabel, VerticalLabel,
-                          MapWidthLabel, SpecialCasesLabel}) {
+    for (QLabel* label : {SettingsLabel, RelationLabel, WidthLabel, MeasuredLabel, ObliqueLabel,
+                          VerticalLabel, MapWidthLabel, SpecialCasesLabel}) {
         label->setMinimumWidth(columnWidth);
         texts->addWidget(label);
     }
@@ -153,6 +155,13 @@ void ExplanationWindow::ShowExplanation(const Source& source) {
     RelationLabel->setText(ToQString(texts.Relation));
     WidthLabel->setText(ToQString(texts.Width));
     MeasuredLabel->setText(ToQString(texts.Measured));
+    // A turned strike's apparent dips and perpendicular width; today's strike has none.
+    QStringList oblique = ToQStringList(texts.Apparent);
+    if (!texts.Perpendicular.empty()) {
+        oblique << ToQString(texts.Perpendicular);
+    }
+    ObliqueLabel->setText(oblique.join(newline));
+    ObliqueLabel->setVisible(!oblique.isEmpty());
     VerticalLabel->setText(ToQString(texts.Vertical));
     MapWidthLabel->setText(ToQStringList(texts.MapWidth).join(newline));
     SpecialCasesLabel->setText(ToQStringList(texts.SpecialCases).join(newline));
@@ -163,7 +172,7 @@ void ExplanationWindow::ShowExplanation(const Source& source) {
 QString ExplanationWindow::AllText() const {
     QStringList lines;
     for (const QLabel* label : {SettingsLabel, RelationLabel, WidthLabel, MeasuredLabel,
-                                VerticalLabel, MapWidthLabel, SpecialCasesLabel}) {
+                                ObliqueLabel, VerticalLabel, MapWidthLabel, SpecialCasesLabel}) {
         if (!label->text().isEmpty()) {
             lines << label->text();
         }

@@ -50,6 +50,7 @@ class ExplanationWindow : public QWidget {
     QLabel* RelationLabel = nullptr;
     QLabel* WidthLabel = nullptr;
     QLabel* MeasuredLabel = nullptr;
+    QLabel* ObliqueLabel = nullptr;
     QLabel* VerticalLabel = nullptr;
     QLabel* MapWidthLabel = nullptr;
     QLabel* SpecialCasesLabel = nullptr;

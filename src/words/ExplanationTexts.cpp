@@ -3,6 +3,7 @@
 #include "words/Fill.h"
 #include "words/MapFormTexts.h"
 #include "words/Numbers.h"
+#include "words/ObliqueTexts.h"
 
 namespace korvalen::words {
 
@@ -53,6 +54,12 @@ std::string SpecialCaseText(const TextLanguage& l, const Explanation& e, Special
                 l.Tr("TeachingTexts",
                      "A ground slope of 90\u00B0: the ground is a vertical cliff, w = t / cos "
                      "\u03B4 and the map width is 0."));
+        case SpecialCase::AlongStrike:
+            return std::string(
+                l.Tr("TeachingTexts",
+                     "The front edge runs along the bed's trace on the ground: a traverse along "
+                     "the strike never leaves the bed, so the width along the front edge is not "
+                     "finite."));
         case SpecialCase::ThicknessNotPositive:
             break;
     }
@@ -83,6 +90,9 @@ std::string SlopeValueText(const TextLanguage& l, const teaching::Setting& s) {
 std::string DipValueText(const TextLanguage& l, const teaching::Setting& s) {
     if (s.Dip == 0) {
         return std::string(l.Tr("TeachingTexts", "0\u00B0 (horizontal bed)"));
+    }
+    if (s.DipAzimuth) {
+        return Degrees(s.Dip) + " " + TowardsAzimuthText(l, *s.DipAzimuth);
     }
     return Degrees(s.Dip) + " " + Towards(l, s.DipDirection);
 }
@@ -255,13 +265,21 @@ std::string PlotCurrentName(const TextLanguage& l) {
 
 std::vector<std::string> ExplanationTexts::Lines() const {
     std::vector<std::string> lines = Settings;
-    lines.insert(lines.end(), {Relation, Width, Measured, Vertical});
+    lines.insert(lines.end(), {Relation, Width, Measured});
+    lines.insert(lines.end(), Apparent.begin(), Apparent.end());
+    if (!Perpendicular.empty()) {
+        lines.push_back(Perpendicular);
+    }
+    lines.push_back(Vertical);
     lines.insert(lines.end(), MapWidth.begin(), MapWidth.end());
     lines.insert(lines.end(), SpecialCases.begin(), SpecialCases.end());
     return lines;
 }
 
 ExplanationTexts ExplanationTextsOf(const TextLanguage& l, const Explanation& e) {
+    if (e.StrikeTurned) {
+        return ObliqueExplanationTextsOf(l, e);
+    }
     const teaching::Setting& s = e.Settings;
     ExplanationTexts texts;
     texts.Settings = {SlopeSettingText(l, s), DipSettingText(l, s), ThicknessSettingText(l, s),

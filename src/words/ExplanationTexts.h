@@ -68,6 +68,10 @@ struct ExplanationTexts {
     std::string Relation;
     std::string Width;
     std::string Measured;
+    // A turned strike's: the apparent dips on the front and the side face, and the width at
+    // right angles to the contacts; empty where the strike runs straight into the block.
+    std::vector<std::string> Apparent;
+    std::string Perpendicular;
     std::string Vertical;
     std::vector<std::string> MapWidth;
     std::vector<std::string> SpecialCases;
