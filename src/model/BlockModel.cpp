@@ -91,11 +91,18 @@ PlacedBed PlaceBed(const Box& box, const GroundPiece& ground, double dipDegrees,
                     Placement::FromTopEdge};
         }
     }
-    // The middle plane through the middle of the front edge (or of the front face's top edge
-    // where the ground misses the front face).
-    const Vec3 middle =
-        edge.exists ? 0.5 * (edge.west + edge.east) : Vec3{box.width / 2.0, 0.0, box.height};
-    const double lower = Dot(n, middle) - thickness / 2.0;
+    return PlaceBedAt(box, ground, dipDegrees, azimuthDegrees, thickness, 0.5);
+}
+
+PlacedBed PlaceBedAt(const Box& box, const GroundPiece& ground, double dipDegrees,
+                     double azimuthDegrees, double thickness, double middle) {
+    const Vec3 n = UpwardNormal(dipDegrees, azimuthDegrees);
+    const FrontEdge edge = GroundFrontEdge(box, ground);
+    // The middle plane through the point `middle` of the way along the front edge (through
+    // the middle of the front face's top edge where the ground misses the front face).
+    const Vec3 through = edge.exists ? edge.west + middle * (edge.east - edge.west)
+                                     : Vec3{box.width / 2.0, 0.0, box.height};
+    const double lower = Dot(n, through) - thickness / 2.0;
     return {BedWithOffset(dipDegrees, azimuthDegrees, thickness, n, lower), Placement::Centred};
 }
 

@@ -86,6 +86,15 @@ struct PlacedBed {
 PlacedBed PlaceBed(const Box& box, const GroundPiece& ground, double dipDegrees,
                    double azimuthDegrees, double thickness);
 
+// A bed placed with its middle plane through the point a fraction `middle` of the way along
+// the ground's front edge from its west end: where the whole outcrop fits on the edge, the
+// middle of the outcrop lies there. PlaceBed's second placement is the one at 0.5; a
+// construction that has placed a bed of the same setting its own way (today's, at a dip
+// east or west) can hand its outcrop's middle on, so that the model follows it at the
+// azimuths beside. Marked Centred.
+PlacedBed PlaceBedAt(const Box& box, const GroundPiece& ground, double dipDegrees,
+                     double azimuthDegrees, double thickness, double middle);
+
 // The block, its ground and its beds, the oldest first. Today's diagram has one ground piece
 // and one bed; a stack of beds is a longer list, each bed a value of its own.
 struct BlockModel {
