@@ -524,6 +524,66 @@
         <source>A horizontal bed: no dip direction</source>
         <translation>Horizontale Schicht: keine Fallrichtung</translation>
     </message>
+    <message>
+        <source>The front edge runs along the bed&apos;s trace on the ground: a traverse along the strike never leaves the bed, so the width along the front edge is not finite.</source>
+        <translation>Die Vorderkante verläuft entlang der Spur der Schicht auf dem Gelände: Ein Profil im Streichen verlässt die Schicht nie, die Breite entlang der Vorderkante ist daher nicht endlich.</translation>
+    </message>
+    <message>
+        <source>Dip δ = %1 %2 (dip/dip direction %3)</source>
+        <translation>Einfallen δ = %1 %2 (Einfallen/Einfallsrichtung %3)</translation>
+    </message>
+    <message>
+        <source>Strike %1 by the right-hand rule (strike/dip %2)</source>
+        <translation>Streichen %1 nach der Rechte-Hand-Regel (Streichen/Einfallen %2)</translation>
+    </message>
+    <message>
+        <source>The front edge makes β = %1 with the strike</source>
+        <translation>Die Vorderkante bildet mit dem Streichen den Winkel β = %1</translation>
+    </message>
+    <message>
+        <source>Along the front edge: t = w · |sin δ · cos α · sin β%1cos δ · sin α|</source>
+        <translation>Entlang der Vorderkante: t = w · |sin δ · cos α · sin β%1cos δ · sin α|</translation>
+    </message>
+    <message>
+        <source> = ∞: the front edge runs along the strike</source>
+        <translation> = ∞: Die Vorderkante verläuft im Streichen</translation>
+    </message>
+    <message>
+        <source>Apparent dip on the front face</source>
+        <translation>Scheinbares Einfallen auf der Vorderseite</translation>
+    </message>
+    <message>
+        <source>Apparent dip on the side face</source>
+        <translation>Scheinbares Einfallen auf der Seitenfläche</translation>
+    </message>
+    <message>
+        <source>%1: none, the face lies in the vertical bed</source>
+        <translation>%1: keines, die Fläche liegt in der senkrechten Schicht</translation>
+    </message>
+    <message>
+        <source>%1: 90°, the bed is vertical</source>
+        <translation>%1: 90°, die Schicht steht senkrecht</translation>
+    </message>
+    <message>
+        <source>At right angles to the contacts: w⊥ = %1 / sin θ = %2 / sin %3 = %4, θ the angle between bed and ground; no traverse is shorter</source>
+        <translation>Senkrecht zu den Schichtgrenzen: w⊥ = %1 / sin θ = %2 / sin %3 = %4, θ der Winkel zwischen Schicht und Gelände; kein Profil ist kürzer</translation>
+    </message>
+    <message>
+        <source>A vertical bed: it shows its whole dip on every face that does not run along its strike, and it has no vertical thickness.</source>
+        <translation>Eine senkrechte Schicht: Sie zeigt ihr volles Einfallen auf jeder Fläche, die nicht in ihrem Streichen verläuft, und hat keine vertikale Mächtigkeit.</translation>
+    </message>
+    <message>
+        <source>A ground slope of 90°: the ground is a vertical cliff and the map width is 0.</source>
+        <translation>Eine Geländeneigung von 90°: Das Gelände ist eine senkrechte Wand, und die Kartenbreite ist 0.</translation>
+    </message>
+    <message>
+        <source>towards %1</source>
+        <translation>nach %1</translation>
+    </message>
+    <message>
+        <source>%1: tan δa = tan δ · %2 = tan %3 · %4, δa = %5</source>
+        <translation>%1: tan δa = tan δ · %2 = tan %3 · %4, δa = %5</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -660,6 +720,10 @@
     <message>
         <source>C&amp;opy all</source>
         <translation>Alles k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Apparent dips and the width at right angles to the contacts</source>
+        <translation>Scheinbares Einfallen und die Breite senkrecht zu den Schichtgrenzen</translation>
     </message>
 </context>
 <context>

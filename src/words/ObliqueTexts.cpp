@@ -90,17 +90,16 @@ std::string ApparentDipText(const TextLanguage& l, const Explanation& e, bool fr
     const std::string beta = Degrees(std::lround(e.StrikeToFrontEdge));
     const std::string sine = front ? "sin " + beta : "cos " + beta;
     return Fill(l.Tr("TeachingTexts",
-                     "%1: tan \u03B4a = tan \u03B4 \u00B7 %2 = tan %3 \u00B7 %4, "
-                     "\u03B4a = %5"),
+                     "%1: tan \u03B4" "a = tan \u03B4 \u00B7 %2 = tan %3 \u00B7 %4, "
+                     "\u03B4" "a = %5"),
                 {face, front ? "sin \u03B2" : "cos \u03B2", Degrees(e.Settings.Dip), sine,
                  AngleText(l, *apparent)});
 }
 
 std::string PerpendicularWidthText(const TextLanguage& l, const Explanation& e) {
+    // A turned bed is never parallel to the ground, which falls east or west.
     if (!e.PerpendicularWidth) {
-        return std::string(l.Tr("TeachingTexts",
-                                "At right angles to the contacts: no finite width, the bed is "
-                                "parallel to the ground"));
+        return {};
     }
     return Fill(l.Tr("TeachingTexts",
                      "At right angles to the contacts: w\u22A5 = %1 / sin \u03B8 = %2 / sin %3 = "

@@ -158,9 +158,10 @@ TEST_P(RendererExplains, PrintsTheExplanationOfTheFinalSetting) {
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QJsonObject explained = QJsonDocument::fromJson(result.out).object();
     EXPECT_EQ(explained.keys(),
-              (QStringList{"DipDirection", "FullWidth", "MapWidth", "MeasuredWidth", "Relation",
-                           "SeenFrom", "SpecialCases", "TheoreticalWidth", "TrueThickness",
-                           "VerticalThickness"}));
+              (QStringList{"ApparentDipFront", "ApparentDipSide", "DipAzimuth", "DipDirection",
+                           "FullWidth", "MapWidth", "MeasuredWidth", "PerpendicularWidth",
+                           "Relation", "SeenFrom", "SpecialCases", "StrikeAzimuth",
+                           "TheoreticalWidth", "TrueThickness", "VerticalThickness"}));
     EXPECT_EQ(explained["Relation"].toString(), QString::fromUtf8(c.relation));
     EXPECT_EQ(explained["DipDirection"],
               c.dipDirection ? QJsonValue(QString::fromUtf8(c.dipDirection)) : QJsonValue());

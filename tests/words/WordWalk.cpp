@@ -32,6 +32,10 @@ const teaching::Setting kSettings[] = {
     {0, East, 45, West, 50},   {30, East, 30, East, 50}, {0, East, 3, East, 50},
     {20, East, 90, East, -40}, {20, West, 0, East, 50},  {90, West, 90, East, 50},
     {20, East, 50, East, 0},
+    // Turned strikes: an oblique one, a vertical bed in the front face's plane, the front edge
+    // along the strike, a cliff.
+    {20, East, 40, East, 50, 120}, {20, East, 90, East, 50, 0}, {0, East, 40, East, 50, 180},
+    {90, West, 40, West, 50, 200},
 };
 
 void ExplanationTexts(const TextLanguage& l, std::vector<std::string>& texts) {
