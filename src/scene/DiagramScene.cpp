@@ -9,6 +9,7 @@
 #include "geometry/Numeric.h"
 #include "geometry/PatternBitmap.h"
 #include "geometry/Primitives.h"
+#include "model/TurnedDiagram.h"
 #include "render/Canvas.h"
 #include "render/Colors.h"
 #include "render/DiagramAnnotation.h"
@@ -114,7 +115,9 @@ struct DiagramScene::Parts {
         }
     }
 
-    void Construct() { ConstructDiagram(state, setting, drawingWidth, drawingHeight); }
+    void Construct() {
+        model::ConstructAnyDiagram(state, setting, drawingWidth, drawingHeight);
+    }
 
     SceneUpdate Update() {
         return {canvas.TakeDirtyRegion().Rects(), ComputeTexts(), ComputeControls()};

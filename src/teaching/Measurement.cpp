@@ -2,6 +2,7 @@
 
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "model/TurnedDiagram.h"
 
 namespace korvalen::teaching {
 
@@ -11,7 +12,7 @@ namespace {
 // what it measured.
 Measurement ConstructAndMeasure(const Setting& s, ImageSize image) {
     DiagramState d;
-    ConstructDiagram(d, s, image.Width, image.Height);
+    model::ConstructAnyDiagram(d, s, image.Width, image.Height);
     return {d.OutcropWidth, d.Outcrop == OutcropExtent::CoversEdge,
             d.Outcrop == OutcropExtent::AlongGround};
 }

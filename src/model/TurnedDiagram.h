@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/DiagramConstruction.h"
+#include "geometry/DiagramState.h"
+
+// The construction of a diagram at any dip azimuth. Where the strike runs straight into the
+// block (azimuth 90 or 270) or the bed is level, it is today's construction in whole pixels,
+// exactly. At any other azimuth the block and the ground are today's as well, and the bed
+// comes from the model in three dimensions: the slab between its contacts clipped by the
+// ground surface, the front face and the side face the view shows, projected with the
+// diagram's oblique view and rounded once to pixels.
+namespace korvalen::model {
+
+void ConstructAnyDiagram(DiagramState& d, const DiagramSettings& settings, std::int32_t imageWidth,
+                         std::int32_t imageHeight);
+
+// Where along the ground's front edge the outcrop of today's construction has its middle: 0 at
+// the edge's drawn left end, 1 at its right end.
+double TodaysOutcropMiddle(const DiagramState& d);
+
+}  // namespace korvalen::model
