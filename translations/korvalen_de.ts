@@ -13,6 +13,11 @@
         <comment>outcrop width</comment>
         <translation>AB %1</translation>
     </message>
+    <message>
+        <source>AD %1</source>
+        <comment>apparent dip</comment>
+        <translation>SE %1</translation>
+    </message>
 </context>
 <context>
     <name>DiagramTexts</name>

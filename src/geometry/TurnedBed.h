@@ -36,6 +36,11 @@ struct TurnedBed {
     // Where the contacts cross the ground's front edge, west first, where both cross it
     // between its ends: the outcrop width along the front edge is measured between them.
     std::optional<LineSeg> FrontEdgeWidth;
+    // The lower contact's trace across the front face below the ground, where the apparent dip
+    // shows; and a line at right angles to the bed from one contact to the other through the
+    // middle of the bed in the block, where the true thickness is labelled.
+    LineSeg FrontTrace;
+    LineSeg ThicknessLine;
     // The strike-and-dip symbol on the ground surface: the strike line, the tick from its
     // middle towards the dip, and where the dip is written.
     LineSeg StrikeLine;

@@ -222,6 +222,27 @@ void ConstructAnyDiagram(DiagramState& d, const DiagramSettings& settings, std::
     for (const Vec3& end : TraceAcross(back, bed.UpperContact())) {
         turned.HiddenTrace.push_back(ToPixel(view, end));
     }
+    const std::vector<Vec3> trace =
+        TraceAcross(FaceBelowGround(FrontFace(model.box), ground), bed.LowerContact());
+    if (trace.size() == 2) {
+        turned.FrontTrace = Segment(ToPixel(view, trace[0]), ToPixel(view, trace[1]));
+    }
+    // The middle of the bed's faces lies inside the slab and the block, both convex.
+    Vec3 middle{0.0, 0.0, 0.0};
+    std::size_t corners = 0;
+    for (const ConvexPolygon* face :
+         {&sections.bedOnGround, &sections.bedOnFront, &sections.bedOnSide}) {
+        for (const Vec3& corner : *face) {
+            middle = middle + corner;
+            ++corners;
+        }
+    }
+    if (corners > 0) {
+        middle = middle * (1.0 / static_cast<double>(corners));
+        const Vec3 onLower = middle - bed.normal * SignedDistance(bed.LowerContact(), middle);
+        const Vec3 onUpper = middle - bed.normal * SignedDistance(bed.UpperContact(), middle);
+        turned.ThicknessLine = Segment(ToPixel(view, onLower), ToPixel(view, onUpper));
+    }
     MeasureFrontEdge(view, GroundFrontEdge(model.box, ground), bed, d);
     AddStrikeSymbol(view, ground.surface,
                     sections.bedOnGround.empty() ? sections.ground : sections.bedOnGround, azimuth,

@@ -12,6 +12,8 @@
 #include "geometry/ViewSide.h"
 #include "render/LabelPlacement.h"
 #include "render/SceneWords.h"
+#include "render/TurnedLabels.h"
+#include "teaching/ApparentDip.h"
 
 namespace korvalen {
 
@@ -82,8 +84,40 @@ void DiagramAnnotation::SetTagMagnification(int magnification) {
     tagMagnification_ = std::max(1, magnification);
 }
 
+double DiagramAnnotation::DrawTurnedLabels(std::string_view widthTag,
+                                           std::string_view thicknessTag) {
+    SetMagnification(canvas_, tagMagnification_);
+    canvas_.SetFontSize(kLabelPointSize);
+    canvas_.SetBrushStyle(BrushStyle::bsClear);
+    canvas_.SetFontColor(clBlue);
+    const teaching::FaceTrace front =
+        teaching::TraceOnFace(diagram_.DipAngle, *diagram_.DipAzimuth, teaching::Face::Front);
+    const std::string dipTag = ApparentDipTagWords(language_, std::lround(front.Dip.value_or(0.0)));
+    const TurnedLabelLayout layout =
+        LayOutTurnedLabels(diagram_, canvas_, widthTag, thicknessTag, dipTag);
+    canvas_.SetPenStyle(PenStyle::psDot);
+    if (layout.WidthLine) {
+        const LineSeg& w = *layout.WidthLine;
+        DottedLine(canvas_, {w.X1, w.Y1}, {w.X2, w.Y2});
+    }
+    DrawPlacedText(canvas_, layout.WidthText, widthTag);
+    canvas_.SetPenStyle(PenStyle::psDot);
+    const LineSeg& t = layout.ThicknessLine;
+    DottedLine(canvas_, {t.X1, t.Y1}, {t.X2, t.Y2});
+    canvas_.SetPenStyle(PenStyle::psSolid);
+    DrawPlacedText(canvas_, layout.ThicknessText, thicknessTag);
+    if (layout.DipText && front.Dip) {
+        DrawPlacedText(canvas_, *layout.DipText, dipTag);
+    }
+    SetMagnification(canvas_, 1);
+    return std::hypot(static_cast<double>(t.X2 - t.X1), static_cast<double>(t.Y2 - t.Y1));
+}
+
 double DiagramAnnotation::DrawLabels(std::int32_t Dip, std::string_view widthTag,
                                      std::string_view thicknessTag) {
+    if (diagram_.Turned) {
+        return DrawTurnedLabels(widthTag, thicknessTag);
+    }
     // Laid out first, each line and text inside the block and the two texts apart, then drawn.
     SetMagnification(canvas_, tagMagnification_);
     const LabelLayout layout = LayOutLabels(diagram_, canvas_, widthTag, thicknessTag, Dip);
@@ -105,7 +139,7 @@ double DiagramAnnotation::DrawLabels(std::int32_t Dip, std::string_view widthTag
 void DiagramAnnotation::DrawContactContinuations() {
     // The parts of the contacts that the ground cut away, above the outcrop. An outcrop wider
     // than the block, or a bed along the ground, has none on the block.
-    if (diagram_.Outcrop != OutcropExtent::Whole) {
+    if (diagram_.Outcrop != OutcropExtent::Whole || diagram_.Turned) {
         return;
     }
     // Each runs from where the contact meets the ground up to its start, as far as the block's

@@ -50,6 +50,8 @@ class DiagramAnnotation {
     // Draws the outcrop-width and true-thickness lines with their texts; returns the length of
     // the thickness line.
     double DrawLabels(std::int32_t Dip, std::string_view widthTag, std::string_view thicknessTag);
+    // The same on a turned bed, with the apparent dip along its trace on the front face.
+    double DrawTurnedLabels(std::string_view widthTag, std::string_view thicknessTag);
 
     const DiagramState& diagram_;
     Canvas& canvas_;

@@ -18,6 +18,7 @@ struct SceneLanguage {
     std::string DipDirectionCaption = "Set Dip Direction";
     std::string WidthTag = "OW %1";            // along the outcrop while the button is held
     std::string ThicknessTag = " TT %1";       // across the bed, value right-aligned in three
+    std::string ApparentDipTag = "AD %1";      // along a turned bed's trace on the front face
     char DecimalSeparator = '.';               // of the numbers shown
     char TypedDecimalSeparator = '.';          // read besides "." in a typed outcrop width
     std::string LengthDecimalSeparator = ".";  // of the thickness line's length (status panel 2)

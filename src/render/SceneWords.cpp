@@ -82,4 +82,8 @@ std::string ThicknessTagWords(const SceneLanguage& language, std::string_view va
     return FillIn(language.ThicknessTag, padded);
 }
 
+std::string ApparentDipTagWords(const SceneLanguage& language, std::int64_t degrees) {
+    return FillIn(language.ApparentDipTag, std::to_string(degrees) + "\u00B0");
+}
+
 }  // namespace korvalen

@@ -27,5 +27,7 @@ std::string PointerStatusWords(std::int32_t x, std::int32_t y);  // "X:120  Y:45
 // "OW 117.05"; " TT  50" (the value right-aligned in three characters).
 std::string WidthTagWords(const SceneLanguage& language, std::string_view value);
 std::string ThicknessTagWords(const SceneLanguage& language, std::string_view value);
+// "AD 36°": a turned bed's apparent dip on the front face, in whole degrees.
+std::string ApparentDipTagWords(const SceneLanguage& language, std::int64_t degrees);
 
 }  // namespace korvalen

@@ -30,6 +30,7 @@ SceneLanguage SceneLanguageOf(const TextLanguage& language) {
     scene.DipDirectionCaption = language.Tr("DiagramTexts", "Set Dip Direction");
     scene.WidthTag = language.Tr("DiagramAnnotation", "OW %1", "outcrop width");
     scene.ThicknessTag = language.Tr("DiagramAnnotation", " TT %1", "true thickness");
+    scene.ApparentDipTag = language.Tr("DiagramAnnotation", "AD %1", "apparent dip");
     scene.DecimalSeparator = language.DecimalSeparator;
     scene.TypedDecimalSeparator = language.DecimalSeparator;
     scene.LengthDecimalSeparator = std::string(1, language.DecimalSeparator);

@@ -88,6 +88,9 @@ void TagsOfAPress(const words::TextLanguage& language, Characters& tags) {
     for (const int thickness : kThicknesses) {
         Collect(tags, ThicknessTagWords(scene, std::to_string(thickness)));
     }
+    for (const int dip : {0, 36, 90}) {
+        Collect(tags, ApparentDipTagWords(scene, dip));
+    }
 }
 
 // The tags and legends of problems of every kind, level ground, horizontal and vertical beds
