@@ -54,8 +54,8 @@ const std::vector<FigureRequest>& BatchLines() {
             request.Height = 640;
             request.Slope = i * 7 % 60;
             request.Dip = 30 + i * 11 % 61;
-            request.SlopeDirection = i % 2 == 0 ? 'R' : 'L';
-            request.DipDirection = i / 2 % 2 == 0 ? 'R' : 'L';
+            request.SlopeDirection = i % 2 == 0 ? Direction::East : Direction::West;
+            request.DipDirection = i / 2 % 2 == 0 ? Direction::East : Direction::West;
             request.Thickness = 20 + i * 3 % 50;
             request.Press = PointOnBed(request);
             made.push_back(request);
@@ -152,9 +152,9 @@ void BM_SeparateRenderProcess(benchmark::State& state) {
                                           "--dip",
                                           std::to_string(line.Dip),
                                           "--slope-dir",
-                                          std::string(1, line.SlopeDirection),
+                                          std::string(1, DirectionLetter(line.SlopeDirection)),
                                           "--dip-dir",
-                                          std::string(1, line.DipDirection),
+                                          std::string(1, DirectionLetter(line.DipDirection)),
                                           "--thickness",
                                           std::to_string(line.Thickness),
                                           "--press",

@@ -23,7 +23,7 @@ struct PaintedScene {
     PaintedScene(const benchmark::State& state, SliderTarget target)
         : scene(static_cast<std::int32_t>(state.range(0)),
                 static_cast<std::int32_t>(state.range(1))) {
-        scene.ShowSetting({20, 'R', 45, 'R', 50}, target);
+        scene.ShowSetting({20, Direction::East, 45, Direction::East, 50}, target);
     }
     DiagramScene scene;
 };
@@ -50,12 +50,37 @@ void BM_DipStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DipStep)->Apply(Sizes);
 
+// One step of the dip azimuth, 120 to 121 and back: the strike turned, the bed from the model
+// in three dimensions, the same setting otherwise.
+void BM_AzimuthStep(benchmark::State& state) {
+    PaintedScene painted(state, SliderTarget::Dip);
+    int azimuth = 120;
+    painted.scene.SetDipAzimuth(azimuth);
+    for (auto _ : state) {
+        azimuth = azimuth == 120 ? 121 : 120;
+        benchmark::DoNotOptimize(painted.scene.SetDipAzimuth(azimuth));
+    }
+}
+BENCHMARK(BM_AzimuthStep)->Apply(Sizes);
+
+// One dip step of the turned bed (azimuth 120).
+void BM_TurnedDipStep(benchmark::State& state) {
+    PaintedScene painted(state, SliderTarget::Dip);
+    painted.scene.SetDipAzimuth(120);
+    int dip = 45;
+    for (auto _ : state) {
+        dip = dip == 45 ? 46 : 45;
+        benchmark::DoNotOptimize(painted.scene.SetSliderPosition(dip));
+    }
+}
+BENCHMARK(BM_TurnedDipStep)->Apply(Sizes);
+
 // The drawing alone: the whole diagram of one construction painted again.
 void BM_FullPaint(benchmark::State& state) {
     const auto width = static_cast<std::int32_t>(state.range(0));
     const auto height = static_cast<std::int32_t>(state.range(1));
     DiagramState diagram;
-    ConstructDiagram(diagram, {20, 'R', 45, 'R', 50}, width, height);
+    ConstructDiagram(diagram, {20, Direction::East, 45, Direction::East, 50}, width, height);
     const PatternBitmap hatch = LoadHatchPattern();
     Canvas canvas;
     PaintDiagram(diagram, hatch, canvas, width, height);

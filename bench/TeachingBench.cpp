@@ -10,7 +10,7 @@ namespace korvalen::teaching {
 namespace {
 
 void BM_ExplainSetting(benchmark::State& state) {
-    const Setting s{20, 'R', 50, 'R', 50};
+    const Setting s{20, Direction::East, 50, Direction::East, 50};
     for (auto _ : state) {
         benchmark::DoNotOptimize(Explain(s));
     }
@@ -18,7 +18,7 @@ void BM_ExplainSetting(benchmark::State& state) {
 BENCHMARK(BM_ExplainSetting)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_WidthPlot(benchmark::State& state) {
-    const Setting s{20, 'R', 50, 'R', 50};
+    const Setting s{20, Direction::East, 50, Direction::East, 50};
     for (auto _ : state) {
         benchmark::DoNotOptimize(PlotWidthAgainstDip(s));
     }
