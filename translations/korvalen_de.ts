@@ -1094,6 +1094,38 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>N</source>
+        <comment>compass point: north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>compass point: east</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>compass point: south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>compass point: west</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Dip azimuth</source>
+        <translation>Einfallsazimut</translation>
+    </message>
+    <message>
+        <source>Dip azi&amp;muth: %1°</source>
+        <translation>Einfallsazi&amp;mut: %1°</translation>
+    </message>
+    <message>
+        <source>%1 degrees clockwise from north, 90 east and 270 west. The arrow keys turn it by 1 degree, Page Up and Page Down by 15.</source>
+        <translation>%1 Grad im Uhrzeigersinn von Norden, 90 Osten und 270 Westen. Die Pfeiltasten drehen um 1 Grad, Bild auf und Bild ab um 15.</translation>
+    </message>
 </context>
 <context>
     <name>korvalen::TForm2</name>

@@ -33,6 +33,9 @@ constexpr int kDirectionGroupHeight = 65;
 constexpr int kValuePanelHeight = 83;
 constexpr int kValueLineHeight = 18;
 constexpr int kTrackBarWidth = 48;
+// The slope label's top; the dip label's lies 40 pixels below it, and the azimuth dial and
+// its value line above it.
+constexpr int kAngleLabelTop = 235;
 // Between the lowest angle label and the value panel.
 constexpr int kColumnGap = 8;
 const QColor kPurple(128, 0, 128);
@@ -129,6 +132,8 @@ void TForm1::BuildControls() {
     RadioGroup1 =
         new RadioGroup(tr("Slope Direction"), {tr("Left (West)"), tr("Right(East)")}, Panel1);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    // Made here, so that Tab reaches it after the groups and before the slider.
+    BuildAzimuthControl();
 
     TrackBar1 = new TrackBar(Panel1);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -183,6 +188,7 @@ void TForm1::BuildControls() {
     // Handlers are attached once the controls hold their load settings.
     RadioGroup2->SetOnClick([this] { RadioGroup2Click(); });
     RadioGroup1->SetOnClick([this] { RadioGroup1Click(); });
+    DipAzimuthDial->SetOnChange([this] { DipAzimuthChange(); });
     TrackBar1->SetOnChange([this] { TrackBar1Change(); });
     Label2->SetOnClick([this] { Label2Click(); });
     Label3->SetOnClick([this] { Label3Click(); });
@@ -205,10 +211,11 @@ void TForm1::ArrangePanel1() {
     bottom -= kValuePanelHeight;
     TrackBar1->setGeometry(inner.right() + 1 - kTrackBarWidth, top, kTrackBarWidth,
                            std::max(0, bottom - top));
+    ArrangeAzimuthControl(inner.left(), inner.right() + 1 - kTrackBarWidth, top, kAngleLabelTop);
     Label1->adjustSize();
-    Label1->move(28, 235);
+    Label1->move(28, kAngleLabelTop);
     Label5->adjustSize();
-    Label5->move(46, 275);
+    Label5->move(46, kAngleLabelTop + 40);
 }
 
 void TForm1::ArrangePanel2() {
@@ -349,6 +356,7 @@ void TForm1::ShowSceneControls(const SceneTexts& texts, const SceneControls& con
         RadioGroup1->SetItemIndex(controls.Direction == Direction::West ? 0 : 1);
     }
     TrackBar1->SetPosition(controls.SliderPosition);
+    ShowDipAzimuth(controls.DipAzimuth);
     if (controls.PointerOverBed) {
         setCursor(Qt::PointingHandCursor);
     } else {

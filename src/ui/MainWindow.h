@@ -12,6 +12,7 @@
 #include "scene/DiagramScene.h"
 #include "teaching/Problems.h"
 #include "teaching/Setting.h"
+#include "ui/AzimuthDial.h"
 #include "ui/ClickableLabel.h"
 #include "ui/DockedPanel.h"
 #include "ui/ImageControl.h"
@@ -52,6 +53,9 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     ClickableLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label5 = nullptr;
+    // The bed's dip azimuth, turned with the mouse, by touch or by keys, and its value line.
+    AzimuthDial* DipAzimuthDial = nullptr;
+    QLabel* DipAzimuthLabel = nullptr;
     QAction* File1 = nullptr;
     QAction* ermsExplained1 = nullptr;
     QAction* Exit1 = nullptr;
@@ -71,6 +75,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     void TrackBar1Change();
     void RadioGroup1Click();
     void RadioGroup2Click();
+    void DipAzimuthChange();
     void Image1MouseMove(int X, int Y);
     void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
     void Image1Click();
@@ -151,6 +156,10 @@ class TForm1 : public QMainWindow, public InputDialogHost {
 
   private:
     void BuildControls();
+    void BuildAzimuthControl();
+    // The dial and its value line to the left of the slider, between `top` and `bottom`.
+    void ArrangeAzimuthControl(int left, int right, int top, int bottom);
+    void ShowDipAzimuth(int azimuth);
     void BuildMenu();
     // Tab order and the names and descriptions that screen readers give.
     void SetUpAccess();

@@ -9,7 +9,9 @@
 namespace korvalen {
 
 void TForm1::SetUpAccess() {
-    // Tab runs from the slider through the two groups to the value lines, top to bottom.
+    // Tab runs through the two groups, the azimuth dial and the slider to the value lines, top
+    // to bottom.
+    setTabOrder(DipAzimuthDial, TrackBar1);
     setTabOrder(TrackBar1, Label3);
     setTabOrder(Label3, Label2);
 

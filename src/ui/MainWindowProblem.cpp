@@ -55,7 +55,8 @@ void TForm1::EndProblems(const teaching::Setting& restored, SliderTarget target)
 void TForm1::LockSettingControls(bool locked) {
     for (QWidget* control : {static_cast<QWidget*>(TrackBar1), static_cast<QWidget*>(RadioGroup1),
                              static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Label3),
-                             static_cast<QWidget*>(Label2)}) {
+                             static_cast<QWidget*>(Label2), static_cast<QWidget*>(DipAzimuthDial),
+                             static_cast<QWidget*>(DipAzimuthLabel)}) {
         control->setEnabled(!locked);
     }
     Explain1->setEnabled(!locked);

@@ -71,6 +71,15 @@ TEST_F(DisplayTest, SmallestWindowFitsTheScreenWithEveryControlInPlace) {
     // The control column: the groups at the top, the angle labels below them, the value
     // panel at the bottom, none over another, and the slider between them.
     EXPECT_LE(form->RadioGroup1->geometry().bottom(), form->Label1->y());
+    // The azimuth dial and its value line between the groups and the angle labels, beside
+    // the slider.
+    for (const QWidget* azimuth : {static_cast<QWidget*>(form->DipAzimuthDial),
+                                   static_cast<QWidget*>(form->DipAzimuthLabel)}) {
+        EXPECT_LT(form->RadioGroup1->geometry().bottom(), azimuth->y());
+        EXPECT_LT(azimuth->geometry().bottom(), form->Label1->y());
+        EXPECT_LT(azimuth->geometry().right(), form->TrackBar1->x());
+    }
+    EXPECT_GE(form->DipAzimuthDial->width(), form->DipAzimuthDial->minimumSizeHint().width());
     EXPECT_LT(form->Label5->geometry().bottom(), form->Panel2->y());
     // A pixel per degree and the thumb.
     EXPECT_GE(form->TrackBar1->height(),

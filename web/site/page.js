@@ -88,6 +88,7 @@ const KorvalenPage = (() => {
         $('dip-line').setAttribute('aria-disabled', String(!texts.dipEnabled));
         KorvalenTeaching.showValueLines(texts);
         $('direction-caption').textContent = texts.directionCaption;
+        KorvalenAzimuth.show(texts);
         for (let i = 0; i < 3; ++i) {
             $(`status-${i}`).textContent = texts.status[i];
         }
@@ -292,7 +293,8 @@ const KorvalenPage = (() => {
     // The setting, the explanation and a round of the page before its reload.
     function restore(session) {
         const s = session.setting;
-        m._kv_show_settings(s.slope, s.slopeDirection.charCodeAt(0), s.dip, s.dipDirection.charCodeAt(0), s.trueThickness);
+        m._kv_show_settings(s.slope, s.slopeDirection.charCodeAt(0), s.dip, s.dipDirection.charCodeAt(0), s.trueThickness,
+            KorvalenSession.azimuthOf(s));
         m._kv_target(s.target);
         refresh();
         if (session.explaining) {
@@ -416,6 +418,7 @@ const KorvalenPage = (() => {
         const pageFunctions = { refresh, showTexts, withText, withTexts, showMessage, arrange, save, texts: () => texts };
         KorvalenTeaching.attach(m, pageFunctions);
         KorvalenPractice.attach(m, pageFunctions);
+        KorvalenAzimuth.attach(m, pageFunctions);
         wire();
         showTexts();
         started = true;

@@ -128,7 +128,7 @@ const KorvalenPractice = (() => {
     // whenever the drawing is made anew (a new size).
     function drawProblem() {
         const p = round.problem;
-        m._kv_show_settings(p.slope, p.slopeDirection.charCodeAt(0), p.dip, p.dipDirection.charCodeAt(0), p.thickness);
+        m._kv_show_settings(p.slope, p.slopeDirection.charCodeAt(0), p.dip, p.dipDirection.charCodeAt(0), p.thickness, -1);
         m._kv_paint();
         const labels = p.labels;
         page.withTexts([labels.widthTag, labels.thicknessTag, labels.legend.join('\n')],
@@ -230,7 +230,8 @@ const KorvalenPractice = (() => {
         round = null;
         setLocked(false);
         m._kv_clear_problem();
-        m._kv_show_settings(b.slope, b.slopeDirection.charCodeAt(0), b.dip, b.dipDirection.charCodeAt(0), b.trueThickness);
+        m._kv_show_settings(b.slope, b.slopeDirection.charCodeAt(0), b.dip, b.dipDirection.charCodeAt(0), b.trueThickness,
+            KorvalenSession.azimuthOf(b));
         m._kv_target(b.target);
         page.arrange();
         page.refresh();

@@ -1,7 +1,8 @@
-// What survives a reload of the page: the setting and what the slider sets, the language
-// chosen in the address, whether the explanation is open, and a running practice round (its
-// choices, the setting from before it and the steps taken in it). Kept in the tab's session
-// storage; a stored value that is not exactly what the page writes is ignored and dropped.
+// What survives a reload of the page: the setting (its dip azimuth too) and what the slider
+// sets, the language chosen in the address, whether the explanation is open, and a running
+// practice round (its choices, the setting from before it and the steps taken in it). Kept in
+// the tab's session storage; a stored value that is not exactly what the page writes is
+// ignored and dropped. A setting kept before the page had the azimuth is read as it was.
 'use strict';
 
 const KorvalenSession = (() => {
@@ -19,7 +20,8 @@ const KorvalenSession = (() => {
     function isSetting(s) {
         return isObject(s) && isInteger(s.slope, 0, 90) && isDirection(s.slopeDirection)
             && isInteger(s.dip, 0, 90) && isDirection(s.dipDirection)
-            && isInteger(s.trueThickness, -2147483648, 2147483647) && isInteger(s.target, 0, 1);
+            && isInteger(s.trueThickness, -2147483648, 2147483647) && isInteger(s.target, 0, 1)
+            && (s.dipAzimuth === undefined || isInteger(s.dipAzimuth, 0, 359));
     }
 
     function isStep(step) {
@@ -94,8 +96,15 @@ const KorvalenSession = (() => {
         return {
             slope: texts.slope, slopeDirection: texts.slopeDirection, dip: texts.dip,
             dipDirection: texts.dipDirection, trueThickness: texts.trueThickness, target: texts.target,
+            dipAzimuth: texts.dipAzimuth,
         };
     }
 
-    return { load, save, drop, settingOf, isSession };
+    // The dip azimuth of a kept setting as the module takes it: -1 for a setting kept before
+    // the page had the azimuth, whose dip direction alone gives it.
+    function azimuthOf(setting) {
+        return setting.dipAzimuth === undefined ? -1 : setting.dipAzimuth;
+    }
+
+    return { load, save, drop, settingOf, azimuthOf, isSession };
 })();

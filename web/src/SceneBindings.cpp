@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/DipAzimuth.h"
 #include "render/Canvas.h"
 #include "render/GlyphTable.h"
 #include "scene/DiagramScene.h"
@@ -144,6 +145,10 @@ EMSCRIPTEN_KEEPALIVE void kv_target(int target) {
 EMSCRIPTEN_KEEPALIVE void kv_direction(int direction) {
     Keep(Scene().ChooseDirection(korvalen::web::DirectionOfLetter(direction)));
 }
+// The bed's dip azimuth in whole degrees, any number taken modulo 360 (90 east, 270 west).
+EMSCRIPTEN_KEEPALIVE void kv_dip_azimuth(int azimuth) {
+    Keep(Scene().SetDipAzimuth(azimuth));
+}
 EMSCRIPTEN_KEEPALIVE int kv_type_thickness(const char* text) {
     const int code = RefusalCode(Scene().TypeThickness(text));
     Keep(Scene().Paint());
@@ -169,12 +174,16 @@ EMSCRIPTEN_KEEPALIVE void kv_resize(int width, int height) {
 EMSCRIPTEN_KEEPALIVE void kv_paint() {
     Keep(Scene().Paint());
 }
+// `azimuth` is the bed's dip azimuth, 0 to 359, or -1 where the dip direction alone gives it.
 EMSCRIPTEN_KEEPALIVE void kv_show_settings(int slope, int slopeDirection, int dip, int dipDirection,
-                                           int thickness) {
+                                           int thickness, int azimuth) {
+    korvalen::DiagramSettings setting{slope, korvalen::web::DirectionOfLetter(slopeDirection), dip,
+                                      korvalen::web::DirectionOfLetter(dipDirection), thickness};
+    if (azimuth >= 0) {
+        setting = korvalen::WithDipAzimuth(setting, azimuth);
+    }
     // As a user makes it: the slider on the dip, as the steps leave it before a typed value.
-    Keep(Scene().ShowSetting({slope, korvalen::web::DirectionOfLetter(slopeDirection), dip,
-                              korvalen::web::DirectionOfLetter(dipDirection), thickness},
-                             korvalen::SliderTarget::Dip));
+    Keep(Scene().ShowSetting(setting, korvalen::SliderTarget::Dip));
 }
 
 // A problem's labels on the diagram, kept on every paint: the tags along the bed and the
@@ -254,6 +263,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_texts() {
     json.Number("target", c.Target == korvalen::SliderTarget::Dip ? 1 : 0);
     json.Number("position", c.SliderPosition);
     json.Text("direction", korvalen::web::LetterOf(c.Direction));
+    json.Number("dipAzimuth", c.DipAzimuth);
     json.Flag("slopeEnabled", c.SlopeLineEnabled);
     json.Flag("dipEnabled", c.DipLineEnabled);
     json.Flag("overBed", c.PointerOverBed);
