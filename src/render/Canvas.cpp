@@ -332,6 +332,47 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     }
 }
 
+Canvas::SavedPixels Canvas::Save(const SurfaceRect& rect) const {
+    SavedPixels saved;
+    const std::int32_t left = std::max(rect.X, 0);
+    const std::int32_t top = std::max(rect.Y, 0);
+    const std::int32_t right = std::min(rect.Right(), width_);
+    const std::int32_t bottom = std::min(rect.Bottom(), height_);
+    if (right <= left || bottom <= top) {
+        return saved;
+    }
+    saved.Rect = {left, top, right - left, bottom - top};
+    saved.Pixels.reserve(static_cast<std::size_t>(saved.Rect.Width) *
+                         static_cast<std::size_t>(saved.Rect.Height));
+    for (std::int32_t y = top; y < bottom; ++y) {
+        const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        saved.Pixels.insert(saved.Pixels.end(), row + left, row + right);
+    }
+    return saved;
+}
+
+void Canvas::Restore(const SavedPixels& saved) {
+    const SurfaceRect& r = saved.Rect;
+    if (r.Empty() || r.Right() > width_ || r.Bottom() > height_ ||
+        saved.Pixels.size() !=
+            static_cast<std::size_t>(r.Width) * static_cast<std::size_t>(r.Height)) {
+        return;
+    }
+    for (std::int32_t y = 0; y < r.Height; ++y) {
+        std::copy_n(saved.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * r.Width, r.Width,
+                    pixels_.begin() + static_cast<std::ptrdiff_t>(r.Y + y) * width_ + r.X);
+    }
+    Changed(r);
+}
+
+SurfaceRect Canvas::TextBox(std::int32_t x, std::int32_t y, std::string_view text) const {
+    // StampText fills its box 2 pixels out on the top and left and 3 on the right and bottom.
+    constexpr std::int32_t kMargin = 3;
+    const TPoint extent = TextExtent(text);
+    const std::int32_t left = mirrored_ ? width_ - x - extent.X : x;
+    return {left - kMargin, y - kMargin, extent.X + 2 * kMargin, extent.Y + 2 * kMargin};
+}
+
 void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     if (!mirrored_) {
         StampText(x, y, text);

@@ -87,6 +87,18 @@ class Canvas {
     std::uint64_t Drawings() const { return drawings_; }
     SurfaceRegion TakeDirtyRegion();
 
+    // The pixels of a rectangle (as much of it as lies on the surface), to be put back later.
+    struct SavedPixels {
+        SurfaceRect Rect;
+        std::vector<std::uint32_t> Pixels;
+    };
+    SavedPixels Save(const SurfaceRect& rect) const;
+    // Puts saved pixels back: a drawing operation, which changes their rectangle.
+    void Restore(const SavedPixels& saved);
+    // The surface's rectangle that TextOut of an unturned text at (x, y) may draw into in the
+    // current font, mirrored or not, its solid brush's margin included.
+    SurfaceRect TextBox(std::int32_t x, std::int32_t y, std::string_view text) const;
+
     // Pen.
     void SetPenColor(TColor color);
     void SetPenStyle(PenStyle style);

@@ -192,18 +192,32 @@ void PaintFrame(Canvas& canvas, std::int32_t width, std::int32_t height) {
     canvas.LineTo(width - 1, height - 1);
 }
 
-void DrawDiagramTexts(const DiagramState& d, Canvas& canvas) {
-    if (!d.Turned) {
-        return;
-    }
-    // The dip beside the strike-and-dip symbol, in the labels' face, upright.
+namespace {
+
+// Where the dip beside the strike-and-dip symbol goes: the top-left corner of its box, centred
+// on the point the construction chose; the canvas takes the text's font.
+TPoint PlaceDipText(const DiagramState& d, Canvas& canvas, const std::string& text) {
     FontDescription font = canvas.Font();
     font.PointSize = kSymbolPointSize;
     font.Escapement = 0;
+    font.Magnification = 1;
     font.Color = clBlack;
     canvas.SetFont(font);
+    const TPoint extent = canvas.TextExtent(text);
+    return {d.Turned->DipTextAt.X - extent.X / 2, d.Turned->DipTextAt.Y - extent.Y / 2};
+}
+
+}  // namespace
+
+SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas) {
+    if (!d.Turned) {
+        return {};
+    }
+    const std::string text = std::to_string(d.DipAngle);
+    const TPoint at = PlaceDipText(d, canvas, text);
     canvas.SetBrushStyle(BrushStyle::bsClear);
-    canvas.TextOut(d.Turned->DipTextAt.X, d.Turned->DipTextAt.Y, std::to_string(d.DipAngle));
+    canvas.TextOut(at.X, at.Y, text);
+    return canvas.TextBox(at.X, at.Y, text);
 }
 
 void LeaveAsPainted(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas) {
@@ -227,21 +241,29 @@ void PaintDiagram(const DiagramState& d, const PatternBitmap& hatch, Canvas& can
 void ShownDiagram::Paint(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
                          std::int32_t width, std::int32_t height) {
     std::vector<XorFigure> next = DiagramFigures(d);
-    // A text is no figure of the exclusive-or mode: a picture with one is painted whole.
     const bool unchangedSince = canvas_ == &canvas && drawingsAfterPaint_ == canvas.Drawings() &&
-                                canvas.Width() == width && canvas.Height() == height &&
-                                !textsShown_ && !d.Turned;
+                                canvas.Width() == width && canvas.Height() == height;
     if (unchangedSince) {
+        // A text is no figure of the exclusive-or mode: the pixels it covered go back first,
+        // which leaves the figures alone, as they were drawn.
+        if (underTexts_) {
+            canvas.Restore(*underTexts_);
+        }
         RedrawDifference(canvas, figures_, next, hatch);
     } else {
         PaintFrame(canvas, width, height);
         for (const XorFigure& figure : next) {
             DrawXorFigure(canvas, figure, hatch);
         }
+    }
+    underTexts_.reset();
+    if (d.Turned) {
+        const std::string text = std::to_string(d.DipAngle);
+        const TPoint at = PlaceDipText(d, canvas, text);
+        underTexts_ = canvas.Save(canvas.TextBox(at.X, at.Y, text));
         DrawDiagramTexts(d, canvas);
     }
     LeaveAsPainted(d, hatch, canvas);
-    textsShown_ = d.Turned.has_value();
     figures_ = std::move(next);
     canvas_ = &canvas;
     drawingsAfterPaint_ = canvas.Drawings();

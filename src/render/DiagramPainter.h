@@ -21,8 +21,9 @@ namespace korvalen {
 std::vector<XorFigure> DiagramFigures(const DiagramState& d);
 
 // The texts of the diagram itself, drawn after its figures: the dip beside a turned bed's
-// strike-and-dip symbol. Today's beds have none.
-void DrawDiagramTexts(const DiagramState& d, Canvas& canvas);
+// strike-and-dip symbol. Today's beds have none. Returns the surface's rectangle they may
+// cover.
+SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas);
 
 // The frame of a drawing of width x height pixels (the canvas takes that size first): white
 // inside a green outline, the last column and row cleared too. It overwrites whatever the
@@ -52,7 +53,8 @@ class ShownDiagram {
     // The canvas's count of drawings when the last paint ended; none before the first.
     std::optional<std::uint64_t> drawingsAfterPaint_;
     const Canvas* canvas_ = nullptr;
-    bool textsShown_ = false;  // the last paint drew texts beside its figures
+    // What the texts of the last paint covered, before they were drawn.
+    std::optional<Canvas::SavedPixels> underTexts_;
 };
 
 }  // namespace korvalen

@@ -13,6 +13,7 @@
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/Direction.h"
+#include "model/TurnedDiagram.h"
 #include "render/Canvas.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
@@ -32,7 +33,7 @@ std::vector<std::uint32_t> PixelsOf(const DiagramScene& scene) {
 
 std::vector<std::uint32_t> FreshPaintOf(const DiagramScene& scene) {
     DiagramState state;
-    ConstructDiagram(state, scene.Setting(), scene.Width(), scene.Height());
+    model::ConstructAnyDiagram(state, scene.Setting(), scene.Width(), scene.Height());
     Canvas canvas;
     PaintDiagram(state, LoadHatchPattern(), canvas, scene.Width(), scene.Height());
     return {canvas.Pixels(),
@@ -88,6 +89,20 @@ std::vector<Step> Lesson() {
     add("smaller", [](S& s) { return s.Resize(640, 500); });
     add("dip 70", [](S& s) { return s.SetSliderPosition(70); });
     add("dip to the east", [](S& s) { return s.ChooseDirection(East); });
+    // The strike turned: the azimuth through north and back past east, a dip and a slope of
+    // the turned bed (whose dip is written beside its symbol), a press, the view from the west.
+    for (const int azimuth : {91, 120, 121, 0, 359, 200, 89, 90, 91}) {
+        add("azimuth " + std::to_string(azimuth), [=](S& s) { return s.SetDipAzimuth(azimuth); });
+    }
+    add("turned dip 35", [](S& s) { return s.SetSliderPosition(35); });
+    add("turned dip 36", [](S& s) { return s.SetSliderPosition(36); });
+    add(
+        "turned press", [](S& s) { return s.Press(300, 420); }, true);
+    add("turned release", [](S& s) { return s.Release(); });
+    add("slope for the turned bed", [](S& s) { return s.ChooseSliderTarget(SliderTarget::Slope); });
+    add("turned slope 50", [](S& s) { return s.SetSliderPosition(50); });
+    add("turned slope to the west", [](S& s) { return s.ChooseDirection(West); });
+    add("turned azimuth 300 from the west", [](S& s) { return s.SetDipAzimuth(300); });
     return steps;
 }
 

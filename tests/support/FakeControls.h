@@ -8,6 +8,7 @@
 #include "files/SurfaceImage.h"
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "model/TurnedDiagram.h"
 #include "render/Canvas.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
@@ -66,7 +67,7 @@ struct FreshPaint {
 
 inline FreshPaint FreshFullPaintWithTexts(const DiagramState& state, int width, int height) {
     DiagramState fresh;
-    ConstructDiagram(fresh, CurrentSettings(state), width, height);
+    model::ConstructAnyDiagram(fresh, CurrentSettings(state), width, height);
     Canvas canvas;
     PaintDiagram(fresh, LoadHatchPattern(), canvas, width, height);
     return {SurfaceImage(canvas).copy(), WidthLineOf(fresh), ThicknessLineOf(fresh)};

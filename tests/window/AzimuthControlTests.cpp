@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,10 @@ struct KeyCase {
     int presses;
     int expected;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AzimuthKeys : public AzimuthControlTest, public ::testing::WithParamInterface<KeyCase> {};
 
