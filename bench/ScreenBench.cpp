@@ -9,6 +9,7 @@
 
 #include "geometry/DiagramState.h"
 #include "ui/Application.h"
+#include "ui/AzimuthDial.h"
 #include "ui/MainWindow.h"
 
 namespace korvalen {
@@ -95,6 +96,22 @@ void BM_SliderStepOnScreen(benchmark::State& state, int target) {
 }
 BENCHMARK_CAPTURE(BM_SliderStepOnScreen, slope, 0)->Apply(ImageSizes);
 BENCHMARK_CAPTURE(BM_SliderStepOnScreen, dip, 1)->Apply(ImageSizes);
+
+// One step of the dip-azimuth dial (120 to 121 and back, the strike turned) and the repaint
+// after it.
+void BM_AzimuthStepOnScreen(benchmark::State& state) {
+    ShownWindow window(state);
+    AzimuthDial* dial = window.Form().DipAzimuthDial;
+    dial->setValue(120);
+    window.Settle();
+    int azimuth = 120;
+    for (auto _ : state) {
+        azimuth = azimuth == 120 ? 121 : 120;
+        dial->setValue(azimuth);
+        window.Settle();
+    }
+}
+BENCHMARK(BM_AzimuthStepOnScreen)->Apply(ImageSizes);
 
 // Pressing a button on the bed (the annotation is drawn) or releasing it (the annotation is
 // removed), each with the repaint after it; the other half is not timed. The right button
