@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "geometry/DipAzimuth.h"
 #include "geometry/ViewSide.h"
 #include "model/BlockModel.h"
 #include "model/ObliqueView.h"
+#include "model/Relations.h"
 #include "model/Sections.h"
 
 namespace korvalen::model {
@@ -23,6 +25,10 @@ constexpr double kOnContact = 1e-6;
 constexpr double kStrikeHalfLength = 24.0;
 constexpr double kTickLength = 9.0;
 constexpr double kTextBeyondTick = 9.0;
+
+// The angle between bed and ground, in degrees, up to which a bed that lies along the ground
+// at 90 or 270 keeps the ground in or beneath it.
+constexpr double kAlongGroundAngle = 10.0;
 
 bool OnPlane(const Plane& plane, Vec3 p) {
     return std::abs(SignedDistance(plane, p)) < kOnContact;
@@ -155,6 +161,31 @@ void MeasureFrontEdge(const ObliqueView& view, const FrontEdge& edge, const Bed&
     }
 }
 
+// Today's construction holds the outcrop it measures to the relation within the answers'
+// tolerance, in whole pixels, so that its width may differ from the exact one by a few pixels.
+// Within kFollowTodayDegrees of east or west the turned bed is drawn that much thicker or
+// thinner, going over to its true thickness, so that a turn off 90 or 270 does not jump by
+// today's rounding.
+constexpr double kFollowTodayDegrees = 10.0;
+
+double TodaysWidthFactor(const DiagramState& d, const GroundPiece& ground, double azimuth) {
+    if (d.Outcrop != OutcropExtent::Whole || d.TrueThickness == 0) {
+        return 1.0;
+    }
+    const double side = d.DipDirection == Direction::East ? 90.0 : 270.0;
+    const double off = std::abs(azimuth - side);
+    const double follow = std::clamp(1.0 - off / kFollowTodayDegrees, 0.0, 1.0);
+    Bed atSide;
+    atSide.normal = UpwardNormal(static_cast<double>(d.DipAngle), side);
+    atSide.thickness = static_cast<double>(d.TrueThickness);
+    const std::optional<double> exact =
+        WidthAlongTraverse(atSide, FrontEdgeDirection(ground.surface));
+    if (!exact || *exact <= 0.0) {
+        return 1.0;
+    }
+    return 1.0 + follow * (d.OutcropWidth / *exact - 1.0);
+}
+
 }  // namespace
 
 double TodaysOutcropMiddle(const DiagramState& d) {
@@ -190,9 +221,29 @@ void ConstructAnyDiagram(DiagramState& d, const DiagramSettings& settings, std::
         const double drawn = d.Outcrop == OutcropExtent::Whole ? TodaysOutcropMiddle(d) : 0.5;
         const double today = fromWest ? 1.0 - drawn : drawn;
         const double weight = std::abs(std::sin(azimuth * kPi / 180.0));
-        model.beds.front() = PlaceBedAt(model.box, ground, m.dipDegrees, azimuth, m.thickness,
-                                        weight * today + (1.0 - weight) * 0.5)
-                                 .bed;
+        Bed placed = PlaceBedAt(model.box, ground, m.dipDegrees, azimuth,
+                                m.thickness * TodaysWidthFactor(d, ground, azimuth),
+                                weight * today + (1.0 - weight) * 0.5)
+                         .bed;
+        // Where the dip due east or west would lie along the ground, today's bed has the
+        // ground as its top. Turned a little, the bed crosses the ground at a small angle; it
+        // keeps its top through the ground's highest point (the ground wholly in or beneath
+        // it, as today's), going over to the placement of every other bed as the angle between
+        // bed and ground grows to kAlongGroundAngle.
+        if (d.Outcrop == OutcropExtent::AlongGround) {
+            double highest = -std::numeric_limits<double>::infinity();
+            for (const Vec3& corner : GroundSurface(model.box, ground)) {
+                highest = std::max(highest, Dot(placed.normal, corner));
+            }
+            const double t = placed.thickness;
+            const double topAtGround = t >= 0.0 ? highest - t : highest;
+            const double between =
+                std::acos(std::clamp(Dot(placed.normal, ground.surface.normal), -1.0, 1.0)) *
+                180.0 / kPi;
+            const double along = std::clamp(1.0 - between / kAlongGroundAngle, 0.0, 1.0);
+            placed.lowerOffset = along * topAtGround + (1.0 - along) * placed.lowerOffset;
+        }
+        model.beds.front() = placed;
     }
     const Bed& bed = model.beds.front();
     const BedSections sections = SectionsOf(model.box, ground, bed, SideShown(view));
