@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/RenderProcess.h"
@@ -238,8 +239,81 @@ INSTANTIATE_TEST_SUITE_P(
                     "east",
                     true,
                     true,
-                    {}}),
+                    {}},
+        // A turned strike along the front edge's trace on level ground: no finite width there, the
+        // front edge lying wholly in the bed.
+        ExplainCall{"TurnedAlongTheFrontEdge",
+                    {"--dip", "40", "--dip-dir", "180"},
+                    "level",
+                    "R",
+                    "east",
+                    false,
+                    true,
+                    {"beyond-block", "along-strike"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A bed of any strike: the attitude in both notations' numbers, the apparent dips on both
+// faces and the widths, checked against the textbook relations (the front edge the fall line
+// of ground sloping 20 degrees east, the bed 40/120).
+TEST(Renderer, ExplainsATurnedStrike) {
+    const RenderResult result =
+        Render({QStringLiteral("--explain"), QStringLiteral("--slope"), QStringLiteral("20"),
+                QStringLiteral("--dip"), QStringLiteral("40"), QStringLiteral("--dip-dir"),
+                QStringLiteral("120")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject e = QJsonDocument::fromJson(result.out).object();
+    const double r = M_PI / 180;
+    EXPECT_EQ(e["DipAzimuth"].toInt(), 120);
+    EXPECT_EQ(e["StrikeAzimuth"].toInt(), 30);
+    // tan(apparent) = tan(dip) sin(beta): beta 60 on the front face, 30 on the side face.
+    EXPECT_NEAR(e["ApparentDipFront"].toDouble(),
+                std::atan(std::tan(40 * r) * std::sin(60 * r)) / r, 1e-9);
+    EXPECT_NEAR(e["ApparentDipSide"].toDouble(), std::atan(std::tan(40 * r) * std::sin(30 * r)) / r,
+                1e-9);
+    // t = w |sin d cos a sin beta - cos d sin a|, the ground falling towards the dip's side.
+    const double along = std::abs(std::sin(40 * r) * std::cos(20 * r) * std::sin(60 * r) -
+                                  std::cos(40 * r) * std::sin(20 * r));
+    EXPECT_NEAR(e["TheoreticalWidth"].toDouble(), 50 / along, 1e-9);
+    EXPECT_NEAR(e["MeasuredWidth"].toDouble(), 50 / along, std::sqrt(2.0));
+    // w = t / sin(theta): cos(theta) = n_bed . n_ground, n_ground = (sin 20, 0, cos 20).
+    const double cosTheta = std::sin(40 * r) * std::sin(120 * r) * std::sin(20 * r) +
+                            std::cos(40 * r) * std::cos(20 * r);
+    EXPECT_NEAR(e["PerpendicularWidth"].toDouble(), 50 / std::sqrt(1 - cosTheta * cosTheta), 1e-9);
+    EXPECT_LT(e["PerpendicularWidth"].toDouble(), e["TheoreticalWidth"].toDouble());
+
+    // The width typed gives the thickness by the same relation.
+    const RenderResult typed = Render(
+        {QStringLiteral("--json"), QStringLiteral("--slope"), QStringLiteral("20"),
+         QStringLiteral("--dip"), QStringLiteral("40"), QStringLiteral("--dip-dir"),
+         QStringLiteral("120"), QStringLiteral("--outcrop-width"), QString::number(100 / along)});
+    EXPECT_EQ(QJsonDocument::fromJson(typed.out).object()["TrueThickness"].toInt(), 100);
+}
+
+// 90 and 270 are the dip due east and west: the same figure and JSON, byte for byte.
+TEST(Renderer, DipAzimuthsOfEastAndWestAreTheLetters) {
+    QTemporaryDir dir;
+    for (const auto& [azimuth, letter] : {std::pair{"90", "R"}, std::pair{"270", "L"}}) {
+        QByteArray outputs[2];
+        QByteArray figures[2];
+        int i = 0;
+        for (const char* given : {azimuth, letter}) {
+            const QString png = dir.filePath(QStringLiteral("%1.png").arg(i));
+            const QStringList arguments{QStringLiteral("--slope"),   QStringLiteral("25"),
+                                        QStringLiteral("--dip"),     QStringLiteral("35"),
+                                        QStringLiteral("--dip-dir"), QString::fromUtf8(given),
+                                        QStringLiteral("--press"),   QStringLiteral("300,400")};
+            outputs[i] = Render(arguments + QStringList{QStringLiteral("--json")}).out;
+            Render(arguments + QStringList{QStringLiteral("--out"), png});
+            QFile file(png);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            figures[i] = file.readAll();
+            ++i;
+        }
+        EXPECT_EQ(outputs[0], outputs[1]) << azimuth;
+        EXPECT_EQ(figures[0], figures[1]) << azimuth;
+        EXPECT_FALSE(figures[0].isEmpty());
+    }
+}
 
 TEST(Renderer, ExplainsWithNumbersOfTheRelation) {
     const RenderResult result =
