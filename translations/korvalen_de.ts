@@ -589,6 +589,10 @@
         <source>%1: tan δa = tan δ · %2 = tan %3 · %4, δa = %5</source>
         <translation>%1: tan δa = tan δ · %2 = tan %3 · %4, δa = %5</translation>
     </message>
+    <message>
+        <source>Dip azimuth (degrees)</source>
+        <translation>Einfallsazimut (Grad)</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -729,6 +733,14 @@
     <message>
         <source>Apparent dips and the width at right angles to the contacts</source>
         <translation>Scheinbares Einfallen und die Breite senkrecht zu den Schichtgrenzen</translation>
+    </message>
+    <message>
+        <source>Plot against the a&amp;zimuth</source>
+        <translation>Gegen den A&amp;zimut auftragen</translation>
+    </message>
+    <message>
+        <source>Plot the width along the front edge against the dip azimuth instead of the dip</source>
+        <translation>Die Breite entlang der Vorderkante gegen den Einfallsazimut statt gegen das Einfallen auftragen</translation>
     </message>
 </context>
 <context>

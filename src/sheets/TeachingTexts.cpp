@@ -83,6 +83,10 @@ QStringList SpecialCaseTexts(const Explanation& e) {
     return ToQStringList(words::SpecialCaseTexts(InterfaceTextLanguage(), e));
 }
 
+QString PlotAzimuthAxisTitle() {
+    return ToQString(words::PlotAzimuthAxisTitle(InterfaceTextLanguage()));
+}
+
 QString PlotDipAxisTitle() {
     return ToQString(words::PlotDipAxisTitle(InterfaceTextLanguage()));
 }

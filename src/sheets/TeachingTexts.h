@@ -55,6 +55,7 @@ QStringList SpecialCaseTexts(const teaching::Explanation& e);
 
 // The plot of outcrop width against dip.
 QString PlotDipAxisTitle();
+QString PlotAzimuthAxisTitle();
 QString PlotWidthAxisTitle();
 QString PlotCurveName();
 QString PlotMeasuredName();

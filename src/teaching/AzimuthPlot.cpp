@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/DipAzimuth.h"
 #include "teaching/Attitude.h"
+#include "teaching/Measurement.h"
 #include "teaching/WidthPlot.h"
 
 namespace korvalen::teaching {
@@ -70,6 +72,28 @@ AzimuthPlot PlotWidthAgainstAzimuth(const ObliqueSetting& s) {
     for (const auto& branch : branches) {
         AddCut(branch, plot.WidthLimit, plot.Curve);
     }
+    return plot;
+}
+
+WidthPlot PlotWidthAgainstAzimuthOf(const Setting& s, ImageSize image) {
+    const std::int32_t azimuth = korvalen::DipAzimuthOf(s);
+    const AzimuthPlot relation = PlotWidthAgainstAzimuth(
+        {static_cast<double>(s.Slope), s.SlopeDirection, static_cast<double>(s.Dip),
+         static_cast<double>(azimuth), static_cast<double>(s.Thickness)});
+    WidthPlot plot;
+    plot.WidthLimit = relation.WidthLimit;
+    for (const auto& branch : relation.Curve) {
+        std::vector<PlotPoint>& points = plot.Curve.emplace_back();
+        for (const AzimuthPoint& p : branch) {
+            points.push_back({p.Azimuth, p.Width});
+        }
+    }
+    for (int a = 0; a < kAzimuthCount; a += kAzimuthMeasureStep) {
+        const Measurement m = MeasureOutcrop(WithDipAzimuth(s, a), image);
+        const bool cut = m.ReachesPastBlock || m.AlongGround;
+        (cut ? plot.MeasuredCut : plot.Measured).push_back({static_cast<double>(a), m.Width});
+    }
+    plot.Current = {static_cast<double>(azimuth), MeasureOutcrop(s, image).Width};
     return plot;
 }
 

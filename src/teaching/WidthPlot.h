@@ -8,7 +8,7 @@
 namespace korvalen::teaching {
 
 struct PlotPoint {
-    double Dip = 0.0;    // degrees
+    double Dip = 0.0;    // degrees: the dip, or the dip azimuth on a plot across azimuths
     double Width = 0.0;  // pixels
     friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
 };
@@ -38,6 +38,12 @@ struct WidthPlot {
 inline constexpr double kCurveStep = 0.25;  // degrees between samples of the curve
 
 WidthPlot PlotWidthAgainstDip(const Setting& s, ImageSize image = {});
+
+// The width along the front edge against the dip azimuth, 0 to 359 degrees, in the same
+// shape (each point's Dip holds its azimuth): the relation's curve (see AzimuthPlot.h), what
+// the diagram measures every kAzimuthMeasureStep degrees, and the setting's azimuth.
+inline constexpr int kAzimuthMeasureStep = 5;
+WidthPlot PlotWidthAgainstAzimuthOf(const Setting& s, ImageSize image = {});
 
 // The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6 and 8 times a power of ten that is at least
 // Value (> 0): a round top for an axis.

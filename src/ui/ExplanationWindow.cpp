@@ -80,6 +80,15 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
         }
     });
 
+    AzimuthPlotBox = new QCheckBox(tr("Plot against the a&zimuth"), this);
+    AzimuthPlotBox->setObjectName(QStringLiteral("AzimuthPlotBox"));
+    AzimuthPlotBox->setAccessibleName(
+        tr("Plot the width along the front edge against the dip azimuth instead of the dip"));
+    connect(AzimuthPlotBox, &QCheckBox::toggled, this, [this] {
+        lastShown_.reset();
+        Refresh();
+    });
+
     // The texts above (or, in a wide panel below the drawing, beside) the plot: the texts
     // wrap to the panel's width and keep at least a formula's width.
     auto* texts = new QVBoxLayout();
@@ -94,6 +103,8 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     buttons->addWidget(PlotBox);
     buttons->addStretch(1);
     texts->addLayout(buttons);
+    // On a line of its own, so that the buttons' line stays as narrow as the text column.
+    texts->addWidget(AzimuthPlotBox);
     texts->addStretch(1);
     columns_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
     columns_->addLayout(texts);
@@ -166,7 +177,12 @@ void ExplanationWindow::ShowExplanation(const Source& source) {
     MapWidthLabel->setText(ToQStringList(texts.MapWidth).join(newline));
     SpecialCasesLabel->setText(ToQStringList(texts.SpecialCases).join(newline));
     SpecialCasesLabel->setVisible(!texts.SpecialCases.empty());
-    Plot->ShowPlot(teaching::PlotWidthAgainstDip(source.Settings, source.Image));
+    if (AzimuthPlotBox->isChecked()) {
+        Plot->ShowPlot(teaching::PlotWidthAgainstAzimuthOf(source.Settings, source.Image),
+                       WidthPlotView::Across::Azimuth);
+    } else {
+        Plot->ShowPlot(teaching::PlotWidthAgainstDip(source.Settings, source.Image));
+    }
 }
 
 QString ExplanationWindow::AllText() const {

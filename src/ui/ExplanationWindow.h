@@ -56,6 +56,7 @@ class ExplanationWindow : public QWidget {
     QLabel* SpecialCasesLabel = nullptr;
     QPushButton* CopyButton = nullptr;
     QCheckBox* PlotBox = nullptr;   // shows or hides the plot
+    QCheckBox* AzimuthPlotBox = nullptr;  // the plot across the dip azimuth, not the dip
     WidthPlotView* Plot = nullptr;  // built when the window is first shown
     QLabel* PlotLegend = nullptr;   // below the plot, built with it
 

@@ -129,7 +129,9 @@ WidthPlotView::WidthPlotView(QWidget* parent) : QChartView(parent) {
         series->attachAxis(widthAxis_);
     }
     // One legend entry for the curve, none for the line under the current point.
-    chart->legend()->markers(curve_[1]).front()->setVisible(false);
+    for (std::size_t i = 1; i < curve_.size(); ++i) {
+        chart->legend()->markers(curve_[i]).front()->setVisible(false);
+    }
     chart->legend()->markers(currentLine_).front()->setVisible(false);
     // The chart's own legend keeps its entries on one line, which a narrow panel cuts: the
     // panel shows PlotLegendHtml() below the plot instead, wrapped to its width.
@@ -170,7 +172,10 @@ QString PlotLegendHtml() {
         .join(QStringLiteral("<br>"));
 }
 
-void WidthPlotView::ShowPlot(const teaching::WidthPlot& plot) {
+void WidthPlotView::ShowPlot(const teaching::WidthPlot& plot, Across across) {
+    const bool azimuth = across == Across::Azimuth;
+    dipAxis_->setRange(0.0, azimuth ? 360.0 : 90.0);
+    dipAxis_->setTitleText(azimuth ? PlotAzimuthAxisTitle() : PlotDipAxisTitle());
     for (std::size_t i = 0; i < curve_.size(); ++i) {
         curve_[i]->replace(i < plot.Curve.size() ? Points(plot.Curve[i]) : QList<QPointF>{});
     }

@@ -243,6 +243,10 @@ std::string PlotDipAxisTitle(const TextLanguage& l) {
     return std::string(l.Tr("TeachingTexts", "Dip \u03B4 (degrees)"));
 }
 
+std::string PlotAzimuthAxisTitle(const TextLanguage& l) {
+    return std::string(l.Tr("TeachingTexts", "Dip azimuth (degrees)"));
+}
+
 std::string PlotWidthAxisTitle(const TextLanguage& l) {
     return std::string(l.Tr("TeachingTexts", "Outcrop width w (pixels)"));
 }

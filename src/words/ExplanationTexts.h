@@ -53,6 +53,7 @@ std::vector<std::string> SpecialCaseTexts(const TextLanguage& l, const teaching:
 
 // The plot of outcrop width against dip.
 std::string PlotDipAxisTitle(const TextLanguage& l);
+std::string PlotAzimuthAxisTitle(const TextLanguage& l);
 std::string PlotWidthAxisTitle(const TextLanguage& l);
 std::string PlotCurveName(const TextLanguage& l);
 std::string PlotMeasuredName(const TextLanguage& l);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -12,8 +13,10 @@
 #include <algorithm>
 
 #include "SettingSteps.h"
+#include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
 #include "teaching/WidthPlot.h"
+#include "ui/AzimuthDial.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/WidthPlotView.h"
 
@@ -143,6 +146,37 @@ TEST_F(ExplanationWindowTest, PlotSeriesHoldTheCoresPoints) {
     Settle();
     EXPECT_EQ(plot.CurveSeries()[1]->count(), 0);
     EXPECT_EQ(plot.CurveSeries()[0]->count(), 361);
+}
+
+// Across the azimuth the plot shows the width along the front edge for every azimuth, the
+// diagram's measurements every five degrees and the setting's azimuth; the texts of a turned
+// strike say its attitude and apparent dips.
+TEST_F(ExplanationWindowTest, PlotsAgainstTheAzimuthOfATurnedStrike) {
+    ExplanationWindow& window = OpenWithCtrlE();
+    SetThroughControls(20, East, 40, East);
+    form->DipAzimuthDial->setValue(120);
+    Settle();
+    window.AzimuthPlotBox->setChecked(true);
+    Settle();
+    const DiagramSettings turned = WithDipAzimuth({20, East, 40, East, 50}, 120);
+    const teaching::WidthPlot expected = teaching::PlotWidthAgainstAzimuthOf(turned, {800, 640});
+    const WidthPlotView& plot = *window.Plot;
+    EXPECT_EQ(plot.DipAxis()->max(), 360.0);
+    ASSERT_FALSE(expected.Curve.empty());
+    ASSERT_LE(expected.Curve.size(), WidthPlotView::kBranches);
+    for (std::size_t i = 0; i < expected.Curve.size(); ++i) {
+        EXPECT_EQ(plot.CurveSeries()[i]->points(), Points(expected.Curve[i])) << i;
+    }
+    EXPECT_EQ(plot.MeasuredSeries()->count() + plot.MeasuredCutSeries()->count(), 72);
+    EXPECT_EQ(plot.CurrentSeries()->points(), QList<QPointF>{QPointF(120.0, State().OutcropWidth)});
+    EXPECT_TRUE(window.SettingsLabel->text().contains(QStringLiteral("40/120")));
+    EXPECT_TRUE(window.SettingsLabel->text().contains(QStringLiteral("030/40")));
+    EXPECT_TRUE(window.ObliqueLabel->isVisibleTo(&window));
+    EXPECT_TRUE(window.ObliqueLabel->text().contains(QStringLiteral("36.0\u00B0")));
+
+    window.AzimuthPlotBox->setChecked(false);
+    Settle();
+    EXPECT_EQ(plot.DipAxis()->max(), 90.0);
 }
 
 // A width far larger, then far smaller, than the one before: the width axis keeps a few ticks

@@ -28,13 +28,21 @@ void Add(std::vector<std::string>& texts, const std::vector<std::string>& more) 
 
 // Between them: every relation, every special case, both views, a horizontal bed on a slope.
 const teaching::Setting kSettings[] = {
-    {20, East, 50, East, 50},  {40, East, 10, East, 50}, {30, West, 40, East, 50},
-    {0, East, 45, West, 50},   {30, East, 30, East, 50}, {0, East, 3, East, 50},
-    {20, East, 90, East, -40}, {20, West, 0, East, 50},  {90, West, 90, East, 50},
+    {20, East, 50, East, 50},
+    {40, East, 10, East, 50},
+    {30, West, 40, East, 50},
+    {0, East, 45, West, 50},
+    {30, East, 30, East, 50},
+    {0, East, 3, East, 50},
+    {20, East, 90, East, -40},
+    {20, West, 0, East, 50},
+    {90, West, 90, East, 50},
     {20, East, 50, East, 0},
     // Turned strikes: an oblique one, a vertical bed in the front face's plane, the front edge
     // along the strike, a cliff.
-    {20, East, 40, East, 50, 120}, {20, East, 90, East, 50, 0}, {0, East, 40, East, 50, 180},
+    {20, East, 40, East, 50, 120},
+    {20, East, 90, East, 50, 0},
+    {0, East, 40, East, 50, 180},
     {90, West, 40, West, 50, 200},
 };
 
@@ -53,8 +61,8 @@ void ExplanationTexts(const TextLanguage& l, std::vector<std::string>& texts) {
     Add(texts, SpecialCaseTexts(l, beyond));
     texts.push_back(ExplanationWindowTitle(l));
     for (const std::string& name :
-         {PlotDipAxisTitle(l), PlotWidthAxisTitle(l), PlotCurveName(l), PlotMeasuredName(l),
-          PlotMeasuredCutName(l), PlotCurrentName(l)}) {
+         {PlotDipAxisTitle(l), PlotAzimuthAxisTitle(l), PlotWidthAxisTitle(l), PlotCurveName(l),
+          PlotMeasuredName(l), PlotMeasuredCutName(l), PlotCurrentName(l)}) {
         texts.push_back(name);
     }
 }
