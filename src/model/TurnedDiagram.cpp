@@ -23,8 +23,8 @@ constexpr double kOnContact = 1e-6;
 // The strike-and-dip symbol's size on the map, in world units: the strike line's half length
 // and the tick's length; the dip's text is centred a little beyond the tick's end.
 constexpr double kStrikeHalfLength = 24.0;
-constexpr double kTickLength = 9.0;
-constexpr double kTextBeyondTick = 9.0;
+constexpr double kTickLength = 12.0;
+constexpr double kTextBeyondTick = 10.0;
 
 // The angle between bed and ground, in degrees, up to which a bed that lies along the ground
 // at 90 or 270 keeps the ground in or beneath it.
