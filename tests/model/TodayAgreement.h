@@ -11,6 +11,7 @@
 #include "model/BlockModel.h"
 #include "model/ObliqueView.h"
 #include "model/Sections.h"
+#include "model/TurnedDiagram.h"
 
 // Today's construction of a setting against the model's projected sections: how far apart,
 // in pixels, the corners of each face lie.
@@ -122,16 +123,6 @@ struct Agreement {
 
 // The model at the azimuth of today's dip direction (90 east, 270 west) against today's
 // construction of the same setting in an image of the given size.
-// Where along the ground's front edge today's outcrop has its middle: 0 at the edge's drawn
-// left end, 1 at its right end.
-inline double TodaysOutcropMiddle(const DiagramState& d) {
-    const double ex = d.SurfacePlane[1].X - d.SurfacePlane[0].X;
-    const double ey = d.SurfacePlane[1].Y - d.SurfacePlane[0].Y;
-    const double mx = (d.BedTop[0].X + d.BedTop[3].X) / 2.0 - d.SurfacePlane[0].X;
-    const double my = (d.BedTop[0].Y + d.BedTop[3].Y) / 2.0 - d.SurfacePlane[0].Y;
-    const double length2 = ex * ex + ey * ey;
-    return length2 == 0.0 ? 0.5 : (mx * ex + my * ey) / length2;
-}
 
 // The model placed by its own rule (PlaceBed), or with its outcrop's middle where today's
 // construction put it (PlaceBedAt, except for a bed along the ground, which has no middle).
