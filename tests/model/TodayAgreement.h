@@ -121,13 +121,12 @@ struct Agreement {
     double Worst() const { return std::max({ground, bedOnGround, bedOnFront, bedOnSide}); }
 };
 
-// The model at the azimuth of today's dip direction (90 east, 270 west) against today's
-// construction of the same setting in an image of the given size.
-
 // The model placed by its own rule (PlaceBed), or with its outcrop's middle where today's
 // construction put it (PlaceBedAt, except for a bed along the ground, which has no middle).
 enum class Follow { OwnRule, TodaysMiddle };
 
+// The model at the azimuth of today's dip direction (90 east, 270 west) against today's
+// construction of the same setting in an image of the given size.
 inline Agreement Compare(const DiagramSettings& s, std::int32_t width, std::int32_t height,
                          Follow follow = Follow::OwnRule) {
     Agreement a;
