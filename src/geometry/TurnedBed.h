@@ -41,11 +41,10 @@ struct TurnedBed {
     // middle of the bed in the block, where the true thickness is labelled.
     LineSeg FrontTrace;
     LineSeg ThicknessLine;
-    // The strike-and-dip symbol on the ground surface: the strike line, the tick from its
-    // middle towards the dip, and where the dip is written.
+    // The strike-and-dip symbol on the ground surface: the strike line and the tick from its
+    // middle towards the dip (the dip is written beyond the tick's end).
     LineSeg StrikeLine;
     LineSeg DipTick;
-    TPoint DipTextAt;
 
     friend bool operator==(const TurnedBed&, const TurnedBed&) = default;
 };

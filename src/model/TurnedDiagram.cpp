@@ -21,10 +21,9 @@ namespace {
 constexpr double kOnContact = 1e-6;
 
 // The strike-and-dip symbol's size on the map, in world units: the strike line's half length
-// and the tick's length; the dip's text is centred a little beyond the tick's end.
+// and the tick's length.
 constexpr double kStrikeHalfLength = 24.0;
 constexpr double kTickLength = 12.0;
-constexpr double kTextBeyondTick = 10.0;
 
 // The angle between bed and ground, in degrees, up to which a bed that lies along the ground
 // at 90 or 270 keeps the ground in or beneath it.
@@ -111,13 +110,11 @@ void AddStrikeSymbol(const ObliqueView& view, const Plane& ground, const ConvexP
     const Vec3 at = Centre(on);
     const auto strike = OnGround(ground, azimuth - 90.0, kStrikeHalfLength);
     const auto tick = OnGround(ground, azimuth, kTickLength);
-    const auto text = OnGround(ground, azimuth, kTickLength + kTextBeyondTick);
-    if (!strike || !tick || !text) {
+    if (!strike || !tick) {
         return;
     }
     bed.StrikeLine = Segment(ToPixel(view, at - *strike), ToPixel(view, at + *strike));
     bed.DipTick = Segment(ToPixel(view, at), ToPixel(view, at + *tick));
-    bed.DipTextAt = ToPixel(view, at + *text);
 }
 
 // The outcrop along the ground's front edge: where the contacts cross it, and how much of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <tuple>
@@ -204,7 +205,25 @@ TPoint PlaceDipText(const DiagramState& d, Canvas& canvas, const std::string& te
     font.Color = clBlack;
     canvas.SetFont(font);
     const TPoint extent = canvas.TextExtent(text);
-    return {d.Turned->DipTextAt.X - extent.X / 2, d.Turned->DipTextAt.Y - extent.Y / 2};
+    // Beyond the tick's end, along the tick as drawn, by half the text's diagonal and a little
+    // more, so that the text keeps clear of the symbol whichever way the tick points; a tick
+    // seen end on has the text below it.
+    const LineSeg& tick = d.Turned->DipTick;
+    double dx = tick.X2 - tick.X1;
+    double dy = tick.Y2 - tick.Y1;
+    const double length = std::hypot(dx, dy);
+    if (length < 1.0) {
+        dx = 0.0;
+        dy = 1.0;
+    } else {
+        dx /= length;
+        dy /= length;
+    }
+    const double away = std::hypot(extent.X, extent.Y) / 2.0 + 2.0;
+    const double centreX = tick.X2 + dx * away;
+    const double centreY = tick.Y2 + dy * away;
+    return {static_cast<std::int32_t>(std::lround(centreX - extent.X / 2.0)),
+            static_cast<std::int32_t>(std::lround(centreY - extent.Y / 2.0))};
 }
 
 }  // namespace
