@@ -2,6 +2,7 @@
 
 #include "words/Fill.h"
 #include "words/Numbers.h"
+#include "words/ObliqueTexts.h"
 
 namespace korvalen::words {
 
@@ -37,9 +38,11 @@ std::string CompassText(const TextLanguage& l, Direction direction) {
 std::string DrawingSummaryText(const TextLanguage& l, const teaching::Setting& s,
                                double outcropWidth) {
     // A horizontal bed has no dip direction to name.
-    const std::string dipDirection = teaching::HasDipDirection(s)
-                                         ? CompassText(l, s.DipDirection)
-                                         : std::string(l.Tr("DiagramTexts", "(horizontal bed)"));
+    // A turned strike is named by the azimuth its dip points to.
+    const std::string dipDirection = !teaching::HasDipDirection(s)
+                                         ? std::string(l.Tr("DiagramTexts", "(horizontal bed)"))
+                                     : s.DipAzimuth ? TowardsAzimuthText(l, *s.DipAzimuth)
+                                                    : CompassText(l, s.DipDirection);
     const std::string summary = Fill(
         l.Tr("DiagramTexts", "Ground slope %1 %2, dip %3 %4, true thickness %5, outcrop width %6"),
         {Degrees(s.Slope), CompassText(l, s.SlopeDirection), Degrees(s.Dip), dipDirection,
