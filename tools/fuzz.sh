@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # fuzz.sh [seconds]: builds the libFuzzer targets (and nothing else) with clang and runs each
 # for a bounded time, in two processes at once: the rich-text parser alone for the whole time
-# (default 60 s), the whole reader with its text layout and the value conversion for half of
+# (default 60 s), the whole reader with its text layout, the value conversion and the
+# construction of any setting (a strike at any azimuth) for half of
 # it. Each starts from its committed corpus in fuzz/seeds/. Fails when a fuzzer finds a crash,
 # a hang or a sanitizer report.
 set -euo pipefail
@@ -9,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 "$here/tools/install-deps.sh"
 dir="$here/build-fuzz"
-targets="fuzz_rtf_parser fuzz_rtf_reader fuzz_value_conversion"
+targets="fuzz_rtf_parser fuzz_rtf_reader fuzz_value_conversion fuzz_turned_diagram"
 CXX=clang++ CC=clang KORVALEN_TARGETS="$targets" "$here/tools/build.sh" "$dir" \
     -DKORVALEN_BUILD_TESTS=OFF -DKORVALEN_BUILD_FUZZERS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export QT_QPA_PLATFORM=offscreen

@@ -152,7 +152,7 @@ void MeasureFrontEdge(const ObliqueView& view, const FrontEdge& edge, const Bed&
     const TPoint from = ToPixel(view, edge.west + along * low);
     const TPoint to = ToPixel(view, edge.west + along * high);
     d.OutcropWidth =
-        std::hypot(static_cast<double>(to.X - from.X), static_cast<double>(to.Y - from.Y));
+        std::hypot(static_cast<double>(to.X) - from.X, static_cast<double>(to.Y) - from.Y);
     if (d.Outcrop == OutcropExtent::Whole) {
         d.Turned->FrontEdgeWidth = Segment(from, to);
     }
@@ -186,10 +186,13 @@ double TodaysWidthFactor(const DiagramState& d, const GroundPiece& ground, doubl
 }  // namespace
 
 double TodaysOutcropMiddle(const DiagramState& d) {
-    const double ex = d.SurfacePlane[1].X - d.SurfacePlane[0].X;
-    const double ey = d.SurfacePlane[1].Y - d.SurfacePlane[0].Y;
-    const double mx = (d.BedTop[0].X + d.BedTop[3].X) / 2.0 - d.SurfacePlane[0].X;
-    const double my = (d.BedTop[0].Y + d.BedTop[3].Y) / 2.0 - d.SurfacePlane[0].Y;
+    // In doubles from the start: the corners of a very thick bed lie far outside the drawing.
+    const auto x = [](TPoint p) { return static_cast<double>(p.X); };
+    const auto y = [](TPoint p) { return static_cast<double>(p.Y); };
+    const double ex = x(d.SurfacePlane[1]) - x(d.SurfacePlane[0]);
+    const double ey = y(d.SurfacePlane[1]) - y(d.SurfacePlane[0]);
+    const double mx = (x(d.BedTop[0]) + x(d.BedTop[3])) / 2.0 - x(d.SurfacePlane[0]);
+    const double my = (y(d.BedTop[0]) + y(d.BedTop[3])) / 2.0 - y(d.SurfacePlane[0]);
     const double length2 = ex * ex + ey * ey;
     return length2 == 0.0 ? 0.5 : (mx * ex + my * ey) / length2;
 }

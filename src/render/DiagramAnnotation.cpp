@@ -110,7 +110,7 @@ double DiagramAnnotation::DrawTurnedLabels(std::string_view widthTag,
         DrawPlacedText(canvas_, *layout.DipText, dipTag);
     }
     SetMagnification(canvas_, 1);
-    return std::hypot(static_cast<double>(t.X2 - t.X1), static_cast<double>(t.Y2 - t.Y1));
+    return std::hypot(static_cast<double>(t.X2) - t.X1, static_cast<double>(t.Y2) - t.Y1);
 }
 
 double DiagramAnnotation::DrawLabels(std::int32_t Dip, std::string_view widthTag,

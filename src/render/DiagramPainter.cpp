@@ -209,8 +209,8 @@ TPoint PlaceDipText(const DiagramState& d, Canvas& canvas, const std::string& te
     // more, so that the text keeps clear of the symbol whichever way the tick points; a tick
     // seen end on has the text below it.
     const LineSeg& tick = d.Turned->DipTick;
-    double dx = tick.X2 - tick.X1;
-    double dy = tick.Y2 - tick.Y1;
+    double dx = static_cast<double>(tick.X2) - tick.X1;
+    double dy = static_cast<double>(tick.Y2) - tick.Y1;
     const double length = std::hypot(dx, dy);
     if (length < 1.0) {
         dx = 0.0;
@@ -222,8 +222,7 @@ TPoint PlaceDipText(const DiagramState& d, Canvas& canvas, const std::string& te
     const double away = std::hypot(extent.X, extent.Y) / 2.0 + 2.0;
     const double centreX = tick.X2 + dx * away;
     const double centreY = tick.Y2 + dy * away;
-    return {static_cast<std::int32_t>(std::lround(centreX - extent.X / 2.0)),
-            static_cast<std::int32_t>(std::lround(centreY - extent.Y / 2.0))};
+    return {RoundToInt(centreX - extent.X / 2.0), RoundToInt(centreY - extent.Y / 2.0)};
 }
 
 }  // namespace

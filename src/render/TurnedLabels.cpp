@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "geometry/Numeric.h"
+
 namespace korvalen {
 
 namespace {
@@ -16,8 +18,9 @@ constexpr double kOffLine = 4.0;
 // of its direction.
 TextPlacement AlongSegment(Canvas& canvas, std::string_view text, const LineSeg& s, int side,
                            double fraction = 0.5) {
-    const double dx = s.X2 - s.X1;
-    const double dy = s.Y2 - s.Y1;
+    // In doubles: the thickness line of a very thick bed reaches far outside the drawing.
+    const double dx = static_cast<double>(s.X2) - s.X1;
+    const double dy = static_cast<double>(s.Y2) - s.Y1;
     double degrees = -std::atan2(dy, dx) * 180.0 / std::numbers::pi;
     // A line read from right to left is the same line read the other way.
     if (degrees > 90.0) {
@@ -36,8 +39,8 @@ TextPlacement AlongSegment(Canvas& canvas, std::string_view text, const LineSeg&
     const double alongY = -std::sin(radians);
     const double downX = std::sin(radians);
     const double downY = std::cos(radians);
-    const double midX = s.X1 + (s.X2 - s.X1) * fraction;
-    const double midY = s.Y1 + (s.Y2 - s.Y1) * fraction;
+    const double midX = s.X1 + dx * fraction;
+    const double midY = s.Y1 + dy * fraction;
     // The middle of the text's box, off the line to the chosen side.
     const double off = side * (extent.Y / 2.0 + kOffLine);
     const double boxX = midX + downX * off;
@@ -45,8 +48,7 @@ TextPlacement AlongSegment(Canvas& canvas, std::string_view text, const LineSeg&
     // Its top-left corner, from which the canvas turns it.
     const double x = boxX - alongX * extent.X / 2.0 - downX * extent.Y / 2.0;
     const double y = boxY - alongY * extent.X / 2.0 - downY * extent.Y / 2.0;
-    return PlaceRotatedText(canvas, text, static_cast<std::int32_t>(std::lround(x)),
-                            static_cast<std::int32_t>(std::lround(y)), angle);
+    return PlaceRotatedText(canvas, text, RoundToInt(x), RoundToInt(y), angle);
 }
 
 // The first place along the segment, of either side and three points along it, where the text
