@@ -142,6 +142,7 @@ const KorvalenPractice = (() => {
         drawProblem();
         $('practice-round').textContent = p.round;
         $('practice-problem').textContent = p.statement;
+        $('practice-tolerance').textContent = p.tolerance;
         $('practice-answer').value = '';
         $('practice-verdict').textContent = '';
         $('practice-solution').hidden = true;

@@ -288,6 +288,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_practice_problem(int width, int height) {
     json.Number("number", round.Number());
     json.Flag("revealed", round.SolutionRevealed());
     json.Text("statement", words::ProblemText(L(), p));
+    // Lengths or angles, as the round asks for.
+    json.Text("tolerance", words::ToleranceText(L(), round.Options().Find));
     json.Text("round", words::RoundText(L(), round.Seed(), round.Number(), round.Length()));
     json.Text("score", words::ScoreText(L(), round.Right(), round.Counted()));
     json.Raw("labels", labelsJson.Finish());
