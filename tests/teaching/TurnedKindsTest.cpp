@@ -12,6 +12,7 @@
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
+#include "teaching/RoundRecord.h"
 
 namespace korvalen::teaching {
 namespace {
@@ -226,6 +227,20 @@ TEST(TurnedKinds, AreInTheTableWithTheirKeys) {
                                   row.Kind == ProblemKind::TrueDip ||
                                   row.Kind == ProblemKind::ObliqueThickness);
     }
+}
+
+// A round's record writes a turned problem's dip direction as its azimuth, and its kind.
+TEST(TurnedKinds, TheRoundsRecordWritesTheDipAzimuth) {
+    ProblemRecord record;
+    record.Number = 1;
+    record.Asked.Find = ProblemKind::TrueDip;
+    record.Asked.Settings = WithDipAzimuth({20, East, 40, East, 50}, 120);
+    record.Asked.Given = 36.01;
+    record.Asked.AlsoGiven = 22.76;
+    const std::string csv =
+        RoundCsv(3, {Difficulty::Mixed, false, {}, ProblemKind::TrueDip}, 1, {record});
+    EXPECT_NE(csv.find("3,mixed,true-dip,no,1,0\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n1,true-dip,20,R,40,120,50,36.01,22.76,"), std::string::npos) << csv;
 }
 
 }  // namespace
