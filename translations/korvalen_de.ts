@@ -593,6 +593,86 @@
         <source>Dip azimuth (degrees)</source>
         <translation>Einfallsazimut (Grad)</translation>
     </message>
+    <message>
+        <source>An angle counts as right when it lies within 1° of the expected value.</source>
+        <translation>Ein Winkel gilt als richtig, wenn er um höchstens 1° vom erwarteten Wert abweicht.</translation>
+    </message>
+    <message>
+        <source>Dips are not negative.</source>
+        <translation>Einfallwinkel sind nicht negativ.</translation>
+    </message>
+    <message>
+        <source>Find the apparent dip</source>
+        <translation>Scheinbares Einfallen gesucht</translation>
+    </message>
+    <message>
+        <source>Find the true dip</source>
+        <translation>Wahres Einfallen gesucht</translation>
+    </message>
+    <message>
+        <source>Find the thickness, strike oblique</source>
+        <translation>Mächtigkeit bei schrägem Streichen</translation>
+    </message>
+    <message>
+        <source>On the front face the trace dips %1.</source>
+        <translation>Auf der Vorderseite fällt die Spur %1 ein.</translation>
+    </message>
+    <message>
+        <source>The bed dips %1, between the ends of the faces that the traces go down to.</source>
+        <translation>Die Schicht fällt %1 ein, zwischen den Enden der Seiten, zu denen die Spuren abfallen.</translation>
+    </message>
+    <message>
+        <source>%1 down to the north</source>
+        <translation>%1 nach Norden</translation>
+    </message>
+    <message>
+        <source>%1 down to the east</source>
+        <translation>%1 nach Osten</translation>
+    </message>
+    <message>
+        <source>%1 down to the south</source>
+        <translation>%1 nach Süden</translation>
+    </message>
+    <message>
+        <source>%1 down to the west</source>
+        <translation>%1 nach Westen</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2. Along the front edge the outcrop is w = %3 wide. Find the true thickness t.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2. Entlang der Vorderkante ist der Ausstrich w = %3 breit. Gesucht ist die wahre Mächtigkeit t.</translation>
+    </message>
+    <message>
+        <source>Strike/dip %1 (right-hand rule)</source>
+        <translation>Streichen/Einfallen %1 (Rechte-Hand-Regel)</translation>
+    </message>
+    <message>
+        <source>Front face: AD %1</source>
+        <translation>Vorderseite: SE %1</translation>
+    </message>
+    <message>
+        <source>Side face: AD %1</source>
+        <translation>Seitenfläche: SE %1</translation>
+    </message>
+    <message>
+        <source>tan δa = tan δ · sin β, β the angle between the strike and the face</source>
+        <translation>tan δa = tan δ · sin β, β der Winkel zwischen dem Streichen und der Seite</translation>
+    </message>
+    <message>
+        <source>tan δ = √(tan² δa front + tan² δa side): the two faces are vertical sections at right angles</source>
+        <translation>tan δ = √(tan² δa vorn + tan² δa seitlich): die beiden Seiten sind senkrechte Schnitte im rechten Winkel zueinander</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, strike %2 by the right-hand rule, true dip δ = %3 (strike/dip %4). Find the apparent dip δa of the bed&apos;s trace on the front face, which runs west–east.</source>
+        <translation>Geländeneigung α = %1, Streichen %2 nach der Rechte-Hand-Regel, wahres Einfallen δ = %3 (Streichen/Einfallen %4). Gesucht ist das scheinbare Einfallen δa der Spur der Schicht auf der Vorderseite, die von Westen nach Osten verläuft.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1. On the front face, which runs west–east, the bed&apos;s trace dips %2; on the side face, which runs south–north, it dips %3. Find the true dip δ.</source>
+        <translation>Geländeneigung α = %1. Auf der Vorderseite, die von Westen nach Osten verläuft, fällt die Spur der Schicht %2 ein; auf der Seitenfläche, die von Süden nach Norden verläuft, %3. Gesucht ist das wahre Einfallen δ.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2. Find the apparent dip δa of the bed&apos;s trace on the front face, which runs west–east.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2. Gesucht ist das scheinbare Einfallen δa der Spur der Schicht auf der Vorderseite, die von Westen nach Osten verläuft.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

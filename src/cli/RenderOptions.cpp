@@ -298,13 +298,18 @@ const std::vector<OptionRule>& Rules() {
          }},
         {"--kind", "K",
          "what the worksheet asks for: thickness, width, map-thickness (from the map width and "
-         "the elevation difference), map-width or mixed (thickness or width; the default)",
+         "the elevation difference), map-width, apparent-dip (on the front face, from the true "
+         "dip and the strike), true-dip (from the apparent dips on both faces), "
+         "oblique-thickness (from the width along the front edge with the strike oblique) or "
+         "mixed (thickness or width; the default)",
          true,
          [](ParseState& s, const std::string& v) -> Outcome {
              const auto find = teaching::FindFromKey(v);
              if (!find) {
-                 return Refuse("--kind must be thickness, width, map-thickness, map-width or mixed",
-                               v);
+                 return Refuse(
+                     "--kind must be thickness, width, map-thickness, map-width, "
+                     "apparent-dip, true-dip, oblique-thickness or mixed",
+                     v);
              }
              s.sheet.Find = *find;
              return std::nullopt;

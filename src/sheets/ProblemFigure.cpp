@@ -25,6 +25,7 @@ QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
     request.SlopeDirection = p.Settings.SlopeDirection;
     request.Dip = p.Settings.Dip;
     request.DipDirection = p.Settings.DipDirection;
+    request.DipAzimuth = p.Settings.DipAzimuth;
     request.Thickness = p.Settings.Thickness;
     DiagramScene scene(size.Width, size.Height, TranslatedSceneLanguage());
     // The setting as a user makes it: the last step, the typed thickness, paints the whole

@@ -115,6 +115,10 @@ QString ToleranceText() {
     return ToQString(words::ToleranceText(InterfaceTextLanguage()));
 }
 
+QString ToleranceText(std::optional<teaching::ProblemKind> find) {
+    return ToQString(words::ToleranceText(InterfaceTextLanguage(), find));
+}
+
 QString ProblemText(const teaching::Problem& p) {
     return ToQString(words::ProblemText(InterfaceTextLanguage(), p));
 }

@@ -65,6 +65,8 @@ QString PlotCurrentName();
 
 // Practice and worksheets.
 QString ToleranceText();
+// The tolerance of what the choice of kind asks for: lengths, or angles (within 1°).
+QString ToleranceText(std::optional<teaching::ProblemKind> find);
 // The statement of a problem, ending in "The block is seen from the west." where it is.
 QString ProblemText(const teaching::Problem& p);
 // The verdict on an answer, with the typed text for "not a number"; its numbers with the

@@ -118,7 +118,8 @@ void SheetWriter::LayOutKey() {
     const QFont text = SheetFont(10, false);
     keyFirstTop_ = pdf_.TextHeight(SheetFont(14, true),
                                    ToQString(words::AnswerKeyText(InterfaceTextLanguage()))) +
-                   Units(kGapMm) + pdf_.TextHeight(text, ToleranceText()) + Units(kKeyEntryGapMm);
+                   Units(kGapMm) + pdf_.TextHeight(text, ToleranceText(options_.Find)) +
+                   Units(kKeyEntryGapMm);
     double top = keyFirstTop_;
     int page = 0;
     for (const StudentSheet& sheet : sheets_) {
@@ -128,8 +129,12 @@ void SheetWriter::LayOutKey() {
             KeyEntry entry;
             entry.Heading = KeyHeading(sheet.Student, static_cast<int>(i) + 1);
             QStringList lines = WorkedSolutionTexts(p, e);
-            lines.insert(std::min<qsizetype>(lines.size(), lines.indexOf(MeasuredWidthText(e)) + 1),
-                         RulerText(e));
+            // A ruler gives nothing to an angle asked for.
+            if (!teaching::AsksAngle(p.Find)) {
+                lines.insert(
+                    std::min<qsizetype>(lines.size(), lines.indexOf(MeasuredWidthText(e)) + 1),
+                    RulerText(e));
+            }
             entry.Lines = lines.join(QLatin1Char('\n'));
             entry.Height =
                 pdf_.TextHeight(heading, entry.Heading) + pdf_.TextHeight(text, entry.Lines);
@@ -268,7 +273,7 @@ void SheetWriter::DrawKey(bool alone) {
                 const double y =
                     pdf_.DrawText(SheetFont(14, true), 0,
                                   ToQString(words::AnswerKeyText(InterfaceTextLanguage())));
-                pdf_.DrawText(text, y + Units(kGapMm), ToleranceText());
+                pdf_.DrawText(text, y + Units(kGapMm), ToleranceText(options_.Find));
             }
         }
         const double y = pdf_.DrawText(heading, entry.Top, entry.Heading);
@@ -285,7 +290,7 @@ std::optional<QByteArray> SheetsPdf(const WorksheetOptions& options,
     const int total = options.Problems * static_cast<int>(sheets.size());
     int done = 0;
     PdfPages pdf(ToQString(words::SheetDocumentTitle(InterfaceTextLanguage(), options.Seed)),
-        figures);
+                 figures);
     SheetWriter writer(pdf, options, sheets);
     const bool appended = options.Key == AnswerKeyPlace::Appended;
     if (!writer.DrawSheets(progress, done, total, appended)) {

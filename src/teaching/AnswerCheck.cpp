@@ -8,6 +8,7 @@
 #include <string>
 
 #include "geometry/NumberText.h"
+#include "teaching/ObliqueAnswers.h"
 #include "teaching/ValueConversion.h"
 
 namespace korvalen::teaching {
@@ -67,6 +68,22 @@ int DecidingDecimals(const AnswerCheck& check) {
     return kMostVerdictDecimals;
 }
 
+// An angle, right within 1° of the answer from the givens or of the value the problem was made
+// from; the verdict names the one it lies within, or else the one it misses by least.
+AnswerCheck CheckAngle(const Problem& P, std::string_view Typed, char DecimalSeparator) {
+    const ExpectedValues values = ExpectedValuesOf(P);
+    const AnswerCheck check =
+        CheckAngleAnswer(values.FromGivens, Typed, AngleKind::Dip, DecimalSeparator);
+    if (check.Result != Verdict::Wrong || !check.Typed || !values.MadeFrom) {
+        return check;
+    }
+    const AnswerCheck other =
+        CheckAngleAnswer(values.MadeFrom, Typed, AngleKind::Dip, DecimalSeparator);
+    const bool closer =
+        std::fabs(*other.Typed - *values.MadeFrom) < std::fabs(*check.Typed - *values.FromGivens);
+    return other.Result == Verdict::Right || closer ? other : check;
+}
+
 }  // namespace
 
 double ToleranceFor(double Expected) {
@@ -111,6 +128,9 @@ std::string VerdictNumberText(double Value, int Decimals) {
 }
 
 AnswerCheck CheckAnswer(const Problem& P, std::string_view Typed, char DecimalSeparator) {
+    if (AsksAngle(P.Find)) {
+        return CheckAngle(P, Typed, DecimalSeparator);
+    }
     AnswerCheck check;
     check.Expected = P.Answer;
     check.Tolerance = P.Answer ? ToleranceFor(*P.Answer) : 0.0;
@@ -163,6 +183,10 @@ AnswerCheck CheckNoFiniteAnswer(const Problem& P) {
     check.Tolerance = P.Answer ? ToleranceFor(*P.Answer) : 0.0;
     check.Result = P.Answer ? Verdict::Wrong : Verdict::Right;
     check.Note = P.Answer ? CheckNote::HasFiniteValue : CheckNote::NoFiniteValueRight;
+    check.Angle = AsksAngle(P.Find);
+    if (check.Angle) {
+        check.Tolerance = P.Answer ? kAngleToleranceDegrees : 0.0;
+    }
     return check;
 }
 

@@ -65,6 +65,8 @@ struct AnswerCheck {
     // or more where two would show a wrong answer within the tolerance or a right one beyond
     // it ("1.002 away from 38.998" where two decimals would read "1.00 away ... within 1.00").
     int Decimals = kVerdictDecimals;
+    // The answer is an angle in degrees (right within 1°), not a length.
+    bool Angle = false;
 
     friend bool operator==(const AnswerCheck&, const AnswerCheck&) = default;
 };
@@ -74,7 +76,9 @@ struct AnswerCheck {
 std::string VerdictNumberText(double Value, int Decimals);
 
 // Checks a typed answer. Spaces and control characters around it are ignored; the number
-// may use DecimalSeparator or ".".
+// may use DecimalSeparator or ".". An angle that a kind asks for (see AsksAngle) is right
+// within 1° of either expected value (see ObliqueAnswers.h), a length within the tolerance
+// above.
 AnswerCheck CheckAnswer(const Problem& P, std::string_view Typed, char DecimalSeparator = '.');
 
 // Checks the answer "the outcrop has no finite width" (a bed parallel to the ground).

@@ -55,6 +55,7 @@ bool AzimuthWithinTolerance(double Typed, double Expected) {
 AnswerCheck CheckAngleAnswer(std::optional<double> Expected, std::string_view Typed, AngleKind Kind,
                              char DecimalSeparator) {
     AnswerCheck check;
+    check.Angle = true;
     check.Expected = Expected;
     check.Tolerance = Expected ? kAngleToleranceDegrees : 0.0;
     const std::string text = TrimControlAndSpaces(Typed);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "geometry/DipAzimuth.h"
 #include "geometry/Numeric.h"
 #include "teaching/Relations.h"
 
@@ -11,15 +12,21 @@ namespace korvalen::teaching {
 
 namespace {
 
-constexpr std::array<ProblemKindRow, 4> kKinds{{
+constexpr std::array<ProblemKindRow, 7> kKinds{{
     {ProblemKind::OutcropWidth, "width", Quantity::TrueThickness, std::nullopt,
-     Quantity::OutcropWidth, false, false},
+     Quantity::OutcropWidth, false, false, false},
     {ProblemKind::TrueThickness, "thickness", Quantity::OutcropWidth, std::nullopt,
-     Quantity::TrueThickness, true, false},
+     Quantity::TrueThickness, true, false, false},
     {ProblemKind::ThicknessFromMap, "map-thickness", Quantity::MapWidth,
-     Quantity::ElevationDifference, Quantity::TrueThickness, true, true},
+     Quantity::ElevationDifference, Quantity::TrueThickness, true, true, false},
     {ProblemKind::MapWidth, "map-width", Quantity::TrueThickness, std::nullopt, Quantity::MapWidth,
-     false, true},
+     false, true, false},
+    {ProblemKind::ApparentDip, "apparent-dip", Quantity::TrueDip, std::nullopt,
+     Quantity::ApparentDipFront, true, false, true},
+    {ProblemKind::TrueDip, "true-dip", Quantity::ApparentDipFront, Quantity::ApparentDipSide,
+     Quantity::TrueDip, true, false, true},
+    {ProblemKind::ObliqueThickness, "oblique-thickness", Quantity::FrontEdgeWidth, std::nullopt,
+     Quantity::TrueThickness, true, false, true},
 }};
 
 double TwoDecimals(double value) {
@@ -45,9 +52,44 @@ bool Asks(ProblemKind kind, Quantity q) {
     return KindRow(kind).Asked == q;
 }
 
+bool IsAngle(Quantity q) {
+    return q == Quantity::TrueDip || q == Quantity::ApparentDipFront ||
+           q == Quantity::ApparentDipSide;
+}
+
+bool AsksAngle(ProblemKind kind) {
+    return IsAngle(KindRow(kind).Asked);
+}
+
+ObliqueSetting ObliqueSettingOf(const Setting& s) {
+    return {static_cast<double>(s.Slope), s.SlopeDirection, static_cast<double>(s.Dip),
+            static_cast<double>(korvalen::DipAzimuthOf(s)), static_cast<double>(s.Thickness)};
+}
+
+FaceTrace StatedTrace(const Setting& s, Face face) {
+    FaceTrace trace = TraceOnFace(s.Dip, korvalen::DipAzimuthOf(s), face);
+    if (trace.Dip) {
+        trace.Dip = TwoDecimals(*trace.Dip);
+    }
+    return trace;
+}
+
 std::optional<double> ExactValue(const Setting& s, Quantity q) {
-    if (q == Quantity::TrueThickness) {
-        return std::fabs(static_cast<double>(s.Thickness));
+    switch (q) {
+        case Quantity::TrueThickness:
+            return std::fabs(static_cast<double>(s.Thickness));
+        case Quantity::TrueDip:
+            return static_cast<double>(s.Dip);
+        case Quantity::ApparentDipFront:
+            return TraceOnFace(s.Dip, korvalen::DipAzimuthOf(s), Face::Front).Dip;
+        case Quantity::ApparentDipSide:
+            return TraceOnFace(s.Dip, korvalen::DipAzimuthOf(s), Face::Side).Dip;
+        case Quantity::FrontEdgeWidth:
+            return FrontEdgeWidth(ObliqueSettingOf(s));
+        case Quantity::OutcropWidth:
+        case Quantity::MapWidth:
+        case Quantity::ElevationDifference:
+            break;
     }
     const std::optional<double> width = TheoreticalWidth(s);
     if (!width) {
@@ -61,14 +103,18 @@ std::optional<double> ExactValue(const Setting& s, Quantity q) {
         case Quantity::ElevationDifference:
             return StoreDouble(static_cast<Extended>(*width) * SinDegrees(s.Slope));
         case Quantity::TrueThickness:
+        case Quantity::TrueDip:
+        case Quantity::ApparentDipFront:
+        case Quantity::ApparentDipSide:
+        case Quantity::FrontEdgeWidth:
             break;
     }
     return std::nullopt;
 }
 
 std::optional<double> StatedValue(const Setting& s, Quantity q) {
-    if (q == Quantity::TrueThickness) {
-        return static_cast<double>(s.Thickness);
+    if (q == Quantity::TrueThickness || q == Quantity::TrueDip) {
+        return static_cast<double>(q == Quantity::TrueDip ? s.Dip : s.Thickness);
     }
     const std::optional<double> value = ExactValue(s, q);
     return value ? std::optional(TwoDecimals(*value)) : std::nullopt;

@@ -1,10 +1,13 @@
 #include "teaching/Problems.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
 
+#include "geometry/DipAzimuth.h"
 #include "geometry/Numeric.h"
+#include "teaching/ObliqueAnswers.h"
 
 namespace korvalen::teaching {
 
@@ -135,18 +138,42 @@ Setting ProblemGenerator::SpecialSetting(RelationKind relation) {
     return Fallback(relation);
 }
 
-Problem ProblemGenerator::MakeProblem(const Setting& s) {
-    const Explanation e = Explain(s, options_.Image);
+Setting ProblemGenerator::TurnedSetting(const Setting& drawn, RelationKind relation) {
+    Setting kept = drawn;
+    kept.Slope = std::min(kept.Slope, 40);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        Setting s = kept;
+        s.Dip = random_.Between(10, 80);
+        const std::int32_t turn = random_.Between(10, 70);
+        const std::int32_t side = AzimuthOf(kept.DipDirection);
+        // The same side of the north-south line either way, so the relation is kept.
+        s = WithDipAzimuth(s, random_.Between(0, 1) == 0 ? side - turn : side + turn);
+        if (Explain(s, options_.Image).SpecialCases.empty()) {
+            return s;
+        }
+    }
+    const Setting fallback = Fallback(relation);
+    return WithDipAzimuth(fallback, fallback.DipDirection == Direction::East ? 120 : 240);
+}
+
+Problem ProblemGenerator::MakeProblem(const Setting& drawn) {
+    const Explanation drawnExplanation = Explain(drawn, options_.Image);
+    const bool finite = drawnExplanation.TheoreticalWidth.has_value();
+    const bool drewWidth = !finite || random_.Between(0, 1) == 0;
+    const bool turned = options_.Find && KindRow(*options_.Find).Turned;
+    // A turned kind's own draws follow all the others, so that they leave those of a seed
+    // as they are.
+    const Setting s = turned ? TurnedSetting(drawn, drawnExplanation.Relation) : drawn;
+    const Explanation e = turned ? Explain(s, options_.Image) : drawnExplanation;
     Problem p;
     p.Settings = s;
     p.Relation = e.Relation;
     p.SpecialCases = e.SpecialCases;
-    const bool finite = e.TheoreticalWidth.has_value();
-    const bool drewWidth = !finite || random_.Between(0, 1) == 0;
     p.Find = drewWidth ? ProblemKind::OutcropWidth : ProblemKind::TrueThickness;
     if (options_.Find) {
-        p.Find = finite || !KindRow(*options_.Find).NeedsFiniteWidth ? *options_.Find
-                                                                     : ProblemKind::OutcropWidth;
+        p.Find = turned || finite || !KindRow(*options_.Find).NeedsFiniteWidth
+                     ? *options_.Find
+                     : ProblemKind::OutcropWidth;
     }
     const ProblemKindRow& row = KindRow(p.Find);
     p.Given = StatedValue(s, row.Given).value_or(0.0);
@@ -160,7 +187,36 @@ Problem ProblemGenerator::MakeProblem(const Setting& s) {
     return p;
 }
 
+namespace {
+
+// The answer of a kind on a turned strike, from the problem's givens.
+std::optional<double> TurnedAnswer(const Problem& p) {
+    const Setting& s = p.Settings;
+    switch (p.Find) {
+        case ProblemKind::ApparentDip:
+            return ApparentDipAnswer(p.Given, StrikeOf(korvalen::DipAzimuthOf(s)), Face::Front).Dip;
+        case ProblemKind::TrueDip: {
+            // The givens with the ends the traces go down towards, as the statement gives them.
+            const FaceTrace front{p.Given, StatedTrace(s, Face::Front).DownTowards};
+            const FaceTrace side{p.AlsoGiven, StatedTrace(s, Face::Side).DownTowards};
+            return TrueDipAnswer(front, side).Dip;
+        }
+        case ProblemKind::OutcropWidth:
+        case ProblemKind::TrueThickness:
+        case ProblemKind::ThicknessFromMap:
+        case ProblemKind::MapWidth:
+        case ProblemKind::ObliqueThickness:
+            break;
+    }
+    return ThicknessAnswer(p.Given, ObliqueSettingOf(s));
+}
+
+}  // namespace
+
 std::optional<double> KindAnswer(const Problem& p, const Explanation& e) {
+    if (KindRow(p.Find).Turned) {
+        return TurnedAnswer(p);
+    }
     if (!e.TheoreticalWidth) {
         return std::nullopt;
     }
@@ -172,6 +228,9 @@ std::optional<double> KindAnswer(const Problem& p, const Explanation& e) {
         case ProblemKind::ThicknessFromMap:
             return ThicknessFromMapWidth(p.Given, p.AlsoGiven, p.Settings);
         case ProblemKind::MapWidth:
+        case ProblemKind::ApparentDip:
+        case ProblemKind::TrueDip:
+        case ProblemKind::ObliqueThickness:
             break;
     }
     return MapWidth(*e.TheoreticalWidth, p.Settings.Slope);

@@ -39,9 +39,11 @@ struct Problem {
     ProblemKind Find = ProblemKind::OutcropWidth;
     // The value of the kind's given quantity (see StatedValue): the true thickness when a
     // width is asked for; the outcrop width or the map width, to two decimals, when the
-    // thickness is.
+    // thickness is; the true dip, the apparent dip on the front face or the width along the
+    // front edge for the kinds on a turned strike.
     double Given = 0.0;
-    // The kind's second given quantity where it has one (the elevation difference), else 0.
+    // The kind's second given quantity where it has one (the elevation difference, the
+    // apparent dip on the side face), else 0.
     double AlsoGiven = 0.0;
     // The answer from the given values through the relation; none when the bed is parallel
     // to the ground (only for kinds that may start from such a bed).
@@ -74,6 +76,13 @@ struct Problem {
 //     is made also when the options fix the kind, so that the settings of a seed are the
 //     same whatever is asked; a fixed kind that needs a finite width asks for the outcrop
 //     width of a parallel bed instead.
+//  5. for a fixed kind on a turned strike (see ProblemKindRow::Turned) only, after all of the
+//     above: candidate attitudes for the drawn setting, which keeps its slope (at most 40
+//     degrees), the sides of slope and dip and so its relation, and its thickness: a dip (10
+//     to 80), then how far the dip azimuth turns from due east or west (10 to 70 degrees),
+//     then which way (towards the viewer or into the block). The first candidate without
+//     any special case is kept; after 1000 refused candidates a fixed setting of azimuth 120
+//     or 240 is used. The draws of the other kinds are those they always were.
 class ProblemGenerator {
   public:
     explicit ProblemGenerator(std::uint32_t Seed, ProblemOptions Options = {});
@@ -85,7 +94,8 @@ class ProblemGenerator {
     Setting DrawSetting(RelationKind relation, bool wide);
     Setting OrdinarySetting(RelationKind relation);
     Setting SpecialSetting(RelationKind relation);
-    Problem MakeProblem(const Setting& s);
+    Setting TurnedSetting(const Setting& drawn, RelationKind relation);
+    Problem MakeProblem(const Setting& drawn);
 
     PortableRandom random_;
     ProblemOptions options_;
@@ -100,7 +110,9 @@ std::string_view FindKey(std::optional<ProblemKind> find);
 std::optional<std::optional<ProblemKind>> FindFromKey(std::string_view key);
 
 // The answer to a problem of the kind from its given values, through the relation's slope
-// form or its map form; nothing where the bed is parallel to the ground.
+// form or its map form, or for a turned strike through the relations of a bed of any strike
+// (the true dip from the two traces' apparent dips and the ends they go down towards);
+// nothing where the bed is parallel to the ground.
 std::optional<double> KindAnswer(const Problem& p, const Explanation& e);
 
 std::vector<Problem> GenerateProblems(std::uint32_t Seed, int Count, ProblemOptions Options = {});

@@ -40,6 +40,16 @@ std::string ExpectedField(const ProblemRecord& r) {
     return r.Asked.Answer ? FormatTwoDecimals(*r.Asked.Answer) : std::string("none");
 }
 
+// The dip direction's letter, or the dip azimuth where the strike is turned; nothing for a
+// horizontal bed.
+std::string DipDirectionField(const Setting& s) {
+    if (!HasDipDirection(s)) {
+        return {};
+    }
+    return s.DipAzimuth ? std::to_string(*s.DipAzimuth)
+                        : std::string(1, DirectionLetter(s.DipDirection));
+}
+
 }  // namespace
 
 std::string_view OutcomeKey(Outcome o) {
@@ -72,14 +82,13 @@ std::string RoundCsv(std::uint32_t Seed, const ProblemOptions& Options, int Leng
         const Problem& p = r.Asked;
         const Setting& s = p.Settings;
         const ProblemKindRow& row = KindRow(p.Find);
-        csv +=
-            std::to_string(r.Number) + "," + std::string(row.Key) + "," + std::to_string(s.Slope) +
-            "," + DirectionLetter(s.SlopeDirection) + "," + std::to_string(s.Dip) + "," +
-            (HasDipDirection(s) ? std::string(1, DirectionLetter(s.DipDirection)) : std::string()) +
-            "," + std::to_string(s.Thickness) + "," + FormatTwoDecimals(p.Given) + "," +
-            (row.AlsoGiven ? FormatTwoDecimals(p.AlsoGiven) : std::string()) + "," +
-            Field(r.Answer) + "," + std::string(OutcomeKey(r.Result)) + "," + ExpectedField(r) +
-            "," + OneDecimal(r.Seconds) + "\n";
+        csv += std::to_string(r.Number) + "," + std::string(row.Key) + "," +
+               std::to_string(s.Slope) + "," + DirectionLetter(s.SlopeDirection) + "," +
+               std::to_string(s.Dip) + "," + DipDirectionField(s) + "," +
+               std::to_string(s.Thickness) + "," + FormatTwoDecimals(p.Given) + "," +
+               (row.AlsoGiven ? FormatTwoDecimals(p.AlsoGiven) : std::string()) + "," +
+               Field(r.Answer) + "," + std::string(OutcomeKey(r.Result)) + "," + ExpectedField(r) +
+               "," + OneDecimal(r.Seconds) + "\n";
     }
     return csv;
 }

@@ -252,6 +252,8 @@ void PracticeWindow::StartRound() {
     }
     round_.emplace(static_cast<std::uint32_t>(SeedBox->value()), ChosenOptions(),
                    LengthBox->value());
+    // Lengths or angles, as the round asks for.
+    ToleranceLabel->setText(ToleranceText(round_->Options().Find));
     NoFiniteButton->setVisible(SpecialBox->isChecked());
     ShowCurrentProblem();
 }

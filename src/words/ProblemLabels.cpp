@@ -5,6 +5,7 @@
 #include "words/ExplanationTexts.h"
 #include "words/Fill.h"
 #include "words/Numbers.h"
+#include "words/TurnedProblemTexts.h"
 
 namespace korvalen::words {
 
@@ -16,7 +17,10 @@ constexpr std::string_view kAsked = "?";
 
 std::string ProblemValueShown(const TextLanguage& l, const teaching::Problem& p, bool width) {
     using teaching::Quantity;
-    const Quantity q = width ? Quantity::OutcropWidth : Quantity::TrueThickness;
+    // On a turned strike the width label measures along the front edge.
+    const Quantity widthShown =
+        teaching::KindRow(p.Find).Turned ? Quantity::FrontEdgeWidth : Quantity::OutcropWidth;
+    const Quantity q = width ? widthShown : Quantity::TrueThickness;
     if (teaching::Asks(p.Find, q)) {
         return std::string(kAsked);
     }
@@ -28,6 +32,13 @@ std::string ProblemValueShown(const TextLanguage& l, const teaching::Problem& p,
 
 std::vector<std::string> ProblemLegend(const TextLanguage& l, const teaching::Problem& p) {
     using teaching::Quantity;
+    if (teaching::KindRow(p.Find).Turned) {
+        std::vector<std::string> legend{SlopeLegendText(l, p.Settings)};
+        for (std::string& line : TurnedLegend(l, p)) {
+            legend.push_back(std::move(line));
+        }
+        return legend;
+    }
     std::vector<std::string> legend{SlopeLegendText(l, p.Settings), DipLegendText(l, p.Settings)};
     if (teaching::Gives(p.Find, Quantity::MapWidth)) {
         legend.push_back("h = " + NumberText(l, p.Given));

@@ -7,6 +7,7 @@
 #include "words/Fill.h"
 #include "words/MapFormTexts.h"
 #include "words/Numbers.h"
+#include "words/TurnedProblemTexts.h"
 
 namespace korvalen::words {
 
@@ -18,6 +19,9 @@ using teaching::Explanation;
 std::string StatementText(const TextLanguage& l, const teaching::Problem& p) {
     if (teaching::KindRow(p.Find).MapForm) {
         return MapProblemText(l, p);
+    }
+    if (teaching::KindRow(p.Find).Turned) {
+        return TurnedProblemText(l, p);
     }
     const teaching::Setting& s = p.Settings;
     if (p.Find == teaching::ProblemKind::OutcropWidth) {
@@ -33,7 +37,8 @@ std::string StatementText(const TextLanguage& l, const teaching::Problem& p) {
                 {SlopeValueText(l, s), DipValueText(l, s), NumberText(l, p.Given)});
 }
 
-// "w = 100.00", "t = 50.00", "h = 93.97" with the value written as given.
+// "w = 100.00", "t = 50.00", "h = 93.97", "δ = 26.07°", "δa = 36.01°" with the value written
+// as given.
 std::string ValueOfAskedText(const TextLanguage& l, const teaching::Problem& p,
                              std::string_view value) {
     switch (teaching::KindRow(p.Find).Asked) {
@@ -41,8 +46,14 @@ std::string ValueOfAskedText(const TextLanguage& l, const teaching::Problem& p,
             return Fill(l.Tr("TeachingTexts", "w = %1"), value);
         case teaching::Quantity::MapWidth:
             return Fill("h = %1", value);
+        case teaching::Quantity::TrueDip:
+            return Fill("\u03B4 = %1\u00B0", value);
+        case teaching::Quantity::ApparentDipFront:
+        case teaching::Quantity::ApparentDipSide:
+            return Fill("\u03B4a = %1\u00B0", value);
         case teaching::Quantity::TrueThickness:
         case teaching::Quantity::ElevationDifference:
+        case teaching::Quantity::FrontEdgeWidth:
             break;
     }
     return Fill(l.Tr("TeachingTexts", "t = %1"), value);
@@ -55,6 +66,15 @@ std::string ToleranceText(const TextLanguage& l) {
         l.Tr("TeachingTexts",
              "An answer counts as right when it lies within 1 pixel or 2 % of the expected "
              "value, whichever is larger."));
+}
+
+std::string ToleranceText(const TextLanguage& l, std::optional<teaching::ProblemKind> find) {
+    if (!find || !teaching::AsksAngle(*find)) {
+        return ToleranceText(l);
+    }
+    return std::string(l.Tr("TeachingTexts",
+                            "An angle counts as right when it lies within 1\u00B0 of the expected "
+                            "value."));
 }
 
 std::string ProblemText(const TextLanguage& l, const teaching::Problem& p) {
@@ -70,8 +90,11 @@ std::string ProblemText(const TextLanguage& l, const teaching::Problem& p) {
 std::string CheckMessage(const TextLanguage& l, const teaching::AnswerCheck& check,
                          std::string_view typed) {
     using teaching::CheckNote;
-    // The numbers with as many decimals as decide the verdict, so that they agree with it.
-    const auto shown = [&](double value) { return VerdictNumber(l, value, check.Decimals); };
+    // The numbers with as many decimals as decide the verdict, so that they agree with it;
+    // angles in degrees.
+    const auto shown = [&](double value) {
+        return VerdictNumber(l, value, check.Decimals) + (check.Angle ? "\u00B0" : "");
+    };
     const std::string expected = check.Expected ? shown(*check.Expected) : std::string();
     const std::string answer = check.Typed ? shown(*check.Typed) : std::string();
     switch (check.Note) {
@@ -88,6 +111,9 @@ std::string CheckMessage(const TextLanguage& l, const teaching::AnswerCheck& che
         case CheckNote::NotANumber:
             return Fill(l.Tr("TeachingTexts", "'%1' is not a number."), Trimmed(typed));
         case CheckNote::Negative:
+            if (check.Angle) {
+                return std::string(l.Tr("TeachingTexts", "Dips are not negative."));
+            }
             return std::string(l.Tr("TeachingTexts", "Widths and thicknesses are not negative."));
         case CheckNote::NoFiniteValue:
             return std::string(l.Tr(
@@ -107,6 +133,9 @@ std::string SolutionText(const TextLanguage& l, const teaching::Problem& p, cons
     if (teaching::KindRow(p.Find).MapForm) {
         const std::vector<std::string> lines = MapSolutionTexts(l, p, e);
         return lines.size() > 1 ? lines[1] : std::string();
+    }
+    if (teaching::KindRow(p.Find).Turned) {
+        return TurnedWorkingText(l, p, e);
     }
     if (p.Find == teaching::ProblemKind::OutcropWidth || !p.Answer) {
         return TheoreticalWidthText(l, e);
@@ -135,6 +164,14 @@ std::string RecordedAnswerText(const TextLanguage& l, const teaching::ProblemRec
 std::vector<std::string> WorkedSolutionTexts(const TextLanguage& l, const teaching::Problem& p,
                                              const Explanation& e) {
     std::vector<std::string> lines;
+    if (teaching::KindRow(p.Find).Turned) {
+        lines = TurnedSolutionTexts(l, p, e);
+        // The width a ruler finds along the front edge, for the problem that starts from it.
+        if (p.Find == teaching::ProblemKind::ObliqueThickness) {
+            lines.push_back(MeasuredWidthText(l, e));
+        }
+        return lines;
+    }
     if (teaching::KindRow(p.Find).MapForm) {
         lines = MapSolutionTexts(l, p, e);
     } else {
@@ -173,6 +210,12 @@ std::string FindText(const TextLanguage& l, std::optional<teaching::ProblemKind>
             return std::string(l.Tr("TeachingTexts", "Find the true thickness"));
         case teaching::ProblemKind::ThicknessFromMap:
             return std::string(l.Tr("TeachingTexts", "Find the true thickness from a map"));
+        case teaching::ProblemKind::ApparentDip:
+            return std::string(l.Tr("TeachingTexts", "Find the apparent dip"));
+        case teaching::ProblemKind::TrueDip:
+            return std::string(l.Tr("TeachingTexts", "Find the true dip"));
+        case teaching::ProblemKind::ObliqueThickness:
+            return std::string(l.Tr("TeachingTexts", "Find the thickness, strike oblique"));
         case teaching::ProblemKind::MapWidth:
             break;
     }

@@ -17,6 +17,9 @@
 namespace korvalen::words {
 
 std::string ToleranceText(const TextLanguage& l);
+// The tolerance of the answers a choice of kind asks for: that of lengths, or for the kinds that
+// ask for an angle "An angle counts as right when it lies within 1° of the expected value."
+std::string ToleranceText(const TextLanguage& l, std::optional<teaching::ProblemKind> find);
 // The statement of a problem, ending in "The block is seen from the west." where it is.
 std::string ProblemText(const TextLanguage& l, const teaching::Problem& p);
 // The verdict on an answer, with the typed text for "not a number"; its numbers with the
@@ -30,7 +33,7 @@ std::string CheckMessage(const TextLanguage& l, const teaching::AnswerCheck& che
 // "t = w · sin(δ − α) = 100.00 · sin(50° − 20°) = 50.00" when the thickness is.
 std::string SolutionText(const TextLanguage& l, const teaching::Problem& p,
                          const teaching::Explanation& e);
-// "w = 100.00", "t = 50.00", "h = 93.97" or "no finite width".
+// "w = 100.00", "t = 50.00", "h = 93.97", "δ = 26.07°", "δa = 36.01°" or "no finite width".
 std::string AnswerText(const TextLanguage& l, const teaching::Problem& p);
 // The expected answer as a round's record gives it: for a judged answer the value it was
 // judged against, with the decimals of its verdict ("t = 39.00", "t = 38.998"); otherwise
@@ -43,7 +46,8 @@ std::vector<std::string> WorkedSolutionTexts(const TextLanguage& l, const teachi
                                              const teaching::Explanation& e);
 // The choices of a round or a sheet: "Level ground only", "Slope and dip the same way",
 // "Slope and dip opposite ways", "Mixed"; "Find the outcrop width", "Find the true
-// thickness", "Find the true thickness from a map", "Find the width on a map", "Mixed".
+// thickness", "Find the true thickness from a map", "Find the width on a map", "Find the
+// apparent dip", "Find the true dip", "Find the thickness, strike oblique", "Mixed".
 std::string DifficultyText(const TextLanguage& l, teaching::Difficulty level);
 std::string FindText(const TextLanguage& l, std::optional<teaching::ProblemKind> find);
 

@@ -13,6 +13,7 @@
 #include "sheets/TeachingTexts.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
+#include "teaching/Problems.h"
 #include "ui/DrawingPrint.h"
 
 namespace korvalen::testing {
@@ -152,6 +153,43 @@ TEST(GermanPractice, ProblemsAndVerdictsAreTranslated) {
             {"parallelRight", CheckMessage(teaching::CheckNoFiniteAnswer(parallel), "")}};
     });
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
+}
+
+// The kinds on a turned strike: statements, worked solutions, legends and the verdicts on
+// angles, with the degrees and the decimal comma.
+TEST(GermanPractice, TurnedKindsAndAngleVerdictsAreTranslated) {
+    for (const teaching::ProblemKind kind :
+         {teaching::ProblemKind::ApparentDip, teaching::ProblemKind::TrueDip,
+          teaching::ProblemKind::ObliqueThickness}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const teaching::Problem p =
+            teaching::GenerateProblems(3, 1, {teaching::Difficulty::Mixed, false, {}, kind})
+                .front();
+        const QStringList untranslated = UntranslatedTexts([&] {
+            ShownTexts texts{{"statement", ProblemText(p)},
+                             {"find", FindText(kind)},
+                             {"right", CheckMessage(teaching::CheckAnswer(p, "45"), "45")},
+                             {"negative", CheckMessage(teaching::CheckAnswer(p, "-3"), "-3")}};
+            const QStringList lines = WorkedSolutionTexts(p, Explain(p.Settings));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                texts[QStringLiteral("solution %1").arg(i)] = lines[i];
+            }
+            if (teaching::AsksAngle(kind)) {
+                texts[QStringLiteral("tolerance")] = ToleranceText(kind);
+            }
+            return texts;
+        });
+        EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
+    }
+    UseLanguage(Language::German);
+    teaching::Problem p;
+    p.Find = teaching::ProblemKind::TrueDip;
+    p.Answer = 40.0036;
+    EXPECT_EQ(CheckMessage(teaching::CheckAnswer(p, "39,2", ','), QStringLiteral("39,2")),
+              QString::fromUtf8("Richtig: 39,20° weicht um höchstens 1,00° von 40,00° ab."));
+    EXPECT_EQ(CheckMessage(teaching::CheckAnswer(p, "-3"), QStringLiteral("-3")),
+              QString::fromUtf8("Einfallwinkel sind nicht negativ."));
+    UseLanguage(Language::English);
 }
 
 TEST(GermanValueTexts, LinesStatusCaptionsAndSummaryAreTranslated) {

@@ -7,11 +7,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "PdfChecks.h"
-#include "support/RenderProcess.h"
 #include "sheets/TeachingTexts.h"
 #include "sheets/Worksheet.h"
+#include "support/RenderProcess.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
 
@@ -146,6 +147,56 @@ TEST_F(HandedOut, ClassSetGivesEachStudentOwnProblemsAndOneKeyInTheirOrder) {
     EXPECT_FALSE(sheets.contains(QStringLiteral("Answer key")));
 }
 
+QString Squeezed(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+class TurnedKindSets : public HandedOut, public ::testing::WithParamInterface<ProblemKind> {};
+
+// A class set of a kind on a turned strike: each student's own problems of the kind, and a key
+// with their worked answers in order, under the tolerance of what the kind asks for; a ruler's
+// reading only where a length is asked for.
+TEST_P(TurnedKindSets, GiveEachStudentTheKindAndAKeyOfItsAnswers) {
+    const ProblemKind kind = GetParam();
+    WorksheetOptions options;
+    options.Problems = 2;
+    options.Seed = 31;
+    options.Students = 2;
+    options.Find = kind;
+    const RenderResult result = Run({"--worksheet", "2", "--seed", "31", "--students", "2",
+                                     "--kind", QString::fromUtf8(teaching::FindKey(kind)), "--key",
+                                     "@/key.pdf", "--out", "@/class.pdf"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QString sheets = FlatPdfText(Path("class.pdf"));
+    const QString key = FlatPdfText(Path("key.pdf"));
+    EXPECT_TRUE(sheets.contains(WorksheetSettingsText(options))) << sheets.toStdString();
+    EXPECT_TRUE(key.contains(ToleranceText(kind)));
+    EXPECT_EQ(key.contains(QStringLiteral("With a ruler")), !teaching::AsksAngle(kind));
+    qsizetype keyAt = 0;
+    for (int student = 1; student <= 2; ++student) {
+        for (const Problem& p : WorksheetProblems(options, student)) {
+            SCOPED_TRACE(ProblemText(p).toStdString());
+            EXPECT_EQ(p.Find, kind);
+            EXPECT_TRUE(p.Settings.DipAzimuth.has_value());
+            // Without spaces: a line may break after the slash of "strike/dip".
+            EXPECT_TRUE(Squeezed(sheets).contains(Squeezed(ProblemText(p))));
+            keyAt = key.indexOf(KeyLines(p), keyAt);
+            ASSERT_GE(keyAt, 0) << KeyLines(p).toStdString();
+            EXPECT_TRUE(key.contains(QStringLiteral("Answer: ") + AnswerText(p)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TurnedKindSets,
+                         ::testing::Values(ProblemKind::ApparentDip, ProblemKind::TrueDip,
+                                           ProblemKind::ObliqueThickness),
+                         [](const auto& param_info) {
+                             // The kind's key as a test's name: "apparent_dip".
+                             std::string name(teaching::FindKey(param_info.param));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
 struct SoundCase {
     const char* name;
     QStringList choices;  // besides --out @/sheet.pdf
@@ -203,7 +254,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--worksheet", "2", "--students", "4", "--special", "--key", "@/key.pdf"},
                   8,
                   true},
-        SoundCase{"ClassSetNoKey", {"--worksheet", "2", "--students", "2", "--no-key"}, 4, false}),
+        SoundCase{"ClassSetNoKey", {"--worksheet", "2", "--students", "2", "--no-key"}, 4, false},
+        SoundCase{"ApparentDip",
+                  {"--worksheet", "2", "--kind", "apparent-dip", "--key", "@/key.pdf"},
+                  2,
+                  true},
+        SoundCase{"TrueDip", {"--worksheet", "3", "--kind", "true-dip", "--special"}, 3, false},
+        SoundCase{"ObliqueThicknessClassSet",
+                  {"--worksheet", "1", "--students", "2", "--kind", "oblique-thickness"},
+                  2,
+                  false}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -16,8 +16,10 @@ inline void PrintTo(const Setting& s, std::ostream* os) {
 
 inline void PrintTo(const Problem& p, std::ostream* os) {
     PrintTo(p.Settings, os);
-    *os << (p.Find == ProblemKind::OutcropWidth ? " find width" : " find thickness") << " given "
-        << p.Given;
+    if (p.Settings.DipAzimuth) {
+        *os << " towards " << *p.Settings.DipAzimuth;
+    }
+    *os << " find " << FindKey(p.Find) << " given " << p.Given;
 }
 
 }  // namespace korvalen::teaching

@@ -1,5 +1,7 @@
 #include "WordWalk.h"
 
+#include <span>
+
 #include "geometry/Direction.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
@@ -11,6 +13,7 @@
 #include "words/PracticeTexts.h"
 #include "words/ProblemLabels.h"
 #include "words/ProblemTexts.h"
+#include "words/TurnedProblemTexts.h"
 #include "words/WorksheetTexts.h"
 
 namespace korvalen::words::testing {
@@ -87,6 +90,28 @@ void ProblemTexts(const TextLanguage& l, std::vector<std::string>& texts) {
             texts.push_back(AnswerText(l, parallel));
         }
         texts.push_back(FindText(l, row.Kind));
+        texts.push_back(ToleranceText(l, row.Kind));
+        // A turned kind's problems are drawn on ordinary settings only; its words hold for
+        // every setting, a horizontal bed's too.
+        for (const teaching::Setting& s :
+             row.Turned ? std::span(kSettings) : std::span<const teaching::Setting>()) {
+            teaching::Problem p;
+            p.Settings = s;
+            p.Find = row.Kind;
+            p.Given = teaching::StatedValue(s, row.Given).value_or(0.0);
+            if (row.AlsoGiven) {
+                p.AlsoGiven = teaching::StatedValue(s, *row.AlsoGiven).value_or(0.0);
+            }
+            const teaching::Explanation e = teaching::Explain(s);
+            p.Answer = teaching::KindAnswer(p, e);
+            texts.push_back(ProblemText(l, p));
+            Add(texts, WorkedSolutionTexts(l, p, e));
+            Add(texts, ProblemLabelsOf(l, p).Givens());
+        }
+    }
+    for (const teaching::Compass end : {teaching::Compass::North, teaching::Compass::East,
+                                        teaching::Compass::South, teaching::Compass::West}) {
+        texts.push_back(DownTowardsText(l, 23.4, end));
     }
     texts.push_back(FindText(l, std::nullopt));
     for (const teaching::Difficulty level :
@@ -109,6 +134,9 @@ void PracticeTexts(const TextLanguage& l, std::vector<std::string>& texts) {
         check.Expected = 39.0;
         check.Tolerance = 1.0;
         texts.push_back(VerdictText(l, check, "5O"));
+        check.Angle = true;
+        texts.push_back(VerdictText(l, check, "-5"));
+        check.Angle = false;
         for (const Outcome o :
              {Outcome::Right, Outcome::Wrong, Outcome::SolutionShown, Outcome::NotAnswered}) {
             texts.push_back(VerdictText(l, check, "40", o));

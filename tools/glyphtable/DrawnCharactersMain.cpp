@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
 #include "geometry/NumberText.h"
 #include "render/SceneWords.h"
@@ -106,6 +107,16 @@ void TextsOfProblems(const words::TextLanguage& language, Characters& tags, Char
                             p.Find = row.Kind;
                             p.Settings = {slope, slopeDirection, dip, dipDirection,
                                           kThicknesses[v]};
+                            // A turned kind's problems dip towards an azimuth of its own,
+                            // into the block or out of it, so that the traces go down to
+                            // every end of the faces.
+                            if (row.Turned) {
+                                const bool into = slopeDirection == Direction::West;
+                                const int east = into ? 60 : 120;
+                                p.Settings = WithDipAzimuth(
+                                    p.Settings,
+                                    dipDirection == Direction::East ? east : 360 - east);
+                            }
                             p.Given = kWidths[v % std::size(kWidths)];
                             p.AlsoGiven = kWidths[(v + 1) % std::size(kWidths)];
                             const words::ProblemLabels labels = words::ProblemLabelsOf(language, p);

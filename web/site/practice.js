@@ -128,7 +128,7 @@ const KorvalenPractice = (() => {
     // whenever the drawing is made anew (a new size).
     function drawProblem() {
         const p = round.problem;
-        m._kv_show_settings(p.slope, p.slopeDirection.charCodeAt(0), p.dip, p.dipDirection.charCodeAt(0), p.thickness, -1);
+        m._kv_show_settings(p.slope, p.slopeDirection.charCodeAt(0), p.dip, p.dipDirection.charCodeAt(0), p.thickness, p.dipAzimuth);
         m._kv_paint();
         const labels = p.labels;
         page.withTexts([labels.widthTag, labels.thicknessTag, labels.legend.join('\n')],
@@ -142,6 +142,7 @@ const KorvalenPractice = (() => {
         drawProblem();
         $('practice-round').textContent = p.round;
         $('practice-problem').textContent = p.statement;
+        $('practice-tolerance').textContent = p.tolerance;
         $('practice-answer').value = '';
         $('practice-verdict').textContent = '';
         $('practice-solution').hidden = true;

@@ -281,11 +281,15 @@ EMSCRIPTEN_KEEPALIVE const char* kv_practice_problem(int width, int height) {
     labelsJson.Texts("legend", labels.Legend);
     JsonObject json;
     SettingFields(json, p.Settings);
+    // The dip azimuth of a problem on a turned strike; -1 where the strike runs into the block.
+    json.Number("dipAzimuth", p.Settings.DipAzimuth.value_or(-1));
     json.Text("find", KindRow(p.Find).Key);
     json.Number("seed", round.Seed());
     json.Number("number", round.Number());
     json.Flag("revealed", round.SolutionRevealed());
     json.Text("statement", words::ProblemText(L(), p));
+    // Lengths or angles, as the round asks for.
+    json.Text("tolerance", words::ToleranceText(L(), round.Options().Find));
     json.Text("round", words::RoundText(L(), round.Seed(), round.Number(), round.Length()));
     json.Text("score", words::ScoreText(L(), round.Right(), round.Counted()));
     json.Raw("labels", labelsJson.Finish());

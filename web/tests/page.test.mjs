@@ -271,6 +271,40 @@ describe('practice', () => {
             await page.close();
         }
     });
+
+    // The kinds on a turned strike are offered, ask the worksheet's problems and draw them
+    // turned: the scene holds the dip azimuth that the statement names.
+    test('the kinds on a turned strike give the desktop\'s problems, drawn at their azimuth', async () => {
+        const page = await openPage(session, { query: '?lang=en' });
+        try {
+            await page.click('#practice-open');
+            await page.waitForSelector('#practice-panel:not([hidden])');
+            const kinds = await page.$$eval('#practice-find option', (all) => all.map((o) => [o.value, o.textContent]));
+            for (const name of ['Find the apparent dip', 'Find the true dip', 'Find the thickness, strike oblique']) {
+                assert.ok(kinds.some(([, text]) => text === name), `${name} in ${kinds}`);
+            }
+            const pdf = join(folder, 'turned.pdf');
+            execFileSync(render, ['--worksheet', '1', '--seed', '4711', '--kind', 'oblique-thickness', '--out', pdf],
+                { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8' } });
+            const sheet = execFileSync('pdftotext', ['-raw', pdf, '-']).toString().replace(/\s+/g, '');
+            await page.evaluate(() => {
+                const find = document.getElementById('practice-find');
+                find.value = [...find.options].find((o) => o.textContent === 'Find the thickness, strike oblique').value;
+                find.dispatchEvent(new Event('change'));
+                const seed = document.getElementById('practice-seed');
+                seed.value = '4711';
+                seed.dispatchEvent(new Event('change'));
+            });
+            const problem = await page.$eval('#practice-problem', (p) => p.textContent);
+            assert.ok(sheet.includes(problem.replace(/\s+/g, '')), `${problem}\nnot in\n${sheet}`);
+            const azimuth = Number(/towards (\d+)\u00B0/.exec(problem)[1]);
+            assert.ok(azimuth % 180 !== 90, `a turned strike: ${azimuth}`);
+            assert.equal(await page.evaluate(() => KorvalenPage.texts().dipAzimuth), azimuth);
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.close();
+        }
+    });
 });
 
 describe('practice across a resize', () => {

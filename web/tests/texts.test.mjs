@@ -34,6 +34,9 @@ const rounds = [
     { name: 'the true thickness', seed: 1247, difficulty: 3, find: 1, special: false, problems: 2, answers: ['40', '37.998'] },
     { name: 'the true thickness from a map', seed: 12, difficulty: 3, find: 2, special: true, problems: 3, answers: ['30'] },
     { name: 'the width on a map', seed: 99, difficulty: 2, find: 3, special: false, problems: 3, answers: ['x', '55'] },
+    { name: 'the apparent dip on the front face', seed: 31, difficulty: 3, find: 4, special: false, problems: 2, answers: ['-3', '20'] },
+    { name: 'the true dip from the apparent dips', seed: 8, difficulty: 1, find: 5, special: false, problems: 2, answers: ['30', '45.5'] },
+    { name: 'the thickness with the strike oblique', seed: 64, difficulty: 2, find: 6, special: true, problems: 2, answers: ['50'] },
 ];
 
 // The desktop's texts for the tables, from its windows in `lang`.
@@ -71,6 +74,7 @@ async function pageRound(page, round) {
             const text = (id) => document.getElementById(id).textContent;
             return {
                 round: text('practice-round'), statement: text('practice-problem'),
+                tolerance: text('practice-tolerance'),
                 widthLine: text('width-line'), thicknessLine: text('thickness-line'),
                 description: document.getElementById('drawing').getAttribute('aria-description'),
             };
@@ -148,7 +152,7 @@ for (const lang of ['en', 'de']) {
             });
             await page.click('#practice-close');
             assert.deepEqual(offered, desktop.choices);
-            assert.equal(offered.kinds.length, 5);
+            assert.equal(offered.kinds.length, 8);
         });
 
         for (const [i, round] of rounds.entries()) {

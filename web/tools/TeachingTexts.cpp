@@ -7,7 +7,7 @@
 //                "answers": ["", "abc", "40"]}, ...]}
 // gives, as JSON on standard output,
 //   {"settings": [{"explanation": [lines of the explanation window], "description": ...}],
-//    "rounds": [[{"round", "statement", "widthLine", "thicknessLine", "description",
+//    "rounds": [[{"round", "statement", "tolerance", "widthLine", "thicknessLine", "description",
 //                 "verdicts": [one for each answer], "solution": [lines], "score"}, ...]],
 //    "choices": {"difficulties": [...], "kinds": [...], "tolerance": ...}}
 // (the practice window's choices in their order, and its tolerance's sentence).
@@ -126,6 +126,7 @@ QJsonArray RoundTexts(TForm1& form, const QJsonObject& round) {
         QJsonObject problem;
         problem[QStringLiteral("round")] = window.RoundLabel->text();
         problem[QStringLiteral("statement")] = window.ProblemLabel->text();
+        problem[QStringLiteral("tolerance")] = window.ToleranceLabel->text();
         problem[QStringLiteral("widthLine")] = form.Label2->text();
         problem[QStringLiteral("thicknessLine")] = form.Label3->text();
         problem[QStringLiteral("description")] = form.Image1->accessibleDescription();
