@@ -69,8 +69,9 @@ std::string DiagramAnnotation::labelDiagram(std::int32_t Dip) {
 
 void DiagramAnnotation::LabelProblem(std::int32_t Dip, std::string_view WidthLabel,
                                      std::string_view ThicknessLabel,
-                                     const std::vector<std::string>& Legend) {
-    DrawLabels(Dip, WidthLabel, ThicknessLabel);
+                                     const std::vector<std::string>& Legend,
+                                     std::string_view DipLabel) {
+    DrawLabels(Dip, WidthLabel, ThicknessLabel, DipLabel);
     canvas_.SetFontSize(kLabelPointSize);
     canvas_.SetBrushStyle(BrushStyle::bsClear);
     canvas_.SetFontColor(clBlue);
@@ -84,15 +85,17 @@ void DiagramAnnotation::SetTagMagnification(int magnification) {
     tagMagnification_ = std::max(1, magnification);
 }
 
-double DiagramAnnotation::DrawTurnedLabels(std::string_view widthTag,
-                                           std::string_view thicknessTag) {
+double DiagramAnnotation::DrawTurnedLabels(std::string_view widthTag, std::string_view thicknessTag,
+                                           std::string_view givenDipTag) {
     SetMagnification(canvas_, tagMagnification_);
     canvas_.SetFontSize(kLabelPointSize);
     canvas_.SetBrushStyle(BrushStyle::bsClear);
     canvas_.SetFontColor(clBlue);
     const teaching::FaceTrace front =
         teaching::TraceOnFace(diagram_.DipAngle, *diagram_.DipAzimuth, teaching::Face::Front);
-    const std::string dipTag = ApparentDipTagWords(language_, std::lround(front.Dip.value_or(0.0)));
+    const std::string dipTag =
+        givenDipTag.empty() ? ApparentDipTagWords(language_, std::lround(front.Dip.value_or(0.0)))
+                            : std::string(givenDipTag);
     const TurnedLabelLayout layout =
         LayOutTurnedLabels(diagram_, canvas_, widthTag, thicknessTag, dipTag);
     canvas_.SetPenStyle(PenStyle::psDot);
@@ -106,7 +109,7 @@ double DiagramAnnotation::DrawTurnedLabels(std::string_view widthTag,
     DottedLine(canvas_, {t.X1, t.Y1}, {t.X2, t.Y2});
     canvas_.SetPenStyle(PenStyle::psSolid);
     DrawPlacedText(canvas_, layout.ThicknessText, thicknessTag);
-    if (layout.DipText && front.Dip) {
+    if (layout.DipText && (front.Dip || !givenDipTag.empty())) {
         DrawPlacedText(canvas_, *layout.DipText, dipTag);
     }
     SetMagnification(canvas_, 1);
@@ -114,9 +117,9 @@ double DiagramAnnotation::DrawTurnedLabels(std::string_view widthTag,
 }
 
 double DiagramAnnotation::DrawLabels(std::int32_t Dip, std::string_view widthTag,
-                                     std::string_view thicknessTag) {
+                                     std::string_view thicknessTag, std::string_view dipTag) {
     if (diagram_.Turned) {
-        return DrawTurnedLabels(widthTag, thicknessTag);
+        return DrawTurnedLabels(widthTag, thicknessTag, dipTag);
     }
     // Laid out first, each line and text inside the block and the two texts apart, then drawn.
     SetMagnification(canvas_, tagMagnification_);

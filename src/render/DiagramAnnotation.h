@@ -33,9 +33,10 @@ class DiagramAnnotation {
     // The labels of a problem set on the diagram: the outcrop-width and true-thickness lines
     // as labelDiagram draws them, with the given labels (see WidthTagWords and
     // ThicknessTagWords), and the Legend's lines at the top left of the drawing, where the block
-    // never reaches.
+    // never reaches. On a turned bed `DipLabel`, where not empty, is the apparent dip's tag.
     void LabelProblem(std::int32_t Dip, std::string_view WidthLabel,
-                      std::string_view ThicknessLabel, const std::vector<std::string>& Legend);
+                      std::string_view ThicknessLabel, const std::vector<std::string>& Legend,
+                      std::string_view DipLabel = {});
 
     // The parts of the contacts between their starts and the ground surface. Leaves the pen
     // dotted until the release.
@@ -49,9 +50,12 @@ class DiagramAnnotation {
   private:
     // Draws the outcrop-width and true-thickness lines with their texts; returns the length of
     // the thickness line.
-    double DrawLabels(std::int32_t Dip, std::string_view widthTag, std::string_view thicknessTag);
-    // The same on a turned bed, with the apparent dip along its trace on the front face.
-    double DrawTurnedLabels(std::string_view widthTag, std::string_view thicknessTag);
+    double DrawLabels(std::int32_t Dip, std::string_view widthTag, std::string_view thicknessTag,
+                      std::string_view dipTag = {});
+    // The same on a turned bed, with the apparent dip along its trace on the front face (its
+    // own, in whole degrees, where `dipTag` is empty).
+    double DrawTurnedLabels(std::string_view widthTag, std::string_view thicknessTag,
+                            std::string_view dipTag);
 
     const DiagramState& diagram_;
     Canvas& canvas_;

@@ -197,6 +197,11 @@ namespace {
 
 // Where the dip beside the strike-and-dip symbol goes: the top-left corner of its box, centred
 // on the point the construction chose; the canvas takes the text's font.
+// The dip beside the symbol, or what a problem writes there instead.
+std::string SymbolText(const DiagramState& d, std::string_view symbolDip) {
+    return symbolDip.empty() ? std::to_string(d.DipAngle) : std::string(symbolDip);
+}
+
 TPoint PlaceDipText(const DiagramState& d, Canvas& canvas, const std::string& text) {
     FontDescription font = canvas.Font();
     font.PointSize = kSymbolPointSize;
@@ -227,11 +232,11 @@ TPoint PlaceDipText(const DiagramState& d, Canvas& canvas, const std::string& te
 
 }  // namespace
 
-SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas) {
+SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas, std::string_view symbolDip) {
     if (!d.Turned) {
         return {};
     }
-    const std::string text = std::to_string(d.DipAngle);
+    const std::string text = SymbolText(d, symbolDip);
     const TPoint at = PlaceDipText(d, canvas, text);
     canvas.SetBrushStyle(BrushStyle::bsClear);
     canvas.TextOut(at.X, at.Y, text);
@@ -257,7 +262,7 @@ void PaintDiagram(const DiagramState& d, const PatternBitmap& hatch, Canvas& can
 }
 
 void ShownDiagram::Paint(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
-                         std::int32_t width, std::int32_t height) {
+                         std::int32_t width, std::int32_t height, std::string_view symbolDip) {
     std::vector<XorFigure> next = DiagramFigures(d);
     const bool unchangedSince = canvas_ == &canvas && drawingsAfterPaint_ == canvas.Drawings() &&
                                 canvas.Width() == width && canvas.Height() == height;
@@ -276,10 +281,10 @@ void ShownDiagram::Paint(const DiagramState& d, const PatternBitmap& hatch, Canv
     }
     underTexts_.reset();
     if (d.Turned) {
-        const std::string text = std::to_string(d.DipAngle);
+        const std::string text = SymbolText(d, symbolDip);
         const TPoint at = PlaceDipText(d, canvas, text);
         underTexts_ = canvas.Save(canvas.TextBox(at.X, at.Y, text));
-        DrawDiagramTexts(d, canvas);
+        DrawDiagramTexts(d, canvas, symbolDip);
     }
     LeaveAsPainted(d, hatch, canvas);
     figures_ = std::move(next);

@@ -23,7 +23,8 @@ std::vector<XorFigure> DiagramFigures(const DiagramState& d);
 // The texts of the diagram itself, drawn after its figures: the dip beside a turned bed's
 // strike-and-dip symbol. Today's beds have none. Returns the surface's rectangle they may
 // cover.
-SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas);
+SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas,
+                             std::string_view symbolDip = {});
 
 // The frame of a drawing of width x height pixels (the canvas takes that size first): white
 // inside a green outline, the last column and row cleared too. It overwrites whatever the
@@ -45,8 +46,10 @@ void PaintDiagram(const DiagramState& d, const PatternBitmap& hatch, Canvas& can
 // PaintDiagram either way; the canvas's dirty region then covers only the figures drawn.
 class ShownDiagram {
   public:
+    // `symbolDip`, where not empty, is written beside a turned bed's strike symbol instead of
+    // its dip.
     void Paint(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas,
-               std::int32_t width, std::int32_t height);
+               std::int32_t width, std::int32_t height, std::string_view symbolDip = {});
 
   private:
     std::vector<XorFigure> figures_;

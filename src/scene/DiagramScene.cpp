@@ -36,6 +36,8 @@ struct ProblemLabels {
     std::string WidthTag;
     std::string ThicknessTag;
     std::vector<std::string> Legend;
+    std::string DipTag;     // empty: the bed's own apparent dip
+    std::string SymbolDip;  // empty: the bed's own dip
 };
 
 // What the user is doing, besides the setting: what the slider and the entry dialog set, what
@@ -75,10 +77,11 @@ struct DiagramScene::Parts {
     // labels on it. The groups then show what the slider sets and its direction.
     void PaintWhole() {
         Construct();
-        picture.Paint(state, hatch, canvas, drawingWidth, drawingHeight);
+        picture.Paint(state, hatch, canvas, drawingWidth, drawingHeight,
+                      interaction.Problem ? interaction.Problem->SymbolDip : std::string());
         if (interaction.Problem) {
             const ProblemLabels& p = *interaction.Problem;
-            annotation.LabelProblem(state.DipAngle, p.WidthTag, p.ThicknessTag, p.Legend);
+            annotation.LabelProblem(state.DipAngle, p.WidthTag, p.ThicknessTag, p.Legend, p.DipTag);
         }
         painted = true;
         current = true;
@@ -115,9 +118,7 @@ struct DiagramScene::Parts {
         }
     }
 
-    void Construct() {
-        model::ConstructAnyDiagram(state, setting, drawingWidth, drawingHeight);
-    }
+    void Construct() { model::ConstructAnyDiagram(state, setting, drawingWidth, drawingHeight); }
 
     SceneUpdate Update() {
         return {canvas.TakeDirtyRegion().Rects(), ComputeTexts(), ComputeControls()};
@@ -373,9 +374,11 @@ SceneUpdate DiagramScene::ShowSetting(const DiagramSettings& setting, SliderTarg
 
 SceneUpdate DiagramScene::ShowProblemLabels(std::string_view widthTag,
                                             std::string_view thicknessTag,
-                                            const std::vector<std::string>& legend) {
+                                            const std::vector<std::string>& legend,
+                                            std::string_view dipTag, std::string_view symbolDip) {
     Parts& p = *parts_;
-    p.interaction.Problem = ProblemLabels{std::string(widthTag), std::string(thicknessTag), legend};
+    p.interaction.Problem = ProblemLabels{std::string(widthTag), std::string(thicknessTag), legend,
+                                          std::string(dipTag), std::string(symbolDip)};
     p.PaintWhole();
     return p.Update();
 }

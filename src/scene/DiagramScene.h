@@ -128,8 +128,12 @@ class DiagramScene {
     // A problem's labels on the diagram, on every paint until taken away: the outcrop-width
     // and true-thickness lines with the given tags ("?" for what is asked) and the legend's
     // lines at the top left. A press labels nothing while they are shown.
+    // On a turned strike `dipTag` replaces the apparent dip's tag on the front face and
+    // `symbolDip` the dip beside the strike symbol, where not empty (a problem that asks for
+    // them shows "?").
     SceneUpdate ShowProblemLabels(std::string_view widthTag, std::string_view thicknessTag,
-                                  const std::vector<std::string>& legend);
+                                  const std::vector<std::string>& legend,
+                                  std::string_view dipTag = {}, std::string_view symbolDip = {});
     SceneUpdate ClearProblemLabels();
     // The labels' width and thickness texts drawn `magnification` times as large, for a
     // drawing shown reduced (see DiagramAnnotation::SetTagMagnification).

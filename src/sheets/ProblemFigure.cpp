@@ -32,7 +32,8 @@ QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
     // diagram afresh, as practice's showing of the problem does.
     ApplyRequest(scene, request);
     const words::ProblemLabels labels = words::ProblemLabelsOf(InterfaceTextLanguage(), p);
-    scene.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend);
+    scene.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend, labels.DipTag,
+                            labels.SymbolDip);
     // The picture outlives the scene: it takes the scene's pixels.
     return TakeSurfaceImage(scene.Surface());
 }

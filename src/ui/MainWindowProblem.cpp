@@ -72,7 +72,8 @@ QString TForm1::ProblemValueCaption(bool width) const {
 void TForm1::LabelProblem() {
     const words::ProblemLabels labels = words::ProblemLabelsOf(InterfaceTextLanguage(), *problem_);
     // The scene keeps them on every paint of the diagram until the problems end.
-    Show(scene_.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend));
+    Show(scene_.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend,
+                                  labels.DipTag, labels.SymbolDip));
 }
 
 }  // namespace korvalen

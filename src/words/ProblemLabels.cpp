@@ -64,6 +64,12 @@ ProblemLabels ProblemLabelsOf(const TextLanguage& l, const teaching::Problem& p)
                               ? AskedThicknessTagText(l)
                               : ThicknessTagText(l, ProblemValueShown(l, p, false));
     labels.Legend = ProblemLegend(l, p);
+    if (teaching::Asks(p.Find, teaching::Quantity::ApparentDipFront)) {
+        labels.DipTag = Fill(l.Tr("DiagramAnnotation", "AD %1", "apparent dip"), kAsked);
+    }
+    if (teaching::Asks(p.Find, teaching::Quantity::TrueDip)) {
+        labels.SymbolDip = std::string(kAsked);
+    }
     return labels;
 }
 

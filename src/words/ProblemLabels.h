@@ -24,6 +24,11 @@ struct ProblemLabels {
     std::string WidthTag;      // "OW ?", "OW 55.17", or "OW " where neither given nor asked
     std::string ThicknessTag;  // " TT ?", " TT  50"
     std::vector<std::string> Legend;
+    // On a turned strike: the apparent dip's tag on the front face ("AD ?" where it is asked;
+    // empty for the bed's own, as a press shows it) and the dip beside the strike symbol ("?"
+    // where the true dip is asked; empty for the bed's own).
+    std::string DipTag;
+    std::string SymbolDip;
 
     // The givens as one list, for a drawing shown too small to read them: the legend, then
     // both tags on one line.

@@ -7,10 +7,12 @@
 
 #include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
+#include "sheets/InterfaceLanguage.h"
 #include "sheets/ProblemFigure.h"
 #include "sheets/TeachingTexts.h"
 #include "teaching/Explanation.h"
 #include "teaching/Problems.h"
+#include "words/ProblemLabels.h"
 
 namespace korvalen {
 namespace {
@@ -137,6 +139,20 @@ TEST(TurnedProblemTexts, TheFigureShowsTheTurnedStrike) {
     teaching::Problem straight = p;
     straight.Settings.DipAzimuth.reset();
     EXPECT_NE(DrawProblemFigure(p), DrawProblemFigure(straight));
+}
+
+// The figure asks what the problem asks: "AD ?" on the front face for its apparent dip, "?"
+// beside the strike symbol for the true dip; otherwise the bed's own.
+TEST(TurnedProblemTexts, TheFigureAsksWhatTheProblemAsks) {
+    const auto labels = [](ProblemKind kind) {
+        return words::ProblemLabelsOf(InterfaceTextLanguage(), HandWorked(kind));
+    };
+    EXPECT_EQ(labels(ProblemKind::ApparentDip).DipTag, "AD ?");
+    EXPECT_EQ(labels(ProblemKind::ApparentDip).SymbolDip, "");
+    EXPECT_EQ(labels(ProblemKind::TrueDip).DipTag, "");
+    EXPECT_EQ(labels(ProblemKind::TrueDip).SymbolDip, "?");
+    EXPECT_EQ(labels(ProblemKind::ObliqueThickness).DipTag, "");
+    EXPECT_EQ(labels(ProblemKind::ObliqueThickness).SymbolDip, "");
 }
 
 }  // namespace

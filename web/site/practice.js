@@ -131,7 +131,8 @@ const KorvalenPractice = (() => {
         m._kv_show_settings(p.slope, p.slopeDirection.charCodeAt(0), p.dip, p.dipDirection.charCodeAt(0), p.thickness, p.dipAzimuth);
         m._kv_paint();
         const labels = p.labels;
-        page.withTexts([labels.widthTag, labels.thicknessTag, labels.legend.join('\n')],
+        page.withTexts([labels.widthTag, labels.thicknessTag, labels.legend.join('\n'),
+            labels.dipTag, labels.symbolDip],
             (pointers) => m._kv_label_problem(...pointers));
         page.refresh();
     }

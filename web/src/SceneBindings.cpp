@@ -187,9 +187,11 @@ EMSCRIPTEN_KEEPALIVE void kv_show_settings(int slope, int slopeDirection, int di
 }
 
 // A problem's labels on the diagram, kept on every paint: the tags along the bed and the
-// legend, its lines separated by "\n"; kv_clear_problem takes them away.
+// legend, its lines separated by "\n", and on a turned strike the apparent dip's tag and the
+// symbol's dip (empty for the bed's own); kv_clear_problem takes them away.
 EMSCRIPTEN_KEEPALIVE void kv_label_problem(const char* widthTag, const char* thicknessTag,
-                                           const char* legend) {
+                                           const char* legend, const char* dipTag,
+                                           const char* symbolDip) {
     std::vector<std::string> lines;
     const std::string_view all(legend);
     for (std::size_t start = 0; start <= all.size();) {
@@ -197,7 +199,7 @@ EMSCRIPTEN_KEEPALIVE void kv_label_problem(const char* widthTag, const char* thi
         lines.emplace_back(all.substr(start, end - start));
         start = end + 1;
     }
-    Keep(Scene().ShowProblemLabels(widthTag, thicknessTag, lines));
+    Keep(Scene().ShowProblemLabels(widthTag, thicknessTag, lines, dipTag, symbolDip));
 }
 EMSCRIPTEN_KEEPALIVE void kv_clear_problem() {
     Keep(Scene().ClearProblemLabels());

@@ -279,6 +279,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_practice_problem(int width, int height) {
     labelsJson.Text("widthTag", labels.WidthTag);
     labelsJson.Text("thicknessTag", labels.ThicknessTag);
     labelsJson.Texts("legend", labels.Legend);
+    labelsJson.Text("dipTag", labels.DipTag);
+    labelsJson.Text("symbolDip", labels.SymbolDip);
     JsonObject json;
     SettingFields(json, p.Settings);
     // The dip azimuth of a problem on a turned strike; -1 where the strike runs into the block.
