@@ -127,6 +127,34 @@ std::string VerdictNumberText(double Value, int Decimals) {
 #endif
 }
 
+std::optional<double> ReadTypedAnswer(std::string_view Typed, char DecimalSeparator,
+                                      bool ExpectedFinite, AnswerCheck& check) {
+    const std::string text = TrimControlAndSpaces(Typed);
+    if (text.empty()) {
+        check.Note = CheckNote::Empty;
+        return std::nullopt;
+    }
+    std::optional<double> value = ParseFloat(text, DecimalSeparator);
+    if (!value && DecimalSeparator != '.') {
+        value = ParseFloat(text, '.');
+    }
+    if (!value) {
+        check.Note = CheckNote::NotANumber;
+        return std::nullopt;
+    }
+    check.Typed = value;
+    if (*value < 0.0) {
+        check.Note = CheckNote::Negative;
+        return std::nullopt;
+    }
+    if (!ExpectedFinite) {
+        check.Result = Verdict::Wrong;
+        check.Note = CheckNote::NoFiniteValue;
+        return std::nullopt;
+    }
+    return value;
+}
+
 AnswerCheck CheckAnswer(const Problem& P, std::string_view Typed, char DecimalSeparator) {
     if (AsksAngle(P.Find)) {
         return CheckAngle(P, Typed, DecimalSeparator);
@@ -135,27 +163,9 @@ AnswerCheck CheckAnswer(const Problem& P, std::string_view Typed, char DecimalSe
     check.Expected = P.Answer;
     check.Tolerance = P.Answer ? ToleranceFor(*P.Answer) : 0.0;
 
-    const std::string text = TrimControlAndSpaces(Typed);
-    if (text.empty()) {
-        check.Note = CheckNote::Empty;
-        return check;
-    }
-    std::optional<double> value = ParseFloat(text, DecimalSeparator);
-    if (!value && DecimalSeparator != '.') {
-        value = ParseFloat(text, '.');
-    }
+    const std::optional<double> value =
+        ReadTypedAnswer(Typed, DecimalSeparator, P.Answer.has_value(), check);
     if (!value) {
-        check.Note = CheckNote::NotANumber;
-        return check;
-    }
-    check.Typed = value;
-    if (*value < 0.0) {
-        check.Note = CheckNote::Negative;
-        return check;
-    }
-    if (!P.Answer) {
-        check.Result = Verdict::Wrong;
-        check.Note = CheckNote::NoFiniteValue;
         return check;
     }
     // Right within the tolerance of either expected value; the verdict names the one it lies

@@ -75,6 +75,13 @@ struct AnswerCheck {
 // every other text writes numbers).
 std::string VerdictNumberText(double Value, int Decimals);
 
+// Reads a typed answer as every check does: spaces and control characters around it ignored,
+// the number in DecimalSeparator or "."; an empty text, no number, a negative number or an
+// answer with no finite value to compare with (ExpectedFinite false) fills in `check`'s note
+// (and verdict) and gives nothing; otherwise the number, which `check` holds as typed.
+std::optional<double> ReadTypedAnswer(std::string_view Typed, char DecimalSeparator,
+                                      bool ExpectedFinite, AnswerCheck& check);
+
 // Checks a typed answer. Spaces and control characters around it are ignored; the number
 // may use DecimalSeparator or ".". An angle that a kind asks for (see AsksAngle) is right
 // within 1° of either expected value (see ObliqueAnswers.h), a length within the tolerance

@@ -58,27 +58,9 @@ AnswerCheck CheckAngleAnswer(std::optional<double> Expected, std::string_view Ty
     check.Angle = true;
     check.Expected = Expected;
     check.Tolerance = Expected ? kAngleToleranceDegrees : 0.0;
-    const std::string text = TrimControlAndSpaces(Typed);
-    if (text.empty()) {
-        check.Note = CheckNote::Empty;
-        return check;
-    }
-    std::optional<double> value = ParseFloat(text, DecimalSeparator);
-    if (!value && DecimalSeparator != '.') {
-        value = ParseFloat(text, '.');
-    }
+    const std::optional<double> value =
+        ReadTypedAnswer(Typed, DecimalSeparator, Expected.has_value(), check);
     if (!value) {
-        check.Note = CheckNote::NotANumber;
-        return check;
-    }
-    check.Typed = value;
-    if (*value < 0.0) {
-        check.Note = CheckNote::Negative;
-        return check;
-    }
-    if (!Expected) {
-        check.Result = Verdict::Wrong;
-        check.Note = CheckNote::NoFiniteValue;
         return check;
     }
     const bool within = Kind == AngleKind::Dip ? AngleWithinTolerance(*value, *Expected)
