@@ -6,6 +6,7 @@
 #include "geometry/DipAzimuth.h"
 #include "teaching/Attitude.h"
 #include "teaching/Measurement.h"
+#include "teaching/PlotCut.h"
 #include "teaching/WidthPlot.h"
 
 namespace korvalen::teaching {
@@ -29,13 +30,11 @@ void AddCut(const std::vector<AzimuthPoint>& branch, double limit,
         kept.clear();
     };
     for (std::size_t i = 0; i < branch.size(); ++i) {
-        const bool below = branch[i].Width <= limit;
-        const bool previousBelow = i > 0 && branch[i - 1].Width <= limit;
-        const bool nextBelow = i + 1 < branch.size() && branch[i + 1].Width <= limit;
-        if (below || previousBelow || nextBelow) {
+        if (KeptBelowLimit(branch, i, limit)) {
             kept.push_back(branch[i]);
         }
-        if (!below && !nextBelow) {
+        const bool nextBelow = i + 1 < branch.size() && branch[i + 1].Width <= limit;
+        if (branch[i].Width > limit && !nextBelow) {
             flush();
         }
     }

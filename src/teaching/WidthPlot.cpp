@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "teaching/Measurement.h"
+#include "teaching/PlotCut.h"
 #include "teaching/Relations.h"
 
 namespace korvalen::teaching {
@@ -29,10 +30,7 @@ double AngleAt(const Setting& s, double dip) {
 std::vector<PlotPoint> CutAbove(const std::vector<PlotPoint>& branch, double limit) {
     std::vector<PlotPoint> kept;
     for (std::size_t i = 0; i < branch.size(); ++i) {
-        const bool below = branch[i].Width <= limit;
-        const bool previousBelow = i > 0 && branch[i - 1].Width <= limit;
-        const bool nextBelow = i + 1 < branch.size() && branch[i + 1].Width <= limit;
-        if (below || previousBelow || nextBelow) {
+        if (KeptBelowLimit(branch, i, limit)) {
             kept.push_back(branch[i]);
         }
     }
