@@ -203,10 +203,12 @@ std::string SymbolText(const DiagramState& d, std::string_view symbolDip) {
 }
 
 TPoint PlaceDipText(const DiagramState& d, Canvas& canvas, const std::string& text) {
-    FontDescription font = canvas.Font();
+    // A font of its own, whatever the labels of a problem or a press left the canvas with, on
+    // the side the block is seen from (whichever figure was drawn last, the old picture's or
+    // the new one's).
+    canvas.SetMirrored(SeenFromWest(d));
+    FontDescription font;
     font.PointSize = kSymbolPointSize;
-    font.Escapement = 0;
-    font.Magnification = 1;
     font.Color = clBlack;
     canvas.SetFont(font);
     const TPoint extent = canvas.TextExtent(text);

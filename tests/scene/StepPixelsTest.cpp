@@ -103,6 +103,9 @@ std::vector<Step> Lesson() {
     add("turned slope 50", [](S& s) { return s.SetSliderPosition(50); });
     add("turned slope to the west", [](S& s) { return s.ChooseDirection(West); });
     add("turned azimuth 300 from the west", [](S& s) { return s.SetDipAzimuth(300); });
+    add("turned slope back to the east", [](S& s) { return s.ChooseDirection(East); });
+    add("turned azimuth 301 from the east", [](S& s) { return s.SetDipAzimuth(301); });
+    add("turned slope to the west again", [](S& s) { return s.ChooseDirection(West); });
     return steps;
 }
 
