@@ -180,7 +180,7 @@ TEST_F(AzimuthControlTest, ProblemLocksItAndTheEndGivesItsAzimuthBack) {
     form->Practice1->trigger();
     Settle();
     ASSERT_TRUE(form->ShownProblem().has_value());
-    const int problemAzimuth = AzimuthOf(form->ShownProblem()->Settings.DipDirection);
+    const int problemAzimuth = DipAzimuthOf(form->ShownProblem()->Settings);
     EXPECT_FALSE(form->DipAzimuthDial->isEnabled());
     EXPECT_FALSE(form->DipAzimuthLabel->isEnabled());
     EXPECT_EQ(form->DipAzimuthDial->Azimuth(), problemAzimuth);
