@@ -740,6 +740,10 @@
         <source>Korvalen answer key, seed %1</source>
         <translation>Korvalen-Lösungen, Startwert %1</translation>
     </message>
+    <message>
+        <source>Strike, dip and thickness</source>
+        <translation>Streichen, Einfallen und Mächtigkeit</translation>
+    </message>
 </context>
 <context>
     <name>korvalen::DrawingSaveDialog</name>

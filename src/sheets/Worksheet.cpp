@@ -237,8 +237,9 @@ bool SheetWriter::DrawSheets(const WorksheetProgress& progress, int& done, int t
             const int slot = index % kProblemsPerPage;
             if (slot == 0) {
                 StartPage(index / kProblemsPerPage + 1, pages);
-                pdf_.DrawText(SheetFont(12, true), 0,
-                              ToQString(words::SheetTitleText(InterfaceTextLanguage())));
+                pdf_.DrawText(
+                    SheetFont(12, true), 0,
+                    ToQString(words::SheetTitleText(InterfaceTextLanguage(), options_.Find)));
                 QString name = ToQString(words::NameLineText(InterfaceTextLanguage()));
                 if (sheet.Student > 0) {
                     name = ToQString(words::StudentText(InterfaceTextLanguage(), sheet.Student)) +

@@ -1,5 +1,6 @@
 #include "words/WorksheetTexts.h"
 
+#include "teaching/ProblemKinds.h"
 #include "teaching/RoundRecord.h"
 #include "words/Fill.h"
 #include "words/Numbers.h"
@@ -22,7 +23,10 @@ std::string WorksheetSettingsText(const TextLanguage& l, std::uint32_t seed, int
     return text;
 }
 
-std::string SheetTitleText(const TextLanguage& l) {
+std::string SheetTitleText(const TextLanguage& l, std::optional<teaching::ProblemKind> kind) {
+    if (kind && teaching::KindRow(*kind).Turned) {
+        return std::string(l.Tr("Worksheet", "Strike, dip and thickness"));
+    }
     return std::string(l.Tr("Worksheet", "Outcrop width and true thickness"));
 }
 

@@ -17,9 +17,12 @@ std::string WorksheetSettingsText(const TextLanguage& l, std::uint32_t seed, int
                                   std::optional<teaching::ProblemKind> find,
                                   teaching::Difficulty level, bool specialCases, int students);
 
-std::string SheetTitleText(const TextLanguage& l);            // "Outcrop width and true thickness"
-std::string NameLineText(const TextLanguage& l);              // "Name: ____________________"
-std::string StudentText(const TextLanguage& l, int student);  // "Student 3"
+// "Outcrop width and true thickness"; a sheet of one kind on a turned strike: "Strike, dip and
+// thickness".
+std::string SheetTitleText(const TextLanguage& l,
+                           std::optional<teaching::ProblemKind> kind = std::nullopt);
+std::string NameLineText(const TextLanguage& l);                     // "Name: ____________________"
+std::string StudentText(const TextLanguage& l, int student);         // "Student 3"
 std::string ProblemHeadingText(const TextLanguage& l, int problem);  // "Problem 2"
 std::string WorkingText(const TextLanguage& l);                      // "Working"
 std::string AnswerLineText(const TextLanguage& l);                   // "Answer: ____________"

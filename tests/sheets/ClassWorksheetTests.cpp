@@ -170,6 +170,8 @@ TEST_P(TurnedKindSets, GiveEachStudentTheKindAndAKeyOfItsAnswers) {
     const QString sheets = FlatPdfText(Path("class.pdf"));
     const QString key = FlatPdfText(Path("key.pdf"));
     EXPECT_TRUE(sheets.contains(WorksheetSettingsText(options))) << sheets.toStdString();
+    EXPECT_TRUE(sheets.contains(QStringLiteral("Strike, dip and thickness")));
+    EXPECT_FALSE(sheets.contains(QStringLiteral("Outcrop width and true thickness")));
     EXPECT_TRUE(key.contains(ToleranceText(kind)));
     EXPECT_EQ(key.contains(QStringLiteral("With a ruler")), !teaching::AsksAngle(kind));
     qsizetype keyAt = 0;

@@ -159,10 +159,11 @@ void WorksheetTexts(const TextLanguage& l, std::vector<std::string>& texts) {
     texts.push_back(
         WorksheetSettingsText(l, 1, 6, std::nullopt, teaching::Difficulty::Mixed, true, 30));
     for (const std::string& text :
-         {SheetTitleText(l), NameLineText(l), StudentText(l, 3), ProblemHeadingText(l, 2),
-          WorkingText(l), AnswerLineText(l), DiagramUnitsText(l), PageText(l, 1, 3),
-          AnswerKeyText(l), KeyHeadingText(l, 0, 2), KeyHeadingText(l, 3, 2),
-          RulerText(l, 39.36, 99.02), SheetDocumentTitle(l, 1), KeyDocumentTitle(l, 1)}) {
+         {SheetTitleText(l), SheetTitleText(l, teaching::ProblemKind::TrueDip), NameLineText(l),
+          StudentText(l, 3), ProblemHeadingText(l, 2), WorkingText(l), AnswerLineText(l),
+          DiagramUnitsText(l), PageText(l, 1, 3), AnswerKeyText(l), KeyHeadingText(l, 0, 2),
+          KeyHeadingText(l, 3, 2), RulerText(l, 39.36, 99.02), SheetDocumentTitle(l, 1),
+          KeyDocumentTitle(l, 1)}) {
         texts.push_back(text);
     }
 }
