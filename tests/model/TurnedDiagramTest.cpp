@@ -99,6 +99,7 @@ TEST(TurnedDiagram, WidthMeasuredAlongTheFrontEdgeFollowsTheRelation) {
         for (const std::int32_t slope : kSlopes) {
             for (const std::int32_t dip : kDips) {
                 double worst = 0.0;
+                double sum = 0.0;
                 int fits = 0;
                 for (std::int32_t azimuth = 0; azimuth < 360; azimuth += 5) {
                     const DiagramState d = Built(Turned(slope, side, dip, azimuth));
@@ -115,10 +116,12 @@ TEST(TurnedDiagram, WidthMeasuredAlongTheFrontEdgeFollowsTheRelation) {
                         << " azimuth " << azimuth << ": " << d.OutcropWidth << " against "
                         << *relation;
                     worst = std::max(worst, off);
+                    sum += off;
                 }
                 worstAll = std::max(worstAll, worst);
                 report << "slope " << slope << DirectionLetter(side) << " dip " << dip << ": "
-                       << fits << " of 72 fit, worst " << worst << "\n";
+                       << fits << " of 72 fit, mean " << (fits > 0 ? sum / fits : 0.0)
+                       << ", worst " << worst << "\n";
             }
         }
     }
