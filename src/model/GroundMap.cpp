@@ -67,7 +67,10 @@ std::vector<Contour> ContoursOf(const ConvexPolygon& surface, const Plane& groun
         low = std::min(low, corner.z);
         high = std::max(high, corner.z);
     }
-    for (double k = std::ceil(low / interval); k * interval <= high; k += 1.0) {
+    // A level at a corner's height within the trace's tolerance is on the ground (a ground
+    // that meets the base has its contour 0 along that edge).
+    const double last = std::floor((high + kOnTrace) / interval);
+    for (double k = std::ceil((low - kOnTrace) / interval); k <= last; k += 1.0) {
         const double elevation = k * interval;
         if (const auto line = SegmentAcross(surface, {{0.0, 0.0, 1.0}, elevation})) {
             contours.push_back({elevation, *line});
