@@ -173,6 +173,24 @@
     </message>
 </context>
 <context>
+    <name>GroundMap</name>
+    <message>
+        <source>N</source>
+        <comment>north, beside the map&apos;s north arrow</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>h = %1</source>
+        <comment>the front edge&apos;s map length between the contacts</comment>
+        <translation>h = %1</translation>
+    </message>
+    <message>
+        <source>Δz = %1</source>
+        <comment>the contacts&apos; difference in elevation on the front edge</comment>
+        <translation>Δz = %1</translation>
+    </message>
+</context>
+<context>
     <name>PracticeTexts</name>
     <message>
         <source>Seed %1, problem %2 of %3</source>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "cli/ShownPath.h"
 #include "files/DrawingFile.h"
@@ -26,38 +27,50 @@ BatchWrites::~BatchWrites() {
 
 void BatchWrites::Start(long long line, DrawnFigure figure, const RenderOptions& options) {
     const bool prints = options.Json || options.Explain;
-    if (!options.OutFile) {
+    // The pictures the line writes: the drawing and the map, each to its file.
+    std::vector<DrawingToWrite> files;
+    if (options.OutFile) {
+        files.push_back({std::move(figure.Drawing), QString::fromStdString(*options.OutFile)});
+    }
+    if (options.MapFile) {
+        files.push_back({std::move(figure.Map), QString::fromStdString(*options.MapFile)});
+    }
+    if (files.empty()) {
         // Only printed: it waits its turn behind the lines before it, which write files.
         if (writing_.size() >= BatchWrites::MostWaiting()) {
             FinishOldest();
         }
         writing_.push_back(
-            Writing{line, QString(), std::move(figure.Json), prints,
-                    std::async(std::launch::deferred, [] { return std::optional<QString>(); })});
+            Writing{line, {}, std::move(figure.Json), prints, std::async(std::launch::deferred, [] {
+                        return std::optional<QString>();
+                    })});
         return;
     }
-    const QString path = QString::fromStdString(*options.OutFile);
-    const QFileInfo target(path);
     // A link may be another name of a file that an earlier line is writing: it waits, like a
     // device or a pipe, for all writing to end.
-    const bool plainFile = !target.isSymLink() && (!target.exists() || target.isFile());
-    const QString fileName = target.fileName();
-    if (!plainFile) {
+    bool plainFiles = true;
+    QStringList fileNames;
+    for (const DrawingToWrite& file : files) {
+        const QFileInfo target(file.Path);
+        plainFiles = plainFiles && !target.isSymLink() && (!target.exists() || target.isFile());
+        fileNames.push_back(target.fileName());
+    }
+    if (!plainFiles) {
         FinishAll();
     }
-    const auto sameName = [&fileName](const Writing& w) {
-        return !w.FileName.isEmpty() && w.FileName == fileName;
+    const auto sameName = [&fileNames](const Writing& w) {
+        return std::any_of(w.FileNames.begin(), w.FileNames.end(),
+                           [&fileNames](const QString& name) { return fileNames.contains(name); });
     };
     while (std::any_of(writing_.begin(), writing_.end(), sameName) ||
            writing_.size() >= BatchWrites::MostWaiting()) {
         FinishOldest();
     }
-    writing_.push_back(
-        Writing{line, fileName, std::move(figure.Json), prints,
-                std::async(std::launch::async, [drawing = std::move(figure.Drawing), path] {
-                    return WriteDrawingFile(drawing, path, ShownPath);
-                })});
-    if (!plainFile) {
+    writing_.push_back(Writing{line, fileNames, std::move(figure.Json), prints,
+                               std::async(std::launch::async, [files = std::move(files)] {
+                                   return WriteDrawingFiles(files, ShownPath);
+                               })});
+    if (!plainFiles) {
         FinishAll();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <future>
@@ -27,8 +28,8 @@ class BatchWrites {
     BatchWrites(const BatchWrites&) = delete;
     BatchWrites& operator=(const BatchWrites&) = delete;
 
-    // Starts writing the figure of `line` to the options' output file; a line without one
-    // only prints, in its turn.
+    // Starts writing the figure of `line` to the options' output file and its map to their map
+    // file; a line without either only prints, in its turn.
     void Start(long long line, DrawnFigure figure, const RenderOptions& options);
     // Waits for every file started and reports their lines.
     void FinishAll();
@@ -38,7 +39,7 @@ class BatchWrites {
   private:
     struct Writing {
         long long Line;
-        QString FileName;  // without its folder; empty for a line that writes no file
+        QStringList FileNames;  // without their folders; none for a line that writes no file
         std::string Json;
         bool Prints;
         std::future<std::optional<QString>> Result;

@@ -7,6 +7,7 @@
 
 #include "cli/RenderOptions.h"
 #include "files/PixelStore.h"
+#include "geometry/DiagramConstruction.h"
 
 namespace korvalen {
 
@@ -19,6 +20,7 @@ struct FigureResult {
 // A figure drawn but not yet written: its picture and what it prints.
 struct DrawnFigure {
     QImage Drawing;
+    QImage Map;        // the map of the final setting, where the options ask for it
     std::string Json;  // the diagram state, or the explanation, when the options ask for it
     bool PressMissedBed = false;  // --press held the button off the bed: nothing was labelled
 };
@@ -30,7 +32,11 @@ struct DrawnFigure {
 // back to it when the picture is done with.
 DrawnFigure DrawFigure(const RenderOptions& options, std::shared_ptr<PixelStore> store = nullptr);
 
-// DrawFigure, then the drawing written to the options' output file, when they name one.
+// The map of the setting's ground surface at width x height, in the renderer's English.
+QImage DrawMap(const DiagramSettings& settings, std::int32_t width, std::int32_t height);
+
+// DrawFigure, then the drawing written to the options' output file and the map to their map
+// file, when they name them.
 FigureResult RenderFigure(const RenderOptions& options);
 
 }  // namespace korvalen

@@ -264,6 +264,25 @@ const std::vector<OptionRule>& Rules() {
              s.options.OutFile = v;
              return CheckPath("--out", v);
          }},
+        {"--map", "FILE",
+         "write the map of the final setting's ground surface: PNG when FILE ends in .png, "
+         "otherwise BMP",
+         false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             s.options.MapFile = v;
+             return CheckPath("--map", v);
+         }},
+        {"--map-size", "WxH", "the map's size in pixels, each from 1 to 16384 (default 400x400)",
+         false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto size = ParsePair(v, 'x', 1, kMaxRenderSize);
+             if (!size) {
+                 return Refuse("--map-size must be WxH with both from 1 to 16384", v);
+             }
+             s.options.MapWidth = size->first;
+             s.options.MapHeight = size->second;
+             return std::nullopt;
+         }},
         {"--json", nullptr, "print the construction and the window's texts as JSON", false,
          [](ParseState& s, const std::string&) -> Outcome {
              s.options.Json = true;
@@ -404,7 +423,11 @@ Outcome CheckTogether(const RenderOptions& options, bool thicknessGiven, OptionS
     if (options.Json && options.Explain) {
         return "give either --json or --explain, not both: each prints one JSON object";
     }
-    if (!options.BatchFile && !options.OutFile && !options.Json && !options.Explain) {
+    if (options.MapFile && options.OutFile && *options.MapFile == *options.OutFile) {
+        return "--map must name another file than --out: '" + Shortened(*options.MapFile) + "'";
+    }
+    if (!options.BatchFile && !options.OutFile && !options.MapFile && !options.Json &&
+        !options.Explain) {
         return source == OptionSource::BatchLine
                    ? "nothing to do: add --out FILE, --json or --explain to the line"
                    : "nothing to do: add --out FILE to write the drawing, or --json or "
@@ -477,6 +500,10 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     }
     if (auto problem = CheckWorksheet(state)) {
         return *problem;
+    }
+    if (!state.options.MapFile &&
+        std::find(state.seen.begin(), state.seen.end(), "--map-size") != state.seen.end()) {
+        return std::string("--map-size belongs to --map");
     }
     if (auto problem = CheckTogether(state.options, state.thicknessGiven, source)) {
         return *problem;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "files/SafeFileWriter.h"
 
@@ -15,5 +16,17 @@ namespace korvalen {
 // whole path) and the reason.
 std::optional<QString> WriteDrawingFile(const QImage& image, const QString& path,
                                         const PathShown& shown = {});
+
+// A drawing and the path it goes to.
+struct DrawingToWrite {
+    QImage Image;
+    QString Path;
+};
+
+// Writes drawings that belong together (a figure and its map) as one, each as
+// WriteDrawingFile chooses by its name, through WriteFilesSafely: a failure of any changes
+// none of the files. Returns nothing on success, otherwise the line of the first failure.
+std::optional<QString> WriteDrawingFiles(const std::vector<DrawingToWrite>& drawings,
+                                         const PathShown& shown = {});
 
 }  // namespace korvalen

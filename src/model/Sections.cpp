@@ -1,6 +1,7 @@
 #include "model/Sections.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvalen::model {
 
@@ -29,6 +30,25 @@ ConvexPolygon FaceBelowGround(const ConvexPolygon& face, const GroundPiece& grou
 
 ConvexPolygon InsideBed(const ConvexPolygon& polygon, const Bed& bed) {
     return ClipToSlab(polygon, bed.normal, bed.lowerOffset, bed.UpperOffset());
+}
+
+std::vector<Vec3> TraceAcross(const ConvexPolygon& polygon, const Plane& plane) {
+    std::vector<Vec3> ends;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec3 a = polygon[i];
+        const Vec3 b = polygon[(i + 1) % polygon.size()];
+        const double da = SignedDistance(plane, a);
+        const double db = SignedDistance(plane, b);
+        if (std::abs(da) < kOnTrace) {
+            ends.push_back(a);
+        } else if ((da < 0.0) != (db < 0.0) && std::abs(db) >= kOnTrace) {
+            ends.push_back(a + (b - a) * (da / (da - db)));
+        }
+    }
+    if (ends.size() > 2) {
+        ends.erase(ends.begin() + 1, ends.end() - 1);
+    }
+    return ends;
 }
 
 FrontEdge GroundFrontEdge(const Box& box, const GroundPiece& ground) {

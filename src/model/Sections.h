@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "geometry/Direction.h"
 #include "model/BlockModel.h"
 #include "model/ConvexPolygon.h"
@@ -16,6 +18,14 @@ ConvexPolygon FaceBelowGround(const ConvexPolygon& face, const GroundPiece& grou
 
 // The part of a polygon inside the bed's slab.
 ConvexPolygon InsideBed(const ConvexPolygon& polygon, const Bed& bed);
+
+// A corner lies on a plane's trace where it is this close to the plane, in world units (pixels
+// of the front face): far above the clipping's rounding, far below a pixel.
+inline constexpr double kOnTrace = 1e-6;
+
+// Where a plane crosses a convex polygon: the two ends of its trace (the first and the last
+// crossing found going round), or fewer where it misses the polygon or touches one corner.
+std::vector<Vec3> TraceAcross(const ConvexPolygon& polygon, const Plane& plane);
 
 // The ground's front edge: where the ground surface meets the front face, from its west end
 // to its east end (both the same point when the ground misses the front face).

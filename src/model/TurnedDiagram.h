@@ -4,6 +4,7 @@
 
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "model/DiagramModel.h"
 
 // The construction of a diagram at any dip azimuth. Where the strike runs straight into the
 // block (azimuth 90 or 270) or the bed is level, it is today's construction in whole pixels,
@@ -15,9 +16,5 @@ namespace korvalen::model {
 
 void ConstructAnyDiagram(DiagramState& d, const DiagramSettings& settings, std::int32_t imageWidth,
                          std::int32_t imageHeight);
-
-// Where along the ground's front edge the outcrop of today's construction has its middle: 0 at
-// the edge's drawn left end, 1 at its right end.
-double TodaysOutcropMiddle(const DiagramState& d);
 
 }  // namespace korvalen::model

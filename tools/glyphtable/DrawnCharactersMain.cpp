@@ -9,8 +9,10 @@
 //  - the same tags on a problem's drawing, with the problem's values or "?",
 //  - a problem's legend at the top left: slope, dip, and the map width and elevation
 //    difference of the problems read from a map.
-// The tags lie along the bed at any turn, the legend is upright. The texts are made here by
-// the functions every front end makes them with, over every kind of problem, both
+//  - the map of the ground surface: the north arrow's letter, the front edge's map length and
+//    elevation difference, the contours' elevations, the scale bar's length and the dip.
+// The tags lie along the bed at any turn, the legend and the map's texts are upright. The texts are
+// made here by the functions every front end makes them with, over every kind of problem, both
 // directions, level ground and horizontal beds, and numbers that hold every digit and sign.
 #include <cstdio>
 #include <limits>
@@ -23,10 +25,12 @@
 #include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
 #include "geometry/NumberText.h"
+#include "render/MapWords.h"
 #include "render/SceneWords.h"
 #include "teaching/ProblemKinds.h"
 #include "teaching/Problems.h"
 #include "words/Catalogue.h"
+#include "words/MapWords.h"
 #include "words/ProblemLabels.h"
 #include "words/TextLanguage.h"
 
@@ -133,6 +137,19 @@ void TextsOfProblems(const words::TextLanguage& language, Characters& tags, Char
     }
 }
 
+// The texts of the map, in the map's words; its whole numbers hold every digit.
+void TextsOfTheMap(const words::TextLanguage& language, Characters& upright) {
+    const MapLanguage map = words::MapLanguageOf(language);
+    Collect(upright, map.North);
+    for (const double width : kWidths) {
+        Collect(upright, MapLengthWords(map, width));
+        Collect(upright, HeightDifferenceWords(map, width));
+    }
+    for (const double value : {1234567890.0, -5.0}) {
+        Collect(upright, WholeUnitsWords(value));
+    }
+}
+
 std::vector<const words::Catalogue*> EveryCatalogue() {
     std::vector<const words::Catalogue*> all(words::Catalogues().begin(),
                                              words::Catalogues().end());
@@ -160,6 +177,7 @@ int main(int argc, char** argv) {
             const words::TextLanguage language{catalogue, separator};
             TagsOfAPress(language, tags);
             TextsOfProblems(language, tags, legends);
+            TextsOfTheMap(language, legends);
         }
     }
     // A tag at no turn is drawn upright, in the upright faces.

@@ -1,0 +1,205 @@
+#include "model/GroundMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/DipAzimuth.h"
+#include "model/DiagramModel.h"
+#include "model/Sections.h"
+
+namespace korvalen::model {
+
+namespace {
+
+// The map's layout in map pixels: the margin round it, the band above the plan that holds the
+// north arrow (its letter, then the arrow) and the band below it that holds the front edge's
+// values and, under them, the scale bar.
+constexpr double kMargin = 8.0;
+constexpr double kLetterHeight = 14.0;
+constexpr double kArrowLength = 18.0;
+constexpr double kTopBand = kLetterHeight + kArrowLength + 4.0;
+constexpr double kBottomBand = 50.0;
+constexpr double kScaleBarFromBottom = 12.0;
+// The scale bar is the longest of 1, 2 and 5 times a power of ten that is at most this part of
+// the block's width.
+constexpr double kScaleBarShare = 0.3;
+// A plane whose normal leans less than this from the vertical (its sine) is level: it has no
+// contours, and the bed's contacts parallel to it leave no trace on it.
+constexpr double kLevel = 1e-9;
+
+PlanPoint Plan(Vec3 p) {
+    return {p.x, p.y};
+}
+
+// A polygon's corners in plan: the corners of a plane that is not vertical keep their order.
+std::vector<PlanPoint> PlanOf(const ConvexPolygon& polygon) {
+    std::vector<PlanPoint> plan;
+    plan.reserve(polygon.size());
+    for (const Vec3& corner : polygon) {
+        plan.push_back(Plan(corner));
+    }
+    return plan;
+}
+
+std::optional<PlanSegment> SegmentAcross(const ConvexPolygon& polygon, const Plane& plane) {
+    const std::vector<Vec3> ends = TraceAcross(polygon, plane);
+    if (ends.size() != 2 || Norm(ends[1] - ends[0]) < kClipTolerance) {
+        return std::nullopt;
+    }
+    return PlanSegment{Plan(ends[0]), Plan(ends[1])};
+}
+
+bool Parallel(Vec3 a, Vec3 b) {
+    return Norm(Cross(a, b)) <= kLevel;
+}
+
+// The contours of one ground piece: its plane cut by the levels at every multiple of the
+// interval between its lowest and its highest corner.
+std::vector<Contour> ContoursOf(const ConvexPolygon& surface, const Plane& ground,
+                                double interval) {
+    std::vector<Contour> contours;
+    if (surface.empty() || interval <= 0.0 || Parallel(ground.normal, {0.0, 0.0, 1.0})) {
+        return contours;
+    }
+    double low = surface[0].z;
+    double high = surface[0].z;
+    for (const Vec3& corner : surface) {
+        low = std::min(low, corner.z);
+        high = std::max(high, corner.z);
+    }
+    // A level at a corner's height within the trace's tolerance is on the ground (a ground
+    // that meets the base has its contour 0 along that edge).
+    const double last = std::floor((high + kOnTrace) / interval);
+    for (double k = std::ceil((low - kOnTrace) / interval); k <= last; k += 1.0) {
+        const double elevation = k * interval;
+        if (const auto line = SegmentAcross(surface, {{0.0, 0.0, 1.0}, elevation})) {
+            contours.push_back({elevation, *line});
+        }
+    }
+    return contours;
+}
+
+MapPiece PieceOf(const Box& box, const GroundPiece& ground, const Bed& bed, double interval) {
+    MapPiece piece;
+    const ConvexPolygon surface = GroundSurface(box, ground);
+    piece.outline = PlanOf(surface);
+    piece.contours = ContoursOf(surface, ground.surface, interval);
+    if (!Parallel(bed.normal, ground.surface.normal)) {
+        for (const auto& [contact, plane] : {std::pair{Contact::Lower, bed.LowerContact()},
+                                             std::pair{Contact::Upper, bed.UpperContact()}}) {
+            if (const auto line = SegmentAcross(surface, plane)) {
+                piece.traces.push_back({contact, *line});
+            }
+        }
+    }
+    piece.outcrop = PlanOf(InsideBed(surface, bed));
+    return piece;
+}
+
+MapTraverse TraverseOf(const Box& box, const GroundPiece& ground, const Bed& bed) {
+    MapTraverse traverse;
+    const FrontEdge edge = GroundFrontEdge(box, ground);
+    traverse.exists = edge.exists;
+    traverse.west = Plan(edge.west);
+    traverse.east = Plan(edge.east);
+    const Vec3 along = edge.east - edge.west;
+    const double rate = Dot(bed.normal, along);
+    if (!edge.exists || std::abs(rate) < kLevel * Norm(along)) {
+        return traverse;
+    }
+    const double start = Dot(bed.normal, edge.west);
+    const double lower = (bed.lowerOffset - start) / rate;
+    const double upper = (bed.UpperOffset() - start) / rate;
+    const auto within = [](double f) { return f >= 0.0 && f <= 1.0; };
+    if (within(lower) && within(upper)) {
+        const Vec3 a = edge.west + along * lower;
+        const Vec3 b = edge.west + along * upper;
+        traverse.crossings = MapTraverse::Crossings{
+            Plan(a), Plan(b), std::hypot(b.x - a.x, b.y - a.y), std::abs(b.z - a.z)};
+    }
+    return traverse;
+}
+
+PlanPoint Centre(const std::vector<PlanPoint>& corners) {
+    PlanPoint sum;
+    for (const PlanPoint& p : corners) {
+        sum.x += p.x;
+        sum.y += p.y;
+    }
+    const double n = static_cast<double>(std::max<std::size_t>(corners.size(), 1));
+    return {sum.x / n, sum.y / n};
+}
+
+double ScaleBarLength(double width) {
+    const double most = width * kScaleBarShare;
+    const double power = std::pow(10.0, std::floor(std::log10(most)));
+    for (const double step : {5.0, 2.0, 1.0}) {
+        if (step * power <= most) {
+            return step * power;
+        }
+    }
+    return power;
+}
+
+}  // namespace
+
+MapPixel ToMap(const MapFrame& frame, PlanPoint p) {
+    return {frame.left + frame.scale * p.x, frame.bottom - frame.scale * p.y};
+}
+
+GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, std::int32_t width,
+                     std::int32_t height, double contourInterval) {
+    GroundMap map;
+    map.width = width;
+    map.height = height;
+    map.contourInterval = contourInterval;
+    const Box& box = model.box;
+    const double roomX = std::max(static_cast<double>(width) - 2.0 * kMargin, 1.0);
+    const double roomY =
+        std::max(static_cast<double>(height) - 2.0 * kMargin - kTopBand - kBottomBand, 1.0);
+    map.frame.scale = std::min(roomX / box.width, roomY / box.depth);
+    map.frame.left = kMargin + (roomX - map.frame.scale * box.width) / 2.0;
+    map.frame.bottom = kMargin + kTopBand + (roomY + map.frame.scale * box.depth) / 2.0;
+
+    if (!model.beds.empty()) {
+        const Bed& bed = model.beds.front();
+        for (const GroundPiece& ground : model.ground.pieces) {
+            map.pieces.push_back(PieceOf(box, ground, bed, contourInterval));
+        }
+        if (!model.ground.pieces.empty()) {
+            map.frontEdge = TraverseOf(box, model.ground.pieces.front(), bed);
+        }
+        std::vector<PlanPoint> band;
+        std::vector<PlanPoint> ground;
+        for (const MapPiece& piece : map.pieces) {
+            band.insert(band.end(), piece.outcrop.begin(), piece.outcrop.end());
+            ground.insert(ground.end(), piece.outline.begin(), piece.outline.end());
+        }
+        if (!ground.empty()) {
+            map.symbol = StrikeSymbol{Centre(band.empty() ? ground : band), azimuth, dip};
+        }
+    }
+
+    const double right = static_cast<double>(width) - kMargin - kArrowLength / 2.0;
+    map.north = {{right, kMargin + kTopBand - 4.0}, {right, kMargin + kLetterHeight}};
+    map.scaleBar.length = ScaleBarLength(box.width);
+    map.scaleBar.pixels = map.scaleBar.length * map.frame.scale;
+    map.scaleBar.start = {map.frame.left,
+                          static_cast<double>(height) - kMargin - kScaleBarFromBottom};
+    return map;
+}
+
+GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
+                double contourInterval) {
+    // The bed's place follows today's construction, whose pixels do not depend on the
+    // drawing's size but for where the block's frame lies; the drawing of the renderer's
+    // default size stands for every size.
+    constexpr std::int32_t kDrawingWidth = 800;
+    constexpr std::int32_t kDrawingHeight = 640;
+    DiagramState today;
+    ConstructDiagram(today, settings, kDrawingWidth, kDrawingHeight);
+    const DiagramModel placed = ModelOfDiagram(today, settings, kDrawingWidth, kDrawingHeight);
+    return MapOfModel(placed.model, settings.Dip, placed.azimuth, width, height, contourInterval);
+}
+
+}  // namespace korvalen::model

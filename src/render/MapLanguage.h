@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace korvalen {
+
+// The words the map of the ground surface writes, UTF-8, "%1" standing for the value. The
+// defaults are the program's English texts; the words room fills in a language's own.
+struct MapLanguage {
+    std::string North = "N";                        // beside the north arrow
+    std::string MapLength = "h = %1";               // the front edge's map length between contacts
+    std::string HeightDifference = "\u0394z = %1";  // the contacts' elevation difference on it
+    char DecimalSeparator = '.';                    // of the numbers shown
+};
+
+}  // namespace korvalen

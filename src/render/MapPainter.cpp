@@ -1,0 +1,268 @@
+#include "render/MapPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "geometry/Numeric.h"
+#include "render/MapWords.h"
+
+namespace korvalen {
+
+namespace {
+
+using model::GroundMap;
+using model::MapPixel;
+using model::PlanPoint;
+
+constexpr int kPointSize = 8;
+// The strike-and-dip symbol in map pixels: the strike line's half length, the tick's length,
+// and the arms of the cross that marks a level bed.
+constexpr double kStrikeHalfLength = 14.0;
+constexpr double kTickLength = 7.0;
+constexpr double kLevelArm = 6.0;
+// The marks across the front edge at the contacts' crossings and at the scale bar's ends, and
+// the arrowhead's size.
+constexpr std::int32_t kMark = 3;
+constexpr double kHeadLength = 6.0;
+constexpr double kHeadHalfWidth = 4.0;
+// The gap between the front edge and its values, and between the two values.
+constexpr std::int32_t kBelowEdge = 6;
+constexpr std::int32_t kBetweenValues = 12;
+
+TPoint Pixel(MapPixel p) {
+    return {RoundToInt(p.x), RoundToInt(p.y)};
+}
+
+TPoint At(const GroundMap& map, PlanPoint p) {
+    return Pixel(model::ToMap(map.frame, p));
+}
+
+void Line(Canvas& canvas, TPoint from, TPoint to, TColor color) {
+    canvas.SetPenColor(color);
+    canvas.MoveTo(from.X, from.Y);
+    canvas.LineTo(to.X, to.Y);
+    // The pen leaves a line's last pixel out; the map's lines end where they are meant to.
+    canvas.SetPixel(to.X, to.Y, color);
+}
+
+std::vector<TPoint> Pixels(const GroundMap& map, const std::vector<PlanPoint>& corners) {
+    std::vector<TPoint> points;
+    points.reserve(corners.size());
+    for (const PlanPoint& p : corners) {
+        points.push_back(At(map, p));
+    }
+    return points;
+}
+
+// The texts of the map, each kept clear of those placed before it and inside the map.
+class MapTexts {
+  public:
+    MapTexts(Canvas& canvas, std::int32_t width, std::int32_t height)
+        : canvas_(canvas), width_(width), height_(height) {
+        FontDescription font;
+        font.PointSize = kPointSize;
+        canvas_.SetFont(font);
+        canvas_.SetBrushStyle(BrushStyle::bsClear);
+    }
+
+    TPoint Extent(const std::string& text) const { return canvas_.TextExtent(text); }
+
+    // Writes the text with its top-left corner at (x, y), moved inside the map, unless it
+    // would cover a text written before (or a place kept free) and `always` is false.
+    bool Write(std::int32_t x, std::int32_t y, const std::string& text, bool always) {
+        const TPoint extent = Extent(text);
+        x = std::clamp(x, 0, std::max(0, width_ - extent.X));
+        y = std::clamp(y, 0, std::max(0, height_ - extent.Y));
+        const Box box{x, y, x + extent.X, y + extent.Y};
+        if (!always && std::any_of(boxes_.begin(), boxes_.end(),
+                                   [&](const Box& other) { return box.Meets(other); })) {
+            return false;
+        }
+        boxes_.push_back(box);
+        canvas_.TextOut(x, y, text);
+        return true;
+    }
+
+    void KeepFree(TPoint a, TPoint b) {
+        boxes_.push_back({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1,
+                          std::max(a.Y, b.Y) + 1});
+    }
+
+  private:
+    struct Box {
+        std::int32_t left, top, right, bottom;
+        bool Meets(const Box& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+    };
+    Canvas& canvas_;
+    std::int32_t width_;
+    std::int32_t height_;
+    std::vector<Box> boxes_;
+};
+
+void PaintContours(const GroundMap& map, Canvas& canvas) {
+    for (const model::MapPiece& piece : map.pieces) {
+        for (const model::Contour& contour : piece.contours) {
+            Line(canvas, At(map, contour.line.from), At(map, contour.line.to), clContourBrown);
+        }
+    }
+}
+
+// Each contour's elevation at its northern end, just above it, where it keeps clear of the
+// texts written already.
+void LabelContours(const GroundMap& map, MapTexts& texts) {
+    for (const model::MapPiece& piece : map.pieces) {
+        for (const model::Contour& contour : piece.contours) {
+            const PlanPoint north =
+                contour.line.from.y >= contour.line.to.y ? contour.line.from : contour.line.to;
+            const TPoint at = At(map, north);
+            const std::string text = WholeUnitsWords(contour.elevation);
+            const TPoint extent = texts.Extent(text);
+            texts.Write(at.X - extent.X / 2, at.Y - extent.Y - 1, text, false);
+        }
+    }
+}
+
+void PaintOutcrop(const GroundMap& map, const PatternBitmap& hatch, Canvas& canvas) {
+    for (const model::MapPiece& piece : map.pieces) {
+        if (piece.outcrop.size() >= 3) {
+            canvas.SetPenColor(clHatchGrey);
+            canvas.SetBrushPattern(&hatch);
+            canvas.Polygon(Pixels(map, piece.outcrop));
+        }
+    }
+}
+
+void PaintTracesAndOutline(const GroundMap& map, Canvas& canvas) {
+    for (const model::MapPiece& piece : map.pieces) {
+        for (const model::ContactTrace& trace : piece.traces) {
+            Line(canvas, At(map, trace.line.from), At(map, trace.line.to), clRed);
+        }
+    }
+    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.SetPenColor(clBlack);
+    for (const model::MapPiece& piece : map.pieces) {
+        if (piece.outline.size() >= 2) {
+            canvas.Polygon(Pixels(map, piece.outline));
+        }
+    }
+}
+
+// The front edge in blue, a mark across it at each contact's crossing, and below the
+// crossings' middle the map length and the elevation difference between them.
+void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& canvas,
+                    MapTexts& texts) {
+    const model::MapTraverse& edge = map.frontEdge;
+    if (!edge.exists || edge.west == edge.east) {
+        return;
+    }
+    const TPoint west = At(map, edge.west);
+    const TPoint east = At(map, edge.east);
+    Line(canvas, west, east, clTraverseBlue);
+    if (!edge.crossings) {
+        return;
+    }
+    const TPoint lower = At(map, edge.crossings->lower);
+    const TPoint upper = At(map, edge.crossings->upper);
+    for (const TPoint& p : {lower, upper}) {
+        Line(canvas, {p.X, p.Y - kMark}, {p.X, p.Y + kMark}, clTraverseBlue);
+    }
+    const std::string h = MapLengthWords(language, edge.crossings->mapLength);
+    const std::string dz = HeightDifferenceWords(language, edge.crossings->heightDifference);
+    const std::int32_t total = texts.Extent(h).X + kBetweenValues + texts.Extent(dz).X;
+    const std::int32_t left = (lower.X + upper.X) / 2 - total / 2;
+    const std::int32_t top = std::max(lower.Y, upper.Y) + kMark + kBelowEdge;
+    canvas.SetFontColor(clTraverseBlue);
+    texts.Write(left, top, h, true);
+    texts.Write(left + texts.Extent(h).X + kBetweenValues, top, dz, true);
+    canvas.SetFontColor(clBlack);
+}
+
+// The strike line across the dip, the tick down the dip (both ways for a vertical bed) and the
+// dip beyond the tick; a level bed's cross, with no number.
+void PaintStrikeSymbol(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
+    if (!map.symbol) {
+        return;
+    }
+    const MapPixel at = model::ToMap(map.frame, map.symbol->at);
+    const auto offset = [&](double dx, double dy) { return Pixel({at.x + dx, at.y + dy}); };
+    if (map.symbol->dip == 0) {
+        Line(canvas, offset(-kLevelArm, 0.0), offset(kLevelArm, 0.0), clBlack);
+        Line(canvas, offset(0.0, -kLevelArm), offset(0.0, kLevelArm), clBlack);
+        return;
+    }
+    // Down the dip on the map: north is up, so the azimuth A points to (sin A, -cos A).
+    const double a = map.symbol->dipAzimuth * 3.14159265358979323846 / 180.0;
+    const double dx = std::sin(a);
+    const double dy = -std::cos(a);
+    Line(canvas, offset(dy * kStrikeHalfLength, -dx * kStrikeHalfLength),
+         offset(-dy * kStrikeHalfLength, dx * kStrikeHalfLength), clBlack);
+    Line(canvas, Pixel(at), offset(dx * kTickLength, dy * kTickLength), clBlack);
+    if (map.symbol->dip == 90) {
+        Line(canvas, Pixel(at), offset(-dx * kTickLength, -dy * kTickLength), clBlack);
+    }
+    const std::string text = std::to_string(map.symbol->dip);
+    const TPoint extent = texts.Extent(text);
+    const double away = kTickLength + std::hypot(extent.X, extent.Y) / 2.0 + 2.0;
+    const TPoint centre = offset(dx * away, dy * away);
+    texts.Write(centre.X - extent.X / 2, centre.Y - extent.Y / 2, text, true);
+}
+
+void PaintNorthArrow(const GroundMap& map, const MapLanguage& language, Canvas& canvas,
+                     MapTexts& texts) {
+    const TPoint tail = Pixel(map.north.tail);
+    const TPoint tip = Pixel(map.north.tip);
+    Line(canvas, tail, tip, clBlack);
+    const auto head = [&](double side) {
+        return Pixel({map.north.tip.x + side, map.north.tip.y + kHeadLength});
+    };
+    Line(canvas, head(-kHeadHalfWidth), tip, clBlack);
+    Line(canvas, head(kHeadHalfWidth), tip, clBlack);
+    texts.KeepFree(head(-kHeadHalfWidth), tail);
+    texts.KeepFree(head(kHeadHalfWidth), tail);
+    const TPoint extent = texts.Extent(language.North);
+    texts.Write(tip.X - extent.X / 2, tip.Y - extent.Y - 1, language.North, true);
+}
+
+void PaintScaleBar(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
+    const TPoint start = Pixel(map.scaleBar.start);
+    const TPoint end = Pixel({map.scaleBar.start.x + map.scaleBar.pixels, map.scaleBar.start.y});
+    Line(canvas, start, end, clBlack);
+    for (const TPoint& p : {start, end}) {
+        Line(canvas, {p.X, p.Y - kMark}, {p.X, p.Y}, clBlack);
+    }
+    const std::string text = WholeUnitsWords(map.scaleBar.length);
+    const TPoint extent = texts.Extent(text);
+    texts.Write(end.X + 4, end.Y - extent.Y / 2 - kMark / 2, text, true);
+}
+
+}  // namespace
+
+void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBitmap& hatch,
+              Canvas& canvas, std::int32_t width, std::int32_t height) {
+    if (canvas.Width() != width || canvas.Height() != height) {
+        canvas.Resize(width, height);
+    }
+    canvas.SetMirrored(false);
+    canvas.SetPenMode(PenMode::pmCopy);
+    canvas.SetPenStyle(PenStyle::psSolid);
+    canvas.SetPenColor(clWhite);
+    canvas.SetBrushColor(clWhite);
+    canvas.Rectangle(0, 0, width, height);
+
+    PaintOutcrop(map, hatch, canvas);
+    PaintContours(map, canvas);
+    PaintTracesAndOutline(map, canvas);
+    MapTexts texts(canvas, width, height);
+    PaintFrontEdge(map, language, canvas, texts);
+    PaintStrikeSymbol(map, canvas, texts);
+    PaintNorthArrow(map, language, canvas, texts);
+    PaintScaleBar(map, canvas, texts);
+    LabelContours(map, texts);
+}
+
+}  // namespace korvalen
