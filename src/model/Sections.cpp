@@ -84,4 +84,14 @@ BedSections SectionsOf(const Box& box, const GroundPiece& ground, const Bed& bed
     return sections;
 }
 
+std::vector<BedSections> SectionsOfGround(const Box& box, const Ground& ground, const Bed& bed,
+                                          Direction sideShown) {
+    std::vector<BedSections> sections;
+    sections.reserve(ground.pieces.size());
+    for (const GroundPiece& piece : ground.pieces) {
+        sections.push_back(SectionsOf(box, piece, bed, sideShown));
+    }
+    return sections;
+}
+
 }  // namespace korvalen::model

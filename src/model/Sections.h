@@ -49,4 +49,10 @@ struct BedSections {
 BedSections SectionsOf(const Box& box, const GroundPiece& ground, const Bed& bed,
                        Direction sideShown);
 
+// The sections of one bed under every piece of the ground, one BedSections for each piece in
+// the ground's order: the rock is the union of the pieces' prisms, so each section of the
+// whole ground is the union of the pieces' polygons, which meet only along the pieces' bounds.
+std::vector<BedSections> SectionsOfGround(const Box& box, const Ground& ground, const Bed& bed,
+                                          Direction sideShown);
+
 }  // namespace korvalen::model

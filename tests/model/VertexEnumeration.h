@@ -65,6 +65,8 @@ inline EnumeratedSections Enumerate(const Box& box, const GroundPiece& ground, c
                                     Direction side) {
     EnumeratedSections s;
     std::vector<Plane> bounds = BoxBounds(box);
+    // A piece of a ground of several planes lies over its region of the map only.
+    bounds.insert(bounds.end(), ground.region.begin(), ground.region.end());
     s.ground = CornersOn(ground.surface, bounds);
     AddSlab(bounds, bed);
     s.bedOnGround = CornersOn(ground.surface, bounds);
