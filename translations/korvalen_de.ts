@@ -189,6 +189,14 @@
         <comment>the contacts&apos; difference in elevation on the front edge</comment>
         <translation>Δz = %1</translation>
     </message>
+    <message>
+        <source>Map of the ground surface, contours every %1</source>
+        <translation>Karte der Geländeoberfläche, Höhenlinien alle %1</translation>
+    </message>
+    <message>
+        <source>%1; along the front edge %2, %3</source>
+        <translation>%1; entlang der Vorderkante %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PracticeTexts</name>
@@ -846,6 +854,17 @@
     </message>
 </context>
 <context>
+    <name>korvalen::MapWindow</name>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Map of the ground surface</source>
+        <translation>Karte der Geländeoberfläche</translation>
+    </message>
+</context>
+<context>
     <name>korvalen::PracticeWindow</name>
     <message>
         <source>Practice</source>
@@ -1239,6 +1258,10 @@
     <message>
         <source>%1 degrees clockwise from north, 90 east and 270 west. The arrow keys turn it by 1 degree, Page Up and Page Down by 15.</source>
         <translation>%1 Grad im Uhrzeigersinn von Norden, 90 Osten und 270 Westen. Die Pfeiltasten drehen um 1 Grad, Bild auf und Bild ab um 15.</translation>
+    </message>
+    <message>
+        <source>Map &amp;view</source>
+        <translation>Kar&amp;te</translation>
     </message>
 </context>
 <context>

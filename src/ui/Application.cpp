@@ -9,6 +9,7 @@
 #include "ui/ExplanationWindow.h"
 #include "ui/InputDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/MapWindow.h"
 #include "ui/PanelDock.h"
 #include "ui/TermsWindow.h"
 
@@ -54,6 +55,13 @@ std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
         new PanelDock(*explanation, QStringLiteral("ExplanationPanel"), &windows->Settings, main);
     main->AddPanel(main->ExplanationPanel);
     QObject::connect(main, &TForm1::DiagramChanged, explanation, &ExplanationWindow::Refresh);
+    // The map of the ground surface, a panel of its own that follows the diagram likewise.
+    windows->Map =
+        std::make_unique<MapWindow>([main] { return teaching::CurrentSetting(main->State()); });
+    MapWindow* const map = windows->Map.get();
+    main->MapPanel = new PanelDock(*map, QStringLiteral("MapPanel"), &windows->Settings, main);
+    main->AddPanel(main->MapPanel);
+    QObject::connect(main, &TForm1::DiagramChanged, map, &MapWindow::Refresh);
     return windows;
 }
 

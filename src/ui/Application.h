@@ -13,6 +13,7 @@ class Tinputdlg;
 class TAboutBox;
 class TForm2;
 class ExplanationWindow;
+class MapWindow;
 
 // The one list of the program's windows, created hidden at start-up in this order and kept
 // until the program ends: the main window, the value entry dialog, the About box, the terms
@@ -27,6 +28,7 @@ struct ApplicationWindows {
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TForm2> TermsWindow;
     std::unique_ptr<ExplanationWindow> Explanation;
+    std::unique_ptr<MapWindow> Map;
 
     ApplicationWindows();
     ~ApplicationWindows();

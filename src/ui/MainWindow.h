@@ -63,6 +63,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     QAction* CopyPicture1 = nullptr;
     QAction* Print1 = nullptr;
     QAction* Explain1 = nullptr;
+    QAction* Map1 = nullptr;  // shows or hides the map of the ground surface
     QAction* Practice1 = nullptr;
     QAction* Worksheet1 = nullptr;
     // The dialog of "Save as BMP": null until SaveDialog() builds it on first use.
@@ -89,6 +90,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     void CopyPicture1Click();  // the drawing onto the clipboard
     void Print1Click();        // the drawing and its settings, through the print dialog
     void Explain1Click();
+    void Map1Click();
     void Practice1Click();   // opens the practice window
     void Worksheet1Click();  // the worksheet dialog
 
@@ -115,6 +117,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     // opened). AddPanel docks a panel on its remembered side; each time it opens it takes the
     // room the drawing does not need at full size, and at least what its texts need.
     PanelDock* ExplanationPanel = nullptr;
+    PanelDock* MapPanel = nullptr;
     PanelDock* PracticePanel = nullptr;
     void AddPanel(PanelDock* panel);
     void FitPanel(PanelDock& panel);
@@ -202,6 +205,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     std::optional<teaching::Problem> problem_;
     QString lengthTextBeforeProblems_;
     bool explanationShownBeforeProblems_ = false;
+    bool mapShownBeforeProblems_ = false;
     PracticeWindow* practice_ = nullptr;
     const ApplicationWindows* windows_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/MapWindow.h"
 #include "ui/PanelDock.h"
 #include "ui/PracticeWindow.h"
 #include "ui/TermsWindow.h"
@@ -62,6 +63,9 @@ void TForm1::BuildMenu() {
     // The explanation of the current setting.
     Explain1 = AddCommand(bar, "Explain1", tr("&Explain"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(Explain1, &QAction::triggered, this, [this] { Explain1Click(); });
+    // The map of the ground surface beside the block.
+    Map1 = AddCommand(bar, "Map1", tr("Map &view"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(Map1, &QAction::triggered, this, [this] { Map1Click(); });
     // Problems to solve on the diagram, and printed sheets of them.
     Practice1 = AddCommand(bar, "Practice1", tr("P&ractice"), QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(Practice1, &QAction::triggered, this, [this] { Practice1Click(); });
@@ -153,6 +157,20 @@ void TForm1::Explain1Click() {
         Explanation()->close();
     } else {
         Explanation()->ShowWindow();
+    }
+}
+
+// Shows the map panel, or hides it when it is open. While a problem is shown the map, which
+// gives the outcrop's widths on the front edge, stays closed.
+void TForm1::Map1Click() {
+    MapWindow* map = windows_ != nullptr ? windows_->Map.get() : nullptr;
+    if (map == nullptr || problem_) {
+        return;
+    }
+    if (map->isVisible()) {
+        map->close();
+    } else {
+        map->ShowWindow();
     }
 }
 

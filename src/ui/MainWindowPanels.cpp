@@ -34,7 +34,7 @@ void TForm1::AddPanel(PanelDock* panel) {
     addDockWidget(panel->RememberedArea(), panel);
     // Panels on the same side share it as tabs: the explanation is put away while practice
     // shows its problems, so the two are seldom open at once.
-    for (PanelDock* other : {ExplanationPanel, PracticePanel}) {
+    for (PanelDock* other : {ExplanationPanel, MapPanel, PracticePanel}) {
         if (other != nullptr && other != panel && dockWidgetArea(other) == dockWidgetArea(panel)) {
             tabifyDockWidget(other, panel);
             break;

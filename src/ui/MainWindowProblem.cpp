@@ -5,8 +5,10 @@
 
 #include "geometry/DiagramState.h"
 #include "sheets/InterfaceLanguage.h"
+#include "ui/Application.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/MapWindow.h"
 #include "words/ProblemLabels.h"
 
 namespace korvalen {
@@ -26,6 +28,11 @@ void TForm1::ShowProblem(const teaching::Problem& p) {
         explanationShownBeforeProblems_ = Explanation() != nullptr && Explanation()->isVisible();
         if (Explanation() != nullptr) {
             Explanation()->hide();
+        }
+        MapWindow* map = windows_ != nullptr ? windows_->Map.get() : nullptr;
+        mapShownBeforeProblems_ = map != nullptr && map->isVisible();
+        if (map != nullptr) {
+            map->hide();
         }
     }
     problem_ = p;
@@ -50,6 +57,9 @@ void TForm1::EndProblems(const teaching::Setting& restored, SliderTarget target)
     if (explanationShownBeforeProblems_ && Explanation() != nullptr) {
         Explanation()->ShowWindow();
     }
+    if (mapShownBeforeProblems_ && windows_ != nullptr && windows_->Map) {
+        windows_->Map->ShowWindow();
+    }
 }
 
 void TForm1::LockSettingControls(bool locked) {
@@ -60,6 +70,7 @@ void TForm1::LockSettingControls(bool locked) {
         control->setEnabled(!locked);
     }
     Explain1->setEnabled(!locked);
+    Map1->setEnabled(!locked);
     Print1->setEnabled(!locked);
 }
 

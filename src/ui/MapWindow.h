@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "geometry/DiagramConstruction.h"
+#include "geometry/PatternBitmap.h"
+#include "render/Canvas.h"
+
+class QLabel;
+class QShowEvent;
+
+namespace korvalen {
+
+// The map of the diagram's ground surface in plan, beside the drawing as a panel of the main
+// window: contours with their elevations, the outcrop between its contacts, the strike-and-dip
+// symbol, the front edge with its map length and elevation difference, north arrow and scale
+// bar, drawn on the program's own canvas (the pixels korvalen-render --map writes). It follows
+// the diagram: Refresh() (run after every change of the diagram) reads the setting from its
+// source while the map is visible; hidden, it catches up when shown.
+class MapWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MapWindow(std::function<DiagramSettings()> source, QWidget* parent = nullptr);
+
+    // Shows the window without blocking the others and brings it to the front.
+    void ShowWindow();
+    // Draws the source's setting again if the window is visible.
+    void Refresh();
+
+    // The map's side in device-independent pixels: 45 % of the screen's height, from 240 to 400,
+    // so that the drawing keeps its room beside it; the picture has as many device pixels per
+    // logical one as the screen, so that it is crisp at every scale.
+    int MapSide() const { return side_; }
+
+    // The map as drawn last, in device pixels.
+    const QImage& Picture() const { return picture_; }
+
+    QLabel* MapLabel = nullptr;     // the map's picture
+    QLabel* ValuesLabel = nullptr;  // the map in words
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    std::function<DiagramSettings()> source_;
+    std::optional<DiagramSettings> lastShown_;
+    int lastSide_ = 0;
+    int side_ = 400;
+    PatternBitmap hatch_;
+    Canvas canvas_;
+    QImage picture_;
+};
+
+}  // namespace korvalen

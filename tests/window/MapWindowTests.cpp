@@ -1,0 +1,80 @@
+// The map panel: Ctrl+M opens and closes it; it shows the pixels korvalen-render --map draws for
+// the same setting and follows every step; a problem closes it and the end of the problems gives
+// it back.
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "SettingSteps.h"
+#include "geometry/DipAzimuth.h"
+#include "geometry/Direction.h"
+#include "support/RenderProcess.h"
+#include "ui/AzimuthDial.h"
+#include "ui/MapWindow.h"
+#include "ui/PracticeWindow.h"
+
+namespace korvalen::testing {
+namespace {
+
+using enum Direction;
+
+class MapWindowTest : public SettingWindowTest {
+  protected:
+    MapWindow& Map() { return *windows->Map; }
+
+    void PressCtrlM() {
+        QTest::keyClick(form, Qt::Key_M, Qt::ControlModifier);
+        Settle();
+    }
+
+    // The map korvalen-render draws for a setting given as its options.
+    QImage RenderedMap(const QStringList& setting) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("map.png"));
+        const QString size =
+            QStringLiteral("%1x%2").arg(Map().Picture().width()).arg(Map().Picture().height());
+        const RenderResult result =
+            Render(setting +
+                   QStringList{QStringLiteral("--map"), file, QStringLiteral("--map-size"), size});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(MapWindowTest, ShowsTheRenderersMapAndFollowsEveryStep) {
+    PressCtrlM();
+    ASSERT_TRUE(Map().isVisible());
+    SetThroughControls(20, East, 40, East);
+    EXPECT_EQ(DifferingPixels(Map().Picture().convertToFormat(QImage::Format_RGB32),
+                              RenderedMap({"--slope", "20", "--dip", "40"})),
+              0);
+    // The azimuth turned: the map follows.
+    form->DipAzimuthDial->setValue(120);
+    Settle();
+    EXPECT_EQ(DifferingPixels(Map().Picture().convertToFormat(QImage::Format_RGB32),
+                              RenderedMap({"--slope", "20", "--dip", "40", "--dip-dir", "120"})),
+              0);
+    EXPECT_TRUE(Map().ValuesLabel->text().contains(QStringLiteral("h = ")));
+    EXPECT_EQ(Map().MapLabel->accessibleDescription(), Map().ValuesLabel->text());
+    PressCtrlM();
+    EXPECT_FALSE(Map().isVisible());
+}
+
+TEST_F(MapWindowTest, AProblemPutsTheMapAwayAndItsEndGivesItBack) {
+    PressCtrlM();
+    form->Practice1->trigger();
+    Settle();
+    ASSERT_TRUE(form->ShownProblem().has_value());
+    EXPECT_FALSE(Map().isVisible());
+    EXPECT_FALSE(form->Map1->isEnabled());
+    PressCtrlM();
+    EXPECT_FALSE(Map().isVisible());
+    form->Practice()->close();
+    Settle();
+    EXPECT_TRUE(Map().isVisible());
+    EXPECT_TRUE(form->Map1->isEnabled());
+}
+
+}  // namespace
+}  // namespace korvalen::testing
