@@ -13,4 +13,12 @@ struct MapLanguage {
     char DecimalSeparator = '.';                    // of the numbers shown
 };
 
+// What a problem read from a map writes on the front edge instead of the map's own values:
+// each text whole ("h = 119.09", "h = ?"), or empty where the problem neither gives nor asks it.
+struct MapGivens {
+    std::string MapLength;
+    std::string HeightDifference;
+    friend bool operator==(const MapGivens&, const MapGivens&) = default;
+};
+
 }  // namespace korvalen

@@ -155,7 +155,7 @@ void PaintTracesAndOutline(const GroundMap& map, Canvas& canvas) {
 // The front edge in blue, a mark across it at each contact's crossing, and below the
 // crossings' middle the map length and the elevation difference between them.
 void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& canvas,
-                    MapTexts& texts) {
+                    MapTexts& texts, const MapGivens* givens) {
     const model::MapTraverse& edge = map.frontEdge;
     if (!edge.exists || edge.west == edge.east) {
         return;
@@ -171,8 +171,11 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
     for (const TPoint& p : {lower, upper}) {
         Line(canvas, {p.X, p.Y - kMark}, {p.X, p.Y + kMark}, clTraverseBlue);
     }
-    const std::string h = MapLengthWords(language, edge.crossings->mapLength);
-    const std::string dz = HeightDifferenceWords(language, edge.crossings->heightDifference);
+    const std::string h = givens != nullptr ? givens->MapLength
+                                            : MapLengthWords(language, edge.crossings->mapLength);
+    const std::string dz =
+        givens != nullptr ? givens->HeightDifference
+                          : HeightDifferenceWords(language, edge.crossings->heightDifference);
     const std::int32_t total = texts.Extent(h).X + kBetweenValues + texts.Extent(dz).X;
     const std::int32_t left = (lower.X + upper.X) / 2 - total / 2;
     const std::int32_t top = std::max(lower.Y, upper.Y) + kMark + kBelowEdge;
@@ -243,7 +246,7 @@ void PaintScaleBar(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
 }  // namespace
 
 void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBitmap& hatch,
-              Canvas& canvas, std::int32_t width, std::int32_t height) {
+              Canvas& canvas, std::int32_t width, std::int32_t height, const MapGivens* givens) {
     if (canvas.Width() != width || canvas.Height() != height) {
         canvas.Resize(width, height);
     }
@@ -258,7 +261,7 @@ void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBi
     PaintContours(map, canvas);
     PaintTracesAndOutline(map, canvas);
     MapTexts texts(canvas, width, height);
-    PaintFrontEdge(map, language, canvas, texts);
+    PaintFrontEdge(map, language, canvas, texts, givens);
     PaintStrikeSymbol(map, canvas, texts);
     PaintNorthArrow(map, language, canvas, texts);
     PaintScaleBar(map, canvas, texts);

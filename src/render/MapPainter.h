@@ -19,7 +19,9 @@ inline constexpr TColor clTraverseBlue = RGB(0, 0, 255);
 // outline in black; the front edge in blue with its crossings marked and "h = ..." and
 // "Δz = ..." below it; the strike-and-dip symbol with its dip; the north arrow with its letter
 // and the scale bar with its length. Every text upright, from the glyph table.
+// With `givens`, the front edge carries a problem's texts instead of its own values.
 void PaintMap(const model::GroundMap& map, const MapLanguage& language, const PatternBitmap& hatch,
-              Canvas& canvas, std::int32_t width, std::int32_t height);
+              Canvas& canvas, std::int32_t width, std::int32_t height,
+              const MapGivens* givens = nullptr);
 
 }  // namespace korvalen

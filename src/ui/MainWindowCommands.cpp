@@ -161,10 +161,11 @@ void TForm1::Explain1Click() {
 }
 
 // Shows the map panel, or hides it when it is open. While a problem is shown the map, which
-// gives the outcrop's widths on the front edge, stays closed.
+// gives the outcrop's widths on the front edge, stays closed, unless the problem is read from
+// the map.
 void TForm1::Map1Click() {
     MapWindow* map = windows_ != nullptr ? windows_->Map.get() : nullptr;
-    if (map == nullptr || problem_) {
+    if (map == nullptr || !Map1->isEnabled()) {
         return;
     }
     if (map->isVisible()) {

@@ -31,11 +31,20 @@ void TForm1::ShowProblem(const teaching::Problem& p) {
         }
         MapWindow* map = windows_ != nullptr ? windows_->Map.get() : nullptr;
         mapShownBeforeProblems_ = map != nullptr && map->isVisible();
-        if (map != nullptr) {
-            map->hide();
-        }
     }
     problem_ = p;
+    // A problem read from a map shows its givens on the map (which stays as the user had it);
+    // the map of any other problem would give its answer away and is put away.
+    if (MapWindow* map = windows_ != nullptr ? windows_->Map.get() : nullptr) {
+        const words::ProblemLabels labels = words::ProblemLabelsOf(InterfaceTextLanguage(), p);
+        map->ShowGivens(labels.Map);
+        Map1->setEnabled(labels.Map.has_value());
+        if (!labels.Map) {
+            map->hide();
+        } else if (mapShownBeforeProblems_) {
+            map->ShowWindow();
+        }
+    }
     // The givens readable on the screen where the drawing is shown reduced.
     Image1->SetLegend(ToQStringList(words::ProblemLabelsOf(InterfaceTextLanguage(), p).Givens()));
     SetStatusPanelText(2, QString());
@@ -57,8 +66,11 @@ void TForm1::EndProblems(const teaching::Setting& restored, SliderTarget target)
     if (explanationShownBeforeProblems_ && Explanation() != nullptr) {
         Explanation()->ShowWindow();
     }
-    if (mapShownBeforeProblems_ && windows_ != nullptr && windows_->Map) {
-        windows_->Map->ShowWindow();
+    if (windows_ != nullptr && windows_->Map) {
+        windows_->Map->ShowGivens(std::nullopt);
+        if (mapShownBeforeProblems_) {
+            windows_->Map->ShowWindow();
+        }
     }
 }
 
@@ -70,7 +82,10 @@ void TForm1::LockSettingControls(bool locked) {
         control->setEnabled(!locked);
     }
     Explain1->setEnabled(!locked);
-    Map1->setEnabled(!locked);
+    // The map stays at hand for a problem read from a map, which shows its givens there.
+    Map1->setEnabled(
+        !locked ||
+        (problem_ && words::ProblemLabelsOf(InterfaceTextLanguage(), *problem_).Map.has_value()));
     Print1->setEnabled(!locked);
 }
 

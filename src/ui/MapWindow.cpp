@@ -47,6 +47,15 @@ void MapWindow::ShowWindow() {
     BringForward(*this);
 }
 
+void MapWindow::ShowGivens(std::optional<MapGivens> givens) {
+    if (givens_ == givens) {
+        return;
+    }
+    givens_ = std::move(givens);
+    lastShown_.reset();
+    Refresh();
+}
+
 void MapWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Refresh();
@@ -67,12 +76,24 @@ void MapWindow::Refresh() {
     lastSide_ = side;
     const model::GroundMap map = model::MapOf(setting, side, side);
     const words::TextLanguage language = InterfaceTextLanguage();
-    PaintMap(map, words::MapLanguageOf(language), hatch_, canvas_, side, side);
+    PaintMap(map, words::MapLanguageOf(language), hatch_, canvas_, side, side,
+             givens_ ? &*givens_ : nullptr);
     picture_ = SurfaceImage(canvas_).copy();
     QPixmap pixmap = QPixmap::fromImage(picture_);
     pixmap.setDevicePixelRatio(ratio);
     MapLabel->setPixmap(pixmap);
-    const QString values = ToQString(words::MapDescriptionText(language, map));
+    // In words: the problem's givens where it shows them, else the map's own values.
+    QString values = ToQString(words::MapDescriptionText(language, map));
+    if (givens_) {
+        model::GroundMap withoutValues = map;
+        withoutValues.frontEdge.crossings.reset();
+        values = ToQString(words::MapDescriptionText(language, withoutValues));
+        for (const std::string& given : {givens_->MapLength, givens_->HeightDifference}) {
+            if (!given.empty()) {
+                values += QStringLiteral("; ") + ToQString(given);
+            }
+        }
+    }
     ValuesLabel->setText(values);
     MapLabel->setAccessibleDescription(values);
 }

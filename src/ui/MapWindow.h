@@ -8,6 +8,7 @@
 #include "geometry/DiagramConstruction.h"
 #include "geometry/PatternBitmap.h"
 #include "render/Canvas.h"
+#include "render/MapLanguage.h"
 
 class QLabel;
 class QShowEvent;
@@ -29,6 +30,9 @@ class MapWindow : public QWidget {
     void ShowWindow();
     // Draws the source's setting again if the window is visible.
     void Refresh();
+    // A problem read from a map: the front edge carries its givens ("?" for the one asked)
+    // instead of the map's own values, in the picture and in words; nothing ends that.
+    void ShowGivens(std::optional<MapGivens> givens);
 
     // The map's side in device-independent pixels: 45 % of the screen's height, from 240 to 400,
     // so that the drawing keeps its room beside it; the picture has as many device pixels per
@@ -47,6 +51,7 @@ class MapWindow : public QWidget {
   private:
     std::function<DiagramSettings()> source_;
     std::optional<DiagramSettings> lastShown_;
+    std::optional<MapGivens> givens_;
     int lastSide_ = 0;
     int side_ = 400;
     PatternBitmap hatch_;

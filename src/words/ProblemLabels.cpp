@@ -4,6 +4,7 @@
 #include "words/DiagramWords.h"
 #include "words/ExplanationTexts.h"
 #include "words/Fill.h"
+#include "words/MapWords.h"
 #include "words/Numbers.h"
 #include "words/TurnedProblemTexts.h"
 
@@ -69,6 +70,18 @@ ProblemLabels ProblemLabelsOf(const TextLanguage& l, const teaching::Problem& p)
     }
     if (teaching::Asks(p.Find, teaching::Quantity::TrueDip)) {
         labels.SymbolDip = std::string(kAsked);
+    }
+    using teaching::Quantity;
+    if (teaching::Gives(p.Find, Quantity::MapWidth) || teaching::Asks(p.Find, Quantity::MapWidth)) {
+        const MapLanguage map = MapLanguageOf(l);
+        MapGivens givens;
+        givens.MapLength = Fill(map.MapLength, teaching::Asks(p.Find, Quantity::MapWidth)
+                                                   ? std::string(kAsked)
+                                                   : TwoDecimals(l, p.Given));
+        if (teaching::Gives(p.Find, Quantity::ElevationDifference)) {
+            givens.HeightDifference = Fill(map.HeightDifference, TwoDecimals(l, p.AlsoGiven));
+        }
+        labels.Map = givens;
     }
     return labels;
 }

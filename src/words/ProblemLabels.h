@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "render/MapLanguage.h"
 #include "teaching/Problems.h"
 #include "words/TextLanguage.h"
 
@@ -29,6 +31,10 @@ struct ProblemLabels {
     // where the true dip is asked; empty for the bed's own).
     std::string DipTag;
     std::string SymbolDip;
+    // A problem read from a map: what the map beside the drawing writes on its front edge (its
+    // given map width and elevation difference, "?" for the one asked). Nothing for the other
+    // kinds, whose answers the map's own values would give away.
+    std::optional<MapGivens> Map;
 
     // The givens as one list, for a drawing shown too small to read them: the legend, then
     // both tags on one line.

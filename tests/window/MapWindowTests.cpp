@@ -76,5 +76,37 @@ TEST_F(MapWindowTest, AProblemPutsTheMapAwayAndItsEndGivesItBack) {
     EXPECT_TRUE(form->Map1->isEnabled());
 }
 
+// A problem read from a map keeps the map at hand, its front edge carrying the problem's givens
+// ("?" for the one asked) instead of the map's own values, in the picture and in words.
+TEST_F(MapWindowTest, AMapProblemShowsItsGivensOnTheMap) {
+    PressCtrlM();
+    teaching::Problem p;
+    p.Settings = {20, West, 45, East, 50};
+    p.Find = teaching::ProblemKind::ThicknessFromMap;
+    p.Given = 119.09;
+    p.AlsoGiven = 80.33;
+    form->ShowProblem(p);
+    Settle();
+    EXPECT_TRUE(Map().isVisible());
+    EXPECT_TRUE(form->Map1->isEnabled());
+    EXPECT_TRUE(Map().ValuesLabel->text().contains(QStringLiteral("h = 119.09")));
+    EXPECT_TRUE(Map().ValuesLabel->text().contains(QString::fromUtf8("Δz = 80.33")));
+    const QImage withGivens = Map().Picture();
+
+    p.Find = teaching::ProblemKind::MapWidth;
+    form->ShowProblem(p);
+    Settle();
+    EXPECT_TRUE(Map().ValuesLabel->text().contains(QStringLiteral("h = ?")));
+    EXPECT_FALSE(Map().ValuesLabel->text().contains(QString::fromUtf8("Δz")));
+    // Only the front edge's texts differ between the two.
+    EXPECT_GT(DifferingPixels(withGivens, Map().Picture()), 0);
+
+    p.Find = teaching::ProblemKind::OutcropWidth;
+    form->ShowProblem(p);
+    Settle();
+    EXPECT_FALSE(Map().isVisible());
+    EXPECT_FALSE(form->Map1->isEnabled());
+}
+
 }  // namespace
 }  // namespace korvalen::testing
