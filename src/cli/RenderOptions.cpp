@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "cli/CommandText.h"
+#include "cli/OptionRules.h"
 #include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
 #include "teaching/ThicknessFromWidth.h"
@@ -16,31 +17,7 @@ namespace korvalen {
 
 namespace {
 
-std::optional<std::int64_t> ParseWhole(std::string_view text) {
-    std::int64_t value = 0;
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (*begin == '+') {
-        ++begin;
-    }
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<std::int32_t> ParseInRange(std::string_view text, std::int64_t low,
-                                         std::int64_t high) {
-    const auto value = ParseWhole(text);
-    if (!value || *value < low || *value > high) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(*value);
-}
+using namespace options;
 
 // A plain decimal number such as "117.05" or "1e3": no "inf", "nan" or hexadecimal forms.
 bool IsPlainNumber(std::string_view text) {
@@ -100,61 +77,6 @@ std::optional<std::vector<RenderOptions::SliderStep>> ParseSteps(std::string_vie
     return steps;
 }
 
-// The options as one table: each with the placeholder of its value (none for a flag), the
-// help line's text, and what it does to the options being read. A new option is one more row.
-struct ParseState {
-    RenderOptions options;
-    bool thicknessGiven = false;
-    WorksheetOptions sheet;
-    bool sheetAsked = false;
-    std::vector<std::string> seen;  // the options read, in their order
-};
-
-// The options that mean something only to a worksheet.
-bool OnlyForWorksheet(const std::string& option) {
-    return option == "--seed" || option == "--kind" || option == "--difficulty" ||
-           option == "--special" || option == "--students" || option == "--key" ||
-           option == "--no-key";
-}
-
-// The options a worksheet takes; the figure's own have no meaning for it.
-bool BelongsToWorksheet(const std::string& option) {
-    return option == "--worksheet" || option == "--out" || OnlyForWorksheet(option);
-}
-
-struct OptionRule {
-    const char* name;
-    const char* value;  // shown in the help; nullptr for a flag
-    const char* help;
-    bool commandLineOnly;
-    std::optional<std::string> (*apply)(ParseState& state, const std::string& value);
-};
-
-using Outcome = std::optional<std::string>;
-
-Outcome Refuse(const std::string& what, const std::string& value) {
-    return what + ", not '" + Shortened(value) + "'";
-}
-
-// A file name the system could never open: empty, holding a NUL byte (which ends a name
-// where the system reads it, so that another file would be written), or longer than a whole
-// path may be.
-Outcome CheckPath(const char* option, const std::string& value) {
-    if (value.empty()) {
-        return std::string(option) + " needs the name of a file, not an empty one";
-    }
-    if (value.find('\0') != std::string::npos) {
-        return std::string(option) + " names a path holding a NUL byte, which no file name can " +
-               "hold: '" + Shortened(value) + "'";
-    }
-    if (value.size() >= PATH_MAX) {
-        return std::string(option) + " names a path of " + std::to_string(value.size()) +
-               " bytes, longer than the system allows (" + std::to_string(PATH_MAX - 1) + "): '" +
-               Shortened(value) + "'";
-    }
-    return std::nullopt;
-}
-
 Outcome ApplyAngle(std::int32_t& angle, const char* option, const std::string& value) {
     const auto parsed = ParseInRange(value, 0, 90);
     if (!parsed) {
@@ -175,224 +97,157 @@ Outcome ApplyDirection(Direction& direction, const char* option, const std::stri
 }
 
 const std::vector<OptionRule>& Rules() {
-    static const std::vector<OptionRule> rules = {
-        {"--size", "WxH", "drawing size in pixels, each from 1 to 16384 (default 800x640)", false,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             // A drawing needs at least one pixel each way, whatever is written of it.
-             const auto size = ParsePair(v, 'x', 1, kMaxRenderSize);
-             if (!size) {
-                 return Refuse("--size must be WxH with both from 1 to 16384", v);
-             }
-             s.options.Width = size->first;
-             s.options.Height = size->second;
-             return std::nullopt;
-         }},
-        {"--slope", "N", "ground slope in degrees, 0 to 90 (default 0)", false,
-         [](ParseState& s, const std::string& v) {
-             return ApplyAngle(s.options.Slope, "--slope", v);
-         }},
-        {"--slope-dir", "L|R", "ground slopes down to the left (west) or right (east) (default R)",
-         false,
-         [](ParseState& s, const std::string& v) {
-             return ApplyDirection(s.options.SlopeDirection, "--slope-dir", v);
-         }},
-        {"--dip", "N", "dip of the bed in degrees, 0 to 90 (default 90)", false,
-         [](ParseState& s, const std::string& v) { return ApplyAngle(s.options.Dip, "--dip", v); }},
-        {"--dip-dir", "L|R|N",
-         "bed dips to the left (west), right (east) or towards the azimuth N, 0 to 359, the "
-         "front face looking south: 90 is R, 270 L, 0 into the block (default R)",
-         false,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             if (const auto direction = ParseDirection(v)) {
-                 s.options.DipDirection = *direction;
-                 s.options.DipAzimuth.reset();
+    // The figure's options, the worksheet's (a file of their own), then the run's.
+    static const std::vector<OptionRule> rules = [] {
+        std::vector<OptionRule> all = {
+            {"--size", "WxH", "drawing size in pixels, each from 1 to 16384 (default 800x640)",
+             false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 // A drawing needs at least one pixel each way, whatever is written of it.
+                 const auto size = ParsePair(v, 'x', 1, kMaxRenderSize);
+                 if (!size) {
+                     return Refuse("--size must be WxH with both from 1 to 16384", v);
+                 }
+                 s.options.Width = size->first;
+                 s.options.Height = size->second;
                  return std::nullopt;
-             }
-             const auto azimuth = ParseInRange(v, 0, 359);
-             if (!azimuth) {
-                 return Refuse("--dip-dir must be L, R or a whole number of degrees from 0 to 359",
-                               v);
-             }
-             const DiagramSettings turned =
-                 WithDipAzimuth({.DipDirection = s.options.DipDirection}, *azimuth);
-             s.options.DipDirection = turned.DipDirection;
-             s.options.DipAzimuth = turned.DipAzimuth;
-             return std::nullopt;
-         }},
-        {"--thickness", "N", "true thickness typed in the entry dialog (default 50)", false,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             const auto thickness = ParseInRange(v, INT32_MIN, INT32_MAX);
-             if (!thickness) {
-                 return Refuse("--thickness must be a whole number in the 32-bit range", v);
-             }
-             s.options.Thickness = *thickness;
-             s.thicknessGiven = true;
-             return std::nullopt;
-         }},
-        {"--outcrop-width", "X", "outcrop width typed instead; the thickness follows from it",
-         false,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             if (!IsPlainNumber(v)) {
-                 return Refuse("--outcrop-width must be a decimal number such as 117.05", v);
-             }
-             s.options.OutcropWidth = v;
-             return std::nullopt;
-         }},
-        {"--steps", "LIST", "slider moves after the settings, e.g. slope:10,dip:30", false,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             auto steps = ParseSteps(v);
-             if (!steps) {
-                 return Refuse(
-                     "--steps must be a comma-separated list of slope:N and dip:N with N from 0 "
-                     "to 90",
-                     v);
-             }
-             s.options.Steps = std::move(*steps);
-             return std::nullopt;
-         }},
-        {"--press", "X,Y", "hold the mouse button at X,Y on the drawing (labels the bed)", false,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             const auto press = ParsePair(v, ',', INT32_MIN, INT32_MAX);
-             if (!press) {
-                 return Refuse("--press must be X,Y in whole pixels", v);
-             }
-             s.options.Press = press;
-             return std::nullopt;
-         }},
-        {"--out", "FILE", "write the drawing: PNG when FILE ends in .png, otherwise BMP", false,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             s.options.OutFile = v;
-             return CheckPath("--out", v);
-         }},
-        {"--map", "FILE",
-         "write the map of the final setting's ground surface: PNG when FILE ends in .png, "
-         "otherwise BMP",
-         false,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             s.options.MapFile = v;
-             return CheckPath("--map", v);
-         }},
-        {"--map-size", "WxH", "the map's size in pixels, each from 1 to 16384 (default 400x400)",
-         false,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             const auto size = ParsePair(v, 'x', 1, kMaxRenderSize);
-             if (!size) {
-                 return Refuse("--map-size must be WxH with both from 1 to 16384", v);
-             }
-             s.options.MapWidth = size->first;
-             s.options.MapHeight = size->second;
-             return std::nullopt;
-         }},
-        {"--json", nullptr, "print the construction and the window's texts as JSON", false,
-         [](ParseState& s, const std::string&) -> Outcome {
-             s.options.Json = true;
-             return std::nullopt;
-         }},
-        {"--explain", nullptr,
-         "print the explanation of the final setting (relation, widths, special cases) as JSON",
-         false,
-         [](ParseState& s, const std::string&) -> Outcome {
-             s.options.Explain = true;
-             return std::nullopt;
-         }},
-        {"--worksheet", "N",
-         "write a PDF worksheet of N problems (1 to 100) with its answer key to --out", true,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             const auto count = ParseInRange(v, 1, kMaxWorksheetProblems);
-             if (!count) {
-                 return Refuse("--worksheet must be a number of problems from 1 to 100", v);
-             }
-             s.sheet.Problems = *count;
-             s.sheetAsked = true;
-             return std::nullopt;
-         }},
-        {"--seed", "S", "the worksheet's problems from seed S, 0 to 4294967295 (default 1)", true,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             const auto seed = ParseWhole(v);
-             if (!seed || *seed < 0 || *seed > std::numeric_limits<std::uint32_t>::max()) {
-                 return Refuse("--seed must be a whole number from 0 to 4294967295", v);
-             }
-             s.sheet.Seed = static_cast<std::uint32_t>(*seed);
-             return std::nullopt;
-         }},
-        {"--kind", "K",
-         "what the worksheet asks for: thickness, width, map-thickness (from the map width and "
-         "the elevation difference), map-width, apparent-dip (on the front face, from the true "
-         "dip and the strike), true-dip (from the apparent dips on both faces), "
-         "oblique-thickness (from the width along the front edge with the strike oblique) or "
-         "mixed (thickness or width; the default)",
-         true,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             const auto find = teaching::FindFromKey(v);
-             if (!find) {
-                 return Refuse(
-                     "--kind must be thickness, width, map-thickness, map-width, "
-                     "apparent-dip, true-dip, oblique-thickness or mixed",
-                     v);
-             }
-             s.sheet.Find = *find;
-             return std::nullopt;
-         }},
-        {"--difficulty", "D",
-         "the worksheet's settings: level (ground), same or opposite (directions), or mixed "
-         "(default)",
-         true,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             const auto level = teaching::DifficultyFromKey(v);
-             if (!level) {
-                 return Refuse("--difficulty must be level, same, opposite or mixed", v);
-             }
-             s.sheet.Level = *level;
-             return std::nullopt;
-         }},
-        {"--special", nullptr,
-         "the worksheet includes special cases (parallel, vertical and horizontal beds, cliffs, "
-         "outcrops past the block), about one problem in four",
-         true,
-         [](ParseState& s, const std::string&) -> Outcome {
-             s.sheet.SpecialCases = true;
-             return std::nullopt;
-         }},
-        {"--students", "N",
-         "a class set: one sheet with problems of its own for each of N students (1 to 200), "
-         "from the seed, and one key ordered by student",
-         true,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             const auto students = ParseInRange(v, 1, kMaxClassStudents);
-             if (!students) {
-                 return Refuse("--students must be a number of students from 1 to 200", v);
-             }
-             s.sheet.Students = *students;
-             return std::nullopt;
-         }},
-        {"--key", "FILE", "write the worksheet's answer key to FILE, a PDF of its own", true,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             s.sheet.Key = AnswerKeyPlace::Separate;
-             s.options.KeyFile = v;
-             return CheckPath("--key", v);
-         }},
-        {"--no-key", nullptr, "leave the answer key out of the worksheet", true,
-         [](ParseState& s, const std::string&) -> Outcome {
-             s.sheet.Key = AnswerKeyPlace::Omitted;
-             return std::nullopt;
-         }},
-        {"--batch", "FILE", "one figure per line of FILE (\"-\": standard input), same options",
-         true,
-         [](ParseState& s, const std::string& v) -> Outcome {
-             s.options.BatchFile = v;
-             return CheckPath("--batch", v);
-         }},
-        {"--help", nullptr, "print this help and exit", true,
-         [](ParseState& s, const std::string&) -> Outcome {
-             s.options.ShowHelp = true;
-             return std::nullopt;
-         }},
-        {"--version", nullptr, "print the version and exit", true,
-         [](ParseState& s, const std::string&) -> Outcome {
-             s.options.ShowVersion = true;
-             return std::nullopt;
-         }},
-    };
+             }},
+            {"--slope", "N", "ground slope in degrees, 0 to 90 (default 0)", false,
+             [](ParseState& s, const std::string& v) {
+                 return ApplyAngle(s.options.Slope, "--slope", v);
+             }},
+            {"--slope-dir", "L|R",
+             "ground slopes down to the left (west) or right (east) (default R)", false,
+             [](ParseState& s, const std::string& v) {
+                 return ApplyDirection(s.options.SlopeDirection, "--slope-dir", v);
+             }},
+            {"--dip", "N", "dip of the bed in degrees, 0 to 90 (default 90)", false,
+             [](ParseState& s, const std::string& v) {
+                 return ApplyAngle(s.options.Dip, "--dip", v);
+             }},
+            {"--dip-dir", "L|R|N",
+             "bed dips to the left (west), right (east) or towards the azimuth N, 0 to 359, the "
+             "front face looking south: 90 is R, 270 L, 0 into the block (default R)",
+             false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 if (const auto direction = ParseDirection(v)) {
+                     s.options.DipDirection = *direction;
+                     s.options.DipAzimuth.reset();
+                     return std::nullopt;
+                 }
+                 const auto azimuth = ParseInRange(v, 0, 359);
+                 if (!azimuth) {
+                     return Refuse(
+                         "--dip-dir must be L, R or a whole number of degrees from 0 to 359", v);
+                 }
+                 const DiagramSettings turned =
+                     WithDipAzimuth({.DipDirection = s.options.DipDirection}, *azimuth);
+                 s.options.DipDirection = turned.DipDirection;
+                 s.options.DipAzimuth = turned.DipAzimuth;
+                 return std::nullopt;
+             }},
+            {"--thickness", "N", "true thickness typed in the entry dialog (default 50)", false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 const auto thickness = ParseInRange(v, INT32_MIN, INT32_MAX);
+                 if (!thickness) {
+                     return Refuse("--thickness must be a whole number in the 32-bit range", v);
+                 }
+                 s.options.Thickness = *thickness;
+                 s.thicknessGiven = true;
+                 return std::nullopt;
+             }},
+            {"--outcrop-width", "X", "outcrop width typed instead; the thickness follows from it",
+             false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 if (!IsPlainNumber(v)) {
+                     return Refuse("--outcrop-width must be a decimal number such as 117.05", v);
+                 }
+                 s.options.OutcropWidth = v;
+                 return std::nullopt;
+             }},
+            {"--steps", "LIST", "slider moves after the settings, e.g. slope:10,dip:30", false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 auto steps = ParseSteps(v);
+                 if (!steps) {
+                     return Refuse(
+                         "--steps must be a comma-separated list of slope:N and dip:N with N from "
+                         "0 "
+                         "to 90",
+                         v);
+                 }
+                 s.options.Steps = std::move(*steps);
+                 return std::nullopt;
+             }},
+            {"--press", "X,Y", "hold the mouse button at X,Y on the drawing (labels the bed)",
+             false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 const auto press = ParsePair(v, ',', INT32_MIN, INT32_MAX);
+                 if (!press) {
+                     return Refuse("--press must be X,Y in whole pixels", v);
+                 }
+                 s.options.Press = press;
+                 return std::nullopt;
+             }},
+            {"--out", "FILE", "write the drawing: PNG when FILE ends in .png, otherwise BMP", false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 s.options.OutFile = v;
+                 return CheckPath("--out", v);
+             }},
+            {"--map", "FILE",
+             "write the map of the final setting's ground surface: PNG when FILE ends in .png, "
+             "otherwise BMP",
+             false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 s.options.MapFile = v;
+                 return CheckPath("--map", v);
+             }},
+            {"--map-size", "WxH",
+             "the map's size in pixels, each from 1 to 16384 (default 400x400)", false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 const auto size = ParsePair(v, 'x', 1, kMaxRenderSize);
+                 if (!size) {
+                     return Refuse("--map-size must be WxH with both from 1 to 16384", v);
+                 }
+                 s.options.MapWidth = size->first;
+                 s.options.MapHeight = size->second;
+                 return std::nullopt;
+             }},
+            {"--json", nullptr, "print the construction and the window's texts as JSON", false,
+             [](ParseState& s, const std::string&) -> Outcome {
+                 s.options.Json = true;
+                 return std::nullopt;
+             }},
+            {"--explain", nullptr,
+             "print the explanation of the final setting (relation, widths, special cases) as JSON",
+             false,
+             [](ParseState& s, const std::string&) -> Outcome {
+                 s.options.Explain = true;
+                 return std::nullopt;
+             }},
+        };
+        const std::vector<OptionRule> sheet = WorksheetRules();
+        all.insert(all.end(), sheet.begin(), sheet.end());
+        all.insert(all.end(),
+                   {
+                       {"--batch", "FILE",
+                        "one figure per line of FILE (\"-\": standard input), same options", true,
+                        [](ParseState& s, const std::string& v) -> Outcome {
+                            s.options.BatchFile = v;
+                            return CheckPath("--batch", v);
+                        }},
+                       {"--help", nullptr, "print this help and exit", true,
+                        [](ParseState& s, const std::string&) -> Outcome {
+                            s.options.ShowHelp = true;
+                            return std::nullopt;
+                        }},
+                       {"--version", nullptr, "print the version and exit", true,
+                        [](ParseState& s, const std::string&) -> Outcome {
+                            s.options.ShowVersion = true;
+                            return std::nullopt;
+                        }},
+                   });
+        return all;
+    }();
     return rules;
 }
 
