@@ -1431,6 +1431,14 @@
         <source>Include spe&amp;cial cases</source>
         <translation>Sonder&amp;fälle einbeziehen</translation>
     </message>
+    <message>
+        <source>A &amp;map beside each diagram</source>
+        <translation>Eine Karte &amp;neben jedem Blockbild</translation>
+    </message>
+    <message>
+        <source>Put the map of the ground surface beside each diagram</source>
+        <translation>Die Karte der Geländeoberfläche neben jedes Blockbild setzen</translation>
+    </message>
 </context>
 <context>
     <name>web</name>

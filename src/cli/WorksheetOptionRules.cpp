@@ -67,6 +67,12 @@ std::vector<OptionRule> WorksheetRules() {
              s.sheet.SpecialCases = true;
              return std::nullopt;
          }},
+        {"--with-map", nullptr,
+         "the worksheet puts each problem's map of the ground surface beside its diagram", true,
+         [](ParseState& s, const std::string&) -> Outcome {
+             s.sheet.WithMap = true;
+             return std::nullopt;
+         }},
         {"--students", "N",
          "a class set: one sheet with problems of its own for each of N students (1 to 200), "
          "from the seed, and one key ordered by student",

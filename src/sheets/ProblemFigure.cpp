@@ -1,10 +1,17 @@
 #include "sheets/ProblemFigure.h"
 
+#include <algorithm>
+
 #include "files/SurfaceImage.h"
+#include "model/GroundMap.h"
+#include "render/Canvas.h"
+#include "render/HatchPattern.h"
+#include "render/MapPainter.h"
 #include "scene/DiagramScene.h"
 #include "scene/SceneFigure.h"
 #include "sheets/DiagramTexts.h"
 #include "sheets/InterfaceLanguage.h"
+#include "words/MapWords.h"
 #include "words/ProblemLabels.h"
 
 namespace korvalen {
@@ -36,6 +43,18 @@ QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
                             labels.SymbolDip);
     // The picture outlives the scene: it takes the scene's pixels.
     return TakeSurfaceImage(scene.Surface());
+}
+
+QImage DrawProblemMap(const teaching::Problem& p, int side) {
+    side = std::max(side, 1);
+    const words::TextLanguage language = InterfaceTextLanguage();
+    // A map problem's givens on the front edge; no values of any other problem's, whose
+    // answers they would give away.
+    const MapGivens givens = words::ProblemLabelsOf(language, p).Map.value_or(MapGivens{});
+    Canvas canvas;
+    PaintMap(model::MapOf(p.Settings, side, side), words::MapLanguageOf(language),
+             LoadHatchPattern(), canvas, side, side, &givens);
+    return TakeSurfaceImage(canvas);
 }
 
 }  // namespace korvalen

@@ -25,4 +25,8 @@ QStringList ProblemLegend(const teaching::Problem& p);
 // those of the installed translation.
 QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size = {});
 
+// The map of a problem's ground surface, `side` pixels square: a map problem's givens on its
+// front edge ("?" for the one asked), and no values on it for any other problem.
+QImage DrawProblemMap(const teaching::Problem& p, int side);
+
 }  // namespace korvalen

@@ -208,9 +208,17 @@ void SheetWriter::DrawProblem(const StudentSheet& sheet, int index, double top, 
                          std::max<double>(place.height(), top + height - place.top() - Units(3)));
     painter.setPen(QPen(kFaint, Units(0.2)));
     painter.drawRect(working);
+    QRectF inside = working.adjusted(Units(2), Units(1.5), -Units(2), -Units(2));
+    if (options_.WithMap) {
+        // The map across the top of the working room, every pixel a square of whole units.
+        const QImage map = DrawProblemMap(p, static_cast<int>(inside.width()) / kFigureScale);
+        const QRect mapPlace(static_cast<int>(inside.left()), static_cast<int>(inside.top()),
+                             map.width() * kFigureScale, map.height() * kFigureScale);
+        pdf_.DrawFigure(mapPlace, map);
+        inside.setTop(mapPlace.bottom() + Units(1.5));
+    }
     painter.setPen(kFaint);
     painter.setFont(SheetFont(9, false));
-    const QRectF inside = working.adjusted(Units(2), Units(1.5), -Units(2), -Units(2));
     painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop,
                      ToQString(words::WorkingText(InterfaceTextLanguage())));
     painter.setPen(Qt::black);

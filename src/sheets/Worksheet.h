@@ -25,6 +25,9 @@ struct WorksheetOptions {
     std::optional<teaching::ProblemKind> Find;  // none: either, problem by problem
     teaching::Difficulty Level = teaching::Difficulty::Mixed;
     bool SpecialCases = false;
+    // Each problem's map of the ground surface beside its diagram, above the room for working:
+    // a map problem's givens on it, no values of any other problem's.
+    bool WithMap = false;
     // 0: one sheet from the seed. N: a class set, one sheet for each of N students, each with
     // problems of its own (see StudentSeed) and the student's number printed on it.
     int Students = 0;

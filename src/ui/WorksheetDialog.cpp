@@ -40,6 +40,7 @@ const QString kProblemsKey = QStringLiteral("Worksheet/Problems");
 const QString kFindKey = QStringLiteral("Worksheet/Find");
 const QString kDifficultyKey = QStringLiteral("Worksheet/Difficulty");
 const QString kSpecialKey = QStringLiteral("Worksheet/SpecialCases");
+const QString kMapKey = QStringLiteral("Worksheet/WithMap");
 const QString kStudentsKey = QStringLiteral("Worksheet/Students");
 const QString kKeyKey = QStringLiteral("Worksheet/AnswerKey");
 const QString kFileKey = QStringLiteral("Worksheet/File");
@@ -86,6 +87,9 @@ WorksheetDialog::WorksheetDialog(ProgramSettings* settings, QWidget* parent)
     SpecialBox = new QCheckBox(tr("Include spe&cial cases"), this);
     SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
     SpecialBox->setAccessibleName(tr("Include special cases"));
+    MapBox = new QCheckBox(tr("A &map beside each diagram"), this);
+    MapBox->setObjectName(QStringLiteral("MapBox"));
+    MapBox->setAccessibleName(tr("Put the map of the ground surface beside each diagram"));
     StudentsBox = new QSpinBox(this);
     StudentsBox->setObjectName(QStringLiteral("StudentsBox"));
     StudentsBox->setRange(0, kMaxClassStudents);
@@ -117,6 +121,7 @@ WorksheetDialog::WorksheetDialog(ProgramSettings* settings, QWidget* parent)
     AddBuddyRow(*form, *this, tr("As&k for:"), FindBox);
     AddBuddyRow(*form, *this, tr("&Difficulty:"), DifficultyBox);
     form->addRow(SpecialBox);
+    form->addRow(MapBox);
     AddBuddyRow(*form, *this, tr("S&tudents:"), StudentsBox);
     AddBuddyRow(*form, *this, tr("Answer ke&y:"), KeyBox);
     AddBuddyRow(*form, *this, tr("&File:"), FileEdit, fileRow);
@@ -138,6 +143,9 @@ void WorksheetDialog::TakeKeptChoices() {
     ChooseNumber(*CountBox, settings_->Value(kProblemsKey));
     ChooseData(*FindBox, settings_->Value(kFindKey));
     ChooseData(*DifficultyBox, settings_->Value(kDifficultyKey));
+    if (const QVariant map = settings_->Value(kMapKey); map.isValid()) {
+        MapBox->setChecked(map.toBool());
+    }
     if (const QVariant special = settings_->Value(kSpecialKey); special.isValid()) {
         SpecialBox->setChecked(special.toBool());
     }
@@ -156,6 +164,7 @@ void WorksheetDialog::KeepChoices() const {
     settings_->SetValue(kFindKey, FindBox->currentData());
     settings_->SetValue(kDifficultyKey, DifficultyBox->currentData());
     settings_->SetValue(kSpecialKey, SpecialBox->isChecked());
+    settings_->SetValue(kMapKey, MapBox->isChecked());
     settings_->SetValue(kStudentsKey, StudentsBox->value());
     settings_->SetValue(kKeyKey, KeyBox->currentData());
     settings_->SetValue(kFileKey, FileEdit->text().trimmed());
@@ -171,6 +180,7 @@ WorksheetOptions WorksheetDialog::ChosenOptions() const {
     }
     options.Level = static_cast<Difficulty>(DifficultyBox->currentData().toInt());
     options.SpecialCases = SpecialBox->isChecked();
+    options.WithMap = MapBox->isChecked();
     options.Students = StudentsBox->value();
     options.Key = static_cast<AnswerKeyPlace>(KeyBox->currentData().toInt());
     return options;

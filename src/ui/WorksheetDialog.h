@@ -39,6 +39,7 @@ class WorksheetDialog : public QDialog {
     QComboBox* FindBox = nullptr;
     QComboBox* DifficultyBox = nullptr;
     QCheckBox* SpecialBox = nullptr;
+    QCheckBox* MapBox = nullptr;  // each problem's map beside its diagram
     QSpinBox* StudentsBox = nullptr;
     QComboBox* KeyBox = nullptr;
     QLineEdit* FileEdit = nullptr;
