@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "model/GroundMap.h"
 #include "render/MapLanguage.h"
 #include "words/TextLanguage.h"
 
@@ -8,5 +11,18 @@ namespace korvalen::words {
 // The words the map of the ground surface writes, in `language`, its numbers with the
 // language's separator.
 MapLanguage MapLanguageOf(const TextLanguage& language);
+
+// The map panel's words beside the map itself: the menu entry that shows it ("&Map", its
+// mnemonic marked) and the map's name for a reader.
+struct MapPanelWords {
+    std::string Menu;
+    std::string Name;
+};
+MapPanelWords MapPanelWordsOf(const TextLanguage& language);
+
+// The map's values as text, for a reader: "h = 93.97, Δz = 34.20" as the map writes them under
+// its front edge where both contacts cross it, otherwise a sentence saying that the bed does
+// not.
+std::string MapValuesText(const TextLanguage& language, const model::GroundMap& map);
 
 }  // namespace korvalen::words
