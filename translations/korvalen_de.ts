@@ -197,6 +197,21 @@
         <source>%1; along the front edge %2, %3</source>
         <translation>%1; entlang der Vorderkante %2, %3</translation>
     </message>
+    <message>
+        <source>&amp;Map</source>
+        <comment>the menu entry that shows or hides the map</comment>
+        <translation>&amp;Karte</translation>
+    </message>
+    <message>
+        <source>Map of the ground surface</source>
+        <comment>the map&apos;s name, read out in place of the picture</comment>
+        <translation>Karte der Geländeoberfläche</translation>
+    </message>
+    <message>
+        <source>The bed does not cross the front edge.</source>
+        <comment>the map&apos;s values as text, the bed missing the front edge</comment>
+        <translation>Die Schicht schneidet die Vorderkante nicht.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeTexts</name>

@@ -32,4 +32,24 @@ std::string MapDescriptionText(const TextLanguage& language, const model::Ground
                  Fill(words.HeightDifference, TwoDecimals(language, c.heightDifference))});
 }
 
+MapPanelWords MapPanelWordsOf(const TextLanguage& language) {
+    MapPanelWords words;
+    words.Menu = language.Tr("GroundMap", "&Map", "the menu entry that shows or hides the map");
+    words.Name = language.Tr("GroundMap", "Map of the ground surface",
+                             "the map's name, read out in place of the picture");
+    return words;
+}
+
+std::string MapValuesText(const TextLanguage& language, const model::GroundMap& map) {
+    const auto& crossings = map.frontEdge.crossings;
+    if (!crossings) {
+        return std::string(language.Tr("GroundMap", "The bed does not cross the front edge.",
+                                       "the map's values as text, the bed missing the front edge"));
+    }
+    // The same two values the map writes under its front edge, in the same words.
+    const MapLanguage painted = MapLanguageOf(language);
+    return Fill(painted.MapLength, {TwoDecimals(language, crossings->mapLength)}) + ", " +
+           Fill(painted.HeightDifference, {TwoDecimals(language, crossings->heightDifference)});
+}
+
 }  // namespace korvalen::words

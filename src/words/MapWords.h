@@ -16,4 +16,17 @@ MapLanguage MapLanguageOf(const TextLanguage& language);
 // front edge's map length and elevation difference between the contacts (where both cross it).
 std::string MapDescriptionText(const TextLanguage& language, const model::GroundMap& map);
 
+// The map panel's words beside the map itself: the menu entry that shows it ("&Map", its
+// mnemonic marked) and the map's name for a reader.
+struct MapPanelWords {
+    std::string Menu;
+    std::string Name;
+};
+MapPanelWords MapPanelWordsOf(const TextLanguage& language);
+
+// The map's values as text, for a reader: "h = 93.97, Δz = 34.20" as the map writes them under
+// its front edge where both contacts cross it, otherwise a sentence saying that the bed does
+// not.
+std::string MapValuesText(const TextLanguage& language, const model::GroundMap& map);
+
 }  // namespace korvalen::words

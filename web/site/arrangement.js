@@ -1,5 +1,5 @@
 // The arrangement of the page around the drawing: the controls in a column beside it or in
-// rows above it, an open panel (the explanation or practice) beside it or below it, and the
+// rows above it, an open panel (the explanation, practice or the map) beside it or below it, and the
 // panel's size. Of the arrangements the one that shows the drawing largest is taken, the
 // column and the panel beside the drawing where they do equally well, as the desktop
 // docks its panels; a panel never lies over the drawing.
@@ -12,10 +12,12 @@ const KorvalenArrangement = (() => {
     const panelSizes = {
         explanation: { side: [280, 480], below: [160, Infinity] },
         practice: { side: [300, 480], below: [210, Infinity] },
+        map: { side: [280, 480], below: [180, Infinity] },
     };
     const lowPanelSizes = {
         explanation: { side: [240, 480], below: [160, Infinity] },
         practice: { side: [280, 480], below: [210, Infinity] },
+        map: { side: [240, 480], below: [160, Infinity] },
     };
     // Below this height the control column draws its parts closer together.
     const lowHeight = 480;
@@ -61,7 +63,7 @@ const KorvalenArrangement = (() => {
         return { scale: layout.scale, panelSize };
     }
 
-    // Arranges the page for the panel shown (null, 'explanation' or 'practice');
+    // Arranges the page for the panel shown (null, 'explanation', 'practice' or 'map');
     // `layoutOf(width, height)` gives the drawing's layout for a room of that size.
     function arrange(panel, layoutOf, settled = () => {}) {
         settle = settled;

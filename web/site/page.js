@@ -75,6 +75,7 @@ const KorvalenPage = (() => {
         drawing.copyChanged();
         showTexts();
         KorvalenTeaching.sceneChanged();
+        KorvalenMap.sceneChanged();
         save();
     }
 
@@ -136,7 +137,10 @@ const KorvalenPage = (() => {
         if (KorvalenPractice.running()) {
             return 'practice';
         }
-        return KorvalenTeaching.explaining() ? 'explanation' : null;
+        if (KorvalenTeaching.explaining()) {
+            return 'explanation';
+        }
+        return KorvalenMap.shown() ? 'map' : null;
     }
 
     // The page arranged for the panel shown, then the drawing fitted to its room.
@@ -286,11 +290,12 @@ const KorvalenPage = (() => {
             // During practice the setting is the one it gives back.
             setting: KorvalenPractice.settingBefore() || KorvalenSession.settingOf(texts),
             explaining: KorvalenTeaching.explaining(),
+            map: KorvalenMap.shown(),
             practice: KorvalenPractice.saved(),
         });
     }
 
-    // The setting, the explanation and a round of the page before its reload.
+    // The setting, the explanation or the map and a round of the page before its reload.
     function restore(session) {
         const s = session.setting;
         m._kv_show_settings(s.slope, s.slopeDirection.charCodeAt(0), s.dip, s.dipDirection.charCodeAt(0), s.trueThickness,
@@ -299,6 +304,8 @@ const KorvalenPage = (() => {
         refresh();
         if (session.explaining) {
             KorvalenTeaching.setExplaining(true);
+        } else if (session.map) {
+            KorvalenMap.setShown(true);
         }
         if (session.practice) {
             KorvalenPractice.open(session.practice);
@@ -333,8 +340,11 @@ const KorvalenPage = (() => {
 
     // The menu's shortcuts, in every state: the browser never takes them (reload, help, save
     // page). Behind a dialog they wait, as the window's do behind its dialogs; during practice
-    // Practice brings the panel forward and Explain is off.
-    const shortcuts = { f1: 'terms-open', 'Ctrl+s': 'save-png', 'Ctrl+e': 'explain-open', 'Ctrl+r': 'practice-open' };
+    // Practice brings the panel forward and Explain and Map are off.
+    const shortcuts = {
+        f1: 'terms-open', 'Ctrl+s': 'save-png', 'Ctrl+e': 'explain-open', 'Ctrl+r': 'practice-open',
+        'Ctrl+m': 'map-open',
+    };
 
     function shortcutKey(event) {
         if (event.altKey || event.shiftKey) {
@@ -393,6 +403,7 @@ const KorvalenPage = (() => {
         $('save-png').addEventListener('click', savePng);
         $('terms-open').addEventListener('click', KorvalenTeaching.openTerms);
         $('explain-open').addEventListener('click', KorvalenTeaching.toggleExplanation);
+        $('map-open').addEventListener('click', KorvalenMap.toggle);
         $('practice-open').addEventListener('click', () => KorvalenPractice.open());
         document.addEventListener('keydown', shortcutKey);
         window.addEventListener('resize', arrange);
@@ -419,6 +430,7 @@ const KorvalenPage = (() => {
         KorvalenTeaching.attach(m, pageFunctions);
         KorvalenPractice.attach(m, pageFunctions);
         KorvalenAzimuth.attach(m, pageFunctions);
+        KorvalenMap.attach(m, pageFunctions);
         wire();
         showTexts();
         started = true;

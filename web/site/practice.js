@@ -187,6 +187,9 @@ const KorvalenPractice = (() => {
         $('practice-open').setAttribute('aria-pressed', String(locked));
         $('practice-panel').hidden = !locked;
         $('explanation').hidden = locked || !K().explaining();
+        // The map's values would give a problem's answer away.
+        $('map-open').disabled = locked;
+        $('map-panel').hidden = locked || !KorvalenMap.shown();
     }
 
     // Opens the panel with a new round, or brings the open panel forward. `saved` is a round

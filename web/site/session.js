@@ -1,8 +1,9 @@
 // What survives a reload of the page: the setting (its dip azimuth too) and what the slider
-// sets, the language chosen in the address, whether the explanation is open, and a running
+// sets, the language chosen in the address, whether the explanation or the map is open, and a running
 // practice round (its choices, the setting from before it and the steps taken in it). Kept in
 // the tab's session storage; a stored value that is not exactly what the page writes is
-// ignored and dropped. A setting kept before the page had the azimuth is read as it was.
+// ignored and dropped. A setting kept before the page had the azimuth, or a session before it
+// had the map, is read as it was.
 'use strict';
 
 const KorvalenSession = (() => {
@@ -49,7 +50,8 @@ const KorvalenSession = (() => {
     function isSession(s) {
         return isObject(s) && s.version === version
             && (s.language === null || (typeof s.language === 'string' && KorvalenLanguage.speaks(s.language)))
-            && isSetting(s.setting) && isFlag(s.explaining) && isRound(s.practice);
+            && isSetting(s.setting) && isFlag(s.explaining) && isRound(s.practice)
+            && (s.map === undefined || isFlag(s.map));
     }
 
     // The stored session, or null where there is none or it is not one the page wrote.

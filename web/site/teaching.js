@@ -72,10 +72,14 @@ const KorvalenTeaching = (() => {
         }
     }
 
-    // Shows the explanation beside the drawing, or hides it; while practice runs the
+    // Shows the explanation beside the drawing, or hides it (the map, which shares its place,
+    // closes as it opens); while practice runs the
     // explanation keeps its place for afterwards but stays hidden.
     function setExplaining(on) {
         explaining = on;
+        if (on && KorvalenMap.shown()) {
+            KorvalenMap.setShown(false);
+        }
         $('explanation').hidden = !explaining || KorvalenPractice.running();
         $('explain-open').setAttribute('aria-pressed', String(explaining));
         shownKey = '';

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,8 @@
 #include "web/src/JsonText.h"
 #include "web/src/PageDirection.h"
 #include "web/src/PageLanguage.h"
+#include "web/src/PagePixels.h"
+#include "web/src/PageScene.h"
 
 namespace {
 
@@ -68,24 +69,15 @@ int RefusalCode(const std::optional<EntryRefusal>& refusal) {
     return 2;
 }
 
-// 0xAARRGGBB to the bytes R, G, B, A of a little-endian word: red and blue swap places. Two
-// pixels go at a time in a 64-bit word, as no shift crosses from one pixel into the other.
-void SwapRedAndBlue(const std::uint32_t* from, std::uint32_t* to, std::size_t count) {
-    std::size_t i = 0;
-    for (; i + 2 <= count; i += 2) {
-        std::uint64_t two = 0;
-        std::memcpy(&two, from + i, sizeof two);
-        two = (two & 0xff00ff00ff00ff00u) | ((two & 0x000000ff000000ffu) << 16) |
-              ((two >> 16) & 0x000000ff000000ffu);
-        std::memcpy(to + i, &two, sizeof two);
-    }
-    for (; i < count; ++i) {
-        const std::uint32_t p = from[i];
-        to[i] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
-    }
+}  // namespace
+
+namespace korvalen::web {
+
+const DiagramScene& PageScene() {
+    return Scene();
 }
 
-}  // namespace
+}  // namespace korvalen::web
 
 extern "C" {
 
@@ -239,7 +231,8 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_take_rects() {
         for (std::int32_t y = r.Y; y < r.Bottom(); ++y) {
             const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                                    static_cast<std::size_t>(r.X);
-            SwapRedAndBlue(pixels + at, rgba.data() + at, static_cast<std::size_t>(r.Width));
+            korvalen::web::SwapRedAndBlue(pixels + at, rgba.data() + at,
+                                          static_cast<std::size_t>(r.Width));
         }
     }
     out[0] = static_cast<std::int32_t>((out.size() - 1) / 4);

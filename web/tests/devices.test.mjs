@@ -1,7 +1,8 @@
 // The page on the screens a class uses, from a phone to a projector, in both languages: the
-// block always in view and never covered (alone, with the explanation, during practice), no
+// block always in view and never covered (alone, with the explanation, with the map, during
+// practice), no
 // control over another, no text cut off, the drawing not squeezed by a panel, a drawing
-// pixel a crisp square where the device pixel ratio allows, and on a phone the drawing cut
+// pixel a crisp square where the device pixel ratio allows, the map one device pixel a map pixel, and on a phone the drawing cut
 // to the block with labels large enough to read and pinch-zoom left to the browser.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -94,6 +95,13 @@ function survey() {
         .map((e) => `${e.id || e.tagName}: "${e.textContent}"`);
     const room = document.getElementById('drawing-room').getBoundingClientRect();
     const ratio = window.devicePixelRatio;
+    // Where the map is shown: its corner and its pixels' size in device pixels.
+    const map = document.getElementById('map');
+    const mapBox = map.getClientRects().length > 0 ? map.getBoundingClientRect() : null;
+    const mapShown = mapBox && {
+        left: mapBox.left * ratio, top: mapBox.top * ratio,
+        each: (mapBox.width * ratio) / map.width, height: (mapBox.height * ratio) / map.height,
+    };
     // A panel below the drawing starts where the drawing ends.
     const panel = [...document.querySelectorAll('.side-panel')].find((p) => !p.hidden);
     const below = panel && document.body.classList.contains('panel-below');
@@ -109,6 +117,7 @@ function survey() {
         touchAction: getComputedStyle(canvas).touchAction,
         devicePixels: { left: shown.left * ratio, top: shown.top * ratio, each: scale * ratio },
         size: [canvas.width, canvas.height],
+        map: mapShown,
     };
 }
 
@@ -130,6 +139,11 @@ function assertSound(s, what) {
             `${what}: ${JSON.stringify(s.devicePixels)}`);
         assert.equal(s.rendering, 'pixelated', what);
     }
+    if (s.map) {
+        const whole = (v) => Math.abs(v - Math.round(v)) < 0.01;
+        assert.ok(whole(s.map.left) && whole(s.map.top) && Math.abs(s.map.each - 1) < 1e-6 && Math.abs(s.map.height - 1) < 1e-6,
+            `${what}: the map ${JSON.stringify(s.map)}`);
+    }
 }
 
 describe('every device', () => {
@@ -147,6 +161,13 @@ describe('every device', () => {
                     // The panel takes at most half of the drawing's size.
                     assert.ok(explaining.scale >= alone.scale / 2 - 1e-9,
                         `squeezed from ${alone.scale} to ${explaining.scale}`);
+                    // The map takes the explanation's place, as large as it.
+                    await page.click('#map-open');
+                    const mapping = await page.evaluate(survey);
+                    assert.ok(mapping.map, 'the map is shown');
+                    assertSound(mapping, 'with the map');
+                    assert.ok(mapping.scale >= alone.scale / 2 - 1e-9,
+                        `squeezed from ${alone.scale} to ${mapping.scale}`);
                     await page.click('#practice-open');
                     await page.waitForSelector('#practice-panel:not([hidden])');
                     const practising = await page.evaluate(survey);

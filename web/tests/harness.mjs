@@ -123,10 +123,10 @@ export async function pressOnDrawing(page, x, y) {
     await page.mouse.down();
 }
 
-// The canvas's pixels as RGBA bytes with its size.
-export async function canvasPixels(page) {
-    const { width, height, data } = await page.evaluate(() => {
-        const canvas = document.getElementById('drawing');
+// The canvas's pixels as RGBA bytes with its size: the drawing's, or the canvas `id`.
+export async function canvasPixels(page, id = 'drawing') {
+    const { width, height, data } = await page.evaluate((canvasId) => {
+        const canvas = document.getElementById(canvasId);
         const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
         let binary = '';
         const bytes = image.data;
@@ -134,7 +134,7 @@ export async function canvasPixels(page) {
             binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
         }
         return { width: canvas.width, height: canvas.height, data: btoa(binary) };
-    });
+    }, id);
     return { width, height, data: Buffer.from(data, 'base64') };
 }
 
@@ -176,6 +176,16 @@ export function desktopFigure(figure, width, height, folder) {
     const json = execFileSync(render, [...renderArguments(figure, width, height), '--out', bmp, '--json'],
         { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8' } });
     return { ...readBmp(readFileSync(bmp)), texts: JSON.parse(json).texts };
+}
+
+// The desktop renderer's map of a figure's final setting at width x height map pixels, as
+// RGBA bytes top-down.
+export function desktopMap(figure, width, height, folder) {
+    const bmp = join(folder, 'map.bmp');
+    execFileSync(render, [...renderArguments(figure, 800, 640), '--out', join(folder, 'figure.bmp'),
+        '--map', bmp, '--map-size', `${width}x${height}`],
+    { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8' } });
+    return readBmp(readFileSync(bmp));
 }
 
 // An uncompressed 24-bit BMP as RGBA bytes, top row first.

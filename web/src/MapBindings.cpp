@@ -1,0 +1,98 @@
+// The page's entry points into the map of the ground surface: the map of the scene's current
+// setting painted at the size the page asks for, in the page's language, its pixels handed
+// over in the canvas's byte order as the drawing's are, and its words and values as text.
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/DiagramConstruction.h"
+#include "model/GroundMap.h"
+#include "render/Canvas.h"
+#include "render/HatchPattern.h"
+#include "render/MapPainter.h"
+#include "web/src/JsonText.h"
+#include "web/src/PageLanguage.h"
+#include "web/src/PagePixels.h"
+#include "web/src/PageScene.h"
+#include "words/MapWords.h"
+
+namespace {
+
+namespace words = korvalen::words;
+
+struct MapPage {
+    korvalen::Canvas Canvas;
+    std::optional<korvalen::PatternBitmap> Hatch;  // loaded on the first paint
+    // What the map shows now: the setting and the size it was painted for.
+    std::optional<korvalen::DiagramSettings> Shown;
+    std::vector<std::uint32_t> Rgba;
+    std::string Values;
+    std::string Json;
+};
+
+MapPage& Map() {
+    static MapPage page;
+    return page;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The map of the scene's current setting at width x height map pixels: 1 where it was
+// painted again, 0 where the setting and the size are those it already shows.
+EMSCRIPTEN_KEEPALIVE int kv_map_paint(int width, int height) {
+    MapPage& page = Map();
+    const korvalen::DiagramSettings setting =
+        korvalen::CurrentSettings(korvalen::web::PageScene().State());
+    if (page.Shown == setting && page.Canvas.Width() == width && page.Canvas.Height() == height) {
+        return 0;
+    }
+    if (!page.Hatch) {
+        page.Hatch = korvalen::LoadHatchPattern();
+    }
+    const korvalen::model::GroundMap map = korvalen::model::MapOf(setting, width, height);
+    const words::TextLanguage& language = korvalen::web::PageTextLanguage();
+    korvalen::PaintMap(map, words::MapLanguageOf(language), *page.Hatch, page.Canvas, width,
+                       height);
+    const std::size_t count = static_cast<std::size_t>(page.Canvas.Width()) *
+                              static_cast<std::size_t>(page.Canvas.Height());
+    page.Rgba.resize(count);
+    korvalen::web::SwapRedAndBlue(page.Canvas.Pixels(), page.Rgba.data(), count);
+    page.Values = words::MapValuesText(language, map);
+    page.Shown = setting;
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_map_width() {
+    return Map().Canvas.Width();
+}
+EMSCRIPTEN_KEEPALIVE int kv_map_height() {
+    return Map().Canvas.Height();
+}
+// The map last painted in the canvas's byte order, kv_map_width() x kv_map_height() pixels
+// of 4 bytes.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* kv_map_rgba() {
+    return Map().Rgba.data();
+}
+// The map last painted, its values as text.
+EMSCRIPTEN_KEEPALIVE const char* kv_map_values() {
+    return Map().Values.c_str();
+}
+
+// The map panel's words in the page's language, as a JSON object: the menu entry ("menu",
+// its mnemonic marked with "&") and the map's name for a reader ("name").
+EMSCRIPTEN_KEEPALIVE const char* kv_map_words() {
+    const words::MapPanelWords w = words::MapPanelWordsOf(korvalen::web::PageTextLanguage());
+    korvalen::web::JsonObject json;
+    json.Text("menu", w.Menu);
+    json.Text("name", w.Name);
+    Map().Json = json.Finish();
+    return Map().Json.c_str();
+}
+
+}  // extern "C"
