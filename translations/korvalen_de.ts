@@ -190,14 +190,6 @@
         <translation>Δz = %1</translation>
     </message>
     <message>
-        <source>Map of the ground surface, contours every %1</source>
-        <translation>Karte der Geländeoberfläche, Höhenlinien alle %1</translation>
-    </message>
-    <message>
-        <source>%1; along the front edge %2, %3</source>
-        <translation>%1; entlang der Vorderkante %2, %3</translation>
-    </message>
-    <message>
         <source>&amp;Map</source>
         <comment>the menu entry that shows or hides the map</comment>
         <translation>&amp;Karte</translation>
@@ -866,17 +858,6 @@
     <message>
         <source>Plot the width along the front edge against the dip azimuth instead of the dip</source>
         <translation>Die Breite entlang der Vorderkante gegen den Einfallsazimut statt gegen das Einfallen auftragen</translation>
-    </message>
-</context>
-<context>
-    <name>korvalen::MapWindow</name>
-    <message>
-        <source>Map</source>
-        <translation>Karte</translation>
-    </message>
-    <message>
-        <source>Map of the ground surface</source>
-        <translation>Karte der Geländeoberfläche</translation>
     </message>
 </context>
 <context>

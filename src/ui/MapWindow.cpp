@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -22,13 +23,14 @@ namespace korvalen {
 MapWindow::MapWindow(std::function<DiagramSettings()> source, QWidget* parent)
     : QWidget(parent), source_(std::move(source)), hatch_(LoadHatchPattern()) {
     setObjectName(QStringLiteral("MapWindow"));
-    setWindowTitle(tr("Map"));
+    const words::MapPanelWords panel = words::MapPanelWordsOf(InterfaceTextLanguage());
+    setWindowTitle(ToQString(panel.Name));
     // On its own (not docked) it never keeps the program running once the main window is
     // closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     MapLabel = new QLabel(this);
     MapLabel->setObjectName(QStringLiteral("MapLabel"));
-    MapLabel->setAccessibleName(tr("Map of the ground surface"));
+    MapLabel->setAccessibleName(ToQString(panel.Name));
     if (const QScreen* shown = screen(); shown != nullptr) {
         side_ = std::clamp(shown->availableGeometry().height() * 45 / 100, 240, 400);
     }
@@ -82,17 +84,17 @@ void MapWindow::Refresh() {
     QPixmap pixmap = QPixmap::fromImage(picture_);
     pixmap.setDevicePixelRatio(ratio);
     MapLabel->setPixmap(pixmap);
-    // In words: the problem's givens where it shows them, else the map's own values.
-    QString values = ToQString(words::MapDescriptionText(language, map));
+    // In words: the problem's givens where it shows them, else the map's own values, as the
+    // page writes them.
+    QString values = ToQString(words::MapValuesText(language, map));
     if (givens_) {
-        model::GroundMap withoutValues = map;
-        withoutValues.frontEdge.crossings.reset();
-        values = ToQString(words::MapDescriptionText(language, withoutValues));
-        for (const std::string& given : {givens_->MapLength, givens_->HeightDifference}) {
-            if (!given.empty()) {
-                values += QStringLiteral("; ") + ToQString(given);
+        QStringList given;
+        for (const std::string& text : {givens_->MapLength, givens_->HeightDifference}) {
+            if (!text.empty()) {
+                given << ToQString(text);
             }
         }
+        values = given.join(QStringLiteral(", "));
     }
     ValuesLabel->setText(values);
     MapLabel->setAccessibleDescription(values);

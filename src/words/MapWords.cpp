@@ -1,7 +1,5 @@
 #include "words/MapWords.h"
 
-#include <cstdint>
-
 #include "words/Fill.h"
 #include "words/Numbers.h"
 
@@ -16,20 +14,6 @@ MapLanguage MapLanguageOf(const TextLanguage& language) {
                                        "the contacts' difference in elevation on the front edge");
     map.DecimalSeparator = language.DecimalSeparator;
     return map;
-}
-
-std::string MapDescriptionText(const TextLanguage& language, const model::GroundMap& map) {
-    const std::string contours =
-        Fill(language.Tr("GroundMap", "Map of the ground surface, contours every %1"),
-             static_cast<std::int64_t>(map.contourInterval));
-    if (!map.frontEdge.crossings) {
-        return contours;
-    }
-    const model::MapTraverse::Crossings& c = *map.frontEdge.crossings;
-    const MapLanguage words = MapLanguageOf(language);
-    return Fill(language.Tr("GroundMap", "%1; along the front edge %2, %3"),
-                {contours, Fill(words.MapLength, TwoDecimals(language, c.mapLength)),
-                 Fill(words.HeightDifference, TwoDecimals(language, c.heightDifference))});
 }
 
 MapPanelWords MapPanelWordsOf(const TextLanguage& language) {

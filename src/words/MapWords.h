@@ -12,10 +12,6 @@ namespace korvalen::words {
 // language's separator.
 MapLanguage MapLanguageOf(const TextLanguage& language);
 
-// The map in words, for a screen reader and beside the picture: its contours' interval and the
-// front edge's map length and elevation difference between the contacts (where both cross it).
-std::string MapDescriptionText(const TextLanguage& language, const model::GroundMap& map);
-
 // The map panel's words beside the map itself: the menu entry that shows it ("&Map", its
 // mnemonic marked) and the map's name for a reader.
 struct MapPanelWords {

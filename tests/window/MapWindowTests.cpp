@@ -55,7 +55,7 @@ TEST_F(MapWindowTest, ShowsTheRenderersMapAndFollowsEveryStep) {
     EXPECT_EQ(DifferingPixels(Map().Picture().convertToFormat(QImage::Format_RGB32),
                               RenderedMap({"--slope", "20", "--dip", "40", "--dip-dir", "120"})),
               0);
-    EXPECT_TRUE(Map().ValuesLabel->text().contains(QStringLiteral("h = ")));
+    EXPECT_TRUE(Map().ValuesLabel->text().startsWith(QStringLiteral("h = ")));
     EXPECT_EQ(Map().MapLabel->accessibleDescription(), Map().ValuesLabel->text());
     PressCtrlM();
     EXPECT_FALSE(Map().isVisible());
