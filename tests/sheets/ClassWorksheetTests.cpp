@@ -199,6 +199,29 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TurnedKindSets,
                              return name;
                          });
 
+// With a map beside each diagram the sheet holds each problem's map, square and with a palette,
+// after its figure; the key holds neither.
+TEST_F(HandedOut, PutsAMapBesideEachDiagram) {
+    const RenderResult result = Run({"--worksheet", "3", "--kind", "map-width", "--with-map",
+                                     "--key", "@/key.pdf", "--out", "@/sheet.pdf"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(PassesQpdfCheck(Path("sheet.pdf")));
+    const std::vector<ListedImage> images = ListedImages(Path("sheet.pdf"));
+    ASSERT_EQ(images.size(), 6u);
+    int maps = 0;
+    for (const ListedImage& image : images) {
+        EXPECT_EQ(image.colour, QStringLiteral("index"));
+        if (image.width == image.height) {
+            ++maps;
+            EXPECT_GT(image.width, 100);
+        } else {
+            EXPECT_EQ(image.width, 800);
+        }
+    }
+    EXPECT_EQ(maps, 3);
+    EXPECT_TRUE(ListedImages(Path("key.pdf")).empty());
+}
+
 struct SoundCase {
     const char* name;
     QStringList choices;  // besides --out @/sheet.pdf
