@@ -116,44 +116,4 @@ TEST(RendererMap, BatchLinesWriteTheSameMapsAsSeparateRuns) {
     EXPECT_EQ(Bytes(batchMap), Bytes(alone));
 }
 
-struct RefusedMap {
-    const char* name;
-    std::vector<const char*> arguments;  // "@" stands for a fresh temporary folder
-};
-
-void PrintTo(const RefusedMap& call, std::ostream* out) {
-    *out << call.name;
-}
-
-class RendererRefusesMap : public ::testing::TestWithParam<RefusedMap> {};
-
-// One line on standard error, status 2, and neither the map nor the figure written.
-TEST_P(RendererRefusesMap, ExitsWithStatusTwoAndWritesNothing) {
-    QTemporaryDir dir;
-    QStringList arguments;
-    for (const char* argument : GetParam().arguments) {
-        arguments << QString::fromUtf8(argument).replace(QStringLiteral("@"), dir.path());
-    }
-    const RenderResult result = Render(arguments);
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.bmp"))));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("map.png"))));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, RendererRefusesMap,
-    ::testing::Values(
-        RefusedMap{"MapSizeWithoutMap", {"--map-size", "300x300", "--out", "@/out.bmp"}},
-        RefusedMap{"MapSizeTooLarge", {"--map", "@/map.png", "--map-size", "16385x10"}},
-        RefusedMap{"MapSizeOfNoPixels", {"--map", "@/map.png", "--map-size", "0x10"}},
-        RefusedMap{"MapSizeWithoutHeight", {"--map", "@/map.png", "--map-size", "300"}},
-        RefusedMap{"MapWithoutItsFile", {"--map"}},
-        RefusedMap{"EmptyMapName", {"--map", "", "--out", "@/out.bmp"}},
-        RefusedMap{"MapOverTheFigure", {"--map", "@/out.bmp", "--out", "@/out.bmp"}},
-        RefusedMap{"MapToAMissingFolder", {"--map", "@/missing/map.png", "--out", "@/out.bmp"}},
-        RefusedMap{"MapOnAWorksheet",
-                   {"--worksheet", "2", "--map", "@/map.png", "--out", "@/a.pdf"}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
-
 }  // namespace

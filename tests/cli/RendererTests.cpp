@@ -353,6 +353,7 @@ TEST_P(RendererRefuses, BadArgumentsExitWithStatusTwoAndWriteNothing) {
     EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.bmp"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.pdf"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("map.png"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -370,6 +371,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"MissingValue", {"--out"}},
         RefusedCall{"JsonAndExplain", {"--json", "--explain", "--out", "@/out.bmp"}},
         RefusedCall{"UnwritableOutput", {"--out", "@/missing/out.bmp", "--json"}},
+        // The map's options.
+        RefusedCall{"MapSizeWithoutMap", {"--map-size", "300x300", "--out", "@/out.bmp"}},
+        RefusedCall{"MapSizeTooLarge", {"--map", "@/map.png", "--map-size", "16385x10"}},
+        RefusedCall{"MapSizeOfNoPixels", {"--map", "@/map.png", "--map-size", "0x10"}},
+        RefusedCall{"MapSizeWithoutHeight", {"--map", "@/map.png", "--map-size", "300"}},
+        RefusedCall{"MapWithoutItsFile", {"--map"}},
+        RefusedCall{"EmptyMapName", {"--map", "", "--out", "@/out.bmp"}},
+        RefusedCall{"MapOverTheFigure", {"--map", "@/out.bmp", "--out", "@/out.bmp"}},
+        RefusedCall{"MapToAMissingFolder", {"--map", "@/missing/map.png", "--out", "@/out.bmp"}},
+        RefusedCall{"MapOnAWorksheet",
+                    {"--worksheet", "2", "--map", "@/map.png", "--out", "@/a.pdf"}},
         RefusedCall{"LineBreakInAValue", {"--slope", "1\n2", "--out", "@/out.bmp"}},
         RefusedCall{"BatchWithOtherOptions", {"--batch", "@/list", "--out", "@/out.bmp"}},
         RefusedCall{"MissingBatch", {"--batch", "@/missing-list"}},
