@@ -9,12 +9,19 @@
 #include "cli/CommandText.h"
 #include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
+#include "geometry/GroundValley.h"
+#include "model/ObliqueView.h"
+#include "model/ValleyDiagram.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 
 namespace korvalen {
 
 namespace {
+
+// The steepest valley sides and floor the renderer takes, in degrees.
+constexpr std::int64_t kMaxValleySideSlope = 60;
+constexpr std::int64_t kMaxValleyGradient = 45;
 
 std::optional<std::int64_t> ParseWhole(std::string_view text) {
     std::int64_t value = 0;
@@ -108,6 +115,9 @@ struct ParseState {
     WorksheetOptions sheet;
     bool sheetAsked = false;
     std::vector<std::string> seen;  // the options read, in their order
+    // The ground: a valley with --ground valley, its numbers from the --valley- options.
+    bool groundValley = false;
+    GroundValley valley;
 };
 
 // The options that mean something only to a worksheet.
@@ -217,6 +227,50 @@ const std::vector<OptionRule>& Rules() {
                  WithDipAzimuth({.DipDirection = s.options.DipDirection}, *azimuth);
              s.options.DipDirection = turned.DipDirection;
              s.options.DipAzimuth = turned.DipAzimuth;
+             return std::nullopt;
+         }},
+        {"--ground", "plane|valley",
+         "the ground: the plane of --slope, or a valley whose floor runs into the block "
+         "(default plane)",
+         false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             if (v != "plane" && v != "valley") {
+                 return Refuse("--ground must be plane or valley", v);
+             }
+             s.groundValley = v == "valley";
+             return std::nullopt;
+         }},
+        {"--valley-slope", "N",
+         "the valley's sides' slope across it in degrees, 0 to 60 (default 0)", false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto angle = ParseInRange(v, 0, kMaxValleySideSlope);
+             if (!angle) {
+                 return Refuse("--valley-slope must be a whole number of degrees from 0 to 60", v);
+             }
+             s.valley.SideSlope = *angle;
+             return std::nullopt;
+         }},
+        {"--valley-gradient", "N", "the valley floor's gradient in degrees, 0 to 45 (default 0)",
+         false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto angle = ParseInRange(v, 0, kMaxValleyGradient);
+             if (!angle) {
+                 return Refuse("--valley-gradient must be a whole number of degrees from 0 to 45",
+                               v);
+             }
+             s.valley.FloorGradient = *angle;
+             return std::nullopt;
+         }},
+        {"--valley-falls", "N|S",
+         "the valley floor falls north (into the block) or south (towards the viewer) "
+         "(default N)",
+         false,
+         [](ParseState& s, const std::string& v) -> Outcome {
+             const auto falls = v.size() == 1 ? ValleyFallsFromLetter(v.front()) : std::nullopt;
+             if (!falls) {
+                 return Refuse("--valley-falls must be N or S", v);
+             }
+             s.valley.Falls = *falls;
              return std::nullopt;
          }},
         {"--thickness", "N", "true thickness typed in the entry dialog (default 50)", false,
@@ -436,6 +490,39 @@ Outcome CheckTogether(const RenderOptions& options, bool thicknessGiven, OptionS
     return std::nullopt;
 }
 
+// The valley's options belong to --ground valley, whose numbers must give a valley the block
+// can show.
+Outcome CheckGround(ParseState& state) {
+    if (!state.groundValley) {
+        for (const std::string& option : state.seen) {
+            if (option.starts_with("--valley-")) {
+                return option + " belongs to --ground valley";
+            }
+        }
+        return std::nullopt;
+    }
+    if (state.options.OutcropWidth) {
+        return std::string(
+            "--outcrop-width belongs to the plane ground: across a valley the outcrop has no "
+            "single width");
+    }
+    switch (model::FitOfValley(model::BoxOf(model::BlockPixels{}), model::BlockPixels{},
+                               state.valley)) {
+        case model::ValleyFit::FacesAway:
+            return "--valley-slope " + std::to_string(state.valley.SideSlope) +
+                   " with --valley-gradient " + std::to_string(state.valley.FloorGradient) +
+                   " turns a side of the valley away from the view";
+        case model::ValleyFit::BelowBase:
+            return "--valley-slope " + std::to_string(state.valley.SideSlope) +
+                   " with --valley-gradient " + std::to_string(state.valley.FloorGradient) +
+                   " takes the valley's floor below the block's base";
+        case model::ValleyFit::Fits:
+            break;
+    }
+    state.options.Valley = state.valley;
+    return std::nullopt;
+}
+
 Outcome CheckWorksheet(ParseState& state) {
     if (!state.sheetAsked) {
         for (const std::string& option : state.seen) {
@@ -499,6 +586,9 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         return "--batch takes no other options; give them on the lines of the batch";
     }
     if (auto problem = CheckWorksheet(state)) {
+        return *problem;
+    }
+    if (auto problem = CheckGround(state)) {
         return *problem;
     }
     if (!state.options.MapFile &&
