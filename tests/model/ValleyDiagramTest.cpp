@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geometry/DipAzimuth.h"
+#include "model/GroundMap.h"
 #include "model/ObliqueView.h"
 #include "model/TurnedDiagram.h"
 #include "model/ValleyDiagram.h"
@@ -156,6 +157,30 @@ TEST(ValleyConstruction, MeasuresTheWidthAlongAFrontEdgeOfOneSegment) {
     EXPECT_EQ(d.ValleyFaces->GroundPieces.size(), 1u);
     EXPECT_NEAR(d.OutcropWidth, 50.0 / std::sin(60.0 * 3.14159265358979323846 / 180.0), 1.5);
     EXPECT_TRUE(d.Turned->FrontEdgeWidth.has_value());
+}
+
+TEST(ValleyConstruction, ItsMapHasBothSidesWithTheirContours) {
+    // Sides of 15 degrees, the floor falling north at 5 from the block's top less the far
+    // rim's rise: every contour's ends lie at their elevation on the textbook heights.
+    const double tan15 = std::tan(15.0 * 3.14159265358979323846 / 180.0);
+    const double tan5 = std::tan(5.0 * 3.14159265358979323846 / 180.0);
+    const double floorAtFront = 450.0 - 250.0 * tan15;
+    const auto height = [&](PlanPoint p) {
+        return floorAtFront - p.y * tan5 + std::fabs(p.x - 250.0) * tan15;
+    };
+    DiagramSettings s;
+    s.Dip = 30;
+    s = WithValley(WithDipAzimuth(s, 0), GroundValley{15, 5, ValleyFalls::North});
+    const GroundMap map = MapOf(s, 400, 400);
+    ASSERT_EQ(map.pieces.size(), 2u);
+    for (const MapPiece& piece : map.pieces) {
+        EXPECT_FALSE(piece.contours.empty());
+        EXPECT_FALSE(piece.outcrop.empty());
+        for (const Contour& c : piece.contours) {
+            EXPECT_NEAR(height(c.line.from), c.elevation, 1e-6);
+            EXPECT_NEAR(height(c.line.to), c.elevation, 1e-6);
+        }
+    }
 }
 
 TEST(ValleyConstruction, RefusesValleysTheBlockCannotShow) {
