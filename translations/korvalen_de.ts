@@ -73,6 +73,10 @@
         <source>%1, block seen from the west</source>
         <translation>%1, Block von Westen gesehen</translation>
     </message>
+    <message>
+        <source>no single value across the valley</source>
+        <translation>kein einheitlicher Wert über das Tal</translation>
+    </message>
 </context>
 <context>
     <name>DrawingPrint</name>

@@ -5,6 +5,7 @@
 
 #include "geometry/Direction.h"
 #include "teaching/Relations.h"
+#include "teaching/RuleOfVs.h"
 
 namespace korvalen {
 
@@ -26,9 +27,23 @@ std::string Quoted(std::string_view text) {
     return '"' + std::string(text) + '"';
 }
 
+// The rule of Vs for the bed across the valley.
+std::string VsJson(const teaching::Explanation& e, const GroundValley& valley) {
+    const teaching::VsVerdict verdict = teaching::RuleOfVs(
+        {static_cast<double>(e.Settings.Dip), static_cast<double>(e.DipAzimuth),
+         static_cast<double>(valley.FloorGradient),
+         valley.Falls == ValleyFalls::North ? teaching::Compass::North : teaching::Compass::South,
+         static_cast<double>(valley.SideSlope)});
+    return ", \"Ground\": \"valley\", \"VsCase\": " + Quoted(teaching::VsCaseKey(verdict.Case)) +
+           ", \"ApparentDipDownstream\": " + Number(verdict.ApparentDipDownstream) +
+           ", \"FloorGradient\": " + Number(verdict.FloorGradient) +
+           ", \"ApparentDipAcross\": " + Number(verdict.ApparentDipAcross);
+}
+
 }  // namespace
 
-std::string ExplanationJson(const teaching::Explanation& e) {
+std::string ExplanationJson(const teaching::Explanation& e,
+                            const std::optional<GroundValley>& valley) {
     std::string cases;
     for (const teaching::SpecialCase c : e.SpecialCases) {
         cases += (cases.empty() ? "" : ", ") + Quoted(teaching::SpecialCaseKey(c));
@@ -57,7 +72,8 @@ std::string ExplanationJson(const teaching::Explanation& e) {
            ", \"StrikeAzimuth\": " + std::to_string(e.StrikeAzimuth) +
            ", \"ApparentDipFront\": " + Number(e.ApparentDipFront) +
            ", \"ApparentDipSide\": " + Number(e.ApparentDipSide) +
-           ", \"PerpendicularWidth\": " + Number(e.PerpendicularWidth) + "}";
+           ", \"PerpendicularWidth\": " + Number(e.PerpendicularWidth) +
+           (valley ? VsJson(e, *valley) : std::string()) + "}";
 }
 
 }  // namespace korvalen

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "geometry/GroundValley.h"
 #include "teaching/Explanation.h"
 
 namespace korvalen {
@@ -16,6 +18,10 @@ namespace korvalen {
 // DipDirection ("L" or "R") is null for a horizontal bed, which has none; SeenFrom is "east"
 // or "west", the side from which the block is seen. TheoreticalWidth and FullWidth are null
 // where the bed is parallel to the ground, VerticalThickness for a vertical bed.
-std::string ExplanationJson(const teaching::Explanation& e);
+// Where the ground is a valley, the object ends with "Ground": "valley" and the rule of Vs for
+// the bed across it: "VsCase" (its key, VsCaseKey), "ApparentDipDownstream", "FloorGradient"
+// and "ApparentDipAcross" in degrees (see RuleOfVs.h).
+std::string ExplanationJson(const teaching::Explanation& e,
+                            const std::optional<GroundValley>& valley = std::nullopt);
 
 }  // namespace korvalen

@@ -43,7 +43,8 @@ DrawnFigure DrawFigure(const RenderOptions& options, std::shared_ptr<PixelStore>
     }
     if (options.Explain) {
         figure.Json = ExplanationJson(
-            teaching::Explain(teaching::CurrentSetting(state), {options.Width, options.Height}));
+            teaching::Explain(teaching::CurrentSetting(state), {options.Width, options.Height}),
+            state.Valley);
     }
     if (options.MapFile) {
         figure.Map = DrawMap(CurrentSettings(state), options.MapWidth, options.MapHeight);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/RenderOptions.h"
+#include "geometry/GroundValley.h"
 
 // The renderer's options as one table of rules, shared by the files that hold its rows: each
 // rule with the placeholder of its value (none for a flag), the help line's text, and what it
@@ -20,6 +21,9 @@ struct ParseState {
     WorksheetOptions sheet;
     bool sheetAsked = false;
     std::vector<std::string> seen;  // the options read, in their order
+    // The ground: a valley with --ground valley, its numbers from the --valley- options.
+    bool groundValley = false;
+    GroundValley valley;
 };
 
 using Outcome = std::optional<std::string>;

@@ -10,6 +10,9 @@
 #include "cli/OptionRules.h"
 #include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
+#include "geometry/GroundValley.h"
+#include "model/ObliqueView.h"
+#include "model/ValleyDiagram.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 
@@ -18,6 +21,10 @@ namespace korvalen {
 namespace {
 
 using namespace options;
+
+// The steepest valley sides and floor the renderer takes, in degrees.
+constexpr std::int64_t kMaxValleySideSlope = 60;
+constexpr std::int64_t kMaxValleyGradient = 45;
 
 // A plain decimal number such as "117.05" or "1e3": no "inf", "nan" or hexadecimal forms.
 bool IsPlainNumber(std::string_view text) {
@@ -144,6 +151,51 @@ const std::vector<OptionRule>& Rules() {
                      WithDipAzimuth({.DipDirection = s.options.DipDirection}, *azimuth);
                  s.options.DipDirection = turned.DipDirection;
                  s.options.DipAzimuth = turned.DipAzimuth;
+                 return std::nullopt;
+             }},
+            {"--ground", "plane|valley",
+             "the ground: the plane of --slope, or a valley whose floor runs into the block "
+             "(default plane)",
+             false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 if (v != "plane" && v != "valley") {
+                     return Refuse("--ground must be plane or valley", v);
+                 }
+                 s.groundValley = v == "valley";
+                 return std::nullopt;
+             }},
+            {"--valley-slope", "N",
+             "the valley's sides' slope across it in degrees, 0 to 60 (default 0)", false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 const auto angle = ParseInRange(v, 0, kMaxValleySideSlope);
+                 if (!angle) {
+                     return Refuse("--valley-slope must be a whole number of degrees from 0 to 60",
+                                   v);
+                 }
+                 s.valley.SideSlope = *angle;
+                 return std::nullopt;
+             }},
+            {"--valley-gradient", "N",
+             "the valley floor's gradient in degrees, 0 to 45 (default 0)", false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 const auto angle = ParseInRange(v, 0, kMaxValleyGradient);
+                 if (!angle) {
+                     return Refuse(
+                         "--valley-gradient must be a whole number of degrees from 0 to 45", v);
+                 }
+                 s.valley.FloorGradient = *angle;
+                 return std::nullopt;
+             }},
+            {"--valley-falls", "N|S",
+             "the valley floor falls north (into the block) or south (towards the viewer) "
+             "(default N)",
+             false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 const auto falls = v.size() == 1 ? ValleyFallsFromLetter(v.front()) : std::nullopt;
+                 if (!falls) {
+                     return Refuse("--valley-falls must be N or S", v);
+                 }
+                 s.valley.Falls = *falls;
                  return std::nullopt;
              }},
             {"--thickness", "N", "true thickness typed in the entry dialog (default 50)", false,
@@ -291,6 +343,39 @@ Outcome CheckTogether(const RenderOptions& options, bool thicknessGiven, OptionS
     return std::nullopt;
 }
 
+// The valley's options belong to --ground valley, whose numbers must give a valley the block
+// can show.
+Outcome CheckGround(ParseState& state) {
+    if (!state.groundValley) {
+        for (const std::string& option : state.seen) {
+            if (option.starts_with("--valley-")) {
+                return option + " belongs to --ground valley";
+            }
+        }
+        return std::nullopt;
+    }
+    if (state.options.OutcropWidth) {
+        return std::string(
+            "--outcrop-width belongs to the plane ground: across a valley the outcrop has no "
+            "single width");
+    }
+    switch (model::FitOfValley(model::BoxOf(model::BlockPixels{}), model::BlockPixels{},
+                               state.valley)) {
+        case model::ValleyFit::FacesAway:
+            return "--valley-slope " + std::to_string(state.valley.SideSlope) +
+                   " with --valley-gradient " + std::to_string(state.valley.FloorGradient) +
+                   " turns a side of the valley away from the view";
+        case model::ValleyFit::BelowBase:
+            return "--valley-slope " + std::to_string(state.valley.SideSlope) +
+                   " with --valley-gradient " + std::to_string(state.valley.FloorGradient) +
+                   " takes the valley's floor below the block's base";
+        case model::ValleyFit::Fits:
+            break;
+    }
+    state.options.Valley = state.valley;
+    return std::nullopt;
+}
+
 Outcome CheckWorksheet(ParseState& state) {
     if (!state.sheetAsked) {
         for (const std::string& option : state.seen) {
@@ -354,6 +439,9 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         return "--batch takes no other options; give them on the lines of the batch";
     }
     if (auto problem = CheckWorksheet(state)) {
+        return *problem;
+    }
+    if (auto problem = CheckGround(state)) {
         return *problem;
     }
     if (!state.options.MapFile &&

@@ -89,6 +89,54 @@ std::string Joined(const std::vector<std::string>& parts) {
     return out;
 }
 
+std::string PointsJson(const std::vector<TPoint>& points) {
+    std::vector<std::string> out;
+    for (const TPoint& p : points) {
+        out.push_back(PointJson(p));
+    }
+    return "[" + Joined(out) + "]";
+}
+
+// The valley's ground: its numbers, the sides' outlines (each closed), the block's edges in
+// sight and hidden, and the bed's faces on every side after the first (outcrop, front and side
+// section of each, closed as BedTop is).
+std::string ValleyJson(const DiagramState& state) {
+    const ValleyDrawing& valley = *state.ValleyFaces;
+    const GroundValley numbers = state.Valley.value_or(GroundValley{});
+    std::vector<std::string> pieces;
+    for (std::vector<TPoint> piece : valley.GroundPieces) {
+        if (!piece.empty()) {
+            piece.push_back(piece.front());
+        }
+        pieces.push_back(PointsJson(piece));
+    }
+    std::vector<std::string> edges;
+    for (const LineSeg& edge : valley.Edges) {
+        edges.push_back(SegmentJson(edge));
+    }
+    std::vector<std::string> hidden;
+    for (const std::vector<TPoint>& edge : valley.HiddenEdges) {
+        hidden.push_back(PointsJson(edge));
+    }
+    std::vector<std::string> faces;
+    if (state.Turned) {
+        for (const BedOutline& face : state.Turned->MoreFaces) {
+            faces.push_back(OutlineJson(face));
+        }
+    }
+    const std::vector<std::string> fields = {
+        "\"SideSlope\": " + std::to_string(numbers.SideSlope),
+        "\"FloorGradient\": " + std::to_string(numbers.FloorGradient),
+        "\"FloorFalls\": " + JsonString(std::string(1, ValleyFallsLetter(numbers.Falls))),
+        "\"SingleFrontEdge\": " + std::string(valley.SingleFrontEdge ? "true" : "false"),
+        "\"GroundPieces\": [" + Joined(pieces) + "]",
+        "\"Edges\": [" + Joined(edges) + "]",
+        "\"HiddenEdges\": [" + Joined(hidden) + "]",
+        "\"MoreBedFaces\": [" + Joined(faces) + "]",
+    };
+    return "\"Valley\": {" + Joined(fields) + "}";
+}
+
 }  // namespace
 
 std::string StateJson(const DiagramState& state, const SceneTexts& texts, SliderTarget target) {
@@ -121,6 +169,9 @@ std::string StateJson(const DiagramState& state, const SceneTexts& texts, Slider
     if (state.DipAzimuth) {
         // A turned strike: the dip azimuth, 0 into the block, 90 east, 180 towards the viewer.
         fields.push_back("\"DipAzimuth\": " + std::to_string(*state.DipAzimuth));
+    }
+    if (state.ValleyFaces) {
+        fields.push_back(ValleyJson(state));
     }
     fields.insert(fields.end(),
                   {

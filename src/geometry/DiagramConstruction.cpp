@@ -7,8 +7,8 @@
 namespace korvalen {
 
 DiagramSettings CurrentSettings(const DiagramState& d) {
-    return {d.SlopeAngle, d.SlopeDirection, d.DipAngle, d.DipDirection, d.TrueThickness,
-            d.DipAzimuth};
+    return {d.SlopeAngle,    d.SlopeDirection, d.DipAngle, d.DipDirection,
+            d.TrueThickness, d.DipAzimuth,     d.Valley};
 }
 
 void ConstructDiagram(DiagramState& d, const DiagramSettings& settings, std::int32_t ImageWidth,

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "geometry/Direction.h"
+#include "geometry/GroundValley.h"
 #include "geometry/TurnedBed.h"
 #include "geometry/Types.h"
+#include "geometry/ValleyDrawing.h"
 
 namespace korvalen {
 
@@ -33,6 +35,7 @@ struct DiagramState {
     std::int32_t DipAngle = 0;  // degrees 0..90
     Direction DipDirection = Direction::East;
     std::optional<std::int32_t> DipAzimuth;  // the setting's, where the strike is turned
+    std::optional<GroundValley> Valley;      // the setting's, where the ground is a valley
     std::int32_t TrueThickness = 0;
     double OutcropWidth = 0.0;
     OutcropExtent Outcrop = OutcropExtent::Whole;
@@ -52,6 +55,10 @@ struct DiagramState {
     // Where the strike is turned (a dip azimuth other than 90 and 270, the bed not level), the
     // bed's faces from the model in three dimensions; the faces above then stay empty.
     std::optional<TurnedBed> Turned;
+    // Where the ground is a valley, its pieces and the block's faces below them; the bed is
+    // then always in Turned (one face of each kind for each ground piece), and SurfacePlane
+    // and the faces above are not drawn.
+    std::optional<ValleyDrawing> ValleyFaces;
 
     friend bool operator==(const DiagramState&, const DiagramState&) = default;
 };

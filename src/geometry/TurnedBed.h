@@ -30,6 +30,9 @@ struct TurnedBed {
     BedOutline OnGround;  // the outcrop on the ground surface
     BedOutline OnFront;   // the section on the front face
     BedOutline OnSide;    // the section on the side face the view shows
+    // On a ground of several pieces (a valley), the faces under every piece after the first,
+    // drawn as those above are: outcrop, front and side section for each further piece.
+    std::vector<BedOutline> MoreFaces;
     // The upper contact's trace across the hidden back face, drawn dotted; empty where it
     // does not cross it below the ground.
     std::vector<TPoint> HiddenTrace;

@@ -5,7 +5,9 @@
 namespace korvalen {
 
 bool SeenFromWest(const DiagramState& d) {
-    return SeenFromWest(d.SlopeAngle, d.SlopeDirection);
+    // A valley's ground leaves the plane's slope aside: its sides face the view from the
+    // south-east.
+    return !d.Valley && SeenFromWest(d.SlopeAngle, d.SlopeDirection);
 }
 
 Direction DrawnSlopeDirection(const DiagramState& d) {

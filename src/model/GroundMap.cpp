@@ -6,6 +6,7 @@
 #include "geometry/DipAzimuth.h"
 #include "model/DiagramModel.h"
 #include "model/Sections.h"
+#include "model/ValleyDiagram.h"
 
 namespace korvalen::model {
 
@@ -196,6 +197,12 @@ GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_
     // default size stands for every size.
     constexpr std::int32_t kDrawingWidth = 800;
     constexpr std::int32_t kDrawingHeight = 640;
+    if (const DiagramSettings valley = WithValley(settings, settings.Valley); valley.Valley) {
+        // The valley's sides and the bed the block diagram places in it.
+        const ValleyDiagramModel placed = ValleyModelOf(valley, kDrawingWidth, kDrawingHeight);
+        return MapOfModel(placed.model, settings.Dip, placed.model.beds.front().azimuthDegrees,
+                          width, height, contourInterval);
+    }
     DiagramState today;
     ConstructDiagram(today, settings, kDrawingWidth, kDrawingHeight);
     const DiagramModel placed = ModelOfDiagram(today, settings, kDrawingWidth, kDrawingHeight);

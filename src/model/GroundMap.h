@@ -127,7 +127,8 @@ GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, 
                      std::int32_t height, double contourInterval = kContourInterval);
 
 // The map of the setting's block: the bed exactly the one the block diagram draws (see
-// DiagramModel.h), today's at dips due east and west.
+// DiagramModel.h), today's at dips due east and west; on a valley the valley's two sides, each
+// a piece, and the bed placed in it (ValleyDiagram.h).
 GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
                 double contourInterval = kContourInterval);
 

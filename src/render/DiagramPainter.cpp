@@ -106,7 +106,11 @@ std::pair<TPoint, TPoint> EdgeKey(TPoint a, TPoint b) {
 // where only one face has it. Only the contacts stay red, as on today's faces.
 void AddTurnedBed(const TurnedBed& bed, FigureMaker& figures) {
     std::vector<std::pair<TPoint, TPoint>> boundary;
-    for (const BedOutline* face : {&bed.OnGround, &bed.OnFront, &bed.OnSide}) {
+    std::vector<const BedOutline*> faces = {&bed.OnGround, &bed.OnFront, &bed.OnSide};
+    for (const BedOutline& face : bed.MoreFaces) {
+        faces.push_back(&face);
+    }
+    for (const BedOutline* face : faces) {
         const std::vector<TPoint>& c = face->Corners;
         if (c.size() >= 3) {
             std::vector<TPoint> outline = c;
@@ -153,12 +157,37 @@ void AddTurnedBed(const TurnedBed& bed, FigureMaker& figures) {
     figures.Stroke(segment(bed.DipTick), clBlack);
 }
 
+// The block under a valley: the sides of the valley filled as the ground surface is, then the
+// block's edges in sight, each drawn so that it shows once, and the hidden ones dotted.
+void AddValleyBlock(const ValleyDrawing& valley, FigureMaker& figures) {
+    for (const std::vector<TPoint>& piece : valley.GroundPieces) {
+        if (piece.size() >= 3) {
+            std::vector<TPoint> outline = piece;
+            outline.push_back(piece.front());
+            figures.Polygon(std::move(outline), clBlack, XorFigure::Fill::Solid, clPaleGreen);
+        }
+    }
+    for (const LineSeg& edge : valley.Edges) {
+        figures.Line({edge.X1, edge.Y1}, {edge.X2, edge.Y2}, clBlack);
+    }
+    for (const std::vector<TPoint>& hidden : valley.HiddenEdges) {
+        figures.Stroke(hidden, clBlack, PenStyle::psDot);
+    }
+}
+
 }  // namespace
 
 std::vector<XorFigure> DiagramFigures(const DiagramState& d) {
     // Seen from the west, the block and everything on it are the mirror image of the
     // mirrored setting's, which the construction built.
     FigureMaker figures(SeenFromWest(d));
+    if (d.ValleyFaces) {
+        AddValleyBlock(*d.ValleyFaces, figures);
+        if (d.Turned) {
+            AddTurnedBed(*d.Turned, figures);
+        }
+        return figures.Take();
+    }
     const BlockOutline block = BuildBlockOutline(d);
     figures.Edges(block.SideLines);
     figures.Polygon(FaceOutline(d.SurfacePlane), clBlack, XorFigure::Fill::Solid, clPaleGreen);

@@ -61,6 +61,10 @@ std::string WidthLineWords(const SceneLanguage& language, double width) {
                   WithSeparator(FormatTwoDecimals(width), language.DecimalSeparator));
 }
 
+std::string NoSingleWidthLineWords(const SceneLanguage& language) {
+    return FillIn(language.WidthLine, language.NoSingleWidth);
+}
+
 std::string DirectionCaptionWords(const SceneLanguage& language, std::uint8_t setTarget) {
     return setTarget == 1 ? language.DipDirectionCaption : language.SlopeDirectionCaption;
 }

@@ -22,6 +22,9 @@ std::string SlopeStatusWords(const SceneLanguage& language, std::int32_t slope);
 std::string DipStatusWords(const SceneLanguage& language, std::int32_t dip);
 std::string ThicknessLineWords(const SceneLanguage& language, std::string_view value);
 std::string WidthLineWords(const SceneLanguage& language, double width);
+// The width line where the outcrop's width along the front edge has no single value (the
+// front edge bends across a valley's floor).
+std::string NoSingleWidthLineWords(const SceneLanguage& language);
 std::string DirectionCaptionWords(const SceneLanguage& language, std::uint8_t setTarget);
 std::string PointerStatusWords(std::int32_t x, std::int32_t y);  // "X:120  Y:45"
 // "OW 117.05"; " TT  50" (the value right-aligned in three characters).

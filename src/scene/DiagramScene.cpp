@@ -130,7 +130,9 @@ struct DiagramScene::Parts {
         shown.DipLine = DipLineWords(language, setting.Dip);
         if (painted) {
             shown.ThicknessLine = ThicknessLineWords(language, std::to_string(setting.Thickness));
-            shown.WidthLine = WidthLineWords(language, state.OutcropWidth);
+            shown.WidthLine = state.ValleyFaces && !state.ValleyFaces->SingleFrontEdge
+                                  ? NoSingleWidthLineWords(language)
+                                  : WidthLineWords(language, state.OutcropWidth);
         }
         if (interaction.CaptionShown) {
             shown.DirectionCaption =
@@ -356,6 +358,7 @@ void DiagramScene::PrepareSetting(const DiagramSettings& setting, SliderTarget t
         p.setting = WithDipAzimuth(p.setting, *setting.DipAzimuth);
     }
     p.setting.Thickness = setting.Thickness;
+    p.setting = WithValley(p.setting, setting.Valley);
     p.interaction.Target = target;
     p.interaction.TargetShown = target;
     p.interaction.DirectionShown = p.DirectionOf(target);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/Direction.h"
+#include "geometry/GroundValley.h"
 
 namespace korvalen {
 
@@ -27,6 +28,8 @@ struct FigureRequest {
     Direction DipDirection = Direction::East;
     // The dip azimuth where the strike is turned (never 90 or 270; see DipAzimuth.h).
     std::optional<std::int32_t> DipAzimuth;
+    // The ground as a valley instead of the plane of the slope (see GroundValley.h).
+    std::optional<GroundValley> Valley;
     std::int32_t Thickness = 50;
     std::optional<std::string> OutcropWidth;  // as typed, "." as decimal separator
     std::vector<SliderStep> Steps;

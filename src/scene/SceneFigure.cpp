@@ -34,7 +34,7 @@ std::optional<EntryRefusal> ApplyRequest(DiagramScene& scene, const FigureReques
     // first drawing.
     // The thickness is the scene's until the typed value gives it (a refused width keeps it).
     scene.PrepareSetting({request.Slope, request.SlopeDirection, request.Dip, request.DipDirection,
-                          scene.Setting().Thickness, request.DipAzimuth});
+                          scene.Setting().Thickness, request.DipAzimuth, request.Valley});
     const std::optional<EntryRefusal> refusal = TypeRequestedValue(scene, request);
     // A refused value paints nothing; this paint then draws the setting whole, which is what
     // the slider's drawing in place shows too.

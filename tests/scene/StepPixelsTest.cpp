@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
 #include "model/TurnedDiagram.h"
 #include "render/Canvas.h"
@@ -138,6 +140,38 @@ TEST(StepPixels, EveryChangedPixelIsReportedAndThePictureIsAFreshPaint) {
         if (!step.LabelsAfter) {
             EXPECT_TRUE(after == FreshPaintOf(scene)) << step.Name;
         }
+    }
+}
+
+// On a valley: dip and azimuth steps draw only the bed's figures that differ, the slope the
+// valley leaves aside draws nothing new, and the picture is a fresh paint after each.
+TEST(StepPixels, AValleysStepsGiveAFreshPaint) {
+    DiagramScene scene(800, 640);
+    DiagramSettings valley;
+    valley.Dip = 30;
+    valley = WithValley(WithDipAzimuth(valley, 0), GroundValley{15, 5, ValleyFalls::North});
+    scene.ShowSetting(valley, SliderTarget::Dip);
+    EXPECT_TRUE(PixelsOf(scene) == FreshPaintOf(scene)) << "shown";
+    const std::vector<std::pair<std::string, std::function<SceneUpdate(DiagramScene&)>>> steps = {
+        {"dip 45", [](DiagramScene& s) { return s.SetSliderPosition(45); }},
+        {"dip 5", [](DiagramScene& s) { return s.SetSliderPosition(5); }},
+        {"dip 0", [](DiagramScene& s) { return s.SetSliderPosition(0); }},
+        {"dip 90", [](DiagramScene& s) { return s.SetSliderPosition(90); }},
+        {"azimuth 200", [](DiagramScene& s) { return s.SetDipAzimuth(200); }},
+        {"azimuth 90", [](DiagramScene& s) { return s.SetDipAzimuth(90); }},
+        {"dip 60", [](DiagramScene& s) { return s.SetSliderPosition(60); }},
+        {"slope", [](DiagramScene& s) { return s.ChooseSliderTarget(SliderTarget::Slope); }},
+        {"slope 40", [](DiagramScene& s) { return s.SetSliderPosition(40); }},
+        {"slope to the west", [](DiagramScene& s) { return s.ChooseDirection(West); }},
+        {"press", [](DiagramScene& s) { return s.Press(300, 250); }},
+        {"release", [](DiagramScene& s) { return s.Release(); }},
+    };
+    for (const auto& [name, take] : steps) {
+        take(scene);
+        if (name != "press") {
+            EXPECT_TRUE(PixelsOf(scene) == FreshPaintOf(scene)) << name;
+        }
+        EXPECT_TRUE(scene.Setting().Valley.has_value()) << name;
     }
 }
 
