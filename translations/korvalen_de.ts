@@ -865,6 +865,61 @@
     </message>
 </context>
 <context>
+    <name>korvalen::GroundDialog</name>
+    <message>
+        <source>Ground</source>
+        <translation>Gelände</translation>
+    </message>
+    <message>
+        <source>A &amp;valley instead of the plane</source>
+        <translation>Ein &amp;Tal statt der Ebene</translation>
+    </message>
+    <message>
+        <source>The ground is a valley instead of the plane of the slope</source>
+        <translation>Das Gelände ist ein Tal statt der geneigten Ebene</translation>
+    </message>
+    <message>
+        <source>Slope of the valley&apos;s sides in degrees</source>
+        <translation>Neigung der Talhänge in Grad</translation>
+    </message>
+    <message>
+        <source>Gradient of the valley&apos;s floor in degrees</source>
+        <translation>Gefälle der Talsohle in Grad</translation>
+    </message>
+    <message>
+        <source>towards the north, into the block</source>
+        <translation>nach Norden, in den Block hinein</translation>
+    </message>
+    <message>
+        <source>towards the south, towards the viewer</source>
+        <translation>nach Süden, zum Betrachter hin</translation>
+    </message>
+    <message>
+        <source>The way the valley&apos;s floor falls</source>
+        <translation>Richtung, in die die Talsohle fällt</translation>
+    </message>
+    <message>
+        <source>&amp;Side slope:</source>
+        <translation>&amp;Hangneigung:</translation>
+    </message>
+    <message>
+        <source>Floor &amp;gradient:</source>
+        <translation>&amp;Gefälle der Sohle:</translation>
+    </message>
+    <message>
+        <source>The floor &amp;falls:</source>
+        <translation>Die Sohle &amp;fällt:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The block cannot show this valley from its view: a side or the floor would be seen from beneath, or the floor would fall below the block&apos;s base.</source>
+        <translation>Der Block kann dieses Tal aus seiner Ansicht nicht zeigen: Ein Hang oder die Sohle wäre von unten zu sehen, oder die Sohle fiele unter die Grundfläche des Blocks.</translation>
+    </message>
+</context>
+<context>
     <name>korvalen::PracticeWindow</name>
     <message>
         <source>Practice</source>
@@ -1262,6 +1317,10 @@
     <message>
         <source>Map &amp;view</source>
         <translation>Kar&amp;te</translation>
+    </message>
+    <message>
+        <source>&amp;Ground...</source>
+        <translation>Gel&amp;ände...</translation>
     </message>
 </context>
 <context>

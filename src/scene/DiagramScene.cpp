@@ -246,6 +246,17 @@ SceneUpdate DiagramScene::SetDipAzimuth(std::int32_t azimuth) {
     return p.Update();
 }
 
+SceneUpdate DiagramScene::SetGround(const std::optional<GroundValley>& valley) {
+    Parts& p = *parts_;
+    const DiagramSettings grounded = WithValley(p.setting, valley);
+    if (grounded == p.setting) {
+        return p.Update();
+    }
+    p.setting = grounded;
+    p.Repaint();
+    return p.Update();
+}
+
 void DiagramScene::ChooseEntry(EntryTarget target) {
     parts_->interaction.Entry = target;
 }

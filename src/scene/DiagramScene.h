@@ -97,6 +97,9 @@ class DiagramScene {
     // The bed's dip azimuth (any whole degrees, taken modulo 360): 90 and 270 are the dip
     // direction east and west, any other azimuth turns the bed's strike.
     SceneUpdate SetDipAzimuth(std::int32_t azimuth);
+    // The ground: a valley, or the plane of the slope (nothing); a valley of level sides and a
+    // level floor is the plane.
+    SceneUpdate SetGround(const std::optional<GroundValley>& valley);
     // What the entry dialog that is about to open edits.
     void ChooseEntry(EntryTarget target);
     EntryTarget Entry() const;

@@ -29,6 +29,7 @@ class PanelDock;
 class ProgramSettings;
 class PracticeWindow;
 class ExplanationWindow;
+class GroundDialog;
 struct ApplicationWindows;
 
 // The main window: the control column on the left, the drawing filling the rest, a status
@@ -63,7 +64,8 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     QAction* CopyPicture1 = nullptr;
     QAction* Print1 = nullptr;
     QAction* Explain1 = nullptr;
-    QAction* Map1 = nullptr;  // shows or hides the map of the ground surface
+    QAction* Map1 = nullptr;     // shows or hides the map of the ground surface
+    QAction* Ground1 = nullptr;  // the ground: the plane or a valley
     QAction* Practice1 = nullptr;
     QAction* Worksheet1 = nullptr;
     // The dialog of "Save as BMP": null until SaveDialog() builds it on first use.
@@ -91,6 +93,9 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     void Print1Click();        // the drawing and its settings, through the print dialog
     void Explain1Click();
     void Map1Click();
+    void Ground1Click();
+    // The ground dialog, built when first opened.
+    GroundDialog* Ground() const { return ground_; }
     void Practice1Click();   // opens the practice window
     void Worksheet1Click();  // the worksheet dialog
 
@@ -206,6 +211,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     QString lengthTextBeforeProblems_;
     bool explanationShownBeforeProblems_ = false;
     bool mapShownBeforeProblems_ = false;
+    GroundDialog* ground_ = nullptr;
     PracticeWindow* practice_ = nullptr;
     const ApplicationWindows* windows_ = nullptr;
 };

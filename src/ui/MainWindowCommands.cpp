@@ -12,6 +12,8 @@
 #include "files/DrawingFile.h"
 #include "files/SurfaceImage.h"
 #include "geometry/DiagramState.h"
+#include "model/ObliqueView.h"
+#include "model/ValleyDiagram.h"
 #include "sheets/DiagramTexts.h"
 #include "ui/AboutBox.h"
 #include "ui/Application.h"
@@ -19,6 +21,7 @@
 #include "ui/DrawingSaveDialog.h"
 #include "ui/ErrorBox.h"
 #include "ui/ExplanationWindow.h"
+#include "ui/GroundDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MapWindow.h"
 #include "ui/PanelDock.h"
@@ -66,6 +69,9 @@ void TForm1::BuildMenu() {
     // The map of the ground surface beside the block.
     Map1 = AddCommand(bar, "Map1", tr("Map &view"), QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(Map1, &QAction::triggered, this, [this] { Map1Click(); });
+    // The ground: the plane of the slope or a valley.
+    Ground1 = AddCommand(bar, "Ground1", tr("&Ground..."), {});
+    connect(Ground1, &QAction::triggered, this, [this] { Ground1Click(); });
     // Problems to solve on the diagram, and printed sheets of them.
     Practice1 = AddCommand(bar, "Practice1", tr("P&ractice"), QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(Practice1, &QAction::triggered, this, [this] { Practice1Click(); });
@@ -173,6 +179,30 @@ void TForm1::Map1Click() {
     } else {
         map->ShowWindow();
     }
+}
+
+// Opens the ground dialog, whose every change the picture follows at once; a valley the block
+// cannot show is not taken.
+void TForm1::Ground1Click() {
+    if (ground_ == nullptr) {
+        ground_ = new GroundDialog(
+            [this](const std::optional<GroundValley>& valley) {
+                if (valley &&
+                    model::FitOfValley(model::BoxOf(model::BlockPixels{}), model::BlockPixels{},
+                                       *valley) != model::ValleyFit::Fits) {
+                    return false;
+                }
+                FollowDrawingSize();
+                Show(scene_.SetGround(valley));
+                emit DiagramChanged();
+                return true;
+            },
+            this);
+    }
+    ground_->ShowGround(scene_.Setting().Valley);
+    ground_->show();
+    ground_->raise();
+    ground_->activateWindow();
 }
 
 void TForm1::Practice1Click() {

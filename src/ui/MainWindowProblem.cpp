@@ -82,6 +82,7 @@ void TForm1::LockSettingControls(bool locked) {
         control->setEnabled(!locked);
     }
     Explain1->setEnabled(!locked);
+    Ground1->setEnabled(!locked);
     // The map stays at hand for a problem read from a map, which shows its givens there.
     Map1->setEnabled(
         !locked ||

@@ -50,9 +50,12 @@ bool Workable(const QWidget* widget) {
 QList<QWidget*> WorkableIn(QWidget* window) {
     QList<QWidget*> found;
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        // The combo boxes' own line edits and the spin boxes' are worked through their box.
+        // The combo boxes' own line edits and the spin boxes' are worked through their box. The
+        // menu bar's button for the commands a narrow window leaves out opens the menu's own
+        // popup, which the walk does not work (it reaches every command directly).
         if (Workable(child) && qobject_cast<QAbstractSpinBox*>(child->parentWidget()) == nullptr &&
-            qobject_cast<QComboBox*>(child->parentWidget()) == nullptr) {
+            qobject_cast<QComboBox*>(child->parentWidget()) == nullptr &&
+            child->objectName() != QLatin1String("qt_menubar_ext_button")) {
             found.append(child);
         }
     }
@@ -327,9 +330,9 @@ void GuiMonkey::ActOnDrawing() {
 
 void GuiMonkey::TriggerCommand() {
     // Every menu command but Exit.
-    const std::array<QAction*, 8> commands = {
-        main_.File1,  main_.ermsExplained1, main_.About1,    main_.CopyPicture1,
-        main_.Print1, main_.Explain1,       main_.Practice1, main_.Worksheet1};
+    const std::array<QAction*, 10> commands = {
+        main_.File1,    main_.ermsExplained1, main_.About1,  main_.CopyPicture1, main_.Print1,
+        main_.Explain1, main_.Map1,           main_.Ground1, main_.Practice1,    main_.Worksheet1};
     QAction* command = commands[Below(static_cast<int>(commands.size()))];
     Note(QStringLiteral("menu command ") + command->objectName());
     if (command->isEnabled()) {

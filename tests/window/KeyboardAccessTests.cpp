@@ -108,7 +108,8 @@ TEST_F(KeyboardTest, TheFourCommandsStayFirstInTheMenuBar) {
         names << action->objectName();
     }
     EXPECT_EQ(names, QStringList({"File1", "ermsExplained1", "About1", "Exit1", "CopyPicture1",
-                                  "Print1", "Explain1", "Map1", "Practice1", "Worksheet1"}));
+                                  "Print1", "Explain1", "Map1", "Ground1", "Practice1",
+                                  "Worksheet1"}));
 }
 
 TEST_F(KeyboardTest, ShortcutsOpenTheirWindows) {
