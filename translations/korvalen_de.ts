@@ -74,8 +74,9 @@
         <translation>%1, Block von Westen gesehen</translation>
     </message>
     <message>
-        <source>no single value across the valley</source>
-        <translation>kein einheitlicher Wert über das Tal</translation>
+        <source>varies</source>
+        <comment>the outcrop width along a front edge across a valley</comment>
+        <translation>wechselt</translation>
     </message>
 </context>
 <context>

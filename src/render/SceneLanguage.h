@@ -15,7 +15,7 @@ struct SceneLanguage {
     std::string ThicknessLine = "True Thickness   : %1";  // the red value line
     std::string WidthLine = "Width of Outcrop : %1";      // the blue value line
     // In the width line where the width along the front edge has no single value.
-    std::string NoSingleWidth = "no single value across the valley";
+    std::string NoSingleWidth = "varies";
     std::string SlopeDirectionCaption = "Set Slope Direction";
     std::string DipDirectionCaption = "Set Dip Direction";
     std::string WidthTag = "OW %1";            // along the outcrop while the button is held

@@ -26,7 +26,8 @@ SceneLanguage SceneLanguageOf(const TextLanguage& language) {
     scene.DipStatus = language.Tr("DiagramTexts", "Dip of bed - %1");
     scene.ThicknessLine = language.Tr("DiagramTexts", "True Thickness   : %1");
     scene.WidthLine = language.Tr("DiagramTexts", "Width of Outcrop : %1");
-    scene.NoSingleWidth = language.Tr("DiagramTexts", "no single value across the valley");
+    scene.NoSingleWidth = language.Tr("DiagramTexts", "varies",
+                                      "the outcrop width along a front edge across a valley");
     scene.SlopeDirectionCaption = language.Tr("DiagramTexts", "Set Slope Direction");
     scene.DipDirectionCaption = language.Tr("DiagramTexts", "Set Dip Direction");
     scene.WidthTag = language.Tr("DiagramAnnotation", "OW %1", "outcrop width");

@@ -103,7 +103,7 @@ TEST(RendererValley, DrawsBothSidesAndSaysTheWidthHasNoSingleValue) {
     EXPECT_EQ(valley[QStringLiteral("GroundPieces")].toArray().size(), 2);
     EXPECT_EQ(valley[QStringLiteral("MoreBedFaces")].toArray().size(), 3);
     EXPECT_EQ(state[QStringLiteral("texts")].toObject()[QStringLiteral("Label2")].toString(),
-              QStringLiteral("Width of Outcrop : no single value across the valley"));
+              QStringLiteral("Width of Outcrop : varies"));
     EXPECT_EQ(state[QStringLiteral("SeenFrom")].toString(), QStringLiteral("east"));
     // The picture is not the plane's.
     const QString plane = dir.filePath(QStringLiteral("plane.png"));
