@@ -24,9 +24,6 @@ struct BedOutline {
 // oblique view (see the model room). Everything is in the construction's pixels: where the
 // block is seen from the west, those of the mirrored setting, which the canvas mirrors.
 struct TurnedBed {
-    // The dip azimuth the faces were built for: the setting's, or its mirror image 360 - a
-    // where the block is seen from the west.
-    std::int32_t DrawnAzimuth = 0;
     BedOutline OnGround;  // the outcrop on the ground surface
     BedOutline OnFront;   // the section on the front face
     BedOutline OnSide;    // the section on the side face the view shows

@@ -30,7 +30,6 @@ void ConstructAnyDiagram(DiagramState& d, const DiagramSettings& settings, std::
     const ObliqueView& view = placed.view;
     const BlockModel& model = placed.model;
     const double azimuth = placed.azimuth;
-    const bool fromWest = view.seenFromWest;
     const GroundPiece& ground = model.ground.pieces.front();
     const Bed& bed = model.beds.front();
     const BedSections sections = SectionsOf(model.box, ground, bed, SideShown(view));
@@ -42,8 +41,6 @@ void ConstructAnyDiagram(DiagramState& d, const DiagramSettings& settings, std::
     d.LowerContact = {};
     d.UpperContact = {};
     TurnedBed& turned = d.Turned.emplace();
-    turned.DrawnAzimuth = static_cast<std::int32_t>(
-        fromWest ? NormalAzimuth(360 - static_cast<std::int32_t>(azimuth)) : azimuth);
     turned.OnGround = OutlineOf(view, sections.bedOnGround, bed);
     turned.OnFront = OutlineOf(view, sections.bedOnFront, bed);
     turned.OnSide = OutlineOf(view, sections.bedOnSide, bed);

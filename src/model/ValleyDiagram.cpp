@@ -178,7 +178,6 @@ void DrawBed(const ValleyDiagramModel& placed, TurnedBed& turned) {
             JoinCorners(faces[from], faces[to]);
         }
     }
-    turned.DrawnAzimuth = NormalAzimuth(static_cast<std::int32_t>(bed.azimuthDegrees));
     turned.OnGround = faces[0];
     turned.OnFront = faces[1];
     turned.OnSide = faces[2];

@@ -263,15 +263,20 @@ TPoint PlaceDipText(const DiagramState& d, Canvas& canvas, const std::string& te
 
 }  // namespace
 
-SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas, std::string_view symbolDip) {
+SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas, std::string_view symbolDip,
+                             Canvas::SavedPixels* under) {
     if (!d.Turned) {
         return {};
     }
     const std::string text = SymbolText(d, symbolDip);
     const TPoint at = PlaceDipText(d, canvas, text);
+    const SurfaceRect box = canvas.TextBox(at.X, at.Y, text);
+    if (under != nullptr) {
+        *under = canvas.Save(box);
+    }
     canvas.SetBrushStyle(BrushStyle::bsClear);
     canvas.TextOut(at.X, at.Y, text);
-    return canvas.TextBox(at.X, at.Y, text);
+    return box;
 }
 
 void LeaveAsPainted(const DiagramState& d, const PatternBitmap& hatch, Canvas& canvas) {
@@ -312,10 +317,7 @@ void ShownDiagram::Paint(const DiagramState& d, const PatternBitmap& hatch, Canv
     }
     underTexts_.reset();
     if (d.Turned) {
-        const std::string text = SymbolText(d, symbolDip);
-        const TPoint at = PlaceDipText(d, canvas, text);
-        underTexts_ = canvas.Save(canvas.TextBox(at.X, at.Y, text));
-        DrawDiagramTexts(d, canvas, symbolDip);
+        DrawDiagramTexts(d, canvas, symbolDip, &underTexts_.emplace());
     }
     LeaveAsPainted(d, hatch, canvas);
     figures_ = std::move(next);

@@ -22,9 +22,9 @@ std::vector<XorFigure> DiagramFigures(const DiagramState& d);
 
 // The texts of the diagram itself, drawn after its figures: the dip beside a turned bed's
 // strike-and-dip symbol. Today's beds have none. Returns the surface's rectangle they may
-// cover.
-SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas,
-                             std::string_view symbolDip = {});
+// cover; with `under`, keeps there what that rectangle held before they were drawn.
+SurfaceRect DrawDiagramTexts(const DiagramState& d, Canvas& canvas, std::string_view symbolDip = {},
+                             Canvas::SavedPixels* under = nullptr);
 
 // The frame of a drawing of width x height pixels (the canvas takes that size first): white
 // inside a green outline, the last column and row cleared too. It overwrites whatever the
