@@ -1525,7 +1525,7 @@
     </message>
     <message>
         <source>Fo&amp;rm:</source>
-        <translation>Fo&amp;rm:</translation>
+        <translation>Fo&amp;rmat:</translation>
     </message>
     <message>
         <source>Web page (*.html *.htm)</source>

@@ -241,7 +241,10 @@ const std::vector<OptionRule>& Rules() {
                  s.options.Press = press;
                  return std::nullopt;
              }},
-            {"--out", "FILE", "write the drawing: PNG when FILE ends in .png, otherwise BMP", false,
+            {"--out", "FILE",
+             "write the drawing: PNG when FILE ends in .png, otherwise BMP (for --worksheet, the "
+             "sheet)",
+             false,
              [](ParseState& s, const std::string& v) -> Outcome {
                  s.options.OutFile = v;
                  return CheckPath("--out", v);
