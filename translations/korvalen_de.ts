@@ -119,6 +119,14 @@
     </message>
 </context>
 <context>
+    <name>FigureDescriptions</name>
+    <message>
+        <source>Block diagram: %1</source>
+        <comment>a worksheet figure&apos;s text for screen readers, %1 its givens</comment>
+        <translation>Blockbild: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>Cannot write file &quot;%1&quot;. The picture is too large for a BMP file</source>
@@ -1498,6 +1506,30 @@
     <message>
         <source>Put the map of the ground surface beside each diagram</source>
         <translation>Die Karte der Geländeoberfläche neben jedes Blockbild setzen</translation>
+    </message>
+    <message>
+        <source>Form of the worksheet</source>
+        <translation>Form des Arbeitsblatts</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Accessible web page (HTML)</source>
+        <translation>Barrierefreie Webseite (HTML)</translation>
+    </message>
+    <message>
+        <source>For screen readers: each figure described in words; prints like the PDF</source>
+        <translation>Für Screenreader: jede Abbildung in Worten beschrieben; druckt wie das PDF</translation>
+    </message>
+    <message>
+        <source>Fo&amp;rm:</source>
+        <translation>Fo&amp;rmat:</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Webseite (*.html *.htm)</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,9 @@ namespace korvalen::options {
 std::vector<OptionRule> WorksheetRules() {
     return {
         {"--worksheet", "N",
-         "write a PDF worksheet of N problems (1 to 100) with its answer key to --out", true,
+         "write a worksheet of N problems (1 to 100) with its answer key to --out: a web "
+         "page for screen readers when FILE ends in .html or .htm, otherwise a PDF",
+         true,
          [](ParseState& s, const std::string& v) -> Outcome {
              const auto count = ParseInRange(v, 1, kMaxWorksheetProblems);
              if (!count) {
@@ -85,7 +87,10 @@ std::vector<OptionRule> WorksheetRules() {
              s.sheet.Students = *students;
              return std::nullopt;
          }},
-        {"--key", "FILE", "write the worksheet's answer key to FILE, a PDF of its own", true,
+        {"--key", "FILE",
+         "write the worksheet's answer key to FILE, a file of its own in the "
+         "sheet's form",
+         true,
          [](ParseState& s, const std::string& v) -> Outcome {
              s.sheet.Key = AnswerKeyPlace::Separate;
              s.options.KeyFile = v;
