@@ -209,6 +209,16 @@
         <comment>the map&apos;s values as text, the bed missing the front edge</comment>
         <translation>Die Schicht schneidet die Vorderkante nicht.</translation>
     </message>
+    <message>
+        <source>h varies</source>
+        <comment>the front edge&apos;s map length across a valley where the outcrop meets the edge in more than one stretch</comment>
+        <translation>h wechselt</translation>
+    </message>
+    <message>
+        <source>Δz varies</source>
+        <comment>the contacts&apos; difference in elevation on a valley&apos;s front edge where the outcrop meets the edge in more than one stretch</comment>
+        <translation>Δz wechselt</translation>
+    </message>
 </context>
 <context>
     <name>PracticeTexts</name>

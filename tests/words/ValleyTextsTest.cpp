@@ -16,7 +16,9 @@
 
 #include "geometry/DipAzimuth.h"
 #include "teaching/Explanation.h"
+#include "model/GroundMap.h"
 #include "words/ExplanationTexts.h"
+#include "words/MapWords.h"
 
 namespace korvalen::words {
 namespace {
@@ -162,6 +164,20 @@ TEST(ValleyExplanation, OnLevelSidesTheLevelFrontEdgeKeepsItsWidth) {
     EXPECT_TRUE(AnyLineHas(lines, "w = t / sin \u03B4 = 50 / sin 40\u00B0"));
     EXPECT_FALSE(AnyLineHas(lines, "Ground slope"));
     EXPECT_FALSE(AnyLineHas(lines, "no single value"));
+}
+
+TEST(ValleyMapValues, SayTheyVaryWhereTheOutcropMeetsTheFrontEdgeTwice) {
+    // A gentle bed whose V's arms both reach the front edge, and one crossing it once a contact.
+    teaching::Setting twice;
+    twice.Dip = 5;
+    twice.Thickness = 10;
+    twice = WithValley(WithDipAzimuth(twice, 180), kSouth);
+    EXPECT_EQ(MapValuesText(TextLanguage{}, model::MapOf(twice, 400, 400)),
+              "h varies, \u0394z varies");
+    teaching::Setting once = twice;
+    once.Dip = 40;
+    once = WithDipAzimuth(once, 100);
+    EXPECT_EQ(MapValuesText(TextLanguage{}, model::MapOf(once, 400, 400)).substr(0, 4), "h = ");
 }
 
 }  // namespace
