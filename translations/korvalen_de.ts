@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Rule of Vs: a horizontal bed follows the contours, which run along a level floor.</source>
-        <translation>V-Regel: Eine horizontale Schicht folgt den Höhenlinien, die bei ebenem Talboden längs des Tals verlaufen.</translation>
+        <translation>V-Regel: Eine horizontale Schicht folgt den Höhenlinien, die bei ebener Talsohle längs des Tals verlaufen.</translation>
     </message>
     <message>
         <source>Rule of Vs: a horizontal bed follows the contours, so its outcrop Vs upstream (%1).</source>
@@ -745,15 +745,15 @@
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream more gently than the floor falls, so its outcrop Vs upstream (%1).</source>
-        <translation>V-Regel: Die Schicht fällt talabwärts flacher ein, als der Talboden fällt, ihr Ausstrich bildet daher ein V talaufwärts (nach %1).</translation>
+        <translation>V-Regel: Die Schicht fällt talabwärts flacher ein, als die Talsohle fällt, ihr Ausstrich bildet daher ein V talaufwärts (nach %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream more steeply than the floor falls, so its outcrop Vs downstream (%1).</source>
-        <translation>V-Regel: Die Schicht fällt talabwärts steiler ein, als der Talboden fällt, ihr Ausstrich bildet daher ein V talabwärts (nach %1).</translation>
+        <translation>V-Regel: Die Schicht fällt talabwärts steiler ein, als die Talsohle fällt, ihr Ausstrich bildet daher ein V talabwärts (nach %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream as steeply as the floor falls, so its outcrop runs along the valley.</source>
-        <translation>V-Regel: Die Schicht fällt talabwärts so steil ein, wie der Talboden fällt, ihr Ausstrich verläuft daher längs des Tals.</translation>
+        <translation>V-Regel: Die Schicht fällt talabwärts so steil ein, wie die Talsohle fällt, ihr Ausstrich verläuft daher längs des Tals.</translation>
     </message>
     <message>
         <source>Rule of Vs: a vertical bed&apos;s outcrop runs straight across the valley.</source>
@@ -773,35 +773,35 @@
     </message>
     <message>
         <source>Along the floor its apparent dip, %1, equals the floor&apos;s gradient: the bed is parallel to the floor.</source>
-        <translation>Längs des Talbodens ist ihr scheinbares Einfallen, %1, gleich dem Gefälle des Talbodens: Die Schicht liegt parallel zum Talboden.</translation>
+        <translation>Längs der Talsohle ist ihr scheinbares Einfallen, %1, gleich dem Gefälle der Talsohle: Die Schicht liegt parallel zur Talsohle.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1 downstream, steeper than the floor&apos;s gradient of %2.</source>
-        <translation>Längs des Talbodens beträgt ihr scheinbares Einfallen %1 talabwärts, steiler als das Gefälle des Talbodens von %2.</translation>
+        <translation>Längs der Talsohle beträgt ihr scheinbares Einfallen %1 talabwärts, steiler als das Gefälle der Talsohle von %2.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1 upstream, against the floor&apos;s fall of %2.</source>
-        <translation>Längs des Talbodens beträgt ihr scheinbares Einfallen %1 talaufwärts, gegen das Gefälle des Talbodens von %2.</translation>
+        <translation>Längs der Talsohle beträgt ihr scheinbares Einfallen %1 talaufwärts, gegen das Gefälle der Talsohle von %2.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1, gentler than the floor&apos;s gradient of %2.</source>
-        <translation>Längs des Talbodens beträgt ihr scheinbares Einfallen %1, flacher als das Gefälle des Talbodens von %2.</translation>
+        <translation>Längs der Talsohle beträgt ihr scheinbares Einfallen %1, flacher als das Gefälle der Talsohle von %2.</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor level</source>
-        <translation>Gelände: ein Tal, Hangneigung %1, Talboden eben</translation>
+        <translation>Gelände: ein Tal, Hangneigung %1, Talsohle eben</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the north (into the block)</source>
-        <translation>Gelände: ein Tal, Hangneigung %1, Talboden mit %2 nach Norden fallend (in den Block hinein)</translation>
+        <translation>Gelände: ein Tal, Hangneigung %1, Talsohle mit %2 nach Norden fallend (in den Block hinein)</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the south (towards the viewer)</source>
-        <translation>Gelände: ein Tal, Hangneigung %1, Talboden mit %2 nach Süden fallend (zum Betrachter hin)</translation>
+        <translation>Gelände: ein Tal, Hangneigung %1, Talsohle mit %2 nach Süden fallend (zum Betrachter hin)</translation>
     </message>
     <message>
         <source>The front edge bends at the valley&apos;s floor: the outcrop width along it has no single value, and no relation of a plane ground gives one.</source>
-        <translation>Die Vorderkante knickt am Talboden ab: Die Ausstrichbreite entlang ihr hat keinen einheitlichen Wert, und keine Beziehung für ebenes Gelände liefert einen.</translation>
+        <translation>Die Vorderkante knickt an der Talsohle ab: Die Ausstrichbreite entlang ihr hat keinen einheitlichen Wert, und keine Beziehung für ebenes Gelände liefert einen.</translation>
     </message>
 </context>
 <context>
