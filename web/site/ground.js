@@ -141,5 +141,6 @@ const KorvalenGround = (() => {
             wire();
         },
         restore,
+        close,
     };
 })();

@@ -107,6 +107,10 @@ const KorvalenPage = (() => {
         for (const radio of document.querySelectorAll('#controls input[type="radio"]')) {
             radio.disabled = texts.settingLocked;
         }
+        // Nor does its ground: the ground dialog goes, and would cover the practice panel.
+        if (texts.settingLocked) {
+            KorvalenGround.close();
+        }
         if (Number(slider.value) !== texts.position) {
             slider.value = String(texts.position);
         }

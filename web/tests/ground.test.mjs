@@ -170,6 +170,23 @@ describe('the ground dialog', () => {
         }
     });
 
+    test('goes when practice shows a problem, which keeps its own ground', async () => {
+        const page = await openPage(session, { query: '?lang=en' });
+        try {
+            await drawFigure(page, { dip: 30 });
+            await page.click('#ground-open');
+            assert.equal(await page.$eval('#ground-dialog', (d) => d.open), true);
+            await page.click('#practice-open');
+            assert.equal(await page.$eval('#ground-dialog', (d) => d.open), false);
+            assert.equal(await page.$eval('#ground-open', (b) => b.disabled), true);
+            await page.click('#practice-close');
+            assert.equal(await page.$eval('#ground-open', (b) => b.disabled), false);
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.close();
+        }
+    });
+
     test('the explanation names the case of the rule of Vs', async () => {
         const page = await openPage(session, { query: '?lang=en' });
         try {
