@@ -47,6 +47,16 @@ const teaching::Setting kSettings[] = {
     {20, East, 90, East, 50, 0},
     {0, East, 40, East, 50, 180},
     {90, West, 40, West, 50, 200},
+    // Valleys: every case of the rule of Vs, level sides with one width and a level floor.
+    {0, East, 30, East, 50, 0, GroundValley{20, 10, ValleyFalls::South}},
+    {0, East, 30, East, 50, 180, GroundValley{20, 10, ValleyFalls::South}},
+    {0, East, 5, East, 50, 180, GroundValley{20, 10, ValleyFalls::South}},
+    {0, East, 10, East, 50, 180, GroundValley{20, 10, ValleyFalls::South}},
+    {0, East, 0, East, 50, std::nullopt, GroundValley{20, 10, ValleyFalls::North}},
+    {0, East, 0, East, 50, std::nullopt, GroundValley{20, 0, ValleyFalls::North}},
+    {0, East, 90, East, 50, std::nullopt, GroundValley{20, 10, ValleyFalls::North}},
+    {0, East, 40, East, 50, std::nullopt, GroundValley{20, 10, ValleyFalls::North}},
+    {0, East, 30, East, 50, 0, GroundValley{0, 10, ValleyFalls::North}},
 };
 
 void ExplanationTexts(const TextLanguage& l, std::vector<std::string>& texts) {

@@ -101,11 +101,15 @@ const KorvalenPage = (() => {
         slider.min = String(texts.sliderMinimum);
         slider.max = String(texts.sliderMaximum);
         // While a problem is shown its setting takes no input.
-        for (const id of ['slider', 'thickness-line', 'width-line']) {
+        for (const id of ['slider', 'thickness-line', 'width-line', 'ground-open']) {
             $(id).disabled = texts.settingLocked;
         }
         for (const radio of document.querySelectorAll('#controls input[type="radio"]')) {
             radio.disabled = texts.settingLocked;
+        }
+        // Nor does its ground: the ground dialog goes, and would cover the practice panel.
+        if (texts.settingLocked) {
+            KorvalenGround.close();
         }
         if (Number(slider.value) !== texts.position) {
             slider.value = String(texts.position);
@@ -300,6 +304,7 @@ const KorvalenPage = (() => {
         const s = session.setting;
         m._kv_show_settings(s.slope, s.slopeDirection.charCodeAt(0), s.dip, s.dipDirection.charCodeAt(0), s.trueThickness,
             KorvalenSession.azimuthOf(s));
+        KorvalenGround.restore(s.valley);
         m._kv_target(s.target);
         refresh();
         if (session.explaining) {
@@ -431,6 +436,7 @@ const KorvalenPage = (() => {
         KorvalenPractice.attach(m, pageFunctions);
         KorvalenAzimuth.attach(m, pageFunctions);
         KorvalenMap.attach(m, pageFunctions);
+        KorvalenGround.attach(m, pageFunctions);
         wire();
         showTexts();
         started = true;

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "geometry/DipAzimuth.h"
+#include "geometry/GroundValley.h"
+#include "model/ObliqueView.h"
+#include "model/ValleyDiagram.h"
 #include "render/Canvas.h"
 #include "render/GlyphTable.h"
 #include "scene/DiagramScene.h"
@@ -140,6 +143,24 @@ EMSCRIPTEN_KEEPALIVE void kv_direction(int direction) {
 // The bed's dip azimuth in whole degrees, any number taken modulo 360 (90 east, 270 west).
 EMSCRIPTEN_KEEPALIVE void kv_dip_azimuth(int azimuth) {
     Keep(Scene().SetDipAzimuth(azimuth));
+}
+// The ground: the plane of the slope (valley 0) or a valley of the given side slope and floor
+// gradient in whole degrees, its floor falling north ('N') or south ('S'). 1 where it is taken;
+// 0 for a valley the block cannot show from its view, which leaves the ground as it was.
+EMSCRIPTEN_KEEPALIVE int kv_ground(int valley, int sideSlope, int gradient, int falls) {
+    std::optional<korvalen::GroundValley> ground;
+    if (valley != 0) {
+        ground = korvalen::GroundValley{
+            sideSlope, gradient,
+            falls == 'S' ? korvalen::ValleyFalls::South : korvalen::ValleyFalls::North};
+        if (korvalen::model::FitOfValley(korvalen::model::BoxOf(korvalen::model::BlockPixels{}),
+                                         korvalen::model::BlockPixels{},
+                                         *ground) != korvalen::model::ValleyFit::Fits) {
+            return 0;
+        }
+    }
+    Keep(Scene().SetGround(ground));
+    return 1;
 }
 EMSCRIPTEN_KEEPALIVE int kv_type_thickness(const char* text) {
     const int code = RefusalCode(Scene().TypeThickness(text));
@@ -274,6 +295,14 @@ EMSCRIPTEN_KEEPALIVE const char* kv_texts() {
     json.Text("dipDirection", korvalen::web::LetterOf(state.DipDirection));
     json.Number("trueThickness", state.TrueThickness);
     json.Number("outcropWidth", state.OutcropWidth);
+    // The ground: a valley's side slope, floor gradient and the way its floor falls ("N" or
+    // "S"); a side slope of -1 for the plane.
+    const std::optional<korvalen::GroundValley> valley = Scene().Setting().Valley;
+    json.Number("valleySlope", valley ? valley->SideSlope : -1);
+    json.Number("valleyGradient", valley ? valley->FloorGradient : 0);
+    json.Text("valleyFalls",
+              std::string(1, korvalen::ValleyFallsLetter(valley ? valley->Falls
+                                                                : korvalen::ValleyFalls::North)));
     Page().Json = json.Finish();
     return Page().Json.c_str();
 }

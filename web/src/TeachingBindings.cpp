@@ -18,6 +18,7 @@
 #include "web/src/JsonText.h"
 #include "web/src/PageDirection.h"
 #include "web/src/PageLanguage.h"
+#include "web/src/PageScene.h"
 #include "words/Catalogue.h"
 #include "words/DiagramWords.h"
 #include "words/ExplanationTexts.h"
@@ -208,6 +209,16 @@ EMSCRIPTEN_KEEPALIVE const char* kv_explain(int slope, int slopeDirection, int d
     ExplanationFields(json,
                       Explain(MakeSetting(slope, slopeDirection, dip, dipDirection, thickness),
                               ImageSize{width, height}));
+    return Finish(json);
+}
+
+// The explanation of the setting the page shows, its dip azimuth and its ground included, for
+// the scene's drawing size.
+EMSCRIPTEN_KEEPALIVE const char* kv_explain_shown() {
+    const korvalen::DiagramScene& scene = korvalen::web::PageScene();
+    JsonObject json;
+    ExplanationFields(
+        json, Explain(CurrentSetting(scene.State()), ImageSize{scene.Width(), scene.Height()}));
     return Finish(json);
 }
 
