@@ -237,6 +237,7 @@ const KorvalenPractice = (() => {
         m._kv_clear_problem();
         m._kv_show_settings(b.slope, b.slopeDirection.charCodeAt(0), b.dip, b.dipDirection.charCodeAt(0), b.trueThickness,
             KorvalenSession.azimuthOf(b));
+        KorvalenGround.restore(b.valley);
         m._kv_target(b.target);
         page.arrange();
         page.refresh();

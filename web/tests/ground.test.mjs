@@ -170,10 +170,12 @@ describe('the ground dialog', () => {
         }
     });
 
-    test('goes when practice shows a problem, which keeps its own ground', async () => {
+    test('goes when practice shows a problem, which keeps its own ground; the valley comes back after', async () => {
         const page = await openPage(session, { query: '?lang=en' });
         try {
             await drawFigure(page, { dip: 30 });
+            await chooseValley(page, { side: 12, gradient: 4, falls: 'N' });
+            const before = await canvasPixels(page);
             await page.click('#ground-open');
             assert.equal(await page.$eval('#ground-dialog', (d) => d.open), true);
             await page.click('#practice-open');
@@ -181,6 +183,11 @@ describe('the ground dialog', () => {
             assert.equal(await page.$eval('#ground-open', (b) => b.disabled), true);
             await page.click('#practice-close');
             assert.equal(await page.$eval('#ground-open', (b) => b.disabled), false);
+            assert.deepEqual(await page.evaluate(() => {
+                const t = KorvalenPage.texts();
+                return [t.valleySlope, t.valleyGradient, t.valleyFalls];
+            }), [12, 4, 'N']);
+            assert.equal(pictureDifference(await canvasPixels(page), before), null);
             assert.deepEqual(page.errors, []);
         } finally {
             await page.close();
