@@ -101,7 +101,7 @@ void PracticeWindow::BuildControls() {
     RestartButton = Button("RestartButton", tr("Restart r&ound"), this);
 
     DifficultyBox = NewDifficultyBox(this);
-    FindBox = NewFindBox(this);
+    FindBox = NewFindBox(this, true);
     SpecialBox = new QCheckBox(tr("Incl&ude special cases"), this);
     SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
     SpecialBox->setAccessibleName(tr("Include special cases"));

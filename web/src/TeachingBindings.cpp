@@ -235,8 +235,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_refusal_text(int refusal, const char* typed)
 }
 
 // The choices of a round as the practice window offers them: the difficulties and the kinds
-// of problem (every kind of the table; -1 for either), each with its value and text, and the
-// tolerance's sentence.
+// of problem (every kind of the table but those answered on the drawing; -1 for either), each with
+// its value and text, and the tolerance's sentence.
 EMSCRIPTEN_KEEPALIVE const char* kv_practice_choices() {
     std::vector<std::string> levels;
     for (const Difficulty level : {Difficulty::Mixed, Difficulty::LevelGround,
@@ -245,6 +245,10 @@ EMSCRIPTEN_KEEPALIVE const char* kv_practice_choices() {
     }
     std::vector<std::string> kinds{ChoiceJson(-1, words::FindText(L(), std::nullopt))};
     for (const ProblemKindRow& row : ProblemKindTable()) {
+        // The page takes no answer marked on its drawing yet.
+        if (row.MarkedOnDrawing) {
+            continue;
+        }
         kinds.push_back(ChoiceJson(static_cast<int>(row.Kind), words::FindText(L(), row.Kind)));
     }
     JsonObject json;
@@ -258,7 +262,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_practice_choices() {
 // `level` a difficulty and `find` a kind as kv_practice_choices gives them (-1: either).
 EMSCRIPTEN_KEEPALIVE void kv_practice_start(std::uint32_t seed, int level, int special, int find) {
     std::optional<ProblemKind> unknown;
-    if (find >= 0 && find < static_cast<int>(ProblemKindTable().size())) {
+    if (find >= 0 && find < static_cast<int>(ProblemKindTable().size()) &&
+        !KindRow(static_cast<ProblemKind>(find)).MarkedOnDrawing) {
         unknown = static_cast<ProblemKind>(find);
     }
     if (level < 0 || level > static_cast<int>(Difficulty::Mixed)) {
