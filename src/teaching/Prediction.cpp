@@ -44,6 +44,32 @@ double DeepestBelowEdge(const DiagramState& d, double along) {
 
 }  // namespace
 
+double FrontEdgeLength(const DiagramState& d) {
+    return Along(d.SurfacePlane[0], d.SurfacePlane[1]);
+}
+
+EdgePoint FrontEdgePointAt(const DiagramState& d, double along) {
+    const TPoint a = d.SurfacePlane[0];
+    const TPoint b = d.SurfacePlane[1];
+    const double length = FrontEdgeLength(d);
+    const double share = length > 0.0 ? along / length : 0.0;
+    return {a.X + share * (static_cast<double>(b.X) - a.X),
+            a.Y + share * (static_cast<double>(b.Y) - a.Y)};
+}
+
+double AlongFrontEdge(const DiagramState& d, double x, double y) {
+    const TPoint a = d.SurfacePlane[0];
+    const TPoint b = d.SurfacePlane[1];
+    const double ex = static_cast<double>(b.X) - a.X;
+    const double ey = static_cast<double>(b.Y) - a.Y;
+    const double length = std::hypot(ex, ey);
+    if (length <= 0.0) {
+        return 0.0;
+    }
+    const double along = ((x - a.X) * ex + (y - a.Y) * ey) / length;
+    return std::clamp(along, 0.0, length);
+}
+
 std::int32_t PredictionCoverDepth(const DiagramState& d) {
     return d.BlockHeight / 5;
 }

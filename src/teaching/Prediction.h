@@ -22,6 +22,17 @@ struct EdgeCrossings {
 };
 std::optional<EdgeCrossings> FrontEdgeCrossings(const DiagramState& d);
 
+// The ground's front edge as the distances along it run (in the construction's frame): its
+// length, the point at a distance along it, and the distance of the point of the edge nearest
+// to (x, y), held between its ends.
+double FrontEdgeLength(const DiagramState& d);
+struct EdgePoint {
+    double X = 0.0;
+    double Y = 0.0;
+};
+EdgePoint FrontEdgePointAt(const DiagramState& d, double along);
+double AlongFrontEdge(const DiagramState& d, double x, double y);
+
 // How far a guess of both crossings (distances as above, in either order) lies from the
 // construction's: each crossing's miss in pixels (guess minus truth, the guesses matched to
 // the crossings in order along the edge) and in percent of the outcrop's width; right where
