@@ -155,6 +155,10 @@ void DrawPredictionMisses(const DiagramState& d, Canvas& canvas,
     canvas.SetPenMode(PenMode::pmCopy);
     canvas.SetPenStyle(PenStyle::psSolid);
     canvas.SetPenColor(clFuchsia);
+    // The solution shown before any guess: no misses to draw.
+    if (tags[0].empty() && tags[1].empty()) {
+        return;
+    }
     const std::array<double, 2> guesses{score.GuessNear(), score.GuessFar()};
     const std::array<double, 2> truths{score.Truth.Near, score.Truth.Far};
     canvas.SetFontSize(kMissPointSize);

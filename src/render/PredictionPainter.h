@@ -34,7 +34,8 @@ void DrawPredictionMarkers(const DiagramState& d, Canvas& canvas,
 
 // Once the true outcrop is drawn: each guess joined to its crossing by a fuchsia line just
 // under the edge, and its miss written beside the guess (`tags`, the nearer first), the
-// nearer's text ending at its marker and the farther's starting at its own.
+// nearer's text ending at its marker and the farther's starting at its own. Nothing where both
+// texts are empty (the solution shown before a guess).
 void DrawPredictionMisses(const DiagramState& d, Canvas& canvas,
                           const teaching::PredictionScore& score,
                           const std::array<std::string_view, 2>& tags);
