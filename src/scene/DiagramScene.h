@@ -157,6 +157,9 @@ class DiagramScene {
     SceneUpdate StepMarker(std::int32_t pixels);
     // The other marker is chosen.
     SceneUpdate SwitchMarker();
+    // Both markers at the given distances along the edge (held on it, whole pixels) and the
+    // chosen one: the markers as they were, for a front end that takes its steps up again.
+    SceneUpdate PlaceMarkers(const std::array<double, 2>& along, int chosen);
     // The guess was checked: the whole picture as usual (the true outcrop), the markers where
     // they were, each crossing's miss drawn from its marker to the crossing and written beside
     // it (`nearTag` for the crossing nearer the edge's start, as the score orders them).

@@ -38,6 +38,11 @@ SceneUpdate DiagramScene::SwitchMarker() {
     return p.PredictionStep([&](PredictionMarkers& m) { m.Switch(); });
 }
 
+SceneUpdate DiagramScene::PlaceMarkers(const std::array<double, 2>& along, int chosen) {
+    Parts& p = *parts_;
+    return p.PredictionStep([&](PredictionMarkers& m) { m.Place(p.state, along, chosen); });
+}
+
 SceneUpdate DiagramScene::RevealPrediction(std::string_view nearTag, std::string_view farTag) {
     Parts& p = *parts_;
     return p.PredictionStep(

@@ -42,6 +42,15 @@ void PredictionMarkers::Step(const DiagramState& d, int pixels, bool mirrored) {
     MoveChosen(d, along_[static_cast<std::size_t>(chosen_)] + step);
 }
 
+void PredictionMarkers::Place(const DiagramState& d, const std::array<double, 2>& along,
+                              int chosen) {
+    for (int i = 0; i < 2; ++i) {
+        chosen_ = i;
+        MoveChosen(d, along[static_cast<std::size_t>(i)]);
+    }
+    chosen_ = chosen == 1 ? 1 : 0;
+}
+
 void PredictionMarkers::Reveal(std::string nearTag, std::string farTag) {
     tags_ = {std::move(nearTag), std::move(farTag)};
 }

@@ -36,6 +36,9 @@ class PredictionMarkers {
     void Step(const DiagramState& d, int pixels, bool mirrored);
     // The other marker is chosen.
     void Switch() { chosen_ = 1 - chosen_; }
+    // Both markers put where they were (a page taking its steps up again), held on the edge
+    // in whole pixels, and the one chosen.
+    void Place(const DiagramState& d, const std::array<double, 2>& along, int chosen);
     // The guess was checked: from now on the whole outcrop is drawn, with the misses' texts
     // beside the markers (the nearer crossing's first); the markers no longer move.
     void Reveal(std::string nearTag, std::string farTag);
