@@ -6,6 +6,7 @@
 #include "geometry/DiagramState.h"
 #include "sheets/InterfaceLanguage.h"
 #include "teaching/ProblemKinds.h"
+#include "teaching/ProblemKinds.h"
 #include "ui/Application.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"

@@ -26,8 +26,8 @@
 #include "ui/RoundSummary.h"
 #include "ui/WindowPlacement.h"
 #include "words/PracticeTexts.h"
-#include "words/ProblemTexts.h"
 #include "words/PredictionTexts.h"
+#include "words/ProblemTexts.h"
 
 namespace korvalen {
 
