@@ -270,6 +270,34 @@
         <source>not answered</source>
         <translation>nicht beantwortet</translation>
     </message>
+    <message>
+        <source>Drag the two markers along the front edge to where the bed&apos;s contacts cross it, then check. The arrow keys move the chosen marker (with Shift by 10 pixels), Tab chooses the other.</source>
+        <translation>Ziehen Sie die beiden Marken entlang der Vorderkante dorthin, wo die Schichtgrenzen sie schneiden, und prüfen Sie dann. Die Pfeiltasten verschieben die gewählte Marke (mit Umschalt um 10 Pixel), Tab wählt die andere.</translation>
+    </message>
+    <message>
+        <source>near crossing off by %1 px (%2 %), far crossing off by %3 px (%4 %)</source>
+        <translation>nahe Schnittstelle um %1 px (%2 %) daneben, ferne Schnittstelle um %3 px (%4 %) daneben</translation>
+    </message>
+    <message>
+        <source>Right: %1; each counts within %2 px.</source>
+        <translation>Richtig: %1; jede zählt innerhalb von %2 px.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1; each counts within %2 px.</source>
+        <translation>Falsch: %1; jede zählt innerhalb von %2 px.</translation>
+    </message>
+    <message>
+        <source>%1 px (%2 %)</source>
+        <translation>%1 px (%2 %)</translation>
+    </message>
+    <message>
+        <source>Carried up from the section at the dip, the bed&apos;s contacts meet the ground&apos;s front edge where the outcrop begins and ends; they lie the outcrop width apart:</source>
+        <translation>Vom Schnitt aus im Einfallen nach oben verlängert, treffen die Schichtgrenzen die Vorderkante des Geländes dort, wo der Ausstrich beginnt und endet; sie liegen um die Ausstrichbreite auseinander:</translation>
+    </message>
+    <message>
+        <source>On the block the contacts cross the edge %1 px apart, your markers were %2 px apart.</source>
+        <translation>Am Block schneiden die Schichtgrenzen die Kante %1 px voneinander entfernt, Ihre Marken lagen %2 px auseinander.</translation>
+    </message>
 </context>
 <context>
     <name>TeachingTexts</name>
@@ -810,6 +838,14 @@
     <message>
         <source>The front edge bends at the valley&apos;s floor: the outcrop width along it has no single value, and no relation of a plane ground gives one.</source>
         <translation>Die Vorderkante knickt an der Talsohle ab: Die Ausstrichbreite entlang ihr hat keinen einheitlichen Wert, und keine Beziehung für ebenes Gelände liefert einen.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2. Where do the bed&apos;s contacts cross the front edge of the ground? Mark both crossings.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2. Wo schneiden die Schichtgrenzen die Vorderkante des Geländes? Markieren Sie beide Schnittstellen.</translation>
+    </message>
+    <message>
+        <source>Predict the outcrop, then see</source>
+        <translation>Ausstrich vorhersagen, dann sehen</translation>
     </message>
 </context>
 <context>

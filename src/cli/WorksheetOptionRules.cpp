@@ -46,6 +46,13 @@ std::vector<OptionRule> WorksheetRules() {
                      "apparent-dip, true-dip, oblique-thickness or mixed",
                      v);
              }
+             // A printed sheet cannot take an answer marked by dragging on the drawing.
+             if (*find && teaching::KindRow(**find).MarkedOnDrawing) {
+                 return Refuse(
+                     "--kind predict asks for markers dragged on the drawing, which a worksheet "
+                     "cannot ask for; use practice for it",
+                     v);
+             }
              s.sheet.Find = *find;
              return std::nullopt;
          }},

@@ -83,7 +83,7 @@ WorksheetDialog::WorksheetDialog(ProgramSettings* settings, QWidget* parent)
     SeedBox->setValue(QRandomGenerator::global()->bounded(1, kFirstSeedLimit + 1));
     SeedBox->setAccessibleName(tr("Seed"));
     SeedBox->setAccessibleDescription(tr("The same seed and choices give the same sheet"));
-    FindBox = NewFindBox(this);
+    FindBox = NewFindBox(this, false);
     DifficultyBox = NewDifficultyBox(this);
     SpecialBox = new QCheckBox(tr("Include spe&cial cases"), this);
     SpecialBox->setObjectName(QStringLiteral("SpecialBox"));

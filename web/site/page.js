@@ -10,6 +10,8 @@ const KorvalenPage = (() => {
     let drawing = null;
     let texts = null; // what the controls show, from the scene
     let pressed = false;
+    // A prediction's marker is held by the pointer (see KorvalenPractice.marker).
+    let markerHeld = false;
     let started = false;
 
     function translateStatic() {
@@ -243,11 +245,25 @@ const KorvalenPage = (() => {
 
     function pointerMove(event) {
         const p = drawing.drawingPoint(event);
+        if (markerHeld) {
+            KorvalenPractice.marker('drag', p.x, p.y);
+            return;
+        }
         m._kv_move(p.x, p.y);
         showTexts();
     }
 
     function pointerDown(event) {
+        // A prediction's press (mouse, pen or touch) takes the nearer marker, which follows.
+        if (event.button === 0 && event.isPrimary && KorvalenPractice.predicting()) {
+            event.preventDefault();
+            $('drawing').setPointerCapture(event.pointerId);
+            $('drawing').focus({ preventScroll: true });
+            markerHeld = true;
+            const p = drawing.drawingPoint(event);
+            KorvalenPractice.marker('press', p.x, p.y);
+            return;
+        }
         if (event.button !== 0 || KorvalenPractice.running() || !event.isPrimary) {
             return;
         }
@@ -263,6 +279,7 @@ const KorvalenPage = (() => {
 
     // The release, or the browser taking the touch for a pinch or a scroll.
     function pointerUp() {
+        markerHeld = false;
         if (!pressed) {
             return;
         }
@@ -404,6 +421,7 @@ const KorvalenPage = (() => {
         canvas.addEventListener('pointerup', pointerUp);
         canvas.addEventListener('pointercancel', pointerUp);
         canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+        canvas.addEventListener('keydown', (event) => KorvalenPractice.markerKey(event));
 
         $('save-png').addEventListener('click', savePng);
         $('terms-open').addEventListener('click', KorvalenTeaching.openTerms);

@@ -39,7 +39,12 @@ const KorvalenSession = (() => {
         if (step[0] === 'check') {
             return step.length === 2 && isText(step[1]);
         }
-        return step.length === 1 && ['no-finite', 'solution', 'new'].includes(step[0]);
+        // A prediction's markers: two distances along the front edge and the chosen one.
+        if (step[0] === 'markers') {
+            return step.length === 4 && Number.isFinite(step[1]) && Number.isFinite(step[2])
+                && (step[3] === 0 || step[3] === 1);
+        }
+        return step.length === 1 && ['no-finite', 'solution', 'new', 'check-prediction'].includes(step[0]);
     }
 
     function isRound(r) {

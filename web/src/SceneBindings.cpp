@@ -72,6 +72,17 @@ int RefusalCode(const std::optional<EntryRefusal>& refusal) {
     return 2;
 }
 
+// The lines of a text separated by "\n".
+std::vector<std::string> LinesOf(std::string_view all) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        lines.emplace_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 namespace korvalen::web {
@@ -205,14 +216,48 @@ EMSCRIPTEN_KEEPALIVE void kv_show_settings(int slope, int slopeDirection, int di
 EMSCRIPTEN_KEEPALIVE void kv_label_problem(const char* widthTag, const char* thicknessTag,
                                            const char* legend, const char* dipTag,
                                            const char* symbolDip) {
-    std::vector<std::string> lines;
-    const std::string_view all(legend);
-    for (std::size_t start = 0; start <= all.size();) {
-        const std::size_t end = std::min(all.find('\n', start), all.size());
-        lines.emplace_back(all.substr(start, end - start));
-        start = end + 1;
+    Keep(Scene().ShowProblemLabels(widthTag, thicknessTag, LinesOf(legend), dipTag, symbolDip));
+}
+
+// Predict, then see: the prediction asked with the legend's lines (separated by "\n"), the
+// markers pressed, dragged, stepped by keys (pixels to the right as the picture shows them),
+// switched and put back where they were, and the check's misses (see DiagramScene.h).
+EMSCRIPTEN_KEEPALIVE void kv_start_prediction(const char* legend) {
+    Keep(Scene().StartPrediction(LinesOf(legend)));
+}
+EMSCRIPTEN_KEEPALIVE void kv_press_marker(int x, int y) {
+    Keep(Scene().PressMarker(x, y));
+}
+EMSCRIPTEN_KEEPALIVE void kv_drag_marker(int x, int y) {
+    Keep(Scene().DragMarker(x, y));
+}
+EMSCRIPTEN_KEEPALIVE void kv_step_marker(int pixels) {
+    Keep(Scene().StepMarker(pixels));
+}
+EMSCRIPTEN_KEEPALIVE void kv_switch_marker() {
+    Keep(Scene().SwitchMarker());
+}
+EMSCRIPTEN_KEEPALIVE void kv_place_markers(double first, double second, int chosen) {
+    Keep(Scene().PlaceMarkers({first, second}, chosen));
+}
+EMSCRIPTEN_KEEPALIVE void kv_reveal_prediction(const char* nearTag, const char* farTag) {
+    Keep(Scene().RevealPrediction(nearTag, farTag));
+}
+// The markers as JSON, {"first": a, "second": b, "chosen": 0, "revealed": false} (distances
+// along the front edge), or "null" while no prediction is asked.
+EMSCRIPTEN_KEEPALIVE const char* kv_markers() {
+    const std::optional<DiagramScene::MarkerState> markers = Scene().Markers();
+    if (!markers) {
+        Page().Json = "null";
+        return Page().Json.c_str();
     }
-    Keep(Scene().ShowProblemLabels(widthTag, thicknessTag, lines, dipTag, symbolDip));
+    korvalen::web::JsonObject json;
+    json.Number("first", markers->Along[0]);
+    json.Number("second", markers->Along[1]);
+    json.Number("chosen", markers->Chosen);
+    json.Flag("revealed", markers->Revealed);
+    Page().Json = json.Finish();
+    return Page().Json.c_str();
 }
 EMSCRIPTEN_KEEPALIVE void kv_clear_problem() {
     Keep(Scene().ClearProblemLabels());
