@@ -271,8 +271,8 @@
         <translation>nicht beantwortet</translation>
     </message>
     <message>
-        <source>Drag the two markers along the front edge to where the bed&apos;s contacts cross it, then check. The arrow keys move the chosen marker (with Shift by 10 pixels), Tab chooses the other.</source>
-        <translation>Ziehen Sie die beiden Marken entlang der Vorderkante dorthin, wo die Schichtgrenzen sie schneiden, und prüfen Sie dann. Die Pfeiltasten verschieben die gewählte Marke (mit Umschalt um 10 Pixel), Tab wählt die andere.</translation>
+        <source>Drag the two markers along the front edge to where the bed&apos;s contacts cross it, then check. The arrow keys move the chosen marker (with Shift by 10 pixels), Space chooses the other.</source>
+        <translation>Ziehen Sie die beiden Marken entlang der Vorderkante dorthin, wo die Schichtgrenzen sie schneiden, und prüfen Sie dann. Die Pfeiltasten verschieben die gewählte Marke (mit Umschalt um 10 Pixel), die Leertaste wählt die andere.</translation>
     </message>
     <message>
         <source>near crossing off by %1 px (%2 %), far crossing off by %3 px (%4 %)</source>

@@ -13,8 +13,8 @@ std::string PredictionHowText(const TextLanguage& l) {
     return std::string(
         l.Tr("PracticeTexts",
              "Drag the two markers along the front edge to where the bed's contacts cross it, "
-             "then check. The arrow keys move the chosen marker (with Shift by 10 pixels), Tab "
-             "chooses the other."));
+             "then check. The arrow keys move the chosen marker (with Shift by 10 pixels), "
+             "Space chooses the other."));
 }
 
 std::string PredictionMissesText(const TextLanguage& l, const teaching::PredictionScore& score) {
