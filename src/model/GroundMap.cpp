@@ -200,8 +200,14 @@ GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_
     if (const DiagramSettings valley = WithValley(settings, settings.Valley); valley.Valley) {
         // The valley's sides and the bed the block diagram places in it.
         const ValleyDiagramModel placed = ValleyModelOf(valley, kDrawingWidth, kDrawingHeight);
-        return MapOfModel(placed.model, settings.Dip, placed.model.beds.front().azimuthDegrees,
-                          width, height, contourInterval);
+        GroundMap map =
+            MapOfModel(placed.model, settings.Dip, placed.model.beds.front().azimuthDegrees, width,
+                       height, contourInterval);
+        const PlanPoint front{placed.valley.floorX, 0.0};
+        const PlanPoint back{placed.valley.floorX, placed.model.box.depth};
+        map.floor = placed.valley.floorFalls == FloorFalls::North ? FloorOnMap{front, back}
+                                                                  : FloorOnMap{back, front};
+        return map;
     }
     DiagramState today;
     ConstructDiagram(today, settings, kDrawingWidth, kDrawingHeight);

@@ -104,6 +104,12 @@ struct NorthArrow {
     MapPixel tip;
 };
 
+// A valley's floor in plan, from its upstream end to its downstream end inside the block.
+struct FloorOnMap {
+    PlanPoint upstream;
+    PlanPoint downstream;
+};
+
 struct GroundMap {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -112,6 +118,7 @@ struct GroundMap {
     std::vector<MapPiece> pieces;
     MapTraverse frontEdge;
     std::optional<StrikeSymbol> symbol;
+    std::optional<FloorOnMap> floor;  // a valley's; none on a plane
     NorthArrow north;
     ScaleBar scaleBar;
 };
@@ -128,7 +135,7 @@ GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, 
 
 // The map of the setting's block: the bed exactly the one the block diagram draws (see
 // DiagramModel.h), today's at dips due east and west; on a valley the valley's two sides, each
-// a piece, and the bed placed in it (ValleyDiagram.h).
+// a piece, the bed placed in it (ValleyDiagram.h) and the floor's line.
 GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
                 double contourInterval = kContourInterval);
 
