@@ -104,10 +104,14 @@ struct NorthArrow {
     MapPixel tip;
 };
 
-// A valley's floor in plan, from its upstream end to its downstream end inside the block.
+// A valley's floor in plan, from its upstream end to its downstream end inside the block, and
+// where the strike-and-dip symbol goes on a map that draws the floor: the middle of the band on
+// the east side (of that side's ground where the bed misses it), clear of the floor on which
+// the whole band's middle lies.
 struct FloorOnMap {
     PlanPoint upstream;
     PlanPoint downstream;
+    PlanPoint symbolAside;
 };
 
 struct GroundMap {
@@ -125,6 +129,10 @@ struct GroundMap {
 
 // The interval of the map's contours, in world units of height.
 inline constexpr double kContourInterval = 25.0;
+
+// The least height of a map `width` pixels wide whose frame fits the plan of today's block to
+// the map's width (a lower map narrows the plan to fit its height).
+std::int32_t MapHeightForWidth(std::int32_t width);
 
 // The map of a block with its ground and its first bed, dipping `dip` whole degrees towards
 // `azimuth`, at width x height map pixels. The plan of the whole box fits inside the map with

@@ -194,12 +194,14 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
 }
 
 // The strike line across the dip, the tick down the dip (both ways for a vertical bed) and the
-// dip beyond the tick; a level bed's cross, with no number.
-void PaintStrikeSymbol(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
+// dip beyond the tick; a level bed's cross, with no number. Beside a valley's floor where
+// the floor's arrow is drawn.
+void PaintStrikeSymbol(const GroundMap& map, Canvas& canvas, MapTexts& texts, bool besideFloor) {
     if (!map.symbol) {
         return;
     }
-    const MapPixel at = model::ToMap(map.frame, map.symbol->at);
+    const MapPixel at =
+        model::ToMap(map.frame, besideFloor && map.floor ? map.floor->symbolAside : map.symbol->at);
     const auto offset = [&](double dx, double dy) { return Pixel({at.x + dx, at.y + dy}); };
     if (map.symbol->dip == 0) {
         Line(canvas, offset(-kLevelArm, 0.0), offset(kLevelArm, 0.0), clBlack);
@@ -306,7 +308,7 @@ void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBi
         PaintFloorFall(map, canvas, texts);
     }
     PaintFrontEdge(map, language, canvas, texts, givens, shows.Outcrop);
-    PaintStrikeSymbol(map, canvas, texts);
+    PaintStrikeSymbol(map, canvas, texts, shows.FloorFall);
     PaintNorthArrow(map, language, canvas, texts);
     PaintScaleBar(map, canvas, texts);
     LabelContours(map, texts);

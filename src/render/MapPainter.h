@@ -30,7 +30,8 @@ struct MapShows {
 // and the scale bar with its length. Every text upright, from the glyph table.
 // With `givens`, the front edge carries a problem's texts instead of its own values. `shows`
 // leaves the outcrop out or adds the floor's arrow (see MapShows): a blue line down a valley's
-// floor with an arrowhead near its lower end pointing downstream.
+// floor with an arrowhead near its lower end pointing downstream, the strike-and-dip symbol
+// then beside the floor (FloorOnMap::symbolAside).
 void PaintMap(const model::GroundMap& map, const MapLanguage& language, const PatternBitmap& hatch,
               Canvas& canvas, std::int32_t width, std::int32_t height,
               const MapGivens* givens = nullptr, const MapShows& shows = {});

@@ -11,6 +11,7 @@
 #include "sheets/PdfPages.h"
 #include "sheets/ProblemFigure.h"
 #include "sheets/TeachingTexts.h"
+#include "sheets/ValleySheet.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
 #include "words/WorksheetTexts.h"
@@ -32,6 +33,10 @@ constexpr double kKeyEntryGapMm = 4.0;
 constexpr int kProblemsPerPage = 2;
 constexpr int kScaleBarPixels = 200;
 constexpr int kScaleBarTick = 100;
+// The key's figures of a valley problem, each drawing pixel a square of this many units, and
+// the width of the map on a valley problem and in its key, in map pixels.
+constexpr int kKeyFigureScale = 3;
+constexpr int kValleyMapWidth = 800;
 const QColor kFaint(110, 110, 110);
 
 double Units(double mm) {
@@ -52,12 +57,16 @@ QFont SheetFont(double points, bool bold) {
 struct StudentSheet {
     int Student = 0;
     std::vector<Problem> Problems;
+    std::vector<teaching::ValleyProblem> Valleys;  // a sheet of valley problems'
+
+    int Count() const { return static_cast<int>(Problems.size() + Valleys.size()); }
 };
 
 // One problem's entry in the answer key.
 struct KeyEntry {
     QString Heading;
     QString Lines;
+    std::vector<QImage> Figures;  // side by side below the lines
     double Height = 0.0;
     int Page = 0;  // counted from the key's first page
     double Top = 0.0;
@@ -77,9 +86,12 @@ class SheetWriter {
 
   private:
     void LayOutKey();
+    void Place(KeyEntry& entry, double& top, int& page);
+    QString KeyNote() const;
     int ProblemPages() const;
     void StartPage(int number, int of);
     void DrawProblem(const StudentSheet& sheet, int index, double top, double height);
+    void DrawValleyProblem(const teaching::ValleyProblem& p, int index, double top, double height);
     void DrawScaleBar(double left, double top);
 
     PdfPages& pdf_;
@@ -118,11 +130,24 @@ void SheetWriter::LayOutKey() {
     const QFont text = SheetFont(10, false);
     keyFirstTop_ = pdf_.TextHeight(SheetFont(14, true),
                                    ToQString(words::AnswerKeyText(InterfaceTextLanguage()))) +
-                   Units(kGapMm) + pdf_.TextHeight(text, ToleranceText(options_.Find)) +
-                   Units(kKeyEntryGapMm);
+                   Units(kGapMm) + pdf_.TextHeight(text, KeyNote()) + Units(kKeyEntryGapMm);
     double top = keyFirstTop_;
     int page = 0;
     for (const StudentSheet& sheet : sheets_) {
+        for (std::size_t i = 0; i < sheet.Valleys.size(); ++i) {
+            const teaching::ValleyProblem& p = sheet.Valleys[i];
+            KeyEntry entry;
+            entry.Heading = KeyHeading(sheet.Student, static_cast<int>(i) + 1);
+            entry.Lines = ValleyKeyLines(p).join(QLatin1Char('\n'));
+            entry.Figures = {DrawValleyBlock(p), DrawValleyMap(p, kValleyMapWidth, true)};
+            double figures = 0.0;
+            for (const QImage& figure : entry.Figures) {
+                figures = std::max(figures, static_cast<double>(figure.height()) * kKeyFigureScale);
+            }
+            entry.Height = pdf_.TextHeight(heading, entry.Heading) +
+                           pdf_.TextHeight(text, entry.Lines) + Units(kGapMm) + figures;
+            Place(entry, top, page);
+        }
         for (std::size_t i = 0; i < sheet.Problems.size(); ++i) {
             const Problem& p = sheet.Problems[i];
             const teaching::Explanation e = teaching::Explain(p.Settings);
@@ -138,17 +163,26 @@ void SheetWriter::LayOutKey() {
             entry.Lines = lines.join(QLatin1Char('\n'));
             entry.Height =
                 pdf_.TextHeight(heading, entry.Heading) + pdf_.TextHeight(text, entry.Lines);
-            if (top + entry.Height > bodyBottom_ && top > 0.0) {
-                ++page;
-                top = 0.0;
-            }
-            entry.Page = page;
-            entry.Top = top;
-            top += entry.Height + Units(kKeyEntryGapMm);
-            key_.push_back(entry);
+            Place(entry, top, page);
         }
     }
     keyPages_ = page + 1;
+}
+
+void SheetWriter::Place(KeyEntry& entry, double& top, int& page) {
+    if (top + entry.Height > bodyBottom_ && top > 0.0) {
+        ++page;
+        top = 0.0;
+    }
+    entry.Page = page;
+    entry.Top = top;
+    top += entry.Height + Units(kKeyEntryGapMm);
+    key_.push_back(std::move(entry));
+}
+
+QString SheetWriter::KeyNote() const {
+    // A valley problem's answer is a direction: no tolerance to tell.
+    return options_.Valley ? QString() : ToleranceText(options_.Find);
 }
 
 void SheetWriter::StartPage(int number, int of) {
@@ -186,7 +220,39 @@ void SheetWriter::DrawScaleBar(double left, double top) {
                      ToQString(words::DiagramUnitsText(InterfaceTextLanguage())));
 }
 
+void SheetWriter::DrawValleyProblem(const teaching::ValleyProblem& p, int index, double top,
+                                    double height) {
+    QPainter& painter = pdf_.Painter();
+    double y =
+        pdf_.DrawText(SheetFont(11, true), top,
+                      ToQString(words::ProblemHeadingText(InterfaceTextLanguage(), index + 1)));
+    y = pdf_.DrawText(SheetFont(10.5, false), y + Units(kGapMm) / 2, ValleyProblemStatement(p)) +
+        Units(kGapMm);
+    // The map without the outcrop, every pixel a square of whole units.
+    const QImage map = DrawValleyMap(p, kValleyMapWidth, false);
+    const QRect place(0, static_cast<int>(y), map.width() * kFigureScale,
+                      map.height() * kFigureScale);
+    pdf_.DrawFigure(place, map);
+    // The choices beside it, to tick, and the answer line at the foot of the room.
+    const QRectF working(place.right() + Units(4), place.top(),
+                         pdf_.Page().width() - place.right() - Units(4),
+                         std::max<double>(place.height(), top + height - place.top() - Units(3)));
+    painter.setPen(QPen(kFaint, Units(0.2)));
+    painter.drawRect(working);
+    const QRectF inside = working.adjusted(Units(2), Units(1.5), -Units(2), -Units(2));
+    painter.setPen(Qt::black);
+    painter.setFont(SheetFont(10.5, false));
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     ValleyChoiceLines().join(QLatin1Char('\n')));
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignBottom,
+                     ToQString(words::AnswerLineText(InterfaceTextLanguage())));
+}
+
 void SheetWriter::DrawProblem(const StudentSheet& sheet, int index, double top, double height) {
+    if (!sheet.Valleys.empty()) {
+        DrawValleyProblem(sheet.Valleys[static_cast<std::size_t>(index)], index, top, height);
+        return;
+    }
     const Problem& p = sheet.Problems[static_cast<std::size_t>(index)];
     QPainter& painter = pdf_.Painter();
     double y =
@@ -236,7 +302,7 @@ bool SheetWriter::DrawSheets(const WorksheetProgress& progress, int& done, int t
     // its own pages, as it is handed out alone.
     const int pages = ProblemPages() + (keyFollows && sheets_.size() == 1 ? keyPages_ : 0);
     for (const StudentSheet& sheet : sheets_) {
-        const int count = static_cast<int>(sheet.Problems.size());
+        const int count = sheet.Count();
         for (int index = 0; index < count; ++index) {
             if (progress && !progress(done, total)) {
                 return false;
@@ -247,7 +313,9 @@ bool SheetWriter::DrawSheets(const WorksheetProgress& progress, int& done, int t
                 StartPage(index / kProblemsPerPage + 1, pages);
                 pdf_.DrawText(
                     SheetFont(12, true), 0,
-                    ToQString(words::SheetTitleText(InterfaceTextLanguage(), options_.Find)));
+                    ToQString(options_.Valley
+                                  ? words::ValleySheetTitleText(InterfaceTextLanguage())
+                                  : words::SheetTitleText(InterfaceTextLanguage(), options_.Find)));
                 QString name = ToQString(words::NameLineText(InterfaceTextLanguage()));
                 if (sheet.Student > 0) {
                     name = ToQString(words::StudentText(InterfaceTextLanguage(), sheet.Student)) +
@@ -282,11 +350,18 @@ void SheetWriter::DrawKey(bool alone) {
                 const double y =
                     pdf_.DrawText(SheetFont(14, true), 0,
                                   ToQString(words::AnswerKeyText(InterfaceTextLanguage())));
-                pdf_.DrawText(text, y + Units(kGapMm), ToleranceText(options_.Find));
+                pdf_.DrawText(text, y + Units(kGapMm), KeyNote());
             }
         }
         const double y = pdf_.DrawText(heading, entry.Top, entry.Heading);
-        pdf_.DrawText(text, y, entry.Lines);
+        double left = 0.0;
+        const double figuresTop = pdf_.DrawText(text, y, entry.Lines) + Units(kGapMm);
+        for (const QImage& figure : entry.Figures) {
+            const QRect place(static_cast<int>(left), static_cast<int>(figuresTop),
+                              figure.width() * kKeyFigureScale, figure.height() * kKeyFigureScale);
+            pdf_.DrawFigure(place, figure);
+            left = place.right() + Units(4);
+        }
     }
 }
 
@@ -313,6 +388,16 @@ std::optional<QByteArray> SheetsPdf(const WorksheetOptions& options,
     return pdf.Finish();
 }
 
+// The PDF of the key alone.
+std::optional<QByteArray> KeyPdf(const WorksheetOptions& options,
+                                 const std::vector<StudentSheet>& sheets, PdfFigures figures) {
+    PdfPages pdf(ToQString(words::KeyDocumentTitle(InterfaceTextLanguage(), options.Seed)),
+                 figures);
+    SheetWriter writer(pdf, options, sheets);
+    writer.DrawKey(true);
+    return pdf.Finish();
+}
+
 }  // namespace
 
 std::uint32_t StudentSeed(std::uint32_t ClassSeed, int Student) {
@@ -326,6 +411,16 @@ std::uint32_t StudentSeed(std::uint32_t ClassSeed, int Student) {
     return static_cast<std::uint32_t>(z >> 32);
 }
 
+std::vector<teaching::ValleyProblem> WorksheetValleyProblems(const WorksheetOptions& options,
+                                                             int Student) {
+    return teaching::GenerateValleyProblems(
+        Student == 0 ? options.Seed : StudentSeed(options.Seed, Student), options.Problems);
+}
+
+std::string_view WorksheetKindKey(const WorksheetOptions& options) {
+    return options.Valley ? kValleyKindKey : teaching::FindKey(options.Find);
+}
+
 std::vector<Problem> WorksheetProblems(const WorksheetOptions& options, int Student) {
     return teaching::GenerateProblems(
         Student == 0 ? options.Seed : StudentSeed(options.Seed, Student), options.Problems,
@@ -333,9 +428,9 @@ std::vector<Problem> WorksheetProblems(const WorksheetOptions& options, int Stud
 }
 
 QString WorksheetSettingsText(const WorksheetOptions& options) {
-    return ToQString(words::WorksheetSettingsText(InterfaceTextLanguage(), options.Seed,
-                                                  options.Problems, options.Find, options.Level,
-                                                  options.SpecialCases, options.Students));
+    return ToQString(words::WorksheetSettingsText(
+        InterfaceTextLanguage(), options.Seed, options.Problems, WorksheetKindKey(options),
+        options.Level, options.SpecialCases, options.Students));
 }
 
 QPageSize WorksheetPageSize() {
@@ -347,11 +442,12 @@ QPageSize WorksheetPageSize() {
 std::optional<WorksheetFiles> MakeWorksheetFiles(const WorksheetOptions& options,
                                                  const WorksheetProgress& progress) {
     std::vector<StudentSheet> sheets;
-    if (options.Students == 0) {
-        sheets.push_back({0, WorksheetProblems(options, 0)});
-    }
-    for (int student = 1; student <= options.Students; ++student) {
-        sheets.push_back({student, WorksheetProblems(options, student)});
+    for (int student = options.Students == 0 ? 0 : 1; student <= options.Students; ++student) {
+        if (options.Valley) {
+            sheets.push_back({student, {}, WorksheetValleyProblems(options, student)});
+        } else {
+            sheets.push_back({student, WorksheetProblems(options, student), {}});
+        }
     }
     const int total = options.Problems * static_cast<int>(sheets.size());
 
@@ -369,12 +465,14 @@ std::optional<WorksheetFiles> MakeWorksheetFiles(const WorksheetOptions& options
     }
     files.Sheets = std::move(*sheetsPdf);
     if (options.Key == AnswerKeyPlace::Separate) {
-        // The key has no figures.
-        PdfPages pdf(ToQString(words::KeyDocumentTitle(InterfaceTextLanguage(), options.Seed)),
-                     PdfFigures::Drawn);
-        SheetWriter writer(pdf, options, sheets);
-        writer.DrawKey(true);
-        files.Key = pdf.Finish();
+        // Only a valley problem's key has figures.
+        files.Key =
+            KeyPdf(options, sheets, options.Valley ? PdfFigures::StandIns : PdfFigures::Drawn);
+        if (!files.Key && options.Valley) {
+            qWarning(
+                "the key's PDF did not hold the figures' stand-ins; the figures are drawn instead");
+            files.Key = KeyPdf(options, sheets, PdfFigures::Drawn);
+        }
         if (!files.Key) {
             return std::nullopt;
         }

@@ -165,7 +165,7 @@ TEST_P(MapWithoutOutcrop, HasNoBedColourAndShowsTheFloorsFall) {
     EXPECT_EQ(CountColour(hidden, clRed), 0);
     EXPECT_EQ(CountColour(hidden, clHatchGrey), 0);
     EXPECT_GT(CountColour(hidden, clContourBrown), 0);
-    const TPoint symbol = At(map, map.symbol->at);
+    const TPoint symbol = At(map, map.floor ? map.floor->symbolAside : map.symbol->at);
     EXPECT_TRUE(NearColour(hidden, symbol, clBlack));
     if (!c.settings.Valley) {
         EXPECT_FALSE(map.floor.has_value());
