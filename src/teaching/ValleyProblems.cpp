@@ -174,11 +174,14 @@ ValleyProblem ValleyProblemGenerator::Next() {
                 dip = valley.FloorGradient;
                 break;
             case Wanted::Vertical:
-                azimuth = 90 * random_.Between(0, 3);
+                // Its strike crosses the valley at 30 degrees or more: a vertical bed along
+                // the floor would run straight and along the valley at once.
+                azimuth = down + random_.Between(-60, 60);
                 dip = 90;
                 break;
             case Wanted::AcrossSteeply: {
-                const std::int32_t turn = random_.Between(60, 90);
+                // Oblique to the floor, neither across it nor along it.
+                const std::int32_t turn = random_.Between(45, 75);
                 azimuth = random_.Between(0, 1) == 0 ? down - turn : down + turn;
                 dip = random_.Between(valley.SideSlope + 5, 85);
                 break;

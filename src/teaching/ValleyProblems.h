@@ -56,12 +56,13 @@ struct ValleyProblem {
 //  2. candidate settings: the way the floor falls (north or south), the side slope (8 to 16
 //     for a floor falling north, 10 to 35 south) and the floor's gradient (6 to 12 north, 6 to
 //     25 south), then the bed: a turn of its dip direction from straight
-//     downstream or upstream (-30 to 30; 0 for a bed along the floor; a vertical bed's azimuth
-//     is one of the four quarters; a bed dipping across the valley turns 60 to 90 from
-//     downstream, either side), its dip (for the case: below, at or above the floor's
-//     gradient, or steeper than the sides), and the thickness (20 to 60). The first candidate
-//     that the block can show and whose case is the one drawn is kept; after 1000 refused
-//     candidates a fixed setting of the case is used.
+//     downstream or upstream (-30 to 30; 0 for a bed along the floor; -60 to 60 from
+//     downstream for a vertical bed, whose strike then crosses the valley at 30 degrees or more;
+//     a bed dipping across the valley turns 45 to 75 from downstream, either side, so that its
+//     strike runs neither along the valley nor straight across it), its dip (for the case: below,
+//     at or above the floor's gradient, or steeper than the sides), and the thickness (20 to 60).
+//     The first candidate that the block can show and whose case is the one drawn is kept; after
+//     1000 refused candidates a fixed setting of the case is used.
 class ValleyProblemGenerator {
   public:
     explicit ValleyProblemGenerator(std::uint32_t Seed) : random_(Seed) {}

@@ -68,6 +68,15 @@ TEST(ValleyProblems, AnswersFollowTheRuleWorkedIndependently) {
             falling[v.Falls] += 1;
             const double towardsDownstream =
                 std::cos(Rad(DipAzimuthOf(p.Settings))) * (v.Falls == ValleyFalls::North ? 1 : -1);
+            // A vertical bed's strike and that of a bed without a V cross the valley
+            // obliquely: neither would otherwise be told from one that runs along the valley.
+            if (p.Answer == VDirection::Straight) {
+                EXPECT_GE(std::fabs(towardsDownstream), 0.5 - 1e-12) << DipAzimuthOf(p.Settings);
+            }
+            if (p.Answer == VDirection::NoV) {
+                EXPECT_GT(std::fabs(towardsDownstream), 0.25) << DipAzimuthOf(p.Settings);
+                EXPECT_LT(std::fabs(towardsDownstream), 0.75) << DipAzimuthOf(p.Settings);
+            }
             if (p.Settings.Dip == 0) {
                 ++horizontal;
             } else if (p.Answer == VDirection::Upstream && towardsDownstream < 0) {
@@ -107,8 +116,8 @@ TEST(ValleyProblems, SeedOneDrawsThesePlatformIndependentProblems) {
     };
     const std::vector<Pinned> expected{
         {0, 90, 26, 14, ValleyFalls::South, 21, VDirection::Upstream},
-        {71, 95, 25, 25, ValleyFalls::South, 32, VDirection::NoV},
-        {90, 90, 24, 8, ValleyFalls::South, 34, VDirection::Straight},
+        {71, 110, 25, 25, ValleyFalls::South, 32, VDirection::NoV},
+        {90, 163, 24, 8, ValleyFalls::South, 34, VDirection::Straight},
         {16, 206, 14, 10, ValleyFalls::North, 56, VDirection::Upstream},
     };
     const std::vector<ValleyProblem> problems = GenerateValleyProblems(1, 4);
