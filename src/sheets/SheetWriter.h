@@ -53,7 +53,7 @@ inline QFont SheetFont(double points, bool bold) {
 struct StudentSheet {
     int Student = 0;
     std::vector<Problem> Problems;
-    std::vector<teaching::ValleyProblem> Valleys;  // a sheet of valley problems'
+    std::vector<teaching::ValleyProblem> Valleys;  // on a sheet of valley problems, Problems empty
 
     int Count() const { return static_cast<int>(Problems.size() + Valleys.size()); }
 };
