@@ -125,6 +125,20 @@
         <comment>a worksheet figure&apos;s text for screen readers, %1 its givens</comment>
         <translation>Blockbild: %1</translation>
     </message>
+    <message>
+        <source>%1: the valley&apos;s contours, the strike-and-dip symbol, an arrow down the floor and the bed&apos;s outcrop</source>
+        <comment>%1 the map&apos;s name</comment>
+        <translation>%1: die Höhenlinien des Tals, das Streich- und Fallzeichen, ein Pfeil talabwärts längs der Talsohle und der Ausstrich der Schicht</translation>
+    </message>
+    <message>
+        <source>%1: the valley&apos;s contours, the strike-and-dip symbol and an arrow down the floor</source>
+        <comment>%1 the map&apos;s name</comment>
+        <translation>%1: die Höhenlinien des Tals, das Streich- und Fallzeichen und ein Pfeil talabwärts längs der Talsohle</translation>
+    </message>
+    <message>
+        <source>Block diagram of the valley with the bed&apos;s outcrop drawn</source>
+        <translation>Blockbild des Tals mit dem Ausstrich der Schicht</translation>
+    </message>
 </context>
 <context>
     <name>FileMessages</name>
@@ -847,6 +861,104 @@
         <source>Predict the outcrop, then see</source>
         <translation>Ausstrich vorhersagen, dann sehen</translation>
     </message>
+    <message>
+        <source>In which direction does the outcrop V?</source>
+        <translation>In welche Richtung zeigt das V des Ausstrichs?</translation>
+    </message>
+    <message>
+        <source>A horizontal bed crosses it.</source>
+        <translation>Eine horizontale Schicht quert es.</translation>
+    </message>
+    <message>
+        <source>A bed of dip/dip direction %1 crosses it (the strike-and-dip symbol).</source>
+        <translation>Eine Schicht mit Einfallen/Einfallsrichtung %1 quert es (das Streich- und Fallzeichen).</translation>
+    </message>
+    <message>
+        <source>upstream</source>
+        <comment>the outcrop&apos;s V points</comment>
+        <translation>talaufwärts</translation>
+    </message>
+    <message>
+        <source>downstream</source>
+        <comment>the outcrop&apos;s V points</comment>
+        <translation>talabwärts</translation>
+    </message>
+    <message>
+        <source>along the valley</source>
+        <comment>the outcrop runs</comment>
+        <translation>entlang des Tals</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <comment>the outcrop runs</comment>
+        <translation>gerade</translation>
+    </message>
+    <message>
+        <source>no V: crosses obliquely</source>
+        <translation>kein V: quert schräg</translation>
+    </message>
+    <message>
+        <source>The outcrop Vs upstream.</source>
+        <translation>Das V des Ausstrichs zeigt talaufwärts.</translation>
+    </message>
+    <message>
+        <source>The outcrop Vs downstream.</source>
+        <translation>Das V des Ausstrichs zeigt talabwärts.</translation>
+    </message>
+    <message>
+        <source>The outcrop runs along the valley.</source>
+        <translation>Der Ausstrich verläuft entlang des Tals.</translation>
+    </message>
+    <message>
+        <source>The outcrop runs straight.</source>
+        <translation>Der Ausstrich verläuft gerade.</translation>
+    </message>
+    <message>
+        <source>The outcrop makes no V: it crosses the valley obliquely.</source>
+        <translation>Der Ausstrich bildet kein V: Er quert das Tal schräg.</translation>
+    </message>
+    <message>
+        <source>The bed is horizontal: its outcrop follows the contours, which V upstream.</source>
+        <translation>Die Schicht ist horizontal: Ihr Ausstrich folgt den Höhenlinien, deren V talaufwärts zeigt.</translation>
+    </message>
+    <message>
+        <source>The bed is vertical: its outcrop is its strike line, straight on the map whatever the floor&apos;s fall.</source>
+        <translation>Die Schicht steht senkrecht: Ihr Ausstrich ist ihre Streichlinie, auf der Karte gerade, wie auch immer die Sohle fällt.</translation>
+    </message>
+    <message>
+        <source>Along the floor the bed dips %1° downstream, as steeply as the floor falls (%2°): it runs parallel to the floor.</source>
+        <translation>Entlang der Sohle fällt die Schicht mit %1° talabwärts ein, so steil, wie die Sohle fällt (%2°): Sie verläuft parallel zur Sohle.</translation>
+    </message>
+    <message>
+        <source>Across the valley the bed dips %1°, more steeply than the sides rise (%2°): the outcrop crosses the valley obliquely, one arm up it and one down.</source>
+        <translation>Quer zum Tal fällt die Schicht mit %1° ein, steiler, als die Hänge ansteigen (%2°): Der Ausstrich quert das Tal schräg, ein Arm talaufwärts und einer talabwärts.</translation>
+    </message>
+    <message>
+        <source>Along the floor the bed dips %1° downstream, more steeply than the floor falls (%2°): the floor meets it farther downstream than the sides do.</source>
+        <translation>Entlang der Sohle fällt die Schicht mit %1° talabwärts ein, steiler, als die Sohle fällt (%2°): Die Sohle trifft sie weiter talabwärts als die Hänge.</translation>
+    </message>
+    <message>
+        <source>Along the floor the bed dips %1° upstream, against the floor&apos;s fall of %2°: the floor meets it farther upstream than the sides do.</source>
+        <translation>Entlang der Sohle fällt die Schicht mit %1° talaufwärts ein, gegen das Gefälle der Sohle von %2°: Die Sohle trifft sie weiter talaufwärts als die Hänge.</translation>
+    </message>
+    <message>
+        <source>Along the floor the bed dips %1° downstream, more gently than the floor falls (%2°): the floor meets it farther upstream than the sides do.</source>
+        <translation>Entlang der Sohle fällt die Schicht mit %1° talabwärts ein, flacher, als die Sohle fällt (%2°): Die Sohle trifft sie weiter talaufwärts als die Hänge.</translation>
+    </message>
+    <message>
+        <source>towards the north</source>
+        <comment>the valley&apos;s floor falls</comment>
+        <translation>nach Norden</translation>
+    </message>
+    <message>
+        <source>towards the south</source>
+        <comment>the valley&apos;s floor falls</comment>
+        <translation>nach Süden</translation>
+    </message>
+    <message>
+        <source>The map shows a valley running south–north: its floor falls %1 %2, its sides rise at %3.</source>
+        <translation>Die Karte zeigt ein Tal, das von Süden nach Norden verläuft: Seine Sohle fällt mit %1 %2, seine Hänge steigen mit %3 an.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -917,6 +1029,10 @@
     <message>
         <source>Strike, dip and thickness</source>
         <translation>Streichen, Einfallen und Mächtigkeit</translation>
+    </message>
+    <message>
+        <source>The rule of Vs</source>
+        <translation>Die V-Regel</translation>
     </message>
 </context>
 <context>

@@ -35,15 +35,21 @@ std::vector<OptionRule> WorksheetRules() {
          "what the worksheet asks for: thickness, width, map-thickness (from the map width and "
          "the elevation difference), map-width, apparent-dip (on the front face, from the true "
          "dip and the strike), true-dip (from the apparent dips on both faces), "
-         "oblique-thickness (from the width along the front edge with the strike oblique) or "
+         "oblique-thickness (from the width along the front edge with the strike oblique), "
+         "valley-v (in which direction the outcrop Vs across a valley, asked on the map) or "
          "mixed (thickness or width; the default)",
          true,
          [](ParseState& s, const std::string& v) -> Outcome {
+             s.sheet.Valley = v == kValleyKindKey;
+             if (s.sheet.Valley) {
+                 s.sheet.Find.reset();
+                 return std::nullopt;
+             }
              const auto find = teaching::FindFromKey(v);
              if (!find) {
                  return Refuse(
                      "--kind must be thickness, width, map-thickness, map-width, "
-                     "apparent-dip, true-dip, oblique-thickness or mixed",
+                     "apparent-dip, true-dip, oblique-thickness, valley-v or mixed",
                      v);
              }
              // A printed sheet cannot take an answer marked by dragging on the drawing.

@@ -5,6 +5,7 @@
 
 #include "geometry/DipAzimuth.h"
 #include "model/DiagramModel.h"
+#include "model/ObliqueView.h"
 #include "model/Sections.h"
 #include "model/ValleyDiagram.h"
 
@@ -215,6 +216,13 @@ MapPixel ToMap(const MapFrame& frame, PlanPoint p) {
     return {frame.left + frame.scale * p.x, frame.bottom - frame.scale * p.y};
 }
 
+std::int32_t MapHeightForWidth(std::int32_t width) {
+    const Box box = BoxOf(BlockPixels{});
+    const double roomX = std::max(static_cast<double>(width) - 2.0 * kMargin, 1.0);
+    return static_cast<std::int32_t>(
+        std::ceil(roomX / box.width * box.depth + 2.0 * kMargin + kTopBand + kBottomBand));
+}
+
 GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, std::int32_t width,
                      std::int32_t height, double contourInterval) {
     GroundMap map;
@@ -269,8 +277,18 @@ GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_
     if (const DiagramSettings valley = WithValley(settings, settings.Valley); valley.Valley) {
         // The valley's sides and the bed the block diagram places in it.
         const ValleyDiagramModel placed = ValleyModelOf(valley, kDrawingWidth, kDrawingHeight);
-        return MapOfModel(placed.model, settings.Dip, placed.model.beds.front().azimuthDegrees,
-                          width, height, contourInterval);
+        GroundMap map =
+            MapOfModel(placed.model, settings.Dip, placed.model.beds.front().azimuthDegrees, width,
+                       height, contourInterval);
+        const PlanPoint front{placed.valley.floorX, 0.0};
+        const PlanPoint back{placed.valley.floorX, placed.model.box.depth};
+        map.floor = placed.valley.floorFalls == FloorFalls::North ? FloorOnMap{front, back, {}}
+                                                                  : FloorOnMap{back, front, {}};
+        if (!map.pieces.empty()) {
+            const MapPiece& east = map.pieces.back();
+            map.floor->symbolAside = Centre(east.outcrop.empty() ? east.outline : east.outcrop);
+        }
+        return map;
     }
     DiagramState today;
     ConstructDiagram(today, settings, kDrawingWidth, kDrawingHeight);

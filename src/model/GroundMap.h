@@ -113,6 +113,16 @@ struct NorthArrow {
     MapPixel tip;
 };
 
+// A valley's floor in plan, from its upstream end to its downstream end inside the block, and
+// where the strike-and-dip symbol goes on a map that draws the floor: the middle of the band on
+// the east side (of that side's ground where the bed misses it), clear of the floor on which
+// the whole band's middle lies.
+struct FloorOnMap {
+    PlanPoint upstream;
+    PlanPoint downstream;
+    PlanPoint symbolAside;
+};
+
 struct GroundMap {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -121,12 +131,17 @@ struct GroundMap {
     std::vector<MapPiece> pieces;
     MapTraverse frontEdge;
     std::optional<StrikeSymbol> symbol;
+    std::optional<FloorOnMap> floor;  // a valley's; none on a plane
     NorthArrow north;
     ScaleBar scaleBar;
 };
 
 // The interval of the map's contours, in world units of height.
 inline constexpr double kContourInterval = 25.0;
+
+// The least height of a map `width` pixels wide whose frame fits the plan of today's block to
+// the map's width (a lower map narrows the plan to fit its height).
+std::int32_t MapHeightForWidth(std::int32_t width);
 
 // The map of a block with its ground and its first bed, dipping `dip` whole degrees towards
 // `azimuth`, at width x height map pixels. The plan of the whole box fits inside the map with
@@ -137,7 +152,7 @@ GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, 
 
 // The map of the setting's block: the bed exactly the one the block diagram draws (see
 // DiagramModel.h), today's at dips due east and west; on a valley the valley's two sides, each
-// a piece, and the bed placed in it (ValleyDiagram.h).
+// a piece, the bed placed in it (ValleyDiagram.h) and the floor's line.
 GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
                 double contourInterval = kContourInterval);
 

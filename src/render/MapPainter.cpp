@@ -28,6 +28,11 @@ constexpr double kLevelArm = 6.0;
 constexpr std::int32_t kMark = 3;
 constexpr double kHeadLength = 6.0;
 constexpr double kHeadHalfWidth = 4.0;
+// The floor's arrowhead: where its tip lies along the floor from the upstream end, its length
+// and half width.
+constexpr double kFloorHeadAt = 0.85;
+constexpr double kFloorHeadLength = 12.0;
+constexpr double kFloorHeadHalfWidth = 6.0;
 // The gap between the front edge and its values, and between the two values.
 constexpr std::int32_t kBelowEdge = 6;
 constexpr std::int32_t kBetweenValues = 12;
@@ -137,12 +142,15 @@ void PaintOutcrop(const GroundMap& map, const PatternBitmap& hatch, Canvas& canv
     }
 }
 
-void PaintTracesAndOutline(const GroundMap& map, Canvas& canvas) {
+void PaintTraces(const GroundMap& map, Canvas& canvas) {
     for (const model::MapPiece& piece : map.pieces) {
         for (const model::ContactTrace& trace : piece.traces) {
             Line(canvas, At(map, trace.line.from), At(map, trace.line.to), clRed);
         }
     }
+}
+
+void PaintOutline(const GroundMap& map, Canvas& canvas) {
     canvas.SetBrushStyle(BrushStyle::bsClear);
     canvas.SetPenColor(clBlack);
     for (const model::MapPiece& piece : map.pieces) {
@@ -155,7 +163,7 @@ void PaintTracesAndOutline(const GroundMap& map, Canvas& canvas) {
 // The front edge in blue, a mark across it at each contact's crossing, and below the
 // crossings' middle the map length and the elevation difference between them.
 void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& canvas,
-                    MapTexts& texts, const MapGivens* givens) {
+                    MapTexts& texts, const MapGivens* givens, bool crossings) {
     const model::MapTraverse& edge = map.frontEdge;
     if (!edge.exists || edge.west == edge.east) {
         return;
@@ -171,7 +179,7 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
             marks.push_back(At(map, at));
         }
     }
-    if (marks.empty()) {
+    if (marks.empty() || !crossings) {
         return;
     }
     for (const TPoint& p : marks) {
@@ -201,12 +209,14 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
 }
 
 // The strike line across the dip, the tick down the dip (both ways for a vertical bed) and the
-// dip beyond the tick; a level bed's cross, with no number.
-void PaintStrikeSymbol(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
+// dip beyond the tick; a level bed's cross, with no number. Beside a valley's floor where
+// the floor's arrow is drawn.
+void PaintStrikeSymbol(const GroundMap& map, Canvas& canvas, MapTexts& texts, bool besideFloor) {
     if (!map.symbol) {
         return;
     }
-    const MapPixel at = model::ToMap(map.frame, map.symbol->at);
+    const MapPixel at =
+        model::ToMap(map.frame, besideFloor && map.floor ? map.floor->symbolAside : map.symbol->at);
     const auto offset = [&](double dx, double dy) { return Pixel({at.x + dx, at.y + dy}); };
     if (map.symbol->dip == 0) {
         Line(canvas, offset(-kLevelArm, 0.0), offset(kLevelArm, 0.0), clBlack);
@@ -228,6 +238,33 @@ void PaintStrikeSymbol(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
     const double away = kTickLength + std::hypot(extent.X, extent.Y) / 2.0 + 2.0;
     const TPoint centre = offset(dx * away, dy * away);
     texts.Write(centre.X - extent.X / 2, centre.Y - extent.Y / 2, text, true);
+}
+
+// The stream down the valley's floor: a blue line along the floor and an arrowhead pointing
+// downstream near its lower end, away from the strike-and-dip symbol, which sits near the
+// floor's middle; the texts written later keep clear of the head.
+void PaintFloorFall(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
+    if (!map.floor) {
+        return;
+    }
+    const MapPixel up = model::ToMap(map.frame, map.floor->upstream);
+    const MapPixel down = model::ToMap(map.frame, map.floor->downstream);
+    Line(canvas, Pixel(up), Pixel(down), clTraverseBlue);
+    const double length = std::hypot(down.x - up.x, down.y - up.y);
+    if (length <= 0.0) {
+        return;
+    }
+    const double ux = (down.x - up.x) / length;
+    const double uy = (down.y - up.y) / length;
+    const MapPixel tip{up.x + (down.x - up.x) * kFloorHeadAt,
+                       up.y + (down.y - up.y) * kFloorHeadAt};
+    for (const double side : {-1.0, 1.0}) {
+        const TPoint barb =
+            Pixel({tip.x - ux * kFloorHeadLength - uy * side * kFloorHeadHalfWidth,
+                   tip.y - uy * kFloorHeadLength + ux * side * kFloorHeadHalfWidth});
+        Line(canvas, barb, Pixel(tip), clTraverseBlue);
+        texts.KeepFree(barb, Pixel(tip));
+    }
 }
 
 void PaintNorthArrow(const GroundMap& map, const MapLanguage& language, Canvas& canvas,
@@ -261,7 +298,8 @@ void PaintScaleBar(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
 }  // namespace
 
 void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBitmap& hatch,
-              Canvas& canvas, std::int32_t width, std::int32_t height, const MapGivens* givens) {
+              Canvas& canvas, std::int32_t width, std::int32_t height, const MapGivens* givens,
+              const MapShows& shows) {
     if (canvas.Width() != width || canvas.Height() != height) {
         canvas.Resize(width, height);
     }
@@ -272,12 +310,20 @@ void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBi
     canvas.SetBrushColor(clWhite);
     canvas.Rectangle(0, 0, width, height);
 
-    PaintOutcrop(map, hatch, canvas);
+    if (shows.Outcrop) {
+        PaintOutcrop(map, hatch, canvas);
+    }
     PaintContours(map, canvas);
-    PaintTracesAndOutline(map, canvas);
+    if (shows.Outcrop) {
+        PaintTraces(map, canvas);
+    }
+    PaintOutline(map, canvas);
     MapTexts texts(canvas, width, height);
-    PaintFrontEdge(map, language, canvas, texts, givens);
-    PaintStrikeSymbol(map, canvas, texts);
+    if (shows.FloorFall) {
+        PaintFloorFall(map, canvas, texts);
+    }
+    PaintFrontEdge(map, language, canvas, texts, givens, shows.Outcrop);
+    PaintStrikeSymbol(map, canvas, texts, shows.FloorFall);
     PaintNorthArrow(map, language, canvas, texts);
     PaintScaleBar(map, canvas, texts);
     LabelContours(map, texts);

@@ -10,7 +10,9 @@
 #include "sheets/InterfaceLanguage.h"
 #include "sheets/PdfPages.h"
 #include "sheets/ProblemFigure.h"
+#include "sheets/SheetWriter.h"
 #include "sheets/TeachingTexts.h"
+#include "sheets/ValleySheet.h"
 #include "words/FigureDescriptions.h"
 #include "words/WorksheetTexts.h"
 
@@ -35,9 +37,14 @@ QString Tx(const std::string& text) {
     return HtmlEscaped(ToQString(text));
 }
 
+// One sheet: its problems of a kind, or its valley problems.
 struct StudentSheet {
     int Student = 0;
     std::vector<Problem> Problems;
+    std::vector<teaching::ValleyProblem> Valleys;
+    int Count() const {
+        return static_cast<int>(Valleys.empty() ? Problems.size() : Valleys.size());
+    }
 };
 
 // The page's style: the sheet's paper and margins when printed, a problem never split, two to
@@ -128,6 +135,8 @@ class HtmlSheetWriter {
 
   private:
     std::optional<QString> ProblemSection(const StudentSheet& sheet, int index) const;
+    std::optional<QString> ValleySection(const StudentSheet& sheet, int index) const;
+    QString KeyEntries(const StudentSheet& sheet) const;
 
     const WorksheetOptions& options_;
     const std::vector<StudentSheet>& sheets_;
@@ -164,11 +173,38 @@ std::optional<QString> HtmlSheetWriter::ProblemSection(const StudentSheet& sheet
              Tx(words::WorkingText(language)), Tx(words::AnswerLineText(language)));
 }
 
+// A valley problem: its map without the outcrop, the statement, and the choices to tick in the
+// room for working.
+std::optional<QString> HtmlSheetWriter::ValleySection(const StudentSheet& sheet, int index) const {
+    const words::TextLanguage language = InterfaceTextLanguage();
+    const teaching::ValleyProblem& p = sheet.Valleys[static_cast<std::size_t>(index)];
+    const QString id = QStringLiteral("s%1p%2").arg(sheet.Student).arg(index + 1);
+    const auto map = ImageElement(DrawValleyMap(p, sheetpages::kValleyMapWidth, false),
+                                  ToQString(words::ValleyMapDescription(language, false)));
+    if (!map) {
+        return std::nullopt;
+    }
+    QString choices;
+    for (const QString& line : ValleyChoiceLines()) {
+        choices += QStringLiteral("<li>%1</li>").arg(HtmlEscaped(line));
+    }
+    return QStringLiteral(
+               "<section class=\"problem\" aria-labelledby=\"%1\">\n<h2 id=\"%1\">%2</h2>\n"
+               "<p class=\"question\">%3</p>\n<div class=\"layout\">\n<figure>%4</figure>\n"
+               "<div class=\"working\" role=\"group\" aria-labelledby=\"%1w\">"
+               "<p class=\"label\" id=\"%1w\">%5</p><ul class=\"choices\">%6</ul>"
+               "<p class=\"answer\">%7</p></div>\n</div>\n</section>\n")
+        .arg(id, Tx(words::ProblemHeadingText(language, index + 1)),
+             HtmlEscaped(ValleyProblemStatement(p), true), *map, Tx(words::WorkingText(language)),
+             choices, Tx(words::AnswerLineText(language)));
+}
+
 bool HtmlSheetWriter::WriteSheets(QString& html, const WorksheetProgress& progress, int& done,
                                   int total) {
     const words::TextLanguage language = InterfaceTextLanguage();
     for (const StudentSheet& sheet : sheets_) {
-        QString title = Tx(words::SheetTitleText(language, options_.Find));
+        QString title = options_.Valley ? Tx(words::ValleySheetTitleText(language))
+                                        : Tx(words::SheetTitleText(language, options_.Find));
         if (sheet.Student > 0) {
             title += QStringLiteral(" · ") + Tx(words::StudentText(language, sheet.Student));
         }
@@ -178,12 +214,13 @@ bool HtmlSheetWriter::WriteSheets(QString& html, const WorksheetProgress& progre
                     "<p class=\"name\">%3</p></div>\n")
                     .arg(sheet.Student)
                     .arg(title, Tx(words::NameLineText(language)));
-        for (int index = 0; index < static_cast<int>(sheet.Problems.size()); ++index) {
+        for (int index = 0; index < sheet.Count(); ++index) {
             if (progress && !progress(done, total)) {
                 return false;
             }
             ++done;
-            const auto section = ProblemSection(sheet, index);
+            const auto section =
+                sheet.Valleys.empty() ? ProblemSection(sheet, index) : ValleySection(sheet, index);
             if (!section) {
                 return false;
             }
@@ -201,18 +238,42 @@ QString HtmlSheetWriter::Key() const {
         QStringLiteral(
             "<section class=\"key\" aria-labelledby=\"key\">\n"
             "<h1 id=\"key\">%1</h1>\n<p class=\"tolerance\">%2</p>\n")
-            .arg(Tx(words::AnswerKeyText(language)), HtmlEscaped(ToleranceText(options_.Find)));
+            .arg(Tx(words::AnswerKeyText(language)),
+                 // A valley problem's answer is a direction: no tolerance to tell.
+                 options_.Valley ? QString() : HtmlEscaped(ToleranceText(options_.Find)));
     for (const StudentSheet& sheet : sheets_) {
-        for (std::size_t i = 0; i < sheet.Problems.size(); ++i) {
-            html +=
-                QStringLiteral("<section class=\"entry\"><h2>%1</h2>\n<p>%2</p></section>\n")
-                    .arg(
-                        Tx(words::KeyHeadingText(language, sheet.Student, static_cast<int>(i) + 1)),
-                        HtmlEscaped(KeyEntryLines(sheet.Problems[i]).join(QLatin1Char('\n')),
-                                    true));
-        }
+        html += KeyEntries(sheet);
     }
     return html + QStringLiteral("</section>\n");
+}
+
+// A sheet's entries in the key: each problem's worked solution; a valley problem's answer and
+// reason with the block and the map of its outcrop.
+QString HtmlSheetWriter::KeyEntries(const StudentSheet& sheet) const {
+    const words::TextLanguage language = InterfaceTextLanguage();
+    QString html;
+    for (int i = 0; i < sheet.Count(); ++i) {
+        const QString heading = Tx(words::KeyHeadingText(language, sheet.Student, i + 1));
+        if (sheet.Valleys.empty()) {
+            html += QStringLiteral("<section class=\"entry\"><h2>%1</h2>\n<p>%2</p></section>\n")
+                        .arg(heading,
+                             HtmlEscaped(KeyEntryLines(sheet.Problems[static_cast<std::size_t>(i)])
+                                             .join(QLatin1Char('\n')),
+                                         true));
+            continue;
+        }
+        const teaching::ValleyProblem& p = sheet.Valleys[static_cast<std::size_t>(i)];
+        const auto block =
+            ImageElement(DrawValleyBlock(p), ToQString(words::ValleyBlockDescription(language)));
+        const auto map = ImageElement(DrawValleyMap(p, sheetpages::kValleyMapWidth, true),
+                                      ToQString(words::ValleyMapDescription(language, true)));
+        html += QStringLiteral(
+                    "<section class=\"entry\"><h2>%1</h2>\n<p>%2</p>\n<figure>%3%4</figure>"
+                    "</section>\n")
+                    .arg(heading, HtmlEscaped(ValleyKeyLines(p).join(QLatin1Char('\n')), true),
+                         block.value_or(QString()), map.value_or(QString()));
+    }
+    return html;
 }
 
 QByteArray Page(const QString& title, const QString& body) {
@@ -242,11 +303,12 @@ QString WorksheetFormSuffix(WorksheetForm form) {
 std::optional<WorksheetFiles> MakeHtmlWorksheetFiles(const WorksheetOptions& options,
                                                      const WorksheetProgress& progress) {
     std::vector<StudentSheet> sheets;
-    if (options.Students == 0) {
-        sheets.push_back({0, WorksheetProblems(options, 0)});
-    }
-    for (int student = 1; student <= options.Students; ++student) {
-        sheets.push_back({student, WorksheetProblems(options, student)});
+    for (int student = options.Students == 0 ? 0 : 1; student <= options.Students; ++student) {
+        if (options.Valley) {
+            sheets.push_back({student, {}, WorksheetValleyProblems(options, student)});
+        } else {
+            sheets.push_back({student, WorksheetProblems(options, student), {}});
+        }
     }
     const int total = options.Problems * static_cast<int>(sheets.size());
     int done = 0;

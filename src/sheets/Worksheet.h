@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "files/SafeFileWriter.h"
 #include "teaching/Problems.h"
+#include "teaching/ValleyProblems.h"
 
 namespace korvalen {
 
@@ -26,6 +28,11 @@ struct WorksheetOptions {
     std::optional<teaching::ProblemKind> Find;  // none: either, problem by problem
     teaching::Difficulty Level = teaching::Difficulty::Mixed;
     bool SpecialCases = false;
+    // Every problem a valley problem ("In which direction does the outcrop V?", the
+    // renderer's kind "valley-v"), asked on the map, its key with the block and the map showing
+    // the outcrop; the kind, the difficulty, the special cases and the map beside the diagram
+    // are then left aside.
+    bool Valley = false;
     // Each problem's map of the ground surface beside its diagram, above the room for working:
     // a map problem's givens on it, no values of any other problem's.
     bool WithMap = false;
@@ -46,6 +53,14 @@ std::uint32_t StudentSeed(std::uint32_t ClassSeed, int Student);
 // The problems of one sheet: Student 0 for a single sheet (from the seed itself), 1 to
 // Students for the sheets of a class set.
 std::vector<teaching::Problem> WorksheetProblems(const WorksheetOptions& options, int Student);
+// The valley problems of one sheet of a sheet of valley problems, in the same way.
+std::vector<teaching::ValleyProblem> WorksheetValleyProblems(const WorksheetOptions& options,
+                                                             int Student);
+
+// The renderer's word for the kind of the sheet's problems: "valley-v" for valley problems,
+// otherwise the kind's (FindKey).
+std::string_view WorksheetKindKey(const WorksheetOptions& options);
+inline constexpr std::string_view kValleyKindKey = "valley-v";
 
 // The options as the sheet's footer prints them, with the renderer's words for the choices:
 // "Seed 1 · 6 problems · kind: mixed · difficulty: mixed", followed by " · special cases" and

@@ -18,6 +18,7 @@
 
 #include "files/SafeFileWriter.h"
 #include "sheets/TeachingTexts.h"
+#include "sheets/ValleySheet.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormRows.h"
 #include "ui/ProblemChoices.h"
@@ -34,6 +35,9 @@ constexpr int kDefaultProblems = 6;
 constexpr int kFirstSeedLimit = 99999;
 // The progress dialog shows once the work has taken this long.
 constexpr int kProgressAfterMs = 400;
+// The item of the kinds' box that asks valley problems (the others hold a kind, or -1 for
+// mixed).
+constexpr int kValleyItem = -2;
 
 // The choices' names in the settings.
 const QString kProblemsKey = QStringLiteral("Worksheet/Problems");
@@ -84,6 +88,7 @@ WorksheetDialog::WorksheetDialog(ProgramSettings* settings, QWidget* parent)
     SeedBox->setAccessibleName(tr("Seed"));
     SeedBox->setAccessibleDescription(tr("The same seed and choices give the same sheet"));
     FindBox = NewFindBox(this, false);
+    FindBox->addItem(ValleyQuestion(), kValleyItem);
     DifficultyBox = NewDifficultyBox(this);
     SpecialBox = new QCheckBox(tr("Include spe&cial cases"), this);
     SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
@@ -142,6 +147,8 @@ WorksheetDialog::WorksheetDialog(ProgramSettings* settings, QWidget* parent)
 
     TakeKeptChoices();
     FollowForm();
+    ShowChoicesOfKind();
+    connect(FindBox, &QComboBox::currentIndexChanged, this, [this] { ShowChoicesOfKind(); });
 
     connect(BrowseButton, &QPushButton::clicked, this, [this] { Browse(); });
     connect(FormBox, &QComboBox::currentIndexChanged, this, [this] { FollowForm(); });
@@ -193,12 +200,22 @@ WorksheetOptions WorksheetDialog::ChosenOptions() const {
     if (find >= 0) {
         options.Find = static_cast<ProblemKind>(find);
     }
+    options.Valley = find == kValleyItem;
     options.Level = static_cast<Difficulty>(DifficultyBox->currentData().toInt());
     options.SpecialCases = SpecialBox->isChecked();
     options.WithMap = MapBox->isChecked();
     options.Students = StudentsBox->value();
     options.Key = static_cast<AnswerKeyPlace>(KeyBox->currentData().toInt());
     return options;
+}
+
+void WorksheetDialog::ShowChoicesOfKind() {
+    // A valley problem is asked on its map, on valleys of its own: difficulty, special cases
+    // and a map beside a diagram do not apply.
+    const bool valley = FindBox->currentData().toInt() == kValleyItem;
+    DifficultyBox->setEnabled(!valley);
+    SpecialBox->setEnabled(!valley);
+    MapBox->setEnabled(!valley);
 }
 
 QString WorksheetDialog::KeyPath() const {

@@ -16,15 +16,17 @@ namespace korvalen {
 
 class ProgramSettings;
 
-// "Worksheet...": the number of problems, the seed, what they ask for, how hard, whether
-// special cases are among them, one sheet or a class set, where the answer key goes, the form
-// (a PDF, or a web page for screen readers) and the file (typed, or chosen with "Browse...",
-// whose filter and whose name's extension follow the form). A key in a file of its own goes beside
-// the sheets with "-key" added to the name ("sheet.pdf", "sheet-key.pdf"). OK writes the files,
-// with a progress dialog when it takes more than a moment; a failure is reported in an error
-// box and the dialog stays open, cancelling the progress writes nothing. The choices of the
-// last OK are kept in the settings (where there are any) and offered at the next opening, the
-// next start too; the seed is new at each opening, so that a new sheet has new problems.
+// "Worksheet...": the number of problems, the seed, what they ask for (a kind of problem, or
+// "In which direction does the outcrop V?", which leaves the difficulty, the special cases and
+// the map beside the diagram aside), how hard, whether special cases are among them, one sheet or
+// a class set, where the answer key goes, the form (a PDF, or a web page for screen readers) and
+// the file (typed, or chosen with "Browse...", whose filter and whose name's extension follow the
+// form). A key in a file of its own goes beside the sheets with "-key" added to the name
+// ("sheet.pdf", "sheet-key.pdf"). OK writes the files, with a progress dialog when it takes more
+// than a moment; a failure is reported in an error box and the dialog stays open, cancelling the
+// progress writes nothing. The choices of the last OK are kept in the settings (where there are
+// any) and offered at the next opening, the next start too; the seed is new at each opening, so
+// that a new sheet has new problems.
 class WorksheetDialog : public QDialog {
     Q_OBJECT
   public:
@@ -60,6 +62,7 @@ class WorksheetDialog : public QDialog {
     bool WriteSheet();
     void TakeKeptChoices();
     void KeepChoices() const;
+    void ShowChoicesOfKind();
 
     ProgramSettings* settings_ = nullptr;
     // Drawing the figures lets events through (for the progress and its Cancel): a second OK,

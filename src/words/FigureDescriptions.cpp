@@ -63,4 +63,22 @@ std::string ProblemMapDescription(const TextLanguage& l, const teaching::Problem
     return values.empty() ? name : name + ": " + values;
 }
 
+std::string ValleyMapDescription(const TextLanguage& l, bool outcrop) {
+    const std::string name(MapPanelWordsOf(l).Name);
+    return Fill(outcrop ? l.Tr("FigureDescriptions",
+                               "%1: the valley's contours, the strike-and-dip symbol, an arrow "
+                               "down the floor and the bed's outcrop",
+                               "%1 the map's name")
+                        : l.Tr("FigureDescriptions",
+                               "%1: the valley's contours, the strike-and-dip symbol and an "
+                               "arrow down the floor",
+                               "%1 the map's name"),
+                name);
+}
+
+std::string ValleyBlockDescription(const TextLanguage& l) {
+    return std::string(
+        l.Tr("FigureDescriptions", "Block diagram of the valley with the bed's outcrop drawn"));
+}
+
 }  // namespace korvalen::words

@@ -19,4 +19,11 @@ std::string ProblemFigureDescription(const TextLanguage& l, const teaching::Prob
 // anything: "Map of the ground surface: h = 93.97, Δz = ?".
 std::string ProblemMapDescription(const TextLanguage& l, const teaching::Problem& p);
 
+// A valley problem's map, "Map of the ground surface: the valley's contours, the strike-and-dip
+// symbol and an arrow down the floor", with "and the bed's outcrop" on the key's map.
+std::string ValleyMapDescription(const TextLanguage& l, bool outcrop);
+
+// The key's block diagram of a valley problem: the valley with the bed's outcrop drawn.
+std::string ValleyBlockDescription(const TextLanguage& l);
+
 }  // namespace korvalen::words

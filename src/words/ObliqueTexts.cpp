@@ -90,8 +90,10 @@ std::string ApparentDipText(const TextLanguage& l, const Explanation& e, bool fr
     const std::string beta = Degrees(std::lround(e.StrikeToFrontEdge));
     const std::string sine = front ? "sin " + beta : "cos " + beta;
     return Fill(l.Tr("TeachingTexts",
-                     "%1: tan \u03B4" "a = tan \u03B4 \u00B7 %2 = tan %3 \u00B7 %4, "
-                     "\u03B4" "a = %5"),
+                     "%1: tan \u03B4"
+                     "a = tan \u03B4 \u00B7 %2 = tan %3 \u00B7 %4, "
+                     "\u03B4"
+                     "a = %5"),
                 {face, front ? "sin \u03B2" : "cos \u03B2", Degrees(e.Settings.Dip), sine,
                  AngleText(l, *apparent)});
 }

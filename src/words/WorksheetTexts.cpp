@@ -10,10 +10,16 @@ namespace korvalen::words {
 std::string WorksheetSettingsText(const TextLanguage& l, std::uint32_t seed, int problems,
                                   std::optional<teaching::ProblemKind> find,
                                   teaching::Difficulty level, bool specialCases, int students) {
-    std::string text =
-        Fill(l.Tr("Worksheet", "Seed %1 \u00B7 %2 problems \u00B7 kind: %3 \u00B7 difficulty: %4"),
-             {std::to_string(seed), std::to_string(problems), teaching::FindKey(find),
-              teaching::DifficultyKey(level)});
+    return WorksheetSettingsText(l, seed, problems, teaching::FindKey(find), level, specialCases,
+                                 students);
+}
+
+std::string WorksheetSettingsText(const TextLanguage& l, std::uint32_t seed, int problems,
+                                  std::string_view kind, teaching::Difficulty level,
+                                  bool specialCases, int students) {
+    std::string text = Fill(
+        l.Tr("Worksheet", "Seed %1 \u00B7 %2 problems \u00B7 kind: %3 \u00B7 difficulty: %4"),
+        {std::to_string(seed), std::to_string(problems), kind, teaching::DifficultyKey(level)});
     if (specialCases) {
         text += l.Tr("Worksheet", " \u00B7 special cases");
     }
@@ -28,6 +34,10 @@ std::string SheetTitleText(const TextLanguage& l, std::optional<teaching::Proble
         return std::string(l.Tr("Worksheet", "Strike, dip and thickness"));
     }
     return std::string(l.Tr("Worksheet", "Outcrop width and true thickness"));
+}
+
+std::string ValleySheetTitleText(const TextLanguage& l) {
+    return std::string(l.Tr("Worksheet", "The rule of Vs"));
 }
 
 std::string NameLineText(const TextLanguage& l) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "teaching/Problems.h"
 #include "words/TextLanguage.h"
@@ -16,11 +17,17 @@ namespace korvalen::words {
 std::string WorksheetSettingsText(const TextLanguage& l, std::uint32_t seed, int problems,
                                   std::optional<teaching::ProblemKind> find,
                                   teaching::Difficulty level, bool specialCases, int students);
+// The same with the kind named by its word ("valley-v" for a sheet of valley problems).
+std::string WorksheetSettingsText(const TextLanguage& l, std::uint32_t seed, int problems,
+                                  std::string_view kind, teaching::Difficulty level,
+                                  bool specialCases, int students);
 
 // "Outcrop width and true thickness"; a sheet of one kind on a turned strike: "Strike, dip and
 // thickness".
 std::string SheetTitleText(const TextLanguage& l,
                            std::optional<teaching::ProblemKind> kind = std::nullopt);
+// A sheet of valley problems: "The rule of Vs".
+std::string ValleySheetTitleText(const TextLanguage& l);
 std::string NameLineText(const TextLanguage& l);                     // "Name: ____________________"
 std::string StudentText(const TextLanguage& l, int student);         // "Student 3"
 std::string ProblemHeadingText(const TextLanguage& l, int problem);  // "Problem 2"

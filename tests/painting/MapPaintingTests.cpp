@@ -127,5 +127,82 @@ INSTANTIATE_TEST_SUITE_P(
                       MapCase{"SmallMap", WithDipAzimuth({20, East, 70, East, 50}, 120), 250, 250}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// A map that asks where the outcrop runs: the contours, the outline and the strike-and-dip
+// symbol, and the floor's arrow on a valley, but nothing of the bed's colours, though the same
+// map with its outcrop has them.
+struct HiddenCase {
+    const char* name;
+    DiagramSettings settings;
+};
+
+void PrintTo(const HiddenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MapWithoutOutcrop : public ::testing::TestWithParam<HiddenCase> {};
+
+int CountColour(const Canvas& canvas, TColor colour) {
+    int count = 0;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            count += canvas.Pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_P(MapWithoutOutcrop, HasNoBedColourAndShowsTheFloorsFall) {
+    const HiddenCase& c = GetParam();
+    const model::GroundMap map = model::MapOf(c.settings, 500, 330);
+    Canvas full;
+    PaintMap(map, MapLanguage{}, LoadHatchPattern(), full, 500, 330);
+    EXPECT_GT(CountColour(full, clRed), 0);
+    EXPECT_GT(CountColour(full, clHatchGrey), 0);
+
+    Canvas hidden;
+    PaintMap(map, MapLanguage{}, LoadHatchPattern(), hidden, 500, 330, nullptr,
+             MapShows{.Outcrop = false, .FloorFall = true});
+    EXPECT_EQ(CountColour(hidden, clRed), 0);
+    EXPECT_EQ(CountColour(hidden, clHatchGrey), 0);
+    EXPECT_GT(CountColour(hidden, clContourBrown), 0);
+    const TPoint symbol = At(map, map.floor ? map.floor->symbolAside : map.symbol->at);
+    EXPECT_TRUE(NearColour(hidden, symbol, clBlack));
+    if (!c.settings.Valley) {
+        EXPECT_FALSE(map.floor.has_value());
+        return;
+    }
+    // The floor's line in blue, and its arrowhead beyond the middle, downstream.
+    ASSERT_TRUE(map.floor.has_value());
+    const model::PlanSegment floor{map.floor->upstream, map.floor->downstream};
+    for (const double f : {0.2, 0.7, 0.95}) {
+        EXPECT_TRUE(NearColour(hidden, At(map, Between(floor, f)), clTraverseBlue)) << f;
+    }
+    const bool fallsNorth = c.settings.Valley->Falls == ValleyFalls::North;
+    EXPECT_EQ(map.floor->downstream.y > map.floor->upstream.y, fallsNorth);
+    // The head's barbs lie upstream of its tip, which is near the floor's lower end, off the
+    // floor's column on both sides.
+    const TPoint tip = At(map, Between(floor, 0.85));
+    const int upstreamRow = tip.Y + (fallsNorth ? 8 : -8);
+    int barbs = 0;
+    for (int x = tip.X - 8; x <= tip.X + 8; ++x) {
+        if (std::abs(x - tip.X) > 2) {
+            barbs += hidden.Pixel(x, upstreamRow) == clTraverseBlue ? 1 : 0;
+        }
+    }
+    EXPECT_GE(barbs, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MapWithoutOutcrop,
+    ::testing::Values(
+        HiddenCase{"Plane", {25, East, 40, East, 50}},
+        HiddenCase{"ValleyFallingSouth", WithValley(WithDipAzimuth({0, East, 40, East, 40}, 180),
+                                                    GroundValley{20, 10, ValleyFalls::South})},
+        HiddenCase{"ValleyFallingNorth", WithValley(WithDipAzimuth({0, East, 30, East, 40}, 180),
+                                                    GroundValley{12, 8, ValleyFalls::North})},
+        HiddenCase{"HorizontalBedInValley",
+                   WithValley({0, East, 0, East, 40}, GroundValley{20, 10, ValleyFalls::South})}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
 }  // namespace
 }  // namespace korvalen

@@ -200,9 +200,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TurnedKindSets,
                          });
 
 // With a map beside each diagram the sheet holds each problem's map, square and with a palette,
-// after its figure; the key holds neither.
-TEST_F(HandedOut, PutsAMapBesideEachDiagram) {
-    const RenderResult result = Run({"--worksheet", "3", "--kind", "map-width", "--with-map",
+// after its figure; the key holds neither. Both problems read from a map have it.
+class MapBeside : public HandedOut, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MapBeside, PutsAMapBesideEachDiagram) {
+    const RenderResult result = Run({"--worksheet", "3", "--kind", GetParam(), "--with-map",
                                      "--key", "@/key.pdf", "--out", "@/sheet.pdf"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(PassesQpdfCheck(Path("sheet.pdf")));
@@ -221,6 +223,13 @@ TEST_F(HandedOut, PutsAMapBesideEachDiagram) {
     EXPECT_EQ(maps, 3);
     EXPECT_TRUE(ListedImages(Path("key.pdf")).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(MapKinds, MapBeside, ::testing::Values("map-width", "map-thickness"),
+                         [](const auto& param_info) {
+                             std::string name(param_info.param);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 struct SoundCase {
     const char* name;

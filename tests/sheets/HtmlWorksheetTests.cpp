@@ -235,6 +235,50 @@ TEST_F(HtmlBesidePdf, TheSameCommandGivesTheSameBytes) {
               FileBytes(Path(QStringLiteral("key.html"))));
 }
 
+// A sheet of valley problems as a web page: the title, each problem's map without the outcrop
+// described, the PDF's own images, and the key's answers with the block and the map of the
+// outcrop, in the PDF key's order.
+TEST(HtmlWorksheet, ValleyProblemsAsThePdfHasThem) {
+    QTemporaryDir dir;
+    for (const char* form : {"html", "pdf"}) {
+        const QString suffix = QString::fromLatin1(form);
+        const RenderResult run = Render(
+            {QStringLiteral("--worksheet"), QStringLiteral("2"), QStringLiteral("--seed"),
+             QStringLiteral("5"), QStringLiteral("--kind"), QStringLiteral("valley-v"),
+             QStringLiteral("--out"), dir.filePath(QStringLiteral("v.") + suffix),
+             QStringLiteral("--key"), dir.filePath(QStringLiteral("vk.") + suffix)});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+    const ReadPage sheet = Read(FileBytes(dir.filePath(QStringLiteral("v.html"))));
+    ASSERT_TRUE(sheet.Error.isEmpty()) << sheet.Error.toStdString();
+    EXPECT_EQ(sheet.Headings, (QStringList{QStringLiteral("h1 The rule of Vs"),
+                                           QStringLiteral("h2 Problem 1"),
+                                           QStringLiteral("h2 Problem 2")}));
+    const QString noOutcrop = ToQString(words::ValleyMapDescription({}, false));
+    EXPECT_EQ(sheet.Alts, (std::vector<QString>{noOutcrop, noOutcrop}));
+    const QString folder = dir.filePath(QStringLiteral("images"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::vector<QImage> pdf = PdfImages(dir.filePath(QStringLiteral("v.pdf")), folder);
+    ASSERT_EQ(pdf.size(), sheet.Images.size());
+    for (std::size_t i = 0; i < pdf.size(); ++i) {
+        EXPECT_TRUE(SamePixels(sheet.Images[i], pdf[i])) << "image " << i;
+    }
+    const QString html = QString::fromUtf8(FileBytes(dir.filePath(QStringLiteral("v.html"))));
+    EXPECT_TRUE(html.contains(QStringLiteral("In which direction does the outcrop V?")));
+    EXPECT_TRUE(html.contains(QStringLiteral("downstream")));
+
+    const ReadPage key = Read(FileBytes(dir.filePath(QStringLiteral("vk.html"))));
+    ASSERT_TRUE(key.Error.isEmpty()) << key.Error.toStdString();
+    ASSERT_EQ(key.KeyEntries.size(), 2);
+    EXPECT_EQ(key.Alts.size(), 4U);
+    EXPECT_EQ(key.Alts.back(), ToQString(words::ValleyMapDescription({}, true)));
+    const QString pdfKey = FlatText(dir.filePath(QStringLiteral("vk.pdf")));
+    EXPECT_FALSE(pdfKey.contains(QStringLiteral("counts as right")));
+    for (const QString& entry : key.KeyEntries) {
+        EXPECT_TRUE(pdfKey.contains(Collapsed(entry))) << entry.toStdString();
+    }
+}
+
 TEST(HtmlWorksheet, AKeyInTheOtherFormIsRefused) {
     QTemporaryDir dir;
     const RenderResult run =

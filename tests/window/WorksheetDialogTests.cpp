@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 
 #include "WindowFixture.h"
 #include "sheets/HtmlWorksheet.h"
+#include "sheets/ValleySheet.h"
 #include "sheets/TeachingTexts.h"
 #include "sheets/Worksheet.h"
 #include "support/SheetReading.h"
@@ -76,6 +78,54 @@ TEST_F(WorksheetDialogTest, WritesTheSheetAndSaysWhere) {
     // The main window kept its own diagram.
     EXPECT_EQ(teaching::CurrentSetting(State()), teaching::Setting{});
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+}
+
+// The kinds' box offers the map problems and the valley problem; the valley problem leaves the
+// difficulty, the special cases and the map beside the diagram aside, and writes a sheet of
+// valley problems.
+TEST_F(WorksheetDialogTest, OffersTheMapAndValleyProblems) {
+    const QString file = workDir.filePath(QStringLiteral("valleys.pdf"));
+    WorksheetOptions mapChosen;
+    WorksheetOptions valleyChosen;
+    bool mapBoxWithMapKind = false;
+    bool mapBoxWithValley = true;
+    bool difficultyWithValley = true;
+    WhenModal<WorksheetDialog>([&](WorksheetDialog* dialog) {
+        dialog->CountBox->setValue(2);
+        dialog->SeedBox->setValue(4);
+        const int map = dialog->FindBox->findData(static_cast<int>(ProblemKind::ThicknessFromMap));
+        const int valley = dialog->FindBox->findText(ValleyQuestion());
+        EXPECT_GE(map, 0);
+        EXPECT_GE(valley, 0);
+        if (map < 0 || valley < 0) {
+            dialog->reject();
+            return;
+        }
+        dialog->FindBox->setCurrentIndex(map);
+        dialog->MapBox->setChecked(true);
+        mapBoxWithMapKind = dialog->MapBox->isEnabled();
+        mapChosen = dialog->ChosenOptions();
+        dialog->FindBox->setCurrentIndex(valley);
+        mapBoxWithValley = dialog->MapBox->isEnabled();
+        difficultyWithValley = dialog->DifficultyBox->isEnabled();
+        valleyChosen = dialog->ChosenOptions();
+        dialog->FileEdit->setText(file);
+        WhenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+        dialog->Buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    form->Worksheet1->trigger();
+    Settle();
+    EXPECT_TRUE(mapBoxWithMapKind);
+    EXPECT_EQ(mapChosen.Find, ProblemKind::ThicknessFromMap);
+    EXPECT_TRUE(mapChosen.WithMap);
+    EXPECT_FALSE(mapChosen.Valley);
+    EXPECT_FALSE(mapBoxWithValley);
+    EXPECT_FALSE(difficultyWithValley);
+    EXPECT_TRUE(valleyChosen.Valley);
+    const QString text = FlatText(file);
+    EXPECT_EQ(text.count(QStringLiteral("In which direction does the outcrop V?")), 2);
+    EXPECT_TRUE(text.contains(WorksheetSettingsText(valleyChosen))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("kind: valley-v")));
 }
 
 // The web page form writes the page korvalen-render writes, under the page's extension, and is

@@ -2,11 +2,13 @@
 
 #include <span>
 
+#include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
 #include "teaching/AnswerCheck.h"
 #include "teaching/Explanation.h"
 #include "teaching/ProblemKinds.h"
 #include "teaching/Problems.h"
+#include "teaching/ValleyProblems.h"
 #include "words/DiagramWords.h"
 #include "words/ExplanationTexts.h"
 #include "words/MapFormTexts.h"
@@ -15,6 +17,7 @@
 #include "words/ProblemLabels.h"
 #include "words/ProblemTexts.h"
 #include "words/TurnedProblemTexts.h"
+#include "words/ValleyProblemTexts.h"
 #include "words/WorksheetTexts.h"
 
 namespace korvalen::words::testing {
@@ -193,6 +196,31 @@ void WorksheetTexts(const TextLanguage& l, std::vector<std::string>& texts) {
     }
 }
 
+// A valley problem of every case of the rule of Vs, each way of an upstream V, a floor falling
+// either way.
+void ValleyTexts(const TextLanguage& l, std::vector<std::string>& texts) {
+    const GroundValley south{20, 10, ValleyFalls::South};
+    const GroundValley north{12, 8, ValleyFalls::North};
+    const std::pair<std::int32_t, std::int32_t> beds[] = {{0, 90},   {90, 0}, {10, 180}, {50, 90},
+                                                          {40, 180}, {30, 0}, {5, 180}};
+    for (const GroundValley& valley : {south, north}) {
+        for (const auto& [dip, azimuth] : beds) {
+            teaching::Setting s;
+            s.Dip = dip;
+            s.Thickness = 40;
+            const teaching::ValleyProblem p =
+                teaching::ValleyProblemOf(WithValley(WithDipAzimuth(s, azimuth), valley));
+            texts.push_back(ValleyProblemText(l, p));
+            texts.push_back(ValleyAnswerText(l, p));
+            texts.push_back(ValleyReasonText(l, p));
+        }
+    }
+    for (const teaching::VDirection d : teaching::VDirections()) {
+        texts.push_back(VDirectionText(l, d));
+    }
+    texts.push_back(ValleySheetTitleText(l));
+}
+
 void SceneWords(const TextLanguage& l, std::vector<std::string>& texts) {
     const SceneLanguage scene = SceneLanguageOf(l);
     for (const std::string& text :
@@ -211,6 +239,7 @@ std::vector<std::string> EveryText(const TextLanguage& language) {
     ProblemTexts(language, texts);
     PracticeTexts(language, texts);
     WorksheetTexts(language, texts);
+    ValleyTexts(language, texts);
     SceneWords(language, texts);
     return texts;
 }
