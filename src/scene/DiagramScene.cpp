@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "geometry/BedMiddle.h"
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
 #include "geometry/DipAzimuth.h"
@@ -336,6 +337,15 @@ SceneUpdate DiagramScene::Release() {
     p.SliderMoved();
     p.PaintWhole();
     return p.Update();
+}
+
+std::optional<TPoint> DiagramScene::BedMiddle() const {
+    const Parts& p = *parts_;
+    std::optional<TPoint> middle = korvalen::BedMiddle(p.state);
+    if (middle && p.canvas.Mirrored()) {
+        middle->X = SatSub(SatSub(p.canvas.Width(), 1), middle->X);
+    }
+    return middle;
 }
 
 SceneUpdate DiagramScene::Resize(std::int32_t width, std::int32_t height) {
