@@ -107,8 +107,8 @@ describe('announcements', () => {
             const statusBefore = await page.$eval('#status-0', (s) => s.textContent);
             // Over the block, onto the bed (the pointer's hand) and off it again.
             for (const [x, y] of [[100, 100], [300, 400], [middle.x, middle.y], [middle.x + 1, middle.y], [600, 200]]) {
-                await pressOnDrawing(page, x, y).catch(() => {});
-                await page.mouse.up();
+                const box = await page.$eval('#drawing', (canvas) => canvas.getBoundingClientRect().toJSON());
+                await page.mouse.move(box.left + x + 0.5, box.top + y + 0.5);
             }
             assert.notEqual(await page.$eval('#status-0', (s) => s.textContent), statusBefore);
             assert.deepEqual(await liveChanges(page), []);
