@@ -141,6 +141,22 @@ describe('announcements', () => {
             await page.close();
         }
     });
+    test('a typed thickness announces both lines it changes, in one announcement', async () => {
+        const page = await openPage(session, { query: '?size=800x640&lang=de' });
+        try {
+            await watchLiveRegions(page);
+            await page.click('#thickness-line');
+            await page.waitForSelector('#entry-dialog[open]');
+            await page.$eval('#entry-edit', (edit) => { edit.value = '70'; });
+            await page.keyboard.press('Enter');
+            // Level ground and a vertical bed: the width is the thickness.
+            assert.deepEqual(await liveChanges(page), [{ id: 'value-announcement', text: 'Ausstrichbreite: 70,00Wahre Mächtigkeit: 70' }]);
+            assert.deepEqual(await page.$$eval('#value-announcement p', (ps) => ps.map((p) => p.textContent)),
+                ['Ausstrichbreite: 70,00', 'Wahre Mächtigkeit: 70']);
+        } finally {
+            await page.close();
+        }
+    });
 });
 
 describe('the press from the keyboard', () => {
