@@ -243,6 +243,25 @@
     </message>
 </context>
 <context>
+    <name>PageAccessTexts</name>
+    <message>
+        <source>Press and hold L, Enter or Space to label the bed at its middle with its outcrop width and true thickness; letting go takes the labels away.</source>
+        <translation>L, die Eingabetaste oder die Leertaste gedrückt halten, um die Schicht in ihrer Mitte mit Ausstrichbreite und wahrer Mächtigkeit zu beschriften; beim Loslassen verschwinden die Beschriftungen.</translation>
+    </message>
+    <message>
+        <source>The bed is labelled with its outcrop width and true thickness.</source>
+        <translation>Die Schicht ist mit Ausstrichbreite und wahrer Mächtigkeit beschriftet.</translation>
+    </message>
+    <message>
+        <source>The labels are taken away.</source>
+        <translation>Die Beschriftungen sind entfernt.</translation>
+    </message>
+    <message>
+        <source>The drawing shows no bed to label.</source>
+        <translation>Die Zeichnung zeigt keine Schicht zum Beschriften.</translation>
+    </message>
+</context>
+<context>
     <name>PracticeTexts</name>
     <message>
         <source>Seed %1, problem %2 of %3</source>

@@ -1,5 +1,9 @@
 #include "scene/DiagramScene.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "geometry/BedMiddle.h"
 #include "scene/SceneParts.h"
 
 namespace korvalen {
@@ -163,6 +167,15 @@ SceneUpdate DiagramScene::Release() {
     p.SliderMoved();
     p.PaintWhole();
     return p.Update();
+}
+
+std::optional<TPoint> DiagramScene::BedMiddle() const {
+    const Parts& p = *parts_;
+    std::optional<TPoint> middle = korvalen::BedMiddle(p.state);
+    if (middle && p.canvas.Mirrored()) {
+        middle->X = SatSub(SatSub(p.canvas.Width(), 1), middle->X);
+    }
+    return middle;
 }
 
 SceneUpdate DiagramScene::Resize(std::int32_t width, std::int32_t height) {

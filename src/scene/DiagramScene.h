@@ -117,6 +117,10 @@ class DiagramScene {
     SceneUpdate Press(std::int32_t x, std::int32_t y);
     // The release: the labels go.
     SceneUpdate Release();
+    // The drawing pixel in the middle of the bed as the picture shows it (mirrored where the
+    // block is seen from the west): a press there labels the bed, so a key can make the press
+    // a pointer makes. Nothing where the picture shows no bed.
+    std::optional<TPoint> BedMiddle() const;
     // The drawing's size: once the drawing has been shown, it is painted again at that size.
     SceneUpdate Resize(std::int32_t width, std::int32_t height);
     // Shows the picture: paints it where it is not yet painted (the first showing, a setting

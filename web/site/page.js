@@ -12,6 +12,8 @@ const KorvalenPage = (() => {
     let pressed = false;
     // A prediction's marker is held by the pointer (see KorvalenPractice.marker).
     let markerHeld = false;
+    let pressKey = null; // the key that holds the press it made, or null
+    let pressWords = null; // what the page says of that press, from the module
     let started = false;
 
     function translateStatic() {
@@ -26,6 +28,8 @@ const KorvalenPage = (() => {
             "Length of the thickness line: the distance between the bed's contacts, measured at right angles to them");
         $('set-group').setAttribute('aria-label', L.tr('TForm1', 'Set'));
         $('direction-group').setAttribute('aria-label', L.tr('TForm1', 'Direction'));
+        pressWords = JSON.parse(m.UTF8ToString(m._kv_press_words()));
+        $('drawing').title = pressWords.keys;
         $('thickness-line').title = L.tr('TForm1', 'Click to change TT');
         $('width-line').title = L.tr('TForm1', 'Click to change outcrop width');
     }
@@ -288,6 +292,41 @@ const KorvalenPage = (() => {
         refresh();
     }
 
+    // The press from the keyboard: L, Enter or Space on the drawing press at the bed's middle,
+    // where a pointer's press labels it, and letting the key go releases it.
+    const pressKeys = ['l', 'L', 'Enter', ' '];
+
+    function keyPress(event) {
+        if (!pressKeys.includes(event.key) || event.ctrlKey || event.metaKey || event.altKey) {
+            return;
+        }
+        event.preventDefault();
+        if (event.repeat || pressed || KorvalenPractice.running()) {
+            return;
+        }
+        const middle = m.HEAP32.subarray(m._kv_bed_middle() >> 2);
+        if (middle[0] === 0) {
+            KorvalenTeaching.announce([pressWords.noBed]);
+            return;
+        }
+        m._kv_move(middle[1], middle[2]);
+        m._kv_press(middle[1], middle[2]);
+        pressed = true;
+        pressKey = event.key.toLowerCase();
+        drawing.copyChanged();
+        showTexts();
+        KorvalenTeaching.announce([pressWords.labelled]);
+    }
+
+    function keyRelease(event) {
+        if (pressKey === null || event.key.toLowerCase() !== pressKey) {
+            return;
+        }
+        pressKey = null;
+        pointerUp();
+        KorvalenTeaching.announce([pressWords.released]);
+    }
+
     // ---- saving ------------------------------------------------------------------------
 
     function savePng() {
@@ -422,6 +461,10 @@ const KorvalenPage = (() => {
         canvas.addEventListener('pointercancel', pointerUp);
         canvas.addEventListener('contextmenu', (event) => event.preventDefault());
         canvas.addEventListener('keydown', (event) => KorvalenPractice.markerKey(event));
+        canvas.addEventListener('keydown', keyPress);
+        canvas.addEventListener('keyup', keyRelease);
+        // Focus leaving the drawing while the key is held lets the press go, as the key would.
+        canvas.addEventListener('blur', () => keyRelease({ key: pressKey || '' }));
 
         $('save-png').addEventListener('click', savePng);
         $('terms-open').addEventListener('click', KorvalenTeaching.openTerms);

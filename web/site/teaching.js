@@ -44,15 +44,32 @@ const KorvalenTeaching = (() => {
 
     // ---- the value lines and the drawing's description --------------------------------
 
+    // The texts a screen reader hears next, each a paragraph of the page's one live region.
+    function announce(lines) {
+        showLines($('value-announcement'), lines);
+    }
+
+    // The value lines as last shown: a line is announced when its text changes, never for a
+    // step that leaves it as it was (a pointer move, a slider step that keeps the thickness).
+    let announced = null;
     function showValueLines(t) {
         const thickness = $('thickness-line');
         const width = $('width-line');
         const p = problem();
-        thickness.textContent = p ? p.thicknessLine : t.thicknessLine;
-        width.textContent = p ? p.widthLine : t.widthLine;
+        const shown = { width: p ? p.widthLine : t.widthLine, thickness: p ? p.thicknessLine : t.thicknessLine };
+        thickness.textContent = shown.thickness;
+        width.textContent = shown.width;
         // A screen reader reads each value line by its text, numbers included.
         thickness.setAttribute('aria-label', thickness.textContent.trim());
         width.setAttribute('aria-label', width.textContent.trim());
+        // A problem's lines come with its statement, which practice announces.
+        if (announced && announced.width && announced.thickness && !p) {
+            const changed = ['width', 'thickness'].filter((line) => shown[line] !== announced[line]);
+            if (changed.length > 0) {
+                announce(changed.map((line) => shown[line].trim()));
+            }
+        }
+        announced = shown;
     }
 
     // The problem's statement while one is shown, otherwise the setting in one line.
@@ -122,6 +139,7 @@ const KorvalenTeaching = (() => {
         },
         sceneChanged,
         showValueLines,
+        announce,
         drawingDescription,
         toggleExplanation,
         setExplaining,

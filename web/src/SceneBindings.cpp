@@ -32,7 +32,8 @@ using korvalen::EntryRefusal;
 
 struct PageState {
     std::unique_ptr<DiagramScene> Scene;
-    std::vector<std::int32_t> Rects;  // count, then x, y, width, height of each
+    std::vector<std::int32_t> Rects;   // count, then x, y, width, height of each
+    std::vector<std::int32_t> Middle;  // whether the bed shows, then its middle's x and y
     // What the scene's steps changed in the picture since the page last took it.
     std::vector<korvalen::SurfaceRect> Changed;
     // The picture as the canvas takes it, bytes R, G, B, A: kept up to date rectangle by
@@ -191,6 +192,15 @@ EMSCRIPTEN_KEEPALIVE void kv_press(int x, int y) {
 }
 EMSCRIPTEN_KEEPALIVE void kv_release() {
     Keep(Scene().Release());
+}
+// Where a press labels the bed, for the key that makes it: 1 and the drawing pixel x, y of the
+// bed's middle as the picture shows it, or 0 where the picture shows no bed.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* kv_bed_middle() {
+    Keep(Scene().Paint());
+    const std::optional<korvalen::TPoint> middle = Scene().BedMiddle();
+    std::vector<std::int32_t>& out = Page().Middle;
+    out = {middle ? 1 : 0, middle ? middle->X : 0, middle ? middle->Y : 0};
+    return out.data();
 }
 EMSCRIPTEN_KEEPALIVE void kv_resize(int width, int height) {
     Keep(Scene().Resize(width, height));

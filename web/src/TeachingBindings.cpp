@@ -23,6 +23,7 @@
 #include "words/DiagramWords.h"
 #include "words/ExplanationTexts.h"
 #include "words/Numbers.h"
+#include "words/PageAccessTexts.h"
 #include "words/PracticeTexts.h"
 #include "words/PredictionTexts.h"
 #include "words/ProblemLabels.h"
@@ -229,6 +230,18 @@ EMSCRIPTEN_KEEPALIVE const char* kv_drawing_summary(int slope, int slopeDirectio
                                                     double outcropWidth) {
     return Finish(words::DrawingSummaryText(
         L(), MakeSetting(slope, slopeDirection, dip, dipDirection, thickness), outcropWidth));
+}
+
+// What the page says of the press a key makes on the drawing: the keys, and what the press
+// and the release did.
+EMSCRIPTEN_KEEPALIVE const char* kv_press_words() {
+    const words::PressWords w = words::PressWordsOf(L());
+    JsonObject json;
+    json.Text("keys", w.Keys);
+    json.Text("labelled", w.Labelled);
+    json.Text("released", w.Released);
+    json.Text("noBed", w.NoBed);
+    return Finish(json);
 }
 
 // A number with two decimals and the given separator, halves away from zero.

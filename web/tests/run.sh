@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # run.sh <site folder> <desktop build folder> [--bench]: the browser tests, the built page in
 # headless Chromium against the desktop build's korvalen-render; with --bench the slider-step
-# benchmark instead. Installs the test driver (puppeteer-core, pinned in
-# web/package-lock.json) on first use.
+# benchmark instead. Installs the test driver (puppeteer-core) and the accessibility checker
+# (axe-core), both pinned in web/package-lock.json, on first use.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 site=$(cd "$1" && pwd)
@@ -10,7 +10,7 @@ build=$(cd "$2" && pwd)
 if ! command -v npm >/dev/null 2>&1; then
     "$here/tools/install-deps.sh" --web-npm
 fi
-if [ ! -d "$here/web/node_modules/puppeteer-core" ]; then
+if [ ! -d "$here/web/node_modules/puppeteer-core" ] || [ ! -f "$here/web/node_modules/axe-core/axe.min.js" ]; then
     (cd "$here/web" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 export KORVALEN_SITE="$site"
