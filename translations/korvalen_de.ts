@@ -254,6 +254,45 @@
     </message>
 </context>
 <context>
+    <name>Quiz</name>
+    <message>
+        <source>outcrop width</source>
+        <translation>Ausstrichbreite</translation>
+    </message>
+    <message>
+        <source>true thickness</source>
+        <translation>wahre Mächtigkeit</translation>
+    </message>
+    <message>
+        <source>true thickness from a map</source>
+        <translation>wahre Mächtigkeit aus der Karte</translation>
+    </message>
+    <message>
+        <source>width on a map</source>
+        <translation>Kartenbreite</translation>
+    </message>
+    <message>
+        <source>apparent dip</source>
+        <translation>scheinbares Einfallen</translation>
+    </message>
+    <message>
+        <source>true dip</source>
+        <translation>wahres Einfallen</translation>
+    </message>
+    <message>
+        <source>thickness, strike oblique</source>
+        <translation>Mächtigkeit bei schrägem Streichen</translation>
+    </message>
+    <message>
+        <source>Korvalen %1/%2 – %3 (seed %4)</source>
+        <translation>Korvalen %1/%2 – %3 (Startwert %4)</translation>
+    </message>
+    <message>
+        <source>Block diagram of the problem: %1</source>
+        <translation>Blockbild der Aufgabe: %1</translation>
+    </message>
+</context>
+<context>
     <name>TeachingTexts</name>
     <message>
         <source>Ask for</source>
