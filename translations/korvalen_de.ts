@@ -1083,6 +1083,101 @@
     </message>
 </context>
 <context>
+    <name>korvalen::QuizDialog</name>
+    <message>
+        <source>Quiz for a learning platform</source>
+        <translation>Quiz für eine Lernplattform</translation>
+    </message>
+    <message>
+        <source>Number of questions</source>
+        <translation>Anzahl der Fragen</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>The same seed and choices give the same quiz</source>
+        <translation>Derselbe Startwert und dieselbe Auswahl ergeben dasselbe Quiz</translation>
+    </message>
+    <message>
+        <source>Include spe&amp;cial cases</source>
+        <translation>Sonder&amp;fälle einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include special cases</source>
+        <translation>Sonderfälle einbeziehen</translation>
+    </message>
+    <message>
+        <source>quiz.xml</source>
+        <translation>quiz.xml</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Browse for the file name</source>
+        <translation>Dateinamen suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Questions:</source>
+        <translation>F&amp;ragen:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>As&amp;k for:</source>
+        <translation>&amp;Gesucht:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>Da&amp;tei:</translation>
+    </message>
+    <message>
+        <source>Save quiz</source>
+        <translation>Quiz speichern</translation>
+    </message>
+    <message>
+        <source>Moodle XML question bank (*.xml)</source>
+        <translation>Moodle-XML-Fragensammlung (*.xml)</translation>
+    </message>
+    <message>
+        <source>Type or choose the name of the quiz&apos;s file</source>
+        <translation>Geben Sie den Namen der Datei des Quiz ein oder wählen Sie ihn</translation>
+    </message>
+    <message>
+        <source>Drawing the problems...</source>
+        <translation>Die Aufgaben werden gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Drawing problem %1 of %2...</source>
+        <translation>Aufgabe %1 von %2 wird gezeichnet...</translation>
+    </message>
+    <message>
+        <source>The quiz could not be made; nothing was written.</source>
+        <translation>Das Quiz konnte nicht erstellt werden; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Quiz saved as %1</source>
+        <translation>Quiz gespeichert als %1</translation>
+    </message>
+</context>
+<context>
     <name>korvalen::RoundSummary</name>
     <message>
         <source>End of the round</source>
@@ -1361,6 +1456,10 @@
     <message>
         <source>&amp;Ground...</source>
         <translation>Gel&amp;ände...</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz for a learning platform...</source>
+        <translation>&amp;Quiz für Lernplattform...</translation>
     </message>
 </context>
 <context>
