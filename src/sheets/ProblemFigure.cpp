@@ -28,19 +28,10 @@ namespace {
 
 QImage DrawFigure(const teaching::Problem& p, const words::TextLanguage& words,
                   const SceneLanguage& sceneWords, teaching::ImageSize size) {
-    FigureRequest request;
-    request.Width = size.Width;
-    request.Height = size.Height;
-    request.Slope = p.Settings.Slope;
-    request.SlopeDirection = p.Settings.SlopeDirection;
-    request.Dip = p.Settings.Dip;
-    request.DipDirection = p.Settings.DipDirection;
-    request.DipAzimuth = p.Settings.DipAzimuth;
-    request.Thickness = p.Settings.Thickness;
     DiagramScene scene(size.Width, size.Height, sceneWords);
     // The setting as a user makes it: the last step, the typed thickness, paints the whole
     // diagram afresh, as practice's showing of the problem does.
-    ApplyRequest(scene, request);
+    ApplyRequest(scene, ProblemRequest(p, size));
     const words::ProblemLabels labels = words::ProblemLabelsOf(words, p);
     scene.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend, labels.DipTag,
                             labels.SymbolDip);

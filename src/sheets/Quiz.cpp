@@ -1,19 +1,25 @@
 #include "sheets/Quiz.h"
 
-#include <variant>
+#include <cstdint>
+#include <string>
 
-#include "files/PngFile.h"
+#include "files/RunDeflate.h"
+#include "render/IndexedPng.h"
 #include "sheets/ProblemFigure.h"
 
 namespace korvalen {
 
 std::optional<QByteArray> QuizFigurePng(const teaching::Problem& p,
                                         const words::TextLanguage& language) {
-    auto png = EncodePng(DrawProblemFigure(p, language));
-    if (auto* bytes = std::get_if<QByteArray>(&png)) {
-        return std::move(*bytes);
+    // The drawing's pixels are 0xffRRGGBB without gaps between rows, as the canvas keeps them.
+    const QImage figure = DrawProblemFigure(p, language).convertToFormat(QImage::Format_RGB32);
+    const std::optional<std::string> png =
+        IndexedPng(reinterpret_cast<const std::uint32_t*>(figure.constBits()), figure.width(),
+                   figure.height(), ZlibRunDeflate);
+    if (!png) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return QByteArray::fromStdString(*png);
 }
 
 std::optional<QByteArray> MakeQuizFile(const words::TextLanguage& language,

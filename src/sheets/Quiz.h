@@ -13,7 +13,8 @@
 namespace korvalen {
 
 // The PNG of a problem's figure in a quiz: the figure a worksheet draws for it, with its
-// labels in the language, encoded as korvalen-render writes every drawing (EncodePng).
+// labels in the language, encoded by the plain encoder the page uses too (IndexedPng.h),
+// which writes the bytes korvalen-render writes for the drawing (EncodePng).
 std::optional<QByteArray> QuizFigurePng(const teaching::Problem& p,
                                         const words::TextLanguage& language);
 

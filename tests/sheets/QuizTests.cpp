@@ -16,6 +16,8 @@
 #include <set>
 
 #include "files/PngFile.h"
+#include "files/RunDeflate.h"
+#include "render/IndexedPng.h"
 #include "sheets/ProblemFigure.h"
 #include "sheets/Quiz.h"
 #include "support/RenderProcess.h"
@@ -259,6 +261,43 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"ObliqueThickness", "oblique-thickness",
                                ProblemKind::ObliqueThickness}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The page encodes its figures with the plain encoder: for every kind's figures, in both
+// languages, and for drawings too small for a full window, its bytes are the renderer's.
+TEST(QuizFigures, ThePlainEncoderWritesTheRenderersBytes) {
+    std::vector<QImage> drawings;
+    for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
+        for (const Problem& p : SheetProblems(Sheet(2, 11, row.Kind, Difficulty::Mixed))) {
+            drawings.push_back(DrawProblemFigure(p));
+            drawings.push_back(
+                DrawProblemFigure(p, words::LanguageOf(*words::FindCatalogue("de")), {})
+                    .copy(0, 0, 90, 70));
+        }
+    }
+    // 1 to 3 colours, an odd width, one of 17 colours (8 bits a pixel).
+    QImage small(7, 3, QImage::Format_RGB32);
+    small.fill(qRgb(0, 128, 0));
+    drawings.push_back(small);
+    small.setPixel(6, 2, qRgb(255, 0, 0));
+    drawings.push_back(small);
+    QImage many(17, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 17; ++x) {
+        many.setPixel(x, 0, qRgb(x * 15, 0, 255 - x));
+        many.setPixel(x, 1, qRgb(0, x, 0));
+    }
+    drawings.push_back(many);
+    for (const QImage& drawing : drawings) {
+        const QImage rgb = drawing.convertToFormat(QImage::Format_RGB32);
+        const std::optional<std::string> plain =
+            IndexedPng(reinterpret_cast<const std::uint32_t*>(rgb.constBits()), rgb.width(),
+                       rgb.height(), ZlibRunDeflate);
+        ASSERT_TRUE(plain.has_value());
+        const auto encoded = EncodePng(drawing);
+        ASSERT_TRUE(std::holds_alternative<QByteArray>(encoded));
+        EXPECT_EQ(QByteArray::fromStdString(*plain), std::get<QByteArray>(encoded))
+            << rgb.width() << "x" << rgb.height();
+    }
+}
 
 TEST(QuizKinds, EveryKindOfTheTableHasANumberForAnAnswer) {
     for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
