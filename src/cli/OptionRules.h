@@ -60,6 +60,9 @@ std::vector<OptionRule> WorksheetRules();
 // The rows of a quiz's own options (--quiz, --lang).
 std::vector<OptionRule> QuizRules();
 
+// The options a quiz takes: its own, the worksheet's seed and choices, and the file.
+bool BelongsToQuiz(const std::string& option);
+
 // Reads the quiz's choices into the options once every option is read: a quiz takes only the
 // worksheet's seed and choices, its language and --out, and only kinds whose answer is a
 // number.

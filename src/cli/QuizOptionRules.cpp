@@ -10,12 +10,6 @@ namespace korvalen::options {
 
 namespace {
 
-// The options a quiz takes: its own, the worksheet's seed and choices, and the file.
-bool BelongsToQuiz(const std::string& option) {
-    return option == "--quiz" || option == "--lang" || option == "--out" || option == "--seed" ||
-           option == "--kind" || option == "--difficulty" || option == "--special";
-}
-
 // "en, de": the codes of the languages the program speaks.
 std::string LanguageCodes() {
     std::string codes;
@@ -26,6 +20,11 @@ std::string LanguageCodes() {
 }
 
 }  // namespace
+
+bool BelongsToQuiz(const std::string& option) {
+    return option == "--quiz" || option == "--lang" || option == "--out" || option == "--seed" ||
+           option == "--kind" || option == "--difficulty" || option == "--special";
+}
 
 std::vector<OptionRule> QuizRules() {
     return {

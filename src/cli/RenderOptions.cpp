@@ -386,7 +386,8 @@ Outcome CheckWorksheet(ParseState& state) {
     if (!state.sheetAsked) {
         for (const std::string& option : state.seen) {
             if (OnlyForWorksheet(option)) {
-                return option + " belongs to --worksheet";
+                return option + (BelongsToQuiz(option) ? " belongs to --worksheet or --quiz"
+                                                       : " belongs to --worksheet");
             }
         }
         return std::nullopt;

@@ -469,7 +469,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "give either --worksheet or --quiz, not both"},
         Refusal{{"--quiz", "3", "--lang", "xx", "--out", "q.xml"},
                 "--lang must be the code of a language the program speaks (en, de), not 'xx'"},
-        Refusal{{"--lang", "de", "--out", "q.png"}, "--lang belongs to --quiz"}));
+        Refusal{{"--lang", "de", "--out", "q.png"}, "--lang belongs to --quiz"},
+        Refusal{{"--seed", "3", "--out", "q.png"}, "--seed belongs to --worksheet or --quiz"},
+        Refusal{{"--students", "3", "--out", "q.png"}, "--students belongs to --worksheet"}));
 
 }  // namespace
 }  // namespace korvalen::testing
