@@ -1110,7 +1110,7 @@
     </message>
     <message>
         <source>quiz.xml</source>
-        <translation>quiz.xml</translation>
+        <translation>fragensammlung.xml</translation>
     </message>
     <message>
         <source>File name</source>
