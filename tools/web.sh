@@ -44,6 +44,13 @@ site="$web/site"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$here"/web/site/* "$site/"
+# The port of zlib that deflates a quiz's figures on the page as zlib does on the desktop
+# (pinned in web/package-lock.json).
+if [ ! -f "$here/web/node_modules/pako/dist/pako_deflate.min.js" ]; then
+    command -v npm >/dev/null 2>&1 || "$here/tools/install-deps.sh" --web-npm
+    (cd "$here/web" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+cp "$here/web/node_modules/pako/dist/pako_deflate.min.js" "$site/"
 cp "$web/web/korvalen.js" "$web/web/korvalen.wasm" "$site/"
 # The terms document in English and in every language of translations/languages.txt (the
 # texts' translations are compiled into the module).

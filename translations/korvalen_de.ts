@@ -333,6 +333,49 @@
     </message>
 </context>
 <context>
+    <name>Quiz</name>
+    <message>
+        <source>outcrop width</source>
+        <translation>Ausstrichbreite</translation>
+    </message>
+    <message>
+        <source>true thickness</source>
+        <translation>wahre Mächtigkeit</translation>
+    </message>
+    <message>
+        <source>true thickness from a map</source>
+        <translation>wahre Mächtigkeit aus der Karte</translation>
+    </message>
+    <message>
+        <source>width on a map</source>
+        <translation>Kartenbreite</translation>
+    </message>
+    <message>
+        <source>apparent dip</source>
+        <translation>scheinbares Einfallen</translation>
+    </message>
+    <message>
+        <source>true dip</source>
+        <translation>wahres Einfallen</translation>
+    </message>
+    <message>
+        <source>thickness, strike oblique</source>
+        <translation>Mächtigkeit bei schrägem Streichen</translation>
+    </message>
+    <message>
+        <source>Korvalen %1/%2 – %3 (seed %4)</source>
+        <translation>Korvalen %1/%2 – %3 (Startwert %4)</translation>
+    </message>
+    <message>
+        <source>Block diagram of the problem: %1</source>
+        <translation>Blockbild der Aufgabe: %1</translation>
+    </message>
+    <message>
+        <source>predicted outcrop</source>
+        <translation>vorhergesagter Ausstrich</translation>
+    </message>
+</context>
+<context>
     <name>TeachingTexts</name>
     <message>
         <source>Ask for</source>
@@ -1319,6 +1362,101 @@
     </message>
 </context>
 <context>
+    <name>korvalen::QuizDialog</name>
+    <message>
+        <source>Quiz for a learning platform</source>
+        <translation>Quiz für eine Lernplattform</translation>
+    </message>
+    <message>
+        <source>Number of questions</source>
+        <translation>Anzahl der Fragen</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>The same seed and choices give the same quiz</source>
+        <translation>Derselbe Startwert und dieselbe Auswahl ergeben dasselbe Quiz</translation>
+    </message>
+    <message>
+        <source>Include spe&amp;cial cases</source>
+        <translation>Sonder&amp;fälle einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include special cases</source>
+        <translation>Sonderfälle einbeziehen</translation>
+    </message>
+    <message>
+        <source>quiz.xml</source>
+        <translation>fragensammlung.xml</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Browse for the file name</source>
+        <translation>Dateinamen suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Questions:</source>
+        <translation>F&amp;ragen:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>As&amp;k for:</source>
+        <translation>&amp;Gesucht:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>Da&amp;tei:</translation>
+    </message>
+    <message>
+        <source>Save quiz</source>
+        <translation>Quiz speichern</translation>
+    </message>
+    <message>
+        <source>Moodle XML question bank (*.xml)</source>
+        <translation>Moodle-XML-Fragensammlung (*.xml)</translation>
+    </message>
+    <message>
+        <source>Type or choose the name of the quiz&apos;s file</source>
+        <translation>Geben Sie den Namen der Datei des Quiz ein oder wählen Sie ihn</translation>
+    </message>
+    <message>
+        <source>Drawing the problems...</source>
+        <translation>Die Aufgaben werden gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Drawing problem %1 of %2...</source>
+        <translation>Aufgabe %1 von %2 wird gezeichnet...</translation>
+    </message>
+    <message>
+        <source>The quiz could not be made; nothing was written.</source>
+        <translation>Das Quiz konnte nicht erstellt werden; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Quiz saved as %1</source>
+        <translation>Quiz gespeichert als %1</translation>
+    </message>
+</context>
+<context>
     <name>korvalen::RoundSummary</name>
     <message>
         <source>End of the round</source>
@@ -1597,6 +1735,10 @@
     <message>
         <source>&amp;Ground...</source>
         <translation>Gel&amp;ände...</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz for a learning platform...</source>
+        <translation>&amp;Quiz für Lernplattform...</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,9 @@ struct ParseState {
     bool thicknessGiven = false;
     WorksheetOptions sheet;
     bool sheetAsked = false;
+    // A quiz (--quiz N) takes the worksheet's seed and choices from `sheet`.
+    int quizQuestions = 0;
+    std::string quizLanguage = "en";
     std::vector<std::string> seen;  // the options read, in their order
     // The ground: a valley with --ground valley, its numbers from the --valley- options.
     bool groundValley = false;
@@ -53,6 +56,17 @@ Outcome CheckPath(const char* option, const std::string& value);
 // The rows of a worksheet's options (--worksheet, --seed, --kind, --difficulty, --special,
 // --with-map, --students, --key, --no-key), in the help's order.
 std::vector<OptionRule> WorksheetRules();
+
+// The rows of a quiz's own options (--quiz, --lang).
+std::vector<OptionRule> QuizRules();
+
+// The options a quiz takes: its own, the worksheet's seed and choices, and the file.
+bool BelongsToQuiz(const std::string& option);
+
+// Reads the quiz's choices into the options once every option is read: a quiz takes only the
+// worksheet's seed and choices, its language and --out, and only kinds whose answer is a
+// number.
+Outcome CheckQuiz(ParseState& state);
 
 // The options that mean something only to a worksheet.
 bool OnlyForWorksheet(const std::string& option);

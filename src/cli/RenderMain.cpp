@@ -1,8 +1,8 @@
 // korvalen-render: draws the diagram for the given settings without a display, through a
 // diagram scene as the main window would draw it, and writes the drawing and/or the diagram
 // state; with --batch, one figure for every line of a file, in one start of the program; with
-// --worksheet, a worksheet. No widget is created: the toolkit's GUI part only gives the fonts
-// and the PDF writer.
+// --worksheet, a worksheet; with --quiz, a quiz for a learning platform. No widget is created: the
+// toolkit's GUI part only gives the fonts and the PDF writer.
 #include <poll.h>
 #include <unistd.h>
 #include <QGuiApplication>
@@ -25,7 +25,9 @@
 #include "cli/TerminalProgress.h"
 #include "files/LookAlikeFonts.h"
 #include "sheets/HtmlWorksheet.h"
+#include "sheets/Quiz.h"
 #include "sheets/Worksheet.h"
+#include "words/Catalogue.h"
 
 namespace {
 
@@ -95,6 +97,30 @@ int WriteWorksheet(const korvalen::RenderOptions& options) {
     return 0;
 }
 
+// The quiz of the options, in their language, written to their output file.
+int WriteQuiz(const korvalen::RenderOptions& options) {
+    const korvalen::words::QuizOptions& quiz = *options.Quiz;
+    // The option's code was checked against the program's languages.
+    const korvalen::words::TextLanguage language =
+        korvalen::words::LanguageOf(*korvalen::words::FindCatalogue(options.QuizLanguage));
+    korvalen::TerminalProgress progress("question", quiz.Questions);
+    const auto file = korvalen::MakeQuizFile(language, quiz, [&progress](int done, int total) {
+        if (done < total) {
+            progress.Starting(done + 1);
+        }
+        return true;
+    });
+    progress.Clear();
+    if (!file) {
+        return Fail("the quiz was not made");
+    }
+    if (const auto error = korvalen::WriteQuizFile(*file, QString::fromStdString(*options.OutFile),
+                                                   korvalen::ShownPath)) {
+        return Fail(error->toStdString());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -140,6 +166,9 @@ int main(int argc, char* argv[]) {
     }
     if (options.Worksheet) {
         return FinishOutput(WriteWorksheet(options));
+    }
+    if (options.Quiz) {
+        return FinishOutput(WriteQuiz(options));
     }
     const korvalen::FigureResult figure = korvalen::RenderFigure(options);
     if (figure.Error) {

@@ -283,6 +283,8 @@ const std::vector<OptionRule>& Rules() {
         };
         const std::vector<OptionRule> sheet = WorksheetRules();
         all.insert(all.end(), sheet.begin(), sheet.end());
+        const std::vector<OptionRule> quiz = QuizRules();
+        all.insert(all.end(), quiz.begin(), quiz.end());
         all.insert(all.end(),
                    {
                        {"--batch", "FILE",
@@ -381,10 +383,15 @@ Outcome CheckGround(ParseState& state) {
 }
 
 Outcome CheckWorksheet(ParseState& state) {
+    if (!state.sheetAsked && state.quizQuestions > 0) {
+        // CheckQuiz has read the choices the quiz shares with a worksheet.
+        return std::nullopt;
+    }
     if (!state.sheetAsked) {
         for (const std::string& option : state.seen) {
             if (OnlyForWorksheet(option)) {
-                return option + " belongs to --worksheet";
+                return option + (BelongsToQuiz(option) ? " belongs to --worksheet or --quiz"
+                                                       : " belongs to --worksheet");
             }
         }
         return std::nullopt;
@@ -449,6 +456,9 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     if (state.options.BatchFile && args.size() != 2) {
         return "--batch takes no other options; give them on the lines of the batch";
     }
+    if (auto problem = CheckQuiz(state)) {
+        return *problem;
+    }
     if (auto problem = CheckWorksheet(state)) {
         return *problem;
     }
@@ -471,6 +481,8 @@ std::string RenderOptionsHelp() {
         "       korvalen-render --batch FILE\n"
         "       korvalen-render --worksheet N [--seed S] [--kind K] [--difficulty D] [--special]\n"
         "                       [--students N] [--key FILE | --no-key] --out FILE\n"
+        "       korvalen-render --quiz N [--seed S] [--kind K] [--difficulty D] [--special]\n"
+        "                       [--lang CODE] --out FILE\n"
         "Draws the block diagram without a display, as the main window would show it after "
         "the given settings, and writes the drawing and/or the diagram state.\n";
     for (const OptionRule& rule : Rules()) {

@@ -8,6 +8,7 @@
 
 #include "scene/FigureRequest.h"
 #include "sheets/Worksheet.h"
+#include "words/QuizDocument.h"
 
 namespace korvalen {
 
@@ -26,6 +27,10 @@ struct RenderOptions : FigureRequest {
     // --seed, --kind, --difficulty, --special, --students, --key and --no-key), written to
     // OutFile.
     std::optional<WorksheetOptions> Worksheet;
+    // A quiz for a learning platform instead of a figure (--quiz with --seed, --kind,
+    // --difficulty, --special and --lang), written to OutFile in the language of the code.
+    std::optional<words::QuizOptions> Quiz;
+    std::string QuizLanguage = "en";
     // Where the worksheet's answer key goes when it has a file of its own (--key FILE).
     std::optional<std::string> KeyFile;
 

@@ -22,7 +22,8 @@ std::vector<OptionRule> WorksheetRules() {
              s.sheetAsked = true;
              return std::nullopt;
          }},
-        {"--seed", "S", "the worksheet's problems from seed S, 0 to 4294967295 (default 1)", true,
+        {"--seed", "S",
+         "the problems of the worksheet or quiz from seed S, 0 to 4294967295 (default 1)", true,
          [](ParseState& s, const std::string& v) -> Outcome {
              const auto seed = ParseWhole(v);
              if (!seed || *seed < 0 || *seed > std::numeric_limits<std::uint32_t>::max()) {
@@ -32,7 +33,8 @@ std::vector<OptionRule> WorksheetRules() {
              return std::nullopt;
          }},
         {"--kind", "K",
-         "what the worksheet asks for: thickness, width, map-thickness (from the map width and "
+         "what the worksheet or quiz asks for: thickness, width, map-thickness (from the map width "
+         "and "
          "the elevation difference), map-width, apparent-dip (on the front face, from the true "
          "dip and the strike), true-dip (from the apparent dips on both faces), "
          "oblique-thickness (from the width along the front edge with the strike oblique), "
@@ -52,18 +54,19 @@ std::vector<OptionRule> WorksheetRules() {
                      "apparent-dip, true-dip, oblique-thickness, valley-v or mixed",
                      v);
              }
-             // A printed sheet cannot take an answer marked by dragging on the drawing.
+             // A printed sheet or a quiz's numerical question cannot take an answer marked by
+             // dragging on the drawing.
              if (*find && teaching::KindRow(**find).MarkedOnDrawing) {
                  return Refuse(
                      "--kind predict asks for markers dragged on the drawing, which a worksheet "
-                     "cannot ask for; use practice for it",
+                     "or a quiz cannot ask for; use practice for it",
                      v);
              }
              s.sheet.Find = *find;
              return std::nullopt;
          }},
         {"--difficulty", "D",
-         "the worksheet's settings: level (ground), same or opposite (directions), or mixed "
+         "the settings of its problems: level (ground), same or opposite (directions), or mixed "
          "(default)",
          true,
          [](ParseState& s, const std::string& v) -> Outcome {
@@ -75,7 +78,8 @@ std::vector<OptionRule> WorksheetRules() {
              return std::nullopt;
          }},
         {"--special", nullptr,
-         "the worksheet includes special cases (parallel, vertical and horizontal beds, cliffs, "
+         "the worksheet or quiz includes special cases (parallel, vertical and horizontal beds, "
+         "cliffs, "
          "outcrops past the block), about one problem in four",
          true,
          [](ParseState& s, const std::string&) -> Outcome {

@@ -4,6 +4,19 @@
 
 namespace korvalen {
 
+FigureRequest ProblemRequest(const teaching::Problem& p, teaching::ImageSize size) {
+    FigureRequest request;
+    request.Width = size.Width;
+    request.Height = size.Height;
+    request.Slope = p.Settings.Slope;
+    request.SlopeDirection = p.Settings.SlopeDirection;
+    request.Dip = p.Settings.Dip;
+    request.DipDirection = p.Settings.DipDirection;
+    request.DipAzimuth = p.Settings.DipAzimuth;
+    request.Thickness = p.Settings.Thickness;
+    return request;
+}
+
 void ApplySliderStepsAndPress(DiagramScene& scene, const FigureRequest& request) {
     for (const FigureRequest::SliderStep& step : request.Steps) {
         const SliderTarget target = step.SetsDip ? SliderTarget::Dip : SliderTarget::Slope;

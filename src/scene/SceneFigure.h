@@ -2,6 +2,7 @@
 
 #include "scene/DiagramScene.h"
 #include "scene/FigureRequest.h"
+#include "teaching/Problems.h"
 
 namespace korvalen {
 
@@ -12,6 +13,11 @@ namespace korvalen {
 // behind, so the setting goes in at once (DiagramScene::PrepareSetting). Returns what refused
 // a typed value, if anything did (the figure is then drawn without it).
 std::optional<EntryRefusal> ApplyRequest(DiagramScene& scene, const FigureRequest& request);
+
+// The request that makes a problem's setting as a user would make it on a drawing of `size`:
+// its slope, dip and directions (or dip azimuth), then its thickness typed, whose paint is
+// the whole diagram afresh, as practice's showing of the problem does.
+FigureRequest ProblemRequest(const teaching::Problem& p, teaching::ImageSize size = {});
 
 // The request's typed value, as the entry dialog takes it: its outcrop width where it has
 // one, otherwise its thickness. Returns what refused it, if anything did.

@@ -24,25 +24,30 @@ QStringList ProblemLegend(const teaching::Problem& p) {
     return ToQStringList(words::ProblemLegend(InterfaceTextLanguage(), p));
 }
 
-QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
-    FigureRequest request;
-    request.Width = size.Width;
-    request.Height = size.Height;
-    request.Slope = p.Settings.Slope;
-    request.SlopeDirection = p.Settings.SlopeDirection;
-    request.Dip = p.Settings.Dip;
-    request.DipDirection = p.Settings.DipDirection;
-    request.DipAzimuth = p.Settings.DipAzimuth;
-    request.Thickness = p.Settings.Thickness;
-    DiagramScene scene(size.Width, size.Height, TranslatedSceneLanguage());
+namespace {
+
+QImage DrawFigure(const teaching::Problem& p, const words::TextLanguage& words,
+                  const SceneLanguage& sceneWords, teaching::ImageSize size) {
+    DiagramScene scene(size.Width, size.Height, sceneWords);
     // The setting as a user makes it: the last step, the typed thickness, paints the whole
     // diagram afresh, as practice's showing of the problem does.
-    ApplyRequest(scene, request);
-    const words::ProblemLabels labels = words::ProblemLabelsOf(InterfaceTextLanguage(), p);
+    ApplyRequest(scene, ProblemRequest(p, size));
+    const words::ProblemLabels labels = words::ProblemLabelsOf(words, p);
     scene.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend, labels.DipTag,
                             labels.SymbolDip);
     // The picture outlives the scene: it takes the scene's pixels.
     return TakeSurfaceImage(scene.Surface());
+}
+
+}  // namespace
+
+QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size) {
+    return DrawFigure(p, InterfaceTextLanguage(), TranslatedSceneLanguage(), size);
+}
+
+QImage DrawProblemFigure(const teaching::Problem& p, const words::TextLanguage& language,
+                         teaching::ImageSize size) {
+    return DrawFigure(p, language, words::SceneLanguageOf(language), size);
 }
 
 QImage DrawProblemMap(const teaching::Problem& p, int side) {

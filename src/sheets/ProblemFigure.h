@@ -6,6 +6,7 @@
 
 #include "teaching/Problems.h"
 #include "teaching/Setting.h"
+#include "words/TextLanguage.h"
 
 namespace korvalen {
 
@@ -24,6 +25,9 @@ QStringList ProblemLegend(const teaching::Problem& p);
 // diagram ("?" for what is asked, the slope and dip at the top left). The words drawn are
 // those of the installed translation.
 QImage DrawProblemFigure(const teaching::Problem& p, teaching::ImageSize size = {});
+// The same in a language of the words room's, whatever translation is installed.
+QImage DrawProblemFigure(const teaching::Problem& p, const words::TextLanguage& language,
+                         teaching::ImageSize size = {});
 
 // The map of a problem's ground surface, `side` pixels square: a map problem's givens on its
 // front edge ("?" for the one asked), and no values on it for any other problem.

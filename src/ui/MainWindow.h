@@ -68,6 +68,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     QAction* Ground1 = nullptr;  // the ground: the plane or a valley
     QAction* Practice1 = nullptr;
     QAction* Worksheet1 = nullptr;
+    QAction* Quiz1 = nullptr;  // the quiz for a learning platform
     // The dialog of "Save as BMP": null until SaveDialog() builds it on first use.
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* SaveDialog();
@@ -98,6 +99,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     GroundDialog* Ground() const { return ground_; }
     void Practice1Click();   // opens the practice window
     void Worksheet1Click();  // the worksheet dialog
+    void Quiz1Click();       // the quiz dialog
 
     // Practice. ShowSetting shows a setting as if the user had made it: slope, dip, their
     // directions, the thickness and what the slider sets; the whole diagram is repainted

@@ -26,6 +26,7 @@
 #include "ui/MapWindow.h"
 #include "ui/PanelDock.h"
 #include "ui/PracticeWindow.h"
+#include "ui/QuizDialog.h"
 #include "ui/TermsWindow.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WorksheetDialog.h"
@@ -77,6 +78,8 @@ void TForm1::BuildMenu() {
     connect(Practice1, &QAction::triggered, this, [this] { Practice1Click(); });
     Worksheet1 = AddCommand(bar, "Worksheet1", tr("&Worksheet..."), {});
     connect(Worksheet1, &QAction::triggered, this, [this] { Worksheet1Click(); });
+    Quiz1 = AddCommand(bar, "Quiz1", tr("&Quiz for a learning platform..."), {});
+    connect(Quiz1, &QAction::triggered, this, [this] { Quiz1Click(); });
 }
 
 QFileDialog* TForm1::SaveDialog() {
@@ -217,6 +220,11 @@ void TForm1::Practice1Click() {
 
 void TForm1::Worksheet1Click() {
     WorksheetDialog dialog(Settings(), this);
+    dialog.exec();
+}
+
+void TForm1::Quiz1Click() {
+    QuizDialog dialog(this);
     dialog.exec();
 }
 

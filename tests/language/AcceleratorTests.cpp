@@ -26,6 +26,7 @@
 #include "ui/InputDialog.h"
 #include "ui/PanelDock.h"
 #include "ui/PracticeWindow.h"
+#include "ui/QuizDialog.h"
 #include "ui/RoundSummary.h"
 #include "ui/TermsWindow.h"
 #include "ui/WorksheetDialog.h"
@@ -222,6 +223,7 @@ TEST_P(Accelerators, EveryLetterIsItsOwnInEveryWindowAndState) {
 
     ExpectModalLettersApart<WorksheetDialog>("worksheet dialog",
                                              [this] { form->Worksheet1->trigger(); });
+    ExpectModalLettersApart<QuizDialog>("quiz dialog", [this] { form->Quiz1->trigger(); });
     ExpectModalLettersApart<Tinputdlg>("entry dialog",
                                        [this] { QTest::mouseClick(form->Label3, Qt::LeftButton); });
     form->About1->trigger();
@@ -229,7 +231,7 @@ TEST_P(Accelerators, EveryLetterIsItsOwnInEveryWindowAndState) {
     Settle();
     ExpectLettersApart(*windows->AboutBox, "About box");
     ExpectLettersApart(*windows->TermsWindow, "terms window");
-    EXPECT_EQ(walked_, 14);
+    EXPECT_EQ(walked_, 15);
 }
 
 // German "Beende&n" once took the letter of "&Neue Aufgabe", whose button then showed none:

@@ -24,6 +24,7 @@
 #include "ui/AboutBox.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/PracticeWindow.h"
+#include "ui/QuizDialog.h"
 #include "ui/TermsWindow.h"
 #include "ui/WorksheetDialog.h"
 #include "window/FileDialogInput.h"
@@ -366,6 +367,21 @@ TEST_F(GermanWindows, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
         {QStringLiteral("C&heck"), QStringLiteral("Show so&lution"), QStringLiteral("Practice"),
          QStringLiteral("&Worksheet..."), QStringLiteral("&Browse..."),
          QStringLiteral("Score: 0 right of 1"), QStringLiteral("Incl&ude special cases"),
+         QStringLiteral("Include spe&cial cases")});
+}
+
+TEST_F(GermanWindows, QuizDialogHasNoEnglishTextLeft) {
+    ExpectEveryTextTranslated(
+        [this](ShownTexts& texts) {
+            WhenModal<QuizDialog>([&texts](QuizDialog* dialog) {
+                CollectTexts(texts, dialog, QStringLiteral("quiz"));
+                dialog->reject();
+            });
+            form->Quiz1->trigger();
+            Settle();
+        },
+        {QStringLiteral("Quiz for a learning platform"), QStringLiteral("&Questions:"),
+         QStringLiteral("Number of questions"), QStringLiteral("&Browse..."),
          QStringLiteral("Include spe&cial cases")});
 }
 

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"CopyPicture", &TForm1::CopyPicture1, "Copy Picture", "Ctrl+C", "Alt+C", false},
         CommandCase{"Print", &TForm1::Print1, "Print...", "Ctrl+P", "Alt+P", true},
         CommandCase{"Practice", &TForm1::Practice1, "Practice", "Ctrl+R", "Alt+R", false},
-        CommandCase{"Worksheet", &TForm1::Worksheet1, "Worksheet...", "", "Alt+W", true}),
+        CommandCase{"Worksheet", &TForm1::Worksheet1, "Worksheet...", "", "Alt+W", true},
+        CommandCase{"Quiz", &TForm1::Quiz1, "Quiz for a learning platform...", "", "Alt+Q", true}),
     [](const ::testing::TestParamInfo<CommandCase>& param) {
         return std::string(param.param.name);
     });
@@ -107,9 +108,9 @@ TEST_F(KeyboardTest, TheFourCommandsStayFirstInTheMenuBar) {
     for (const QAction* action : form->menuBar()->actions()) {
         names << action->objectName();
     }
-    EXPECT_EQ(names, QStringList({"File1", "ermsExplained1", "About1", "Exit1", "CopyPicture1",
-                                  "Print1", "Explain1", "Map1", "Ground1", "Practice1",
-                                  "Worksheet1"}));
+    EXPECT_EQ(names,
+              QStringList({"File1", "ermsExplained1", "About1", "Exit1", "CopyPicture1", "Print1",
+                           "Explain1", "Map1", "Ground1", "Practice1", "Worksheet1", "Quiz1"}));
 }
 
 TEST_F(KeyboardTest, ShortcutsOpenTheirWindows) {

@@ -61,6 +61,8 @@ const KorvalenPractice = (() => {
         $('practice-show-solution').addEventListener('click', () => take(['solution']));
         $('practice-new').addEventListener('click', () => take(['new']));
         $('practice-close').addEventListener('click', close);
+        $('practice-quiz').addEventListener('click', downloadQuiz);
+        $('practice-quiz-count').setAttribute('aria-label', L.plain(L.tr('QuizDialog', 'Number of questions')));
         // Escape closes the panel, as the window's Close button takes it.
         $('practice-panel').addEventListener('keydown', (event) => {
             if (event.key === 'Escape' && !event.defaultPrevented) {
@@ -82,6 +84,28 @@ const KorvalenPractice = (() => {
             find: Number($('practice-find').value),
             special: $('practice-special').checked,
         };
+    }
+
+    // The quiz for a learning platform of the panel's choices, made by the module as
+    // korvalen-render --quiz makes it in the page's language, as a download.
+    function quizBytes() {
+        const c = choices();
+        const count = Math.max(1, Math.min(200, Math.trunc(Number($('practice-quiz-count').value) || 30)));
+        const size = m._kv_quiz(count, c.seed, c.difficulty, c.special ? 1 : 0, c.find);
+        const at = m._kv_quiz_bytes();
+        return { seed: c.seed, bytes: m.HEAPU8.slice(at, at + size) };
+    }
+
+    function downloadQuiz() {
+        const quiz = quizBytes();
+        if (quiz.bytes.length === 0) {
+            return;
+        }
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([quiz.bytes], { type: 'application/xml' }));
+        link.download = `korvalen-quiz-seed-${quiz.seed}.xml`;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     }
 
     // A choice the lists do not hold (a round kept from an older page) falls back to "Mixed".
@@ -218,6 +242,8 @@ const KorvalenPractice = (() => {
         drawProblem();
         // A prediction is answered on the drawing, which takes the focus for its keys.
         $('practice-answer-row').hidden = p.predict;
+        // A quiz's questions take numbers: a kind marked on the drawing makes none.
+        $('practice-quiz').disabled = p.predict;
         $('practice-no-finite').hidden = p.predict || !round.choices.special;
         $('drawing').tabIndex = p.predict ? 0 : -1;
         $('drawing').classList.toggle('predicting', p.predict);
@@ -342,6 +368,8 @@ const KorvalenPractice = (() => {
         },
         open,
         close,
+        // The bytes of the quiz of the panel's choices, and its seed.
+        quizBytes,
         running: () => round !== null,
         predicting,
         marker,
