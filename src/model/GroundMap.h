@@ -114,7 +114,15 @@ struct GroundMap {
     std::optional<StrikeSymbol> symbol;
     NorthArrow north;
     ScaleBar scaleBar;
+    // Each pixel of the map's texts drawn as a square this many map pixels wide, for a map
+    // shown with as many device pixels a logical one; the bands that hold the texts above and
+    // below the plan grow with them, the lines and symbols keep their pixels.
+    std::int32_t textMagnification = 1;
 };
+
+// The texts' magnification of a map shown at `devicePixelRatio` device pixels a logical pixel:
+// the nearest whole number, from 1 to 4, so that a glyph pixel covers about one logical pixel.
+std::int32_t MapTextMagnification(double devicePixelRatio);
 
 // The interval of the map's contours, in world units of height.
 inline constexpr double kContourInterval = 25.0;
@@ -124,12 +132,13 @@ inline constexpr double kContourInterval = 25.0;
 // room for the texts: above it the north arrow, below it the front edge's values and the scale
 // bar.
 GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, std::int32_t width,
-                     std::int32_t height, double contourInterval = kContourInterval);
+                     std::int32_t height, double contourInterval = kContourInterval,
+                     std::int32_t textMagnification = 1);
 
 // The map of the setting's block: the bed exactly the one the block diagram draws (see
 // DiagramModel.h), today's at dips due east and west; on a valley the valley's two sides, each
 // a piece, and the bed placed in it (ValleyDiagram.h).
 GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
-                double contourInterval = kContourInterval);
+                double contourInterval = kContourInterval, std::int32_t textMagnification = 1);
 
 }  // namespace korvalen::model

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/Numeric.h"
@@ -28,9 +29,11 @@ constexpr double kLevelArm = 6.0;
 constexpr std::int32_t kMark = 3;
 constexpr double kHeadLength = 6.0;
 constexpr double kHeadHalfWidth = 4.0;
-// The gap between the front edge and its values, and between the two values.
+// The gap between the front edge and its values, and between the two values, and between the
+// scale bar and its length, for texts of magnification 1 (they grow with the texts).
 constexpr std::int32_t kBelowEdge = 6;
 constexpr std::int32_t kBetweenValues = 12;
+constexpr std::int32_t kBesideScaleBar = 4;
 
 TPoint Pixel(MapPixel p) {
     return {RoundToInt(p.x), RoundToInt(p.y)};
@@ -57,18 +60,31 @@ std::vector<TPoint> Pixels(const GroundMap& map, const std::vector<PlanPoint>& c
     return points;
 }
 
-// The texts of the map, each kept clear of those placed before it and inside the map.
+// The texts of the map, each kept clear of those placed before it and inside the map, drawn
+// `magnification` times as large as the face's pixels.
 class MapTexts {
   public:
-    MapTexts(Canvas& canvas, std::int32_t width, std::int32_t height)
-        : canvas_(canvas), width_(width), height_(height) {
+    MapTexts(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t magnification)
+        : canvas_(canvas), width_(width), height_(height), magnification_(magnification) {
         FontDescription font;
         font.PointSize = kPointSize;
+        font.Magnification = magnification;
         canvas_.SetFont(font);
         canvas_.SetBrushStyle(BrushStyle::bsClear);
     }
 
-    TPoint Extent(const std::string& text) const { return canvas_.TextExtent(text); }
+    // A gap between texts, grown with them.
+    std::int32_t Gap(std::int32_t pixels) const { return pixels * magnification_; }
+
+    // Measured once a text: a map measures each before it writes it.
+    TPoint Extent(const std::string& text) {
+        for (const auto& [measured, extent] : extents_) {
+            if (measured == text) {
+                return extent;
+            }
+        }
+        return extents_.emplace_back(text, canvas_.TextExtent(text)).second;
+    }
 
     // Writes the text with its top-left corner at (x, y), moved inside the map, unless it
     // would cover a text written before (or a place kept free) and `always` is false.
@@ -101,7 +117,9 @@ class MapTexts {
     Canvas& canvas_;
     std::int32_t width_;
     std::int32_t height_;
+    std::int32_t magnification_;
     std::vector<Box> boxes_;
+    std::vector<std::pair<std::string, TPoint>> extents_;
 };
 
 void PaintContours(const GroundMap& map, Canvas& canvas) {
@@ -171,17 +189,18 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
     for (const TPoint& p : {lower, upper}) {
         Line(canvas, {p.X, p.Y - kMark}, {p.X, p.Y + kMark}, clTraverseBlue);
     }
-    const std::string h = givens != nullptr ? givens->MapLength
-                                            : MapLengthWords(language, edge.crossings->mapLength);
-    const std::string dz =
-        givens != nullptr ? givens->HeightDifference
-                          : HeightDifferenceWords(language, edge.crossings->heightDifference);
-    const std::int32_t total = texts.Extent(h).X + kBetweenValues + texts.Extent(dz).X;
+    const std::string h =
+        givens != nullptr ? givens->MapLength : MapLengthWords(language, edge.crossings->mapLength);
+    const std::string dz = givens != nullptr
+                               ? givens->HeightDifference
+                               : HeightDifferenceWords(language, edge.crossings->heightDifference);
+    const std::int32_t between = texts.Gap(kBetweenValues);
+    const std::int32_t total = texts.Extent(h).X + between + texts.Extent(dz).X;
     const std::int32_t left = (lower.X + upper.X) / 2 - total / 2;
-    const std::int32_t top = std::max(lower.Y, upper.Y) + kMark + kBelowEdge;
+    const std::int32_t top = std::max(lower.Y, upper.Y) + kMark + texts.Gap(kBelowEdge);
     canvas.SetFontColor(clTraverseBlue);
     texts.Write(left, top, h, true);
-    texts.Write(left + texts.Extent(h).X + kBetweenValues, top, dz, true);
+    texts.Write(left + texts.Extent(h).X + between, top, dz, true);
     canvas.SetFontColor(clBlack);
 }
 
@@ -240,7 +259,7 @@ void PaintScaleBar(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
     }
     const std::string text = WholeUnitsWords(map.scaleBar.length);
     const TPoint extent = texts.Extent(text);
-    texts.Write(end.X + 4, end.Y - extent.Y / 2 - kMark / 2, text, true);
+    texts.Write(end.X + texts.Gap(kBesideScaleBar), end.Y - extent.Y / 2 - kMark / 2, text, true);
 }
 
 }  // namespace
@@ -260,7 +279,7 @@ void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBi
     PaintOutcrop(map, hatch, canvas);
     PaintContours(map, canvas);
     PaintTracesAndOutline(map, canvas);
-    MapTexts texts(canvas, width, height);
+    MapTexts texts(canvas, width, height, std::max(1, map.textMagnification));
     PaintFrontEdge(map, language, canvas, texts, givens);
     PaintStrikeSymbol(map, canvas, texts);
     PaintNorthArrow(map, language, canvas, texts);
