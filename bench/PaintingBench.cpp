@@ -54,9 +54,13 @@ BENCHMARK(BM_DipStep)->Apply(Sizes);
 
 // The drawing's sizes with the map panel's side in device pixels beside them: 45 % of the
 // screen's height, from 240 to 400 logical pixels, so 400 on the screen that an 800 x 640
-// drawing is typical of, and 800 device pixels on a 3840 x 2160 screen at scale 2.
+// drawing is typical of, and on a 3840 x 2160 screen 800 device pixels at scale 2 (400 at
+// scale 1).
 void SizesWithMap(benchmark::internal::Benchmark* bench) {
-    bench->Args({800, 640, 400})->Args({3840, 2160, 800})->Unit(benchmark::kMicrosecond);
+    bench->Args({800, 640, 400})
+        ->Args({3840, 2160, 400})
+        ->Args({3840, 2160, 800})
+        ->Unit(benchmark::kMicrosecond);
 }
 
 // A slider step with the map panel open: the scene's step, then the map of the new setting
