@@ -119,6 +119,14 @@
     </message>
 </context>
 <context>
+    <name>FigureDescriptions</name>
+    <message>
+        <source>Block diagram: %1</source>
+        <comment>a worksheet figure&apos;s text for screen readers, %1 its givens</comment>
+        <translation>Blockbild: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>Cannot write file &quot;%1&quot;. The picture is too large for a BMP file</source>
@@ -209,6 +217,16 @@
         <comment>the map&apos;s values as text, the bed missing the front edge</comment>
         <translation>Die Schicht schneidet die Vorderkante nicht.</translation>
     </message>
+    <message>
+        <source>h varies</source>
+        <comment>the front edge&apos;s map length across a valley where the outcrop meets the edge in more than one stretch</comment>
+        <translation>h wechselt</translation>
+    </message>
+    <message>
+        <source>Δz varies</source>
+        <comment>the contacts&apos; difference in elevation on a valley&apos;s front edge where the outcrop meets the edge in more than one stretch</comment>
+        <translation>Δz wechselt</translation>
+    </message>
 </context>
 <context>
     <name>PracticeTexts</name>
@@ -251,6 +269,34 @@
     <message>
         <source>not answered</source>
         <translation>nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>Drag the two markers along the front edge to where the bed&apos;s contacts cross it, then check. The arrow keys move the chosen marker (with Shift by 10 pixels), Tab chooses the other.</source>
+        <translation>Ziehen Sie die beiden Marken entlang der Vorderkante dorthin, wo die Schichtgrenzen sie schneiden, und prüfen Sie dann. Die Pfeiltasten verschieben die gewählte Marke (mit Umschalt um 10 Pixel), Tab wählt die andere.</translation>
+    </message>
+    <message>
+        <source>near crossing off by %1 px (%2 %), far crossing off by %3 px (%4 %)</source>
+        <translation>nahe Schnittstelle um %1 px (%2 %) daneben, ferne Schnittstelle um %3 px (%4 %) daneben</translation>
+    </message>
+    <message>
+        <source>Right: %1; each counts within %2 px.</source>
+        <translation>Richtig: %1; jede zählt innerhalb von %2 px.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1; each counts within %2 px.</source>
+        <translation>Falsch: %1; jede zählt innerhalb von %2 px.</translation>
+    </message>
+    <message>
+        <source>%1 px (%2 %)</source>
+        <translation>%1 px (%2 %)</translation>
+    </message>
+    <message>
+        <source>Carried up from the section at the dip, the bed&apos;s contacts meet the ground&apos;s front edge where the outcrop begins and ends; they lie the outcrop width apart:</source>
+        <translation>Vom Schnitt aus im Einfallen nach oben verlängert, treffen die Schichtgrenzen die Vorderkante des Geländes dort, wo der Ausstrich beginnt und endet; sie liegen um die Ausstrichbreite auseinander:</translation>
+    </message>
+    <message>
+        <source>On the block the contacts cross the edge %1 px apart, your markers were %2 px apart.</source>
+        <translation>Am Block schneiden die Schichtgrenzen die Kante %1 px voneinander entfernt, Ihre Marken lagen %2 px auseinander.</translation>
     </message>
 </context>
 <context>
@@ -711,6 +757,96 @@
         <source>Ground slope α = %1, dip δ = %2. Find the apparent dip δa of the bed&apos;s trace on the front face, which runs west–east.</source>
         <translation>Geländeneigung α = %1, Einfallen δ = %2. Gesucht ist das scheinbare Einfallen δa der Spur der Schicht auf der Vorderseite, die von Westen nach Osten verläuft.</translation>
     </message>
+    <message>
+        <source>north</source>
+        <comment>a compass point</comment>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <comment>a compass point</comment>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>Rule of Vs: a horizontal bed follows the contours, which run along a level floor.</source>
+        <translation>V-Regel: Eine horizontale Schicht folgt den Höhenlinien, die bei ebener Talsohle längs des Tals verlaufen.</translation>
+    </message>
+    <message>
+        <source>Rule of Vs: a horizontal bed follows the contours, so its outcrop Vs upstream (%1).</source>
+        <translation>V-Regel: Eine horizontale Schicht folgt den Höhenlinien, ihr Ausstrich bildet daher ein V talaufwärts (nach %1).</translation>
+    </message>
+    <message>
+        <source>Rule of Vs: the bed dips upstream, so its outcrop Vs upstream (%1).</source>
+        <translation>V-Regel: Die Schicht fällt talaufwärts ein, ihr Ausstrich bildet daher ein V talaufwärts (nach %1).</translation>
+    </message>
+    <message>
+        <source>Rule of Vs: the bed dips downstream more gently than the floor falls, so its outcrop Vs upstream (%1).</source>
+        <translation>V-Regel: Die Schicht fällt talabwärts flacher ein, als die Talsohle fällt, ihr Ausstrich bildet daher ein V talaufwärts (nach %1).</translation>
+    </message>
+    <message>
+        <source>Rule of Vs: the bed dips downstream more steeply than the floor falls, so its outcrop Vs downstream (%1).</source>
+        <translation>V-Regel: Die Schicht fällt talabwärts steiler ein, als die Talsohle fällt, ihr Ausstrich bildet daher ein V talabwärts (nach %1).</translation>
+    </message>
+    <message>
+        <source>Rule of Vs: the bed dips downstream as steeply as the floor falls, so its outcrop runs along the valley.</source>
+        <translation>V-Regel: Die Schicht fällt talabwärts so steil ein, wie die Talsohle fällt, ihr Ausstrich verläuft daher längs des Tals.</translation>
+    </message>
+    <message>
+        <source>Rule of Vs: a vertical bed&apos;s outcrop runs straight across the valley.</source>
+        <translation>V-Regel: Der Ausstrich einer senkrechten Schicht verläuft gerade über das Tal.</translation>
+    </message>
+    <message>
+        <source>Rule of Vs: the outcrop makes no V.</source>
+        <translation>V-Regel: Der Ausstrich bildet kein V.</translation>
+    </message>
+    <message>
+        <source>Its contacts are vertical planes, which any ground cuts along their strike.</source>
+        <translation>Ihre Grenzflächen sind senkrechte Ebenen, die jedes Gelände entlang ihres Streichens schneidet.</translation>
+    </message>
+    <message>
+        <source>Across the valley its apparent dip is %1, no gentler than the sides&apos; slope of %2: the outcrop crosses the valley obliquely, one arm up the valley and one down.</source>
+        <translation>Quer zum Tal beträgt ihr scheinbares Einfallen %1 und ist nicht flacher als die Neigung der Talhänge von %2: Der Ausstrich quert das Tal schräg, ein Arm talaufwärts und einer talabwärts.</translation>
+    </message>
+    <message>
+        <source>Along the floor its apparent dip, %1, equals the floor&apos;s gradient: the bed is parallel to the floor.</source>
+        <translation>Längs der Talsohle ist ihr scheinbares Einfallen, %1, gleich dem Gefälle der Talsohle: Die Schicht liegt parallel zur Talsohle.</translation>
+    </message>
+    <message>
+        <source>Along the floor its apparent dip is %1 downstream, steeper than the floor&apos;s gradient of %2.</source>
+        <translation>Längs der Talsohle beträgt ihr scheinbares Einfallen %1 talabwärts, steiler als das Gefälle der Talsohle von %2.</translation>
+    </message>
+    <message>
+        <source>Along the floor its apparent dip is %1 upstream, against the floor&apos;s fall of %2.</source>
+        <translation>Längs der Talsohle beträgt ihr scheinbares Einfallen %1 talaufwärts, gegen das Gefälle der Talsohle von %2.</translation>
+    </message>
+    <message>
+        <source>Along the floor its apparent dip is %1, gentler than the floor&apos;s gradient of %2.</source>
+        <translation>Längs der Talsohle beträgt ihr scheinbares Einfallen %1, flacher als das Gefälle der Talsohle von %2.</translation>
+    </message>
+    <message>
+        <source>Ground: a valley, its sides sloping %1, its floor level</source>
+        <translation>Gelände: ein Tal, Hangneigung %1, Talsohle eben</translation>
+    </message>
+    <message>
+        <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the north (into the block)</source>
+        <translation>Gelände: ein Tal, Hangneigung %1, Talsohle mit %2 nach Norden fallend (in den Block hinein)</translation>
+    </message>
+    <message>
+        <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the south (towards the viewer)</source>
+        <translation>Gelände: ein Tal, Hangneigung %1, Talsohle mit %2 nach Süden fallend (zum Betrachter hin)</translation>
+    </message>
+    <message>
+        <source>The front edge bends at the valley&apos;s floor: the outcrop width along it has no single value, and no relation of a plane ground gives one.</source>
+        <translation>Die Vorderkante knickt an der Talsohle ab: Die Ausstrichbreite entlang ihr hat keinen einheitlichen Wert, und keine Beziehung für ebenes Gelände liefert einen.</translation>
+    </message>
+    <message>
+        <source>Ground slope α = %1, dip δ = %2. Where do the bed&apos;s contacts cross the front edge of the ground? Mark both crossings.</source>
+        <translation>Geländeneigung α = %1, Einfallen δ = %2. Wo schneiden die Schichtgrenzen die Vorderkante des Geländes? Markieren Sie beide Schnittstellen.</translation>
+    </message>
+    <message>
+        <source>Predict the outcrop, then see</source>
+        <translation>Ausstrich vorhersagen, dann sehen</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -863,6 +999,10 @@
     <message>
         <source>Plot the width along the front edge against the dip azimuth instead of the dip</source>
         <translation>Die Breite entlang der Vorderkante gegen den Einfallsazimut statt gegen das Einfallen auftragen</translation>
+    </message>
+    <message>
+        <source>Rule of Vs</source>
+        <translation>V-Regel</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1638,30 @@
     <message>
         <source>Put the map of the ground surface beside each diagram</source>
         <translation>Die Karte der Geländeoberfläche neben jedes Blockbild setzen</translation>
+    </message>
+    <message>
+        <source>Form of the worksheet</source>
+        <translation>Form des Arbeitsblatts</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Accessible web page (HTML)</source>
+        <translation>Barrierefreie Webseite (HTML)</translation>
+    </message>
+    <message>
+        <source>For screen readers: each figure described in words; prints like the PDF</source>
+        <translation>Für Screenreader: jede Abbildung in Worten beschrieben; druckt wie das PDF</translation>
+    </message>
+    <message>
+        <source>Fo&amp;rm:</source>
+        <translation>Fo&amp;rmat:</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Webseite (*.html *.htm)</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,7 @@ std::string Quoted(std::string_view text) {
 }
 
 // The rule of Vs for the bed across the valley.
-std::string VsJson(const teaching::Explanation& e, const GroundValley& valley) {
-    const teaching::VsVerdict verdict = teaching::RuleOfVs(
-        {static_cast<double>(e.Settings.Dip), static_cast<double>(e.DipAzimuth),
-         static_cast<double>(valley.FloorGradient),
-         valley.Falls == ValleyFalls::North ? teaching::Compass::North : teaching::Compass::South,
-         static_cast<double>(valley.SideSlope)});
+std::string VsJson(const teaching::VsVerdict& verdict) {
     return ", \"Ground\": \"valley\", \"VsCase\": " + Quoted(teaching::VsCaseKey(verdict.Case)) +
            ", \"ApparentDipDownstream\": " + Number(verdict.ApparentDipDownstream) +
            ", \"FloorGradient\": " + Number(verdict.FloorGradient) +
@@ -42,8 +37,7 @@ std::string VsJson(const teaching::Explanation& e, const GroundValley& valley) {
 
 }  // namespace
 
-std::string ExplanationJson(const teaching::Explanation& e,
-                            const std::optional<GroundValley>& valley) {
+std::string ExplanationJson(const teaching::Explanation& e) {
     std::string cases;
     for (const teaching::SpecialCase c : e.SpecialCases) {
         cases += (cases.empty() ? "" : ", ") + Quoted(teaching::SpecialCaseKey(c));
@@ -73,7 +67,7 @@ std::string ExplanationJson(const teaching::Explanation& e,
            ", \"ApparentDipFront\": " + Number(e.ApparentDipFront) +
            ", \"ApparentDipSide\": " + Number(e.ApparentDipSide) +
            ", \"PerpendicularWidth\": " + Number(e.PerpendicularWidth) +
-           (valley ? VsJson(e, *valley) : std::string()) + "}";
+           (e.Vs ? VsJson(*e.Vs) : std::string()) + "}";
 }
 
 }  // namespace korvalen

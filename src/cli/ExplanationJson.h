@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "geometry/GroundValley.h"
 #include "teaching/Explanation.h"
 
 namespace korvalen {
@@ -21,7 +20,6 @@ namespace korvalen {
 // Where the ground is a valley, the object ends with "Ground": "valley" and the rule of Vs for
 // the bed across it: "VsCase" (its key, VsCaseKey), "ApparentDipDownstream", "FloorGradient"
 // and "ApparentDipAcross" in degrees (see RuleOfVs.h).
-std::string ExplanationJson(const teaching::Explanation& e,
-                            const std::optional<GroundValley>& valley = std::nullopt);
+std::string ExplanationJson(const teaching::Explanation& e);
 
 }  // namespace korvalen

@@ -45,8 +45,7 @@ DrawnFigure DrawFigure(const RenderOptions& options, std::shared_ptr<PixelStore>
     }
     if (options.Explain) {
         figure.Json = ExplanationJson(
-            teaching::Explain(teaching::CurrentSetting(state), {options.Width, options.Height}),
-            state.Valley);
+            teaching::Explain(teaching::CurrentSetting(state), {options.Width, options.Height}));
     }
     if (options.MapFile) {
         figure.Map =

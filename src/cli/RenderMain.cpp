@@ -24,6 +24,7 @@
 #include "cli/ShownPath.h"
 #include "cli/TerminalProgress.h"
 #include "files/LookAlikeFonts.h"
+#include "sheets/HtmlWorksheet.h"
 #include "sheets/Worksheet.h"
 
 namespace {
@@ -73,12 +74,15 @@ int WriteWorksheet(const korvalen::RenderOptions& options) {
     const korvalen::WorksheetOptions& sheet = *options.Worksheet;
     const int figures = sheet.Problems * std::max(1, sheet.Students);
     korvalen::TerminalProgress progress("problem", figures);
-    const auto files = korvalen::MakeWorksheetFiles(sheet, [&progress](int done, int total) {
-        if (done < total) {
-            progress.Starting(done + 1);
-        }
-        return true;
-    });
+    const korvalen::WorksheetForm form =
+        korvalen::WorksheetFormOf(QString::fromStdString(*options.OutFile));
+    const auto files =
+        korvalen::MakeWorksheetFilesAs(form, sheet, [&progress](int done, int total) {
+            if (done < total) {
+                progress.Starting(done + 1);
+            }
+            return true;
+        });
     progress.Clear();
     if (!files) {
         return Fail("the worksheet was not made");

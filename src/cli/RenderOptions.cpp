@@ -13,6 +13,7 @@
 #include "geometry/GroundValley.h"
 #include "model/ObliqueView.h"
 #include "model/ValleyDiagram.h"
+#include "sheets/HtmlWorksheet.h"
 #include "teaching/ThicknessFromWidth.h"
 #include "teaching/ValueConversion.h"
 
@@ -240,7 +241,10 @@ const std::vector<OptionRule>& Rules() {
                  s.options.Press = press;
                  return std::nullopt;
              }},
-            {"--out", "FILE", "write the drawing: PNG when FILE ends in .png, otherwise BMP", false,
+            {"--out", "FILE",
+             "write the drawing: PNG when FILE ends in .png, otherwise BMP (for --worksheet, the "
+             "sheet)",
+             false,
              [](ParseState& s, const std::string& v) -> Outcome {
                  s.options.OutFile = v;
                  return CheckPath("--out", v);
@@ -405,7 +409,7 @@ Outcome CheckWorksheet(ParseState& state) {
         }
     }
     if (!state.options.OutFile) {
-        return "--worksheet needs --out FILE for the PDF";
+        return "--worksheet needs --out FILE for the sheet";
     }
     const auto count = [&state](const char* name) {
         return std::count(state.seen.begin(), state.seen.end(), std::string(name));
@@ -416,6 +420,13 @@ Outcome CheckWorksheet(ParseState& state) {
     if (state.options.KeyFile && *state.options.KeyFile == *state.options.OutFile) {
         return "--key must name another file than --out: '" + Shortened(*state.options.KeyFile) +
                "'";
+    }
+    // The sheet and its key are made in one form: a key cannot be a web page beside a PDF.
+    if (state.options.KeyFile &&
+        WorksheetFormOf(QString::fromStdString(*state.options.KeyFile)) !=
+            WorksheetFormOf(QString::fromStdString(*state.options.OutFile))) {
+        return "--key must end like --out, both .html (or .htm) or neither: '" +
+               Shortened(*state.options.KeyFile) + "'";
     }
     state.options.Worksheet = state.sheet;
     return std::nullopt;

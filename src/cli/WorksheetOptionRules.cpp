@@ -10,7 +10,9 @@ namespace korvalen::options {
 std::vector<OptionRule> WorksheetRules() {
     return {
         {"--worksheet", "N",
-         "write a PDF worksheet of N problems (1 to 100) with its answer key to --out", true,
+         "write a worksheet of N problems (1 to 100) with its answer key to --out: a web "
+         "page for screen readers when FILE ends in .html or .htm, otherwise a PDF",
+         true,
          [](ParseState& s, const std::string& v) -> Outcome {
              const auto count = ParseInRange(v, 1, kMaxWorksheetProblems);
              if (!count) {
@@ -42,6 +44,13 @@ std::vector<OptionRule> WorksheetRules() {
                  return Refuse(
                      "--kind must be thickness, width, map-thickness, map-width, "
                      "apparent-dip, true-dip, oblique-thickness or mixed",
+                     v);
+             }
+             // A printed sheet cannot take an answer marked by dragging on the drawing.
+             if (*find && teaching::KindRow(**find).MarkedOnDrawing) {
+                 return Refuse(
+                     "--kind predict asks for markers dragged on the drawing, which a worksheet "
+                     "cannot ask for; use practice for it",
                      v);
              }
              s.sheet.Find = *find;
@@ -85,7 +94,10 @@ std::vector<OptionRule> WorksheetRules() {
              s.sheet.Students = *students;
              return std::nullopt;
          }},
-        {"--key", "FILE", "write the worksheet's answer key to FILE, a PDF of its own", true,
+        {"--key", "FILE",
+         "write the worksheet's answer key to FILE, a file of its own in the "
+         "sheet's form",
+         true,
          [](ParseState& s, const std::string& v) -> Outcome {
              s.sheet.Key = AnswerKeyPlace::Separate;
              s.options.KeyFile = v;

@@ -122,6 +122,73 @@ MapTraverse TraverseOf(const Box& box, const GroundPiece& ground, const Bed& bed
     return traverse;
 }
 
+// Where a plane crosses a segment, its ends included; none where it runs along the segment.
+std::optional<Vec3> CrossingOn(Vec3 from, Vec3 to, Vec3 normal, double offset) {
+    const Vec3 along = to - from;
+    const double rate = Dot(normal, along);
+    if (std::abs(rate) < kLevel * Norm(along)) {
+        return std::nullopt;
+    }
+    const double f = (offset - Dot(normal, from)) / rate;
+    if (f < 0.0 || f > 1.0) {
+        return std::nullopt;
+    }
+    return from + along * f;
+}
+
+// The front edge of a ground of several pieces (a valley's sides, west to east): one straight
+// line in plan from the first piece's west end to the last one's east end, bending where the
+// pieces meet. Each contact may cross it once on every piece.
+MapTraverse TraverseAcrossPieces(const Box& box, const std::vector<GroundPiece>& pieces,
+                                 const Bed& bed) {
+    MapTraverse traverse;
+    std::vector<FrontEdge> edges;
+    for (const GroundPiece& piece : pieces) {
+        if (const FrontEdge edge = GroundFrontEdge(box, piece); edge.exists) {
+            edges.push_back(edge);
+        }
+    }
+    if (edges.empty()) {
+        return traverse;
+    }
+    std::sort(edges.begin(), edges.end(),
+              [](const FrontEdge& a, const FrontEdge& b) { return a.west.x < b.west.x; });
+    traverse.exists = true;
+    traverse.west = Plan(edges.front().west);
+    traverse.east = Plan(edges.back().east);
+    if (edges.size() > 1) {
+        traverse.bend = Plan(edges.front().east);
+    }
+    // Each contact's crossings, west to east; one at the bend counts once.
+    const auto crossings = [&](double offset) {
+        std::vector<Vec3> found;
+        for (const FrontEdge& edge : edges) {
+            const auto at = CrossingOn(edge.west, edge.east, bed.normal, offset);
+            if (at && (found.empty() || Norm(*at - found.back()) > kClipTolerance)) {
+                found.push_back(*at);
+            }
+        }
+        return found;
+    };
+    const std::vector<Vec3> lower = crossings(bed.lowerOffset);
+    const std::vector<Vec3> upper = crossings(bed.UpperOffset());
+    if (lower.size() == 1 && upper.size() == 1) {
+        const Vec3 a = lower.front();
+        const Vec3 b = upper.front();
+        traverse.crossings = MapTraverse::Crossings{
+            Plan(a), Plan(b), std::hypot(b.x - a.x, b.y - a.y), std::abs(b.z - a.z)};
+    } else if (!lower.empty() && !upper.empty()) {
+        for (const std::vector<Vec3>* contact : {&lower, &upper}) {
+            for (const Vec3& at : *contact) {
+                traverse.scattered.push_back(Plan(at));
+            }
+        }
+        std::sort(traverse.scattered.begin(), traverse.scattered.end(),
+                  [](PlanPoint a, PlanPoint b) { return a.x < b.x; });
+    }
+    return traverse;
+}
+
 PlanPoint Centre(const std::vector<PlanPoint>& corners) {
     PlanPoint sum;
     for (const PlanPoint& p : corners) {
@@ -181,7 +248,9 @@ GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, 
         for (const GroundPiece& ground : model.ground.pieces) {
             map.pieces.push_back(PieceOf(box, ground, bed, contourInterval));
         }
-        if (!model.ground.pieces.empty()) {
+        if (model.ground.pieces.size() > 1) {
+            map.frontEdge = TraverseAcrossPieces(box, model.ground.pieces, bed);
+        } else if (!model.ground.pieces.empty()) {
             map.frontEdge = TraverseOf(box, model.ground.pieces.front(), bed);
         }
         std::vector<PlanPoint> band;

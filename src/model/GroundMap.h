@@ -55,6 +55,10 @@ struct MapPiece {
 
 // The ground's front edge as the traverse: its ends from west to east, and where both contacts
 // cross it, their crossings, the map length h between them and the elevation difference dz.
+// Across a valley of two sloping sides the edge bends at the floor (it is one straight line in
+// plan, two segments in elevation): where each contact crosses it once, h and dz are those of
+// the two crossings, on one side or on either; where a contact crosses it on both sides, the
+// outcrop meets the edge in more than one stretch and h and dz have no single value.
 struct MapTraverse {
     PlanPoint west;
     PlanPoint east;
@@ -66,6 +70,11 @@ struct MapTraverse {
         double heightDifference = 0.0;  // dz: their difference in elevation, never negative
     };
     std::optional<Crossings> crossings;
+    // Across a valley's two sides: the edge's point on the floor, where it bends.
+    std::optional<PlanPoint> bend;
+    // Where both contacts cross the edge and one of them more than once: every crossing, west to
+    // east (crossings is then none, and h and dz vary).
+    std::vector<PlanPoint> scattered;
 };
 
 // The strike-and-dip symbol at the middle of the outcrop (of the ground where the bed misses

@@ -18,5 +18,7 @@ inline constexpr TColor clGreen = RGB(0, 128, 0);
 inline constexpr TColor clBlue = RGB(0, 0, 255);
 inline constexpr TColor clPaleGreen = RGB(232, 255, 232);  // fill of the ground surface
 inline constexpr TColor clHatchGrey = RGB(220, 220, 220);  // lines of the bed's hatch
+inline constexpr TColor clFuchsia = RGB(255, 0, 255);      // a prediction's markers
+inline constexpr TColor clCoverGrey = RGB(240, 240, 240);  // what covers a prediction's answer
 
 }  // namespace korvalen

@@ -72,6 +72,10 @@ void DiagramAnnotation::LabelProblem(std::int32_t Dip, std::string_view WidthLab
                                      const std::vector<std::string>& Legend,
                                      std::string_view DipLabel) {
     DrawLabels(Dip, WidthLabel, ThicknessLabel, DipLabel);
+    DrawLegend(Legend);
+}
+
+void DiagramAnnotation::DrawLegend(const std::vector<std::string>& Legend) {
     canvas_.SetFontSize(kLabelPointSize);
     canvas_.SetBrushStyle(BrushStyle::bsClear);
     canvas_.SetFontColor(clBlue);

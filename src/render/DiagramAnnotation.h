@@ -38,6 +38,10 @@ class DiagramAnnotation {
                       std::string_view ThicknessLabel, const std::vector<std::string>& Legend,
                       std::string_view DipLabel = {});
 
+    // A problem's legend alone, its lines at the top left of the drawing as LabelProblem writes
+    // them.
+    void DrawLegend(const std::vector<std::string>& Legend);
+
     // The parts of the contacts between their starts and the ground surface. Leaves the pen
     // dotted until the release.
     void DrawContactContinuations();

@@ -10,7 +10,10 @@ struct MapLanguage {
     std::string North = "N";                        // beside the north arrow
     std::string MapLength = "h = %1";               // the front edge's map length between contacts
     std::string HeightDifference = "\u0394z = %1";  // the contacts' elevation difference on it
-    char DecimalSeparator = '.';                    // of the numbers shown
+    // In their place where the outcrop meets a valley's front edge in more than one stretch.
+    std::string MapLengthVaries = "h varies";
+    std::string HeightDifferenceVaries = "\u0394z varies";
+    char DecimalSeparator = '.';  // of the numbers shown
 };
 
 // What a problem read from a map writes on the front edge instead of the map's own values:

@@ -181,23 +181,38 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
     const TPoint west = At(map, edge.west);
     const TPoint east = At(map, edge.east);
     Line(canvas, west, east, clTraverseBlue);
-    if (!edge.crossings) {
+    std::vector<TPoint> marks;
+    if (edge.crossings) {
+        marks = {At(map, edge.crossings->lower), At(map, edge.crossings->upper)};
+    } else {
+        for (const model::PlanPoint& at : edge.scattered) {
+            marks.push_back(At(map, at));
+        }
+    }
+    if (marks.empty()) {
         return;
     }
-    const TPoint lower = At(map, edge.crossings->lower);
-    const TPoint upper = At(map, edge.crossings->upper);
-    for (const TPoint& p : {lower, upper}) {
+    for (const TPoint& p : marks) {
         Line(canvas, {p.X, p.Y - kMark}, {p.X, p.Y + kMark}, clTraverseBlue);
     }
-    const std::string h =
-        givens != nullptr ? givens->MapLength : MapLengthWords(language, edge.crossings->mapLength);
-    const std::string dz = givens != nullptr
-                               ? givens->HeightDifference
-                               : HeightDifferenceWords(language, edge.crossings->heightDifference);
+    const bool single = edge.crossings.has_value();
+    const std::string h = givens != nullptr ? givens->MapLength
+                          : single          ? MapLengthWords(language, edge.crossings->mapLength)
+                                            : language.MapLengthVaries;
+    const std::string dz = givens != nullptr ? givens->HeightDifference
+                           : single
+                               ? HeightDifferenceWords(language, edge.crossings->heightDifference)
+                               : language.HeightDifferenceVaries;
+    const auto [first, last] = std::minmax_element(marks.begin(), marks.end(),
+                                                   [](TPoint a, TPoint b) { return a.X < b.X; });
     const std::int32_t between = texts.Gap(kBetweenValues);
     const std::int32_t total = texts.Extent(h).X + between + texts.Extent(dz).X;
-    const std::int32_t left = (lower.X + upper.X) / 2 - total / 2;
-    const std::int32_t top = std::max(lower.Y, upper.Y) + kMark + texts.Gap(kBelowEdge);
+    const std::int32_t left = (first->X + last->X) / 2 - total / 2;
+    std::int32_t lowest = first->Y;
+    for (const TPoint& p : marks) {
+        lowest = std::max(lowest, p.Y);
+    }
+    const std::int32_t top = lowest + kMark + texts.Gap(kBelowEdge);
     canvas.SetFontColor(clTraverseBlue);
     texts.Write(left, top, h, true);
     texts.Write(left + texts.Extent(h).X + between, top, dz, true);

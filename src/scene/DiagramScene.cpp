@@ -1,183 +1,8 @@
 #include "scene/DiagramScene.h"
 
-#include <algorithm>
-#include <utility>
-
-#include "geometry/DiagramConstruction.h"
-#include "geometry/DiagramState.h"
-#include "geometry/DipAzimuth.h"
-#include "geometry/Numeric.h"
-#include "geometry/PatternBitmap.h"
-#include "geometry/Primitives.h"
-#include "model/TurnedDiagram.h"
-#include "render/Canvas.h"
-#include "render/Colors.h"
-#include "render/DiagramAnnotation.h"
-#include "render/DiagramPainter.h"
-#include "render/HatchPattern.h"
-#include "render/SceneWords.h"
-#include "teaching/Setting.h"
-#include "teaching/ThicknessFromWidth.h"
-#include "teaching/ValueConversion.h"
+#include "scene/SceneParts.h"
 
 namespace korvalen {
-
-namespace {
-
-constexpr std::int32_t kSliderMinimum = 0;
-constexpr std::int32_t kSliderMaximum = 90;
-// The slider's position when the window is made, before the first paint sets it.
-constexpr std::int32_t kSliderLoadPosition = 1;
-
-}  // namespace
-
-// A problem's labels, drawn on every paint while they are shown.
-struct ProblemLabels {
-    std::string WidthTag;
-    std::string ThicknessTag;
-    std::vector<std::string> Legend;
-    std::string DipTag;     // empty: the bed's own apparent dip
-    std::string SymbolDip;  // empty: the bed's own dip
-};
-
-// What the user is doing, besides the setting: what the slider and the entry dialog set, what
-// the groups show, where the pointer was, whether the button is held.
-struct Interaction {
-    SliderTarget Target = SliderTarget::Slope;
-    EntryTarget Entry = EntryTarget::Thickness;
-    std::int32_t Slider = kSliderLoadPosition;
-    // The "Set" group's and the direction group's choices: none until the first paint or a
-    // step that chooses them.
-    std::optional<SliderTarget> TargetShown;
-    std::optional<Direction> DirectionShown;
-    bool CaptionShown = false;
-    // Status panel 0 shows the pointer from its last move until the slider next sets the slope.
-    std::optional<TPoint> Pointer;
-    std::string LengthText;  // status panel 2: the thickness line of the last held button
-    bool OverBed = false;
-    std::optional<ProblemLabels> Problem;
-};
-
-struct DiagramScene::Parts {
-    Parts(std::int32_t width, std::int32_t height, SceneLanguage words)
-        : language(std::move(words)),
-          hatch(LoadHatchPattern()),
-          annotation(state, canvas, language),
-          drawingWidth(width),
-          drawingHeight(height) {}
-
-    std::int32_t& AngleOf(SliderTarget target) {
-        return target == SliderTarget::Slope ? setting.Slope : setting.Dip;
-    }
-    Direction DirectionOf(SliderTarget target) const {
-        return target == SliderTarget::Slope ? setting.SlopeDirection : setting.DipDirection;
-    }
-
-    // The whole diagram from the setting: construction, then the picture, then a problem's
-    // labels on it. The groups then show what the slider sets and its direction.
-    void PaintWhole() {
-        Construct();
-        picture.Paint(state, hatch, canvas, drawingWidth, drawingHeight,
-                      interaction.Problem ? interaction.Problem->SymbolDip : std::string());
-        if (interaction.Problem) {
-            const ProblemLabels& p = *interaction.Problem;
-            annotation.LabelProblem(state.DipAngle, p.WidthTag, p.ThicknessTag, p.Legend, p.DipTag);
-        }
-        painted = true;
-        current = true;
-        if (interaction.TargetShown != interaction.Target) {
-            // As a choice of what the slider sets: the slider takes its angle.
-            ShowTarget(interaction.Target);
-        }
-        interaction.DirectionShown = DirectionOf(interaction.Target);
-    }
-
-    void ShowTarget(SliderTarget target) {
-        interaction.TargetShown = target;
-        interaction.CaptionShown = true;
-        interaction.Slider = AngleOf(target);
-        SliderMoved();
-    }
-
-    // What the slider's handler writes besides the angle: the slope moved by the slider shows
-    // in status panel 0 again.
-    void SliderMoved() {
-        if (interaction.Target == SliderTarget::Slope) {
-            interaction.Pointer.reset();
-        }
-    }
-
-    // After a change of the setting: the whole diagram again where it has been shown; the
-    // construction follows the setting at once in any case.
-    void Repaint() {
-        if (painted) {
-            PaintWhole();
-        } else {
-            Construct();
-            current = false;
-        }
-    }
-
-    void Construct() { model::ConstructAnyDiagram(state, setting, drawingWidth, drawingHeight); }
-
-    SceneUpdate Update() {
-        return {canvas.TakeDirtyRegion().Rects(), ComputeTexts(), ComputeControls()};
-    }
-
-    SceneTexts ComputeTexts() const {
-        SceneTexts shown;
-        shown.SlopeLine = SlopeLineWords(language, setting.Slope);
-        shown.DipLine = DipLineWords(language, setting.Dip);
-        if (painted) {
-            shown.ThicknessLine = ThicknessLineWords(language, std::to_string(setting.Thickness));
-            shown.WidthLine = state.ValleyFaces && !state.ValleyFaces->SingleFrontEdge
-                                  ? NoSingleWidthLineWords(language)
-                                  : WidthLineWords(language, state.OutcropWidth);
-        }
-        if (interaction.CaptionShown) {
-            shown.DirectionCaption =
-                DirectionCaptionWords(language, interaction.Target == SliderTarget::Dip ? 1 : 0);
-        }
-        shown.StatusPanels[0] =
-            interaction.Pointer ? PointerStatusWords(interaction.Pointer->X, interaction.Pointer->Y)
-                                : SlopeStatusWords(language, setting.Slope);
-        shown.StatusPanels[1] = DipStatusWords(language, setting.Dip);
-        shown.StatusPanels[2] = interaction.LengthText;
-        return shown;
-    }
-
-    SceneControls ComputeControls() const {
-        SceneControls shown;
-        shown.Target = interaction.Target;
-        shown.SliderPosition = interaction.Slider;
-        shown.Direction = interaction.DirectionShown.value_or(Direction::East);
-        shown.DipAzimuth = DipAzimuthOf(setting);
-        shown.GroupsChosen = painted;
-        shown.SlopeLineEnabled = interaction.Target == SliderTarget::Slope;
-        shown.DipLineEnabled = interaction.Target == SliderTarget::Dip;
-        shown.PointerOverBed = interaction.OverBed;
-        shown.SliderMinimum = kSliderMinimum;
-        shown.SliderMaximum = kSliderMaximum;
-        shown.SettingLocked = interaction.Problem.has_value();
-        return shown;
-    }
-
-    SceneLanguage language;
-    PatternBitmap hatch;
-    DiagramSettings setting;  // the start-up setting
-    DiagramState state;       // the construction of the setting
-    Canvas canvas;
-    ShownDiagram picture;  // what the canvas shows of the last paint
-    DiagramAnnotation annotation;
-    Interaction interaction;
-    std::int32_t drawingWidth = 0;
-    std::int32_t drawingHeight = 0;
-    bool painted = false;  // the picture has been painted since the scene was made
-    bool current = false;  // the picture shows the setting
-    // What Texts() and Controls() last gave out.
-    SceneTexts lastTexts;
-    SceneControls lastControls;
-};
 
 DiagramScene::DiagramScene(std::int32_t width, std::int32_t height, SceneLanguage language)
     : parts_(std::make_unique<Parts>(width, height, std::move(language))) {
@@ -306,9 +131,7 @@ std::optional<EntryRefusal> DiagramScene::TypeValue(std::string_view text) {
 SceneUpdate DiagramScene::MovePointer(std::int32_t x, std::int32_t y) {
     Parts& p = *parts_;
     p.interaction.Pointer = TPoint{x, y};
-    // A picture seen from the west shows the construction in a mirror: the pointer's column
-    // there is the construction's column width - 1 - x.
-    const std::int32_t column = p.canvas.Mirrored() ? SatSub(SatSub(p.canvas.Width(), 1), x) : x;
+    const std::int32_t column = p.ConstructionColumn(x);
     const DiagramState& d = p.state;
     const float fx = static_cast<float>(column);
     const float fy = static_cast<float>(y);
@@ -323,6 +146,10 @@ SceneUpdate DiagramScene::Press(std::int32_t /*x*/, std::int32_t /*y*/) {
     Parts& p = *parts_;
     if (!p.current) {
         p.PaintWhole();
+    }
+    // While a prediction is asked a press moves a marker (PressMarker), and shows nothing.
+    if (p.interaction.Prediction) {
+        return p.Update();
     }
     if (p.interaction.OverBed && !p.interaction.Problem) {
         p.interaction.LengthText = p.annotation.labelDiagram(p.state.DipAngle);
@@ -391,6 +218,7 @@ SceneUpdate DiagramScene::ShowProblemLabels(std::string_view widthTag,
                                             const std::vector<std::string>& legend,
                                             std::string_view dipTag, std::string_view symbolDip) {
     Parts& p = *parts_;
+    p.interaction.Prediction.reset();
     p.interaction.Problem = ProblemLabels{std::string(widthTag), std::string(thicknessTag), legend,
                                           std::string(dipTag), std::string(symbolDip)};
     p.PaintWhole();
@@ -399,8 +227,9 @@ SceneUpdate DiagramScene::ShowProblemLabels(std::string_view widthTag,
 
 SceneUpdate DiagramScene::ClearProblemLabels() {
     Parts& p = *parts_;
-    if (p.interaction.Problem) {
+    if (p.interaction.Problem || p.interaction.Prediction) {
         p.interaction.Problem.reset();
+        p.interaction.Prediction.reset();
         p.Repaint();
     }
     return p.Update();

@@ -130,14 +130,52 @@ class DiagramScene {
     SceneUpdate ShowSetting(const DiagramSettings& setting, SliderTarget target);
     // A problem's labels on the diagram, on every paint until taken away: the outcrop-width
     // and true-thickness lines with the given tags ("?" for what is asked) and the legend's
-    // lines at the top left. A press labels nothing while they are shown.
+    // lines at the top left. A press labels nothing while they are shown. Ends a prediction.
     // On a turned strike `dipTag` replaces the apparent dip's tag on the front face and
     // `symbolDip` the dip beside the strike symbol, where not empty (a problem that asks for
     // them shows "?").
     SceneUpdate ShowProblemLabels(std::string_view widthTag, std::string_view thicknessTag,
                                   const std::vector<std::string>& legend,
                                   std::string_view dipTag = {}, std::string_view symbolDip = {});
+    // Takes a problem's labels away, and a prediction (see StartPrediction).
     SceneUpdate ClearProblemLabels();
+    // ---- predict, then see ----------------------------------------------------------------
+    // A prediction asked on the diagram (plane ground, the strike into the block): every paint
+    // covers where the bed reaches the ground (no band on the ground, the faces covered a
+    // fifth of the block's height under the ground's edges, teaching::PredictionCoverDepth)
+    // and shows `legend` at the top left and two markers on the ground's front edge, at a
+    // third and two thirds of it, the first chosen. Takes a problem's labels away; the
+    // setting's controls take no input while it is asked.
+    SceneUpdate StartPrediction(const std::vector<std::string>& legend);
+    // A press on drawing pixel (x, y): the marker nearer to the point of the edge under it is
+    // chosen and moves there (snapped onto the edge, whole pixels along it).
+    SceneUpdate PressMarker(std::int32_t x, std::int32_t y);
+    // A drag with the button held: the chosen marker follows the pointer along the edge.
+    SceneUpdate DragMarker(std::int32_t x, std::int32_t y);
+    // The chosen marker `pixels` along the edge, to the right as the picture shows it
+    // (negative: to the left); held between the edge's ends.
+    SceneUpdate StepMarker(std::int32_t pixels);
+    // The other marker is chosen.
+    SceneUpdate SwitchMarker();
+    // Both markers at the given distances along the edge (held on it, whole pixels) and the
+    // chosen one: the markers as they were, for a front end that takes its steps up again.
+    SceneUpdate PlaceMarkers(const std::array<double, 2>& along, int chosen);
+    // The guess was checked: the whole picture as usual (the true outcrop), the markers where
+    // they were, each crossing's miss drawn from its marker to the crossing and written beside
+    // it (`nearTag` for the crossing nearer the edge's start, as the score orders them).
+    SceneUpdate RevealPrediction(std::string_view nearTag, std::string_view farTag);
+    // The prediction goes; the picture is the setting's again.
+    SceneUpdate EndPrediction();
+    // The markers' distances along the front edge (see teaching/Prediction.h) and which one is
+    // chosen, while a prediction is asked.
+    struct MarkerState {
+        std::array<double, 2> Along{};
+        int Chosen = 0;
+        bool Revealed = false;
+        friend bool operator==(const MarkerState&, const MarkerState&) = default;
+    };
+    std::optional<MarkerState> Markers() const;
+
     // The labels' width and thickness texts drawn `magnification` times as large, for a
     // drawing shown reduced (see DiagramAnnotation::SetTagMagnification).
     void SetTagMagnification(int magnification);

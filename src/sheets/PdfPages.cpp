@@ -29,14 +29,18 @@ QByteArray XmpMetadata(const QString& title) {
 
 }  // namespace
 
+QPageLayout SheetPageLayout() {
+    return QPageLayout(
+        WorksheetPageSize(), QPageLayout::Portrait,
+        QMarginsF(kMarginSidesMm, kMarginTopBottomMm, kMarginSidesMm, kMarginTopBottomMm),
+        QPageLayout::Millimeter);
+}
+
 PdfPages::PdfPages(const QString& title, PdfFigures figures) : buffer_(&bytes_), mode_(figures) {
     buffer_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&buffer_);
     writer_->setResolution(kSheetResolution);
-    writer_->setPageSize(WorksheetPageSize());
-    writer_->setPageMargins(
-        QMarginsF(kMarginSidesMm, kMarginTopBottomMm, kMarginSidesMm, kMarginTopBottomMm),
-        QPageLayout::Millimeter);
+    writer_->setPageLayout(SheetPageLayout());
     writer_->setTitle(title);
     writer_->setCreator(QStringLiteral("Korvalen"));
     writer_->setDocumentXmpMetadata(XmpMetadata(title));

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
@@ -16,6 +17,13 @@ namespace korvalen {
 
 // PDF units per inch of the worksheets' pages.
 inline constexpr int kSheetResolution = 1200;
+// A drawing pixel printed as a square of this many units (1/171 inch): a diagram 800 pixels
+// wide prints 118.5 mm wide with every pixel a crisp square.
+inline constexpr int kSheetFigureScale = 7;
+
+// The worksheets' page: WorksheetPageSize() in portrait with the sheets' margins, which any
+// other form of the sheet (a printed web page) takes too.
+QPageLayout SheetPageLayout();
 
 // How a PDF's figures go in: as stand-ins that PdfFigureStreams replaces once the writer has
 // finished, or drawn by the writer itself, which compresses their raw pixels many times more

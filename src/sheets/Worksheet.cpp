@@ -21,10 +21,8 @@ namespace {
 
 using teaching::Problem;
 
-// A drawing pixel becomes a square of kFigureScale units of the page (1/171 inch), which
-// prints the diagram 118.5 mm wide with every pixel a crisp square.
 constexpr int kResolution = kSheetResolution;
-constexpr int kFigureScale = 7;
+constexpr int kFigureScale = kSheetFigureScale;
 constexpr double kHeaderMm = 8.0;
 constexpr double kFooterMm = 6.0;
 constexpr double kGapMm = 2.0;
@@ -113,6 +111,30 @@ QString RulerText(const teaching::Explanation& e) {
     return ToQString(words::RulerText(InterfaceTextLanguage(), mm, e.MeasuredWidth));
 }
 
+}  // namespace
+
+QStringList KeyEntryLines(const Problem& p) {
+    const teaching::Explanation e = teaching::Explain(p.Settings);
+    QStringList lines = WorkedSolutionTexts(p, e);
+    // A ruler gives nothing to an angle asked for.
+    if (!teaching::AsksAngle(p.Find)) {
+        lines.insert(std::min<qsizetype>(lines.size(), lines.indexOf(MeasuredWidthText(e)) + 1),
+                     RulerText(e));
+    }
+    return lines;
+}
+
+int WorksheetMapSide(int figureWidth) {
+    // The room for working starts 4 mm right of the diagram's last unit and runs to the page's
+    // right margin; its inside keeps 2 mm from either side.
+    const double page = SheetPageLayout().paintRectPixels(kResolution).width();
+    const int figureRight = figureWidth * kFigureScale - 1;
+    const double inside = page - figureRight - Units(4) - Units(4);
+    return static_cast<int>(inside) / kFigureScale;
+}
+
+namespace {
+
 void SheetWriter::LayOutKey() {
     const QFont heading = SheetFont(11, true);
     const QFont text = SheetFont(10, false);
@@ -125,17 +147,9 @@ void SheetWriter::LayOutKey() {
     for (const StudentSheet& sheet : sheets_) {
         for (std::size_t i = 0; i < sheet.Problems.size(); ++i) {
             const Problem& p = sheet.Problems[i];
-            const teaching::Explanation e = teaching::Explain(p.Settings);
             KeyEntry entry;
             entry.Heading = KeyHeading(sheet.Student, static_cast<int>(i) + 1);
-            QStringList lines = WorkedSolutionTexts(p, e);
-            // A ruler gives nothing to an angle asked for.
-            if (!teaching::AsksAngle(p.Find)) {
-                lines.insert(
-                    std::min<qsizetype>(lines.size(), lines.indexOf(MeasuredWidthText(e)) + 1),
-                    RulerText(e));
-            }
-            entry.Lines = lines.join(QLatin1Char('\n'));
+            entry.Lines = KeyEntryLines(p).join(QLatin1Char('\n'));
             entry.Height =
                 pdf_.TextHeight(heading, entry.Heading) + pdf_.TextHeight(text, entry.Lines);
             if (top + entry.Height > bodyBottom_ && top > 0.0) {
@@ -211,7 +225,7 @@ void SheetWriter::DrawProblem(const StudentSheet& sheet, int index, double top, 
     QRectF inside = working.adjusted(Units(2), Units(1.5), -Units(2), -Units(2));
     if (options_.WithMap) {
         // The map across the top of the working room, every pixel a square of whole units.
-        const QImage map = DrawProblemMap(p, static_cast<int>(inside.width()) / kFigureScale);
+        const QImage map = DrawProblemMap(p, WorksheetMapSide(figure.width()));
         const QRect mapPlace(static_cast<int>(inside.left()), static_cast<int>(inside.top()),
                              map.width() * kFigureScale, map.height() * kFigureScale);
         pdf_.DrawFigure(mapPlace, map);

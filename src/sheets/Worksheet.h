@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -53,6 +54,14 @@ QString WorksheetSettingsText(const WorksheetOptions& options);
 
 // A4, or Letter where the system's locale measures in the units of the United States.
 QPageSize WorksheetPageSize();
+
+// The lines of a problem's entry in the answer key: its worked solution, and after the width
+// measured on the block what a ruler gives on the printed diagram (not for an angle asked).
+QStringList KeyEntryLines(const teaching::Problem& p);
+
+// The side in drawing pixels of a problem's map, drawn across the top of the room for working
+// beside a diagram `figureWidth` pixels wide.
+int WorksheetMapSide(int figureWidth);
 
 // Told before each problem's figure how many are drawn and how many there are, and once more
 // at the end; returning false stops the work.

@@ -40,13 +40,50 @@ ObliqueSetting ObliqueOf(const Setting& s) {
             static_cast<double>(korvalen::DipAzimuthOf(s)), static_cast<double>(s.Thickness)};
 }
 
+// The rule of Vs for the setting's bed across its valley.
+VsVerdict VsOf(const Setting& s, const GroundValley& valley) {
+    return RuleOfVs({static_cast<double>(s.Dip), static_cast<double>(korvalen::DipAzimuthOf(s)),
+                     static_cast<double>(valley.FloorGradient),
+                     valley.Falls == ValleyFalls::North ? Compass::North : Compass::South,
+                     static_cast<double>(valley.SideSlope)});
+}
+
+// A valley's explanation keeps what still holds of the plane's: on level sides the front
+// edge's width and its relations (the edge is level), on sloping sides only what does not
+// depend on the ground.
+void ExplainValley(Explanation& e, const GroundValley& valley) {
+    e.Valley = valley;
+    e.Vs = VsOf(e.Settings, valley);
+    e.SingleWidth = valley.SideSlope == 0;
+    std::erase_if(e.SpecialCases, [&](SpecialCase c) {
+        // The Vs say what a horizontal bed does; a bed along the level front edge is not
+        // parallel to the ground, which falls along the floor.
+        return c == SpecialCase::Parallel || c == SpecialCase::Horizontal ||
+               (!e.SingleWidth && c != SpecialCase::ThicknessNotPositive);
+    });
+    if (!e.SingleWidth) {
+        e.TheoreticalWidth.reset();
+        e.FullWidth.reset();
+        e.Difference.reset();
+        e.PerpendicularWidth.reset();
+        e.MeasuredWidth = 0.0;
+        e.MapWidth = 0.0;
+    }
+}
+
 }  // namespace
 
 bool Explanation::Has(SpecialCase c) const {
     return std::find(SpecialCases.begin(), SpecialCases.end(), c) != SpecialCases.end();
 }
 
-Explanation Explain(const Setting& s, ImageSize image) {
+Explanation Explain(const Setting& given, ImageSize image) {
+    const std::optional<GroundValley> valley = NormalValley(given.Valley);
+    // A valley's front edge is level: its relations are those of level ground.
+    Setting s = given;
+    if (valley) {
+        s.Slope = 0;
+    }
     Explanation e;
     e.Settings = s;
     e.Image = image;
@@ -69,12 +106,12 @@ Explanation Explain(const Setting& s, ImageSize image) {
     // that side of the north-south line.
     const bool dipLeansEast = e.DipAzimuth > 0 && e.DipAzimuth < 180;
     const bool dipLeansWest = e.DipAzimuth > 180;
-    e.FallsTowardsDip = s.Slope != 0 && (s.SlopeDirection == Direction::East ? dipLeansEast
-                                                                             : dipLeansWest);
+    e.FallsTowardsDip =
+        s.Slope != 0 && (s.SlopeDirection == Direction::East ? dipLeansEast : dipLeansWest);
 
     e.TheoreticalWidth = e.StrikeTurned ? FrontEdgeWidth(oblique) : TheoreticalWidth(s);
     e.FullWidth = e.TheoreticalWidth;
-    const Measurement measured = MeasureOutcrop(s, image);
+    const Measurement measured = MeasureOutcrop(given, image);
     e.MeasuredWidth = measured.Width;
     if (e.TheoreticalWidth) {
         e.Difference = e.MeasuredWidth - *e.TheoreticalWidth;
@@ -105,6 +142,9 @@ Explanation Explain(const Setting& s, ImageSize image) {
     }
     if (e.StrikeTurned && !e.TheoreticalWidth) {
         e.SpecialCases.push_back(SpecialCase::AlongStrike);
+    }
+    if (valley) {
+        ExplainValley(e, *valley);
     }
     return e;
 }

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/GroundValley.h"
 #include "teaching/Relations.h"
+#include "teaching/RuleOfVs.h"
 #include "teaching/Setting.h"
 
 namespace korvalen::teaching {
@@ -70,6 +72,15 @@ struct Explanation {
     // Whether the ground falls towards the side the bed dips to (the sign of the oblique
     // relation's cosine term is then -).
     bool FallsTowardsDip = false;
+
+    // Where the ground is a valley: the valley, and the rule of Vs for the bed across it. The
+    // relations above are then those along the front edge, which is level (Settings holds the
+    // slope 0 the relations use). Across two sloping sides the front edge bends at the floor
+    // and the outcrop has no single width along it (SingleWidth false): no width, relation or
+    // map width holds there.
+    std::optional<GroundValley> Valley;
+    std::optional<VsVerdict> Vs;
+    bool SingleWidth = true;
 
     bool Has(SpecialCase c) const;
 };

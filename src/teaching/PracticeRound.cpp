@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "geometry/DiagramState.h"
+#include "geometry/NumberText.h"
+#include "model/TurnedDiagram.h"
 #include "teaching/ValueConversion.h"
 
 namespace korvalen::teaching {
@@ -33,7 +36,8 @@ void PracticeRound::StartRecord() {
     records_.push_back(record);
 }
 
-AnswerCheck PracticeRound::Score(const AnswerCheck& check, std::string_view answer) {
+AnswerCheck PracticeRound::Score(const AnswerCheck& check, std::string_view answer,
+                                 const std::optional<PredictionScore>& prediction) {
     if (check.Result != Verdict::Invalid && !currentCounted_) {
         currentCounted_ = true;
         ++counted_;
@@ -42,6 +46,7 @@ AnswerCheck PracticeRound::Score(const AnswerCheck& check, std::string_view answ
         record.Answer = std::string(answer);
         record.Result = check.Result == Verdict::Right ? Outcome::Right : Outcome::Wrong;
         record.Check = check;
+        record.Prediction = prediction;
         record.Seconds = now_() - shownAt_;
     }
     return check;
@@ -53,6 +58,27 @@ AnswerCheck PracticeRound::Check(std::string_view Typed, char DecimalSeparator) 
 
 AnswerCheck PracticeRound::CheckNoFinite() {
     return Score(CheckNoFiniteAnswer(current_), "no finite value");
+}
+
+std::optional<PredictionScore> PracticeRound::CheckPrediction(double First, double Second) {
+    if (!KindRow(current_.Find).MarkedOnDrawing) {
+        return std::nullopt;
+    }
+    DiagramState d;
+    model::ConstructAnyDiagram(d, current_.Settings, options_.Image.Width, options_.Image.Height);
+    const std::optional<PredictionScore> score = ScorePrediction(d, First, Second);
+    if (!score) {
+        return std::nullopt;
+    }
+    AnswerCheck check;
+    check.Result = score->Right ? Verdict::Right : Verdict::Wrong;
+    check.Note = score->Right ? CheckNote::WithinTolerance : CheckNote::OutsideTolerance;
+    check.Typed = score->GuessFar() - score->GuessNear();
+    check.Expected = score->Truth.Width();
+    check.Tolerance = score->Tolerance;
+    Score(check, FormatTwoDecimals(score->GuessNear()) + " " + FormatTwoDecimals(score->GuessFar()),
+          score);
+    return score;
 }
 
 void PracticeRound::RevealSolution() {

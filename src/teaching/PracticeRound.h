@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "teaching/AnswerCheck.h"
+#include "teaching/Prediction.h"
 #include "teaching/Problems.h"
 #include "teaching/RoundRecord.h"
 
@@ -36,6 +38,12 @@ class PracticeRound {
     AnswerCheck Check(std::string_view Typed, char DecimalSeparator = '.');
     // The answer "the outcrop has no finite width".
     AnswerCheck CheckNoFinite();
+    // A prediction of where the contacts cross the ground's front edge, as distances along it
+    // (see Prediction.h), scored against the construction of the current problem in the
+    // options' image; counted as Check counts a typed answer (the first judged one, right
+    // within the tolerance of the width). Nothing where the problem asks no prediction or a
+    // guess is not a number; that counts nothing.
+    std::optional<PredictionScore> CheckPrediction(double First, double Second);
     void RevealSolution();
     bool SolutionRevealed() const { return revealed_; }
 
@@ -53,7 +61,8 @@ class PracticeRound {
     bool CurrentCounted() const { return currentCounted_; }
 
   private:
-    AnswerCheck Score(const AnswerCheck& check, std::string_view answer);
+    AnswerCheck Score(const AnswerCheck& check, std::string_view answer,
+                      const std::optional<PredictionScore>& prediction = std::nullopt);
     void StartRecord();
 
     std::uint32_t seed_;

@@ -12,21 +12,25 @@ namespace korvalen::teaching {
 
 namespace {
 
-constexpr std::array<ProblemKindRow, 7> kKinds{{
+constexpr std::array<ProblemKindRow, 8> kKinds{{
     {ProblemKind::OutcropWidth, "width", Quantity::TrueThickness, std::nullopt,
-     Quantity::OutcropWidth, false, false, false},
+     Quantity::OutcropWidth, false, false, false, false},
     {ProblemKind::TrueThickness, "thickness", Quantity::OutcropWidth, std::nullopt,
-     Quantity::TrueThickness, true, false, false},
+     Quantity::TrueThickness, true, false, false, false},
     {ProblemKind::ThicknessFromMap, "map-thickness", Quantity::MapWidth,
-     Quantity::ElevationDifference, Quantity::TrueThickness, true, true, false},
+     Quantity::ElevationDifference, Quantity::TrueThickness, true, true, false, false},
     {ProblemKind::MapWidth, "map-width", Quantity::TrueThickness, std::nullopt, Quantity::MapWidth,
-     false, true, false},
+     false, true, false, false},
     {ProblemKind::ApparentDip, "apparent-dip", Quantity::TrueDip, std::nullopt,
-     Quantity::ApparentDipFront, true, false, true},
+     Quantity::ApparentDipFront, true, false, true, false},
     {ProblemKind::TrueDip, "true-dip", Quantity::ApparentDipFront, Quantity::ApparentDipSide,
-     Quantity::TrueDip, true, false, true},
+     Quantity::TrueDip, true, false, true, false},
     {ProblemKind::ObliqueThickness, "oblique-thickness", Quantity::FrontEdgeWidth, std::nullopt,
-     Quantity::TrueThickness, true, false, true},
+     Quantity::TrueThickness, true, false, true, false},
+    // Its answer is the width's two ends on the front edge; the width stands for it where a
+    // single number is needed (the record's expected value).
+    {ProblemKind::Predict, "predict", Quantity::TrueThickness, std::nullopt, Quantity::OutcropWidth,
+     true, false, false, true},
 }};
 
 double TwoDecimals(double value) {

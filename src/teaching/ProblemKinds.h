@@ -36,6 +36,9 @@ enum class ProblemKind {
     ApparentDip,       // δ and the strike → the apparent dip on the front face
     TrueDip,           // the apparent dips on both faces, with their down sides → δ
     ObliqueThickness,  // L along the front edge and the attitude → t
+    // Predict, then see: t and the angles → where the contacts cross the ground's front edge,
+    // marked on the drawing, not typed (see Prediction.h).
+    Predict,
 };
 
 // One kind of problem: what is given, what is asked, how the answer is found and checked, and
@@ -43,7 +46,7 @@ enum class ProblemKind {
 struct ProblemKindRow {
     ProblemKind Kind;
     // The word on a command line and in the texts' lookup: "width", "thickness",
-    // "map-thickness", "map-width", "apparent-dip", "true-dip", "oblique-thickness".
+    // "map-thickness", "map-width", "apparent-dip", "true-dip", "oblique-thickness", "predict".
     std::string_view Key;
     Quantity Given;
     std::optional<Quantity> AlsoGiven;  // a second given number, if any
@@ -60,6 +63,9 @@ struct ProblemKindRow {
     // answer comes from the relations of a bed of any strike, and it never starts from a bed
     // parallel to the ground or from one of the special cases.
     bool Turned;
+    // The answer is marked on the drawing (the two crossings of the front edge), not typed: a
+    // printed sheet cannot ask for it, and the round checks it with CheckPrediction.
+    bool MarkedOnDrawing;
 };
 
 // Every kind, in the order of the enumeration.

@@ -7,7 +7,9 @@
 
 #include "geometry/DipAzimuth.h"
 #include "geometry/Numeric.h"
+#include "model/TurnedDiagram.h"
 #include "teaching/ObliqueAnswers.h"
+#include "teaching/Prediction.h"
 
 namespace korvalen::teaching {
 
@@ -156,6 +158,25 @@ Setting ProblemGenerator::TurnedSetting(const Setting& drawn, RelationKind relat
     return WithDipAzimuth(fallback, fallback.DipDirection == Direction::East ? 120 : 240);
 }
 
+bool ProblemGenerator::Predictable(const Setting& s) const {
+    DiagramState d;
+    model::ConstructAnyDiagram(d, s, options_.Image.Width, options_.Image.Height);
+    return PredictionFits(d);
+}
+
+Setting ProblemGenerator::PredictableSetting(const Setting& drawn, RelationKind relation) {
+    if (Predictable(drawn)) {
+        return drawn;
+    }
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const Setting s = OrdinarySetting(relation);
+        if (Predictable(s)) {
+            return s;
+        }
+    }
+    return Fallback(relation);
+}
+
 Problem ProblemGenerator::MakeProblem(const Setting& drawn) {
     const Explanation drawnExplanation = Explain(drawn, options_.Image);
     const bool finite = drawnExplanation.TheoreticalWidth.has_value();
@@ -206,6 +227,7 @@ std::optional<double> TurnedAnswer(const Problem& p) {
         case ProblemKind::ThicknessFromMap:
         case ProblemKind::MapWidth:
         case ProblemKind::ObliqueThickness:
+        case ProblemKind::Predict:
             break;
     }
     return ThicknessAnswer(p.Given, ObliqueSettingOf(s));
@@ -222,6 +244,7 @@ std::optional<double> KindAnswer(const Problem& p, const Explanation& e) {
     }
     switch (p.Find) {
         case ProblemKind::OutcropWidth:
+        case ProblemKind::Predict:
             return e.TheoreticalWidth;
         case ProblemKind::TrueThickness:
             return StoreDouble(static_cast<Extended>(p.Given) * SinDegrees(e.Angle));
@@ -238,8 +261,11 @@ std::optional<double> KindAnswer(const Problem& p, const Explanation& e) {
 
 Problem ProblemGenerator::Next() {
     const RelationKind relation = DrawRelation();
-    const bool special = options_.SpecialCases && random_.Between(0, 3) == 0;
-    return MakeProblem(special ? SpecialSetting(relation) : OrdinarySetting(relation));
+    // A prediction is never special: its problems need the whole outcrop on the front edge.
+    const bool predict = options_.Find && KindRow(*options_.Find).MarkedOnDrawing;
+    const bool special = !predict && options_.SpecialCases && random_.Between(0, 3) == 0;
+    const Setting drawn = special ? SpecialSetting(relation) : OrdinarySetting(relation);
+    return MakeProblem(predict ? PredictableSetting(drawn, relation) : drawn);
 }
 
 std::string_view DifficultyKey(Difficulty level) {

@@ -83,6 +83,10 @@ struct Problem {
 //     then which way (towards the viewer or into the block). The first candidate without
 //     any special case is kept; after 1000 refused candidates a fixed setting of azimuth 120
 //     or 240 is used. The draws of the other kinds are those they always were.
+//  6. for the kind "predict" (see ProblemKindRow::MarkedOnDrawing): never a special problem
+//     (step 2 is not drawn); where the drawn ordinary setting cannot be asked as a prediction
+//     (see PredictionFits, in the options' image), further ordinary settings are drawn until
+//     one can; after 1000 refused candidates the fixed setting of the relation is used.
 class ProblemGenerator {
   public:
     explicit ProblemGenerator(std::uint32_t Seed, ProblemOptions Options = {});
@@ -95,6 +99,8 @@ class ProblemGenerator {
     Setting OrdinarySetting(RelationKind relation);
     Setting SpecialSetting(RelationKind relation);
     Setting TurnedSetting(const Setting& drawn, RelationKind relation);
+    bool Predictable(const Setting& s) const;
+    Setting PredictableSetting(const Setting& drawn, RelationKind relation);
     Problem MakeProblem(const Setting& drawn);
 
     PortableRandom random_;

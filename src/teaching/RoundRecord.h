@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "teaching/AnswerCheck.h"
+#include "teaching/Prediction.h"
 #include "teaching/Problems.h"
 
 namespace korvalen::teaching {
@@ -31,6 +33,9 @@ struct ProblemRecord {
     // The check of the judged answer: the value it was judged against and the decimals that
     // show its verdict; left as it is when no answer was judged.
     AnswerCheck Check;
+    // A judged prediction (see PracticeRound::CheckPrediction): the guess and each crossing's
+    // miss. Nothing for a typed answer.
+    std::optional<PredictionScore> Prediction;
     // From the problem's showing to its first judged answer, to the showing of the solution,
     // or to leaving it unanswered.
     double Seconds = 0.0;
@@ -46,7 +51,8 @@ struct ProblemRecord {
 // expected value and the seconds taken (one decimal). The expected value of a judged answer
 // is the one it was judged against, with the decimals that decide its verdict (see
 // AnswerCheck); of any other, the problem's answer with two decimals; "none" without a finite
-// answer.
+// answer. A prediction's answer is the two crossings guessed ("120.00 230.50", the nearer
+// first) and its expected value the outcrop's width.
 std::string RoundCsv(std::uint32_t Seed, const ProblemOptions& Options, int Length,
                      const std::vector<ProblemRecord>& Records);
 

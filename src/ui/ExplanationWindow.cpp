@@ -55,6 +55,7 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     setFont(font);
 
     SettingsLabel = SelectableLabel("SettingsLabel", tr("Settings"), this);
+    RuleOfVsLabel = SelectableLabel("RuleOfVsLabel", tr("Rule of Vs"), this);
     RelationLabel = SelectableLabel("RelationLabel", tr("Relation in use"), this);
     WidthLabel = SelectableLabel("WidthLabel", tr("Outcrop width from the relation"), this);
     MeasuredLabel =
@@ -93,8 +94,8 @@ ExplanationWindow::ExplanationWindow(std::function<Source()> source, QWidget* pa
     // wrap to the panel's width and keep at least a formula's width.
     auto* texts = new QVBoxLayout();
     const int columnWidth = kTextColumnWidth * font.pixelSize() / kSmallestTextPixels;
-    for (QLabel* label : {SettingsLabel, RelationLabel, WidthLabel, MeasuredLabel, ObliqueLabel,
-                          VerticalLabel, MapWidthLabel, SpecialCasesLabel}) {
+    for (QLabel* label : {SettingsLabel, RuleOfVsLabel, RelationLabel, WidthLabel, MeasuredLabel,
+                          ObliqueLabel, VerticalLabel, MapWidthLabel, SpecialCasesLabel}) {
         label->setMinimumWidth(columnWidth);
         texts->addWidget(label);
     }
@@ -163,9 +164,14 @@ void ExplanationWindow::ShowExplanation(const Source& source) {
         words::ExplanationTextsOf(InterfaceTextLanguage(), shown_);
     const QChar newline = QLatin1Char('\n');
     SettingsLabel->setText(ToQStringList(texts.Settings).join(newline));
+    // A valley's case of the rule of Vs; where its width has no single value, no width.
+    RuleOfVsLabel->setText(ToQString(texts.RuleOfVs));
+    RuleOfVsLabel->setVisible(!texts.RuleOfVs.empty());
     RelationLabel->setText(ToQString(texts.Relation));
     WidthLabel->setText(ToQString(texts.Width));
+    WidthLabel->setVisible(!texts.Width.empty());
     MeasuredLabel->setText(ToQString(texts.Measured));
+    MeasuredLabel->setVisible(!texts.Measured.empty());
     // A turned strike's apparent dips and perpendicular width; today's strike has none.
     QStringList oblique = ToQStringList(texts.Apparent);
     if (!texts.Perpendicular.empty()) {
@@ -175,6 +181,7 @@ void ExplanationWindow::ShowExplanation(const Source& source) {
     ObliqueLabel->setVisible(!oblique.isEmpty());
     VerticalLabel->setText(ToQString(texts.Vertical));
     MapWidthLabel->setText(ToQStringList(texts.MapWidth).join(newline));
+    MapWidthLabel->setVisible(!texts.MapWidth.empty());
     SpecialCasesLabel->setText(ToQStringList(texts.SpecialCases).join(newline));
     SpecialCasesLabel->setVisible(!texts.SpecialCases.empty());
     if (AzimuthPlotBox->isChecked()) {
@@ -187,8 +194,9 @@ void ExplanationWindow::ShowExplanation(const Source& source) {
 
 QString ExplanationWindow::AllText() const {
     QStringList lines;
-    for (const QLabel* label : {SettingsLabel, RelationLabel, WidthLabel, MeasuredLabel,
-                                ObliqueLabel, VerticalLabel, MapWidthLabel, SpecialCasesLabel}) {
+    for (const QLabel* label :
+         {SettingsLabel, RuleOfVsLabel, RelationLabel, WidthLabel, MeasuredLabel, ObliqueLabel,
+          VerticalLabel, MapWidthLabel, SpecialCasesLabel}) {
         if (!label->text().isEmpty()) {
             lines << label->text();
         }

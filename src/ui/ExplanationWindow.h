@@ -47,6 +47,7 @@ class ExplanationWindow : public QWidget {
     QString AllText() const;
 
     QLabel* SettingsLabel = nullptr;
+    QLabel* RuleOfVsLabel = nullptr;
     QLabel* RelationLabel = nullptr;
     QLabel* WidthLabel = nullptr;
     QLabel* MeasuredLabel = nullptr;

@@ -213,6 +213,14 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void ImageControl::keyPressEvent(QKeyEvent* event) {
+    if (OnKey && OnKey(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click: a press, but its release is no click. Where the
     // platform has already delivered that press on its own, it is not reported twice.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -65,6 +66,9 @@ class ImageControl : public QWidget {
     std::function<void()> OnClick;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;
     std::function<void()> OnResize;
+    // A key pressed while the drawing has the focus (it takes the focus only where its owner
+    // gives it a focus policy); true where it was taken.
+    std::function<bool(const QKeyEvent&)> OnKey;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +77,7 @@ class ImageControl : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool HasImage() const { return surface_ != nullptr && surface_->Pixels() != nullptr; }

@@ -197,6 +197,7 @@ void TForm1::BuildControls() {
     Image1->OnClick = [this] { Image1Click(); };
     Image1->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
     Image1->OnResize = [this] { ImageResized(); };
+    Image1->OnKey = [this](const QKeyEvent& event) { return PredictionKey(event); };
 }
 
 void TForm1::ArrangePanel1() {
@@ -437,10 +438,20 @@ void TForm1::RadioGroup1Click() {
 }
 
 void TForm1::Image1MouseMove(int X, int Y) {
+    if (markerHeld_) {
+        Show(scene_.DragMarker(X, Y));
+        return;
+    }
     Show(scene_.MovePointer(X, Y));
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton /*Button*/, int X, int Y) {
+    // A prediction's press takes a marker.
+    if (const auto markers = scene_.Markers(); markers && !markers->Revealed) {
+        markerHeld_ = true;
+        Show(scene_.PressMarker(X, Y));
+        return;
+    }
     // A problem's diagram keeps its own labels: the press's would give the answer away.
     if (problem_) {
         return;
@@ -449,10 +460,15 @@ void TForm1::Image1MouseDown(Qt::MouseButton /*Button*/, int X, int Y) {
 }
 
 void TForm1::Image1Click() {
+    // The click that moved a prediction's marker saves nothing.
+    if (scene_.Markers()) {
+        return;
+    }
     SaveDrawing(QStringLiteral("prglogo.bmp"));
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton /*Button*/, int /*X*/, int /*Y*/) {
+    markerHeld_ = false;
     FollowDrawingSize();
     Show(scene_.Release());
     emit DiagramChanged();

@@ -112,6 +112,14 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     void ShowProblem(const teaching::Problem& p);
     void EndProblems(const teaching::Setting& restored, SliderTarget target);
     const std::optional<teaching::Problem>& ShownProblem() const { return problem_; }
+    // A problem that asks for a prediction shows the markers on the ground's front edge
+    // instead of its labels: a press on the drawing (mouse or touch) takes the nearer marker,
+    // a drag moves it, and while the drawing has the focus the arrow keys move the chosen one
+    // a pixel (with Shift ten) and Space chooses the other. Its markers while it is asked.
+    std::optional<DiagramScene::MarkerState> Markers() const { return scene_.Markers(); }
+    // The check of a prediction: the whole picture again with the misses' texts beside the
+    // markers (empty where the solution was shown before a guess).
+    void RevealPrediction(const QString& nearTag, const QString& farTag);
     // The practice window, once it has been opened.
     PracticeWindow* Practice() const { return practice_; }
 
@@ -188,8 +196,10 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     // The user's settings, kept in the list of windows; null without one.
     ProgramSettings* Settings() const;
     QString ProblemValueCaption(bool width) const;
-    // The problem's labels on the scene's diagram.
+    // The problem's labels on the scene's diagram, or its prediction's markers.
     void LabelProblem();
+    // A key on the drawing while a prediction is asked; true where it moved or chose a marker.
+    bool PredictionKey(const QKeyEvent& event);
     // The scene's drawing size follows the image control's before each step (a new size is
     // painted whole).
     void FollowDrawingSize();
@@ -208,6 +218,7 @@ class TForm1 : public QMainWindow, public InputDialogHost {
     bool shown_ = false;
 
     std::optional<teaching::Problem> problem_;
+    bool markerHeld_ = false;  // a press has taken a marker, which follows the pointer
     QString lengthTextBeforeProblems_;
     bool explanationShownBeforeProblems_ = false;
     bool mapShownBeforeProblems_ = false;

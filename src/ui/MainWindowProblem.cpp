@@ -5,6 +5,8 @@
 
 #include "geometry/DiagramState.h"
 #include "sheets/InterfaceLanguage.h"
+#include "teaching/ProblemKinds.h"
+#include "teaching/ProblemKinds.h"
 #include "ui/Application.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
@@ -58,6 +60,8 @@ void TForm1::EndProblems(const teaching::Setting& restored, SliderTarget target)
         return;
     }
     problem_.reset();
+    markerHeld_ = false;
+    Image1->setFocusPolicy(Qt::NoFocus);
     Image1->SetLegend({});
     // The setting's controls take input again with the update of the setting restored.
     scene_.ClearProblemLabels();
@@ -98,9 +102,42 @@ QString TForm1::ProblemValueCaption(bool width) const {
 
 void TForm1::LabelProblem() {
     const words::ProblemLabels labels = words::ProblemLabelsOf(InterfaceTextLanguage(), *problem_);
+    // A prediction: the markers instead of the labels, and the drawing takes the keys.
+    const bool predict = teaching::KindRow(problem_->Find).MarkedOnDrawing;
+    Image1->setFocusPolicy(predict ? Qt::StrongFocus : Qt::NoFocus);
+    if (predict) {
+        Show(scene_.StartPrediction(labels.Legend));
+        return;
+    }
     // The scene keeps them on every paint of the diagram until the problems end.
     Show(scene_.ShowProblemLabels(labels.WidthTag, labels.ThicknessTag, labels.Legend,
                                   labels.DipTag, labels.SymbolDip));
+}
+
+void TForm1::RevealPrediction(const QString& nearTag, const QString& farTag) {
+    markerHeld_ = false;
+    Show(scene_.RevealPrediction(nearTag.toStdString(), farTag.toStdString()));
+}
+
+bool TForm1::PredictionKey(const QKeyEvent& event) {
+    const auto markers = scene_.Markers();
+    if (!markers || markers->Revealed) {
+        return false;
+    }
+    const int step = event.modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            Show(scene_.StepMarker(-step));
+            return true;
+        case Qt::Key_Right:
+            Show(scene_.StepMarker(step));
+            return true;
+        case Qt::Key_Space:
+            Show(scene_.SwitchMarker());
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace korvalen

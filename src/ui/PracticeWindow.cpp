@@ -19,12 +19,15 @@
 #include "sheets/InterfaceLanguage.h"
 #include "sheets/TeachingTexts.h"
 #include "teaching/Explanation.h"
+#include "teaching/ProblemKinds.h"
 #include "ui/FormRows.h"
 #include "ui/MainWindow.h"
 #include "ui/ProblemChoices.h"
 #include "ui/RoundSummary.h"
 #include "ui/WindowPlacement.h"
 #include "words/PracticeTexts.h"
+#include "words/PredictionTexts.h"
+#include "words/ProblemTexts.h"
 
 namespace korvalen {
 
@@ -101,7 +104,7 @@ void PracticeWindow::BuildControls() {
     RestartButton = Button("RestartButton", tr("Restart r&ound"), this);
 
     DifficultyBox = NewDifficultyBox(this);
-    FindBox = NewFindBox(this);
+    FindBox = NewFindBox(this, true);
     SpecialBox = new QCheckBox(tr("Incl&ude special cases"), this);
     SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
     SpecialBox->setAccessibleName(tr("Include special cases"));
@@ -122,6 +125,7 @@ void PracticeWindow::BuildControls() {
     ProblemLabel = TextLabel("ProblemLabel", tr("Problem"), this);
     ToleranceLabel = TextLabel("ToleranceLabel", tr("Tolerance"), this);
     ToleranceLabel->setText(ToleranceText());
+    AnswerLabel = new QLabel(tr("&Your answer:"), this);
     AnswerEdit = new QLineEdit(this);
     AnswerEdit->setObjectName(QStringLiteral("AnswerEdit"));
     AnswerEdit->setAccessibleName(tr("Answer"));
@@ -172,9 +176,8 @@ void PracticeWindow::SetUpLayout() {
     AddBuddyRow(*choices, *this, tr("Pro&blems in the round:"), LengthBox);
 
     auto* answerRow = new QHBoxLayout();
-    auto* answerLabel = new QLabel(tr("&Your answer:"), this);
-    answerLabel->setBuddy(AnswerEdit);
-    answerRow->addWidget(answerLabel);
+    AnswerLabel->setBuddy(AnswerEdit);
+    answerRow->addWidget(AnswerLabel);
     answerRow->addWidget(AnswerEdit, 1);
     auto* answerButtons = new QHBoxLayout();
     answerButtons->addWidget(CheckButton);
@@ -305,11 +308,55 @@ void PracticeWindow::ShowCurrentProblem() {
     SolutionLabel->clear();
     SolutionLabel->hide();
     ShowScore();
-    AnswerEdit->setFocus();
+    // A prediction is answered on the drawing, which takes the focus for its keys.
+    const bool predict = Predicting();
+    AnswerLabel->setVisible(!predict);
+    AnswerEdit->setVisible(!predict);
+    NoFiniteButton->setVisible(!predict && SpecialBox->isChecked());
+    const words::TextLanguage language = InterfaceTextLanguage();
+    ToleranceLabel->setText(predict ? ToQString(words::ToleranceText(language) + " " +
+                                                words::PredictionHowText(language))
+                                    : ToleranceText(round_->Options().Find));
+    if (predict) {
+        form_.Image1->setFocus();
+    } else {
+        AnswerEdit->setFocus();
+    }
+}
+
+bool PracticeWindow::Predicting() const {
+    return round_ && teaching::KindRow(round_->Current().Find).MarkedOnDrawing;
+}
+
+void PracticeWindow::CheckPrediction() {
+    const auto markers = form_.Markers();
+    if (!markers) {
+        return;
+    }
+    const bool countedBefore = round_->CurrentCounted();
+    std::optional<teaching::Outcome> counted;
+    if (countedBefore) {
+        counted = round_->Records().back().Result;
+    }
+    const auto score = round_->CheckPrediction(markers->Along[0], markers->Along[1]);
+    if (!score) {
+        return;
+    }
+    const words::TextLanguage language = InterfaceTextLanguage();
+    VerdictLabel->setText(ToQString(words::PredictionVerdictText(language, *score, counted)));
+    form_.RevealPrediction(
+        ToQString(words::PredictionMissTag(language, score->NearMiss, score->NearPercent)),
+        ToQString(words::PredictionMissTag(language, score->FarMiss, score->FarPercent)));
+    ShowScore();
+    ShowSolution();
 }
 
 void PracticeWindow::CheckTypedAnswer() {
     if (!round_) {
+        return;
+    }
+    if (Predicting()) {
+        CheckPrediction();
         return;
     }
     const QString typed = AnswerEdit->text();
@@ -350,7 +397,20 @@ void PracticeWindow::ShowSolution() {
     const teaching::Problem& p = round_->Current();
     const teaching::Explanation e =
         teaching::Explain(p.Settings, {form_.ImageWidth(), form_.ImageHeight()});
-    SolutionLabel->setText(WorkedSolutionTexts(p, e).join(QLatin1Char('\n')));
+    if (Predicting()) {
+        // The true outcrop drawn, and the reason where the contacts meet the edge, with the
+        // guess that was judged.
+        const auto markers = form_.Markers();
+        if (markers && !markers->Revealed) {
+            form_.RevealPrediction({}, {});
+        }
+        SolutionLabel->setText(
+            ToQStringList(words::PredictionReasonTexts(InterfaceTextLanguage(), e,
+                                                       round_->Records().back().Prediction))
+                .join(QLatin1Char('\n')));
+    } else {
+        SolutionLabel->setText(WorkedSolutionTexts(p, e).join(QLatin1Char('\n')));
+    }
     SolutionLabel->show();
     ShowScore();
 }

@@ -52,6 +52,7 @@ class PracticeWindow : public QWidget {
     QLabel* RoundLabel = nullptr;
     QLabel* ProblemLabel = nullptr;
     QLabel* ToleranceLabel = nullptr;
+    QLabel* AnswerLabel = nullptr;
     QLineEdit* AnswerEdit = nullptr;
     QPushButton* CheckButton = nullptr;
     QPushButton* NoFiniteButton = nullptr;
@@ -67,6 +68,7 @@ class PracticeWindow : public QWidget {
 
     // What the buttons do.
     void StartRound();
+    // The typed answer, or for a prediction the markers on the drawing.
     void CheckTypedAnswer();
     void CheckNoFiniteWidth();
     void ShowSolution();
@@ -92,6 +94,8 @@ class PracticeWindow : public QWidget {
     // countedBefore: the problem had already counted in the score before this answer.
     void ShowVerdict(const teaching::AnswerCheck& check, const QString& typed, bool countedBefore);
     void ShowScore();
+    bool Predicting() const;
+    void CheckPrediction();
 
     struct Before {
         teaching::Setting Settings;

@@ -20,12 +20,15 @@ QComboBox* NewDifficultyBox(QWidget* parent) {
     return box;
 }
 
-QComboBox* NewFindBox(QWidget* parent) {
+QComboBox* NewFindBox(QWidget* parent, bool markedOnDrawing) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("FindBox"));
     box->setAccessibleName(QCoreApplication::translate("TeachingTexts", "Ask for"));
     box->addItem(FindText(std::nullopt), -1);
     for (const teaching::ProblemKindRow& row : teaching::ProblemKindTable()) {
+        if (row.MarkedOnDrawing && !markedOnDrawing) {
+            continue;
+        }
         box->addItem(FindText(row.Kind), static_cast<int>(row.Kind));
     }
     return box;

@@ -12,7 +12,8 @@ namespace korvalen {
 QComboBox* NewDifficultyBox(QWidget* parent);
 
 // What to ask for: mixed (data -1), then every kind of problem in the order of the kinds'
-// table (data: the teaching::ProblemKind).
-QComboBox* NewFindBox(QWidget* parent);
+// table (data: the teaching::ProblemKind); the kinds answered by marking the drawing only
+// where `markedOnDrawing` (practice has them, a printed sheet cannot ask for them).
+QComboBox* NewFindBox(QWidget* parent, bool markedOnDrawing);
 
 }  // namespace korvalen

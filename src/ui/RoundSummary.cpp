@@ -18,6 +18,7 @@
 #include "sheets/Worksheet.h"
 #include "ui/ErrorBox.h"
 #include "words/PracticeTexts.h"
+#include "words/PredictionTexts.h"
 
 namespace korvalen {
 
@@ -99,8 +100,14 @@ void RoundSummary::Fill() {
     Table->setRowCount(static_cast<int>(records_.size()));
     for (int row = 0; row < static_cast<int>(records_.size()); ++row) {
         const teaching::ProblemRecord& r = records_[static_cast<std::size_t>(row)];
+        // A prediction's guess with how far each crossing was off.
+        QString answer = QString::fromStdString(r.Answer);
+        if (r.Prediction) {
+            answer += QStringLiteral("; ") +
+                      ToQString(words::RecordedPredictionText(InterfaceTextLanguage(), r));
+        }
         const QStringList cells{
-            QString::number(r.Number), ProblemText(r.Asked),  QString::fromStdString(r.Answer),
+            QString::number(r.Number), ProblemText(r.Asked),  answer,
             OutcomeText(r.Result),     RecordedAnswerText(r), QString::number(r.Seconds, 'f', 1)};
         for (int column = 0; column < cells.size(); ++column) {
             Table->setItem(row, column, new QTableWidgetItem(cells[column]));

@@ -43,6 +43,7 @@ const QString kSpecialKey = QStringLiteral("Worksheet/SpecialCases");
 const QString kMapKey = QStringLiteral("Worksheet/WithMap");
 const QString kStudentsKey = QStringLiteral("Worksheet/Students");
 const QString kKeyKey = QStringLiteral("Worksheet/AnswerKey");
+const QString kFormKey = QStringLiteral("Worksheet/Form");
 const QString kFileKey = QStringLiteral("Worksheet/File");
 
 // Chooses the item whose data is the kept value; a value no item has leaves the box as it is.
@@ -82,7 +83,7 @@ WorksheetDialog::WorksheetDialog(ProgramSettings* settings, QWidget* parent)
     SeedBox->setValue(QRandomGenerator::global()->bounded(1, kFirstSeedLimit + 1));
     SeedBox->setAccessibleName(tr("Seed"));
     SeedBox->setAccessibleDescription(tr("The same seed and choices give the same sheet"));
-    FindBox = NewFindBox(this);
+    FindBox = NewFindBox(this, false);
     DifficultyBox = NewDifficultyBox(this);
     SpecialBox = new QCheckBox(tr("Include spe&cial cases"), this);
     SpecialBox->setObjectName(QStringLiteral("SpecialBox"));
@@ -103,6 +104,15 @@ WorksheetDialog::WorksheetDialog(ProgramSettings* settings, QWidget* parent)
     KeyBox->addItem(tr("After the problems"), static_cast<int>(AnswerKeyPlace::Appended));
     KeyBox->addItem(tr("In a file of its own"), static_cast<int>(AnswerKeyPlace::Separate));
     KeyBox->addItem(tr("Left out"), static_cast<int>(AnswerKeyPlace::Omitted));
+    FormBox = new QComboBox(this);
+    FormBox->setObjectName(QStringLiteral("FormBox"));
+    FormBox->setAccessibleName(tr("Form of the worksheet"));
+    FormBox->addItem(tr("PDF"), static_cast<int>(WorksheetForm::Pdf));
+    FormBox->addItem(tr("Accessible web page (HTML)"), static_cast<int>(WorksheetForm::Html));
+    FormBox->setItemData(1,
+                         tr("For screen readers: each figure described in words; prints like "
+                            "the PDF"),
+                         Qt::ToolTipRole);
     FileEdit = new QLineEdit(tr("worksheet.pdf"), this);
     FileEdit->setObjectName(QStringLiteral("FileEdit"));
     FileEdit->setAccessibleName(tr("File name"));
@@ -124,14 +134,17 @@ WorksheetDialog::WorksheetDialog(ProgramSettings* settings, QWidget* parent)
     form->addRow(MapBox);
     AddBuddyRow(*form, *this, tr("S&tudents:"), StudentsBox);
     AddBuddyRow(*form, *this, tr("Answer ke&y:"), KeyBox);
+    AddBuddyRow(*form, *this, tr("Fo&rm:"), FormBox);
     AddBuddyRow(*form, *this, tr("&File:"), FileEdit, fileRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Buttons);
 
     TakeKeptChoices();
+    FollowForm();
 
     connect(BrowseButton, &QPushButton::clicked, this, [this] { Browse(); });
+    connect(FormBox, &QComboBox::currentIndexChanged, this, [this] { FollowForm(); });
     connect(Buttons, &QDialogButtonBox::accepted, this, &WorksheetDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &WorksheetDialog::reject);
 }
@@ -151,6 +164,7 @@ void WorksheetDialog::TakeKeptChoices() {
     }
     ChooseNumber(*StudentsBox, settings_->Value(kStudentsKey));
     ChooseData(*KeyBox, settings_->Value(kKeyKey));
+    ChooseData(*FormBox, settings_->Value(kFormKey));
     if (const QString file = settings_->Value(kFileKey).toString(); !file.trimmed().isEmpty()) {
         FileEdit->setText(file);
     }
@@ -167,6 +181,7 @@ void WorksheetDialog::KeepChoices() const {
     settings_->SetValue(kMapKey, MapBox->isChecked());
     settings_->SetValue(kStudentsKey, StudentsBox->value());
     settings_->SetValue(kKeyKey, KeyBox->currentData());
+    settings_->SetValue(kFormKey, FormBox->currentData());
     settings_->SetValue(kFileKey, FileEdit->text().trimmed());
 }
 
@@ -195,20 +210,45 @@ QString WorksheetDialog::KeyPath() const {
                : info.path() + QLatin1Char('/') + name;
 }
 
+WorksheetForm WorksheetDialog::ChosenForm() const {
+    return static_cast<WorksheetForm>(FormBox->currentData().toInt());
+}
+
 QString WorksheetDialog::ChosenPath() const {
     const QString path = FileEdit->text().trimmed();
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
         return path;
     }
-    return path + QStringLiteral(".pdf");
+    return path + QLatin1Char('.') + WorksheetFormSuffix(ChosenForm());
+}
+
+void WorksheetDialog::FollowForm() {
+    // A name that ends in the other form's extension takes this form's; any other is kept.
+    const QString path = FileEdit->text().trimmed();
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    const bool otherForm = ChosenForm() == WorksheetForm::Html
+                               ? suffix == QStringLiteral("pdf")
+                               : WorksheetFormOf(path) == WorksheetForm::Html;
+    if (otherForm) {
+        FileEdit->setText(path.left(path.size() - info.suffix().size()) +
+                          WorksheetFormSuffix(ChosenForm()));
+    }
 }
 
 void WorksheetDialog::Browse() {
     const QString chosen = QFileDialog::getSaveFileName(this, tr("Save worksheet"), ChosenPath(),
-                                                        tr("PDF document (*.pdf)"), nullptr,
-                                                        QFileDialog::DontUseNativeDialog);
+                                                        ChosenForm() == WorksheetForm::Html
+                                                            ? tr("Web page (*.html *.htm)")
+                                                            : tr("PDF document (*.pdf)"),
+                                                        nullptr, QFileDialog::DontUseNativeDialog);
     if (!chosen.isEmpty()) {
         FileEdit->setText(chosen);
+        // A page chosen by its name is written as a page, and a PDF as a PDF.
+        const QString suffix = QFileInfo(chosen).suffix().toLower();
+        if (WorksheetFormOf(chosen) == WorksheetForm::Html || suffix == QStringLiteral("pdf")) {
+            ChooseData(*FormBox, static_cast<int>(WorksheetFormOf(chosen)));
+        }
     }
 }
 
@@ -248,11 +288,12 @@ bool WorksheetDialog::WriteSheet() {
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressAfterMs);
     progress.setAutoReset(false);
-    const auto files = MakeWorksheetFiles(options, [&progress](int done, int total) {
-        progress.setLabelText(tr("Drawing problem %1 of %2...").arg(done + 1).arg(total));
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    });
+    const auto files =
+        MakeWorksheetFilesAs(ChosenForm(), options, [&progress](int done, int total) {
+            progress.setLabelText(tr("Drawing problem %1 of %2...").arg(done + 1).arg(total));
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
     const bool cancelled = progress.wasCanceled();
     progress.reset();
     if (!files) {

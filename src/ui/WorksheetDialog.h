@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "sheets/HtmlWorksheet.h"
 #include "sheets/Worksheet.h"
 
 class QCheckBox;
@@ -16,9 +17,10 @@ namespace korvalen {
 class ProgramSettings;
 
 // "Worksheet...": the number of problems, the seed, what they ask for, how hard, whether
-// special cases are among them, one sheet or a class set, where the answer key goes, and the
-// PDF file (typed, or chosen with "Browse..."). A key in a file of its own goes beside the
-// sheets with "-key" added to the name ("sheet.pdf", "sheet-key.pdf"). OK writes the files,
+// special cases are among them, one sheet or a class set, where the answer key goes, the form
+// (a PDF, or a web page for screen readers) and the file (typed, or chosen with "Browse...",
+// whose filter and whose name's extension follow the form). A key in a file of its own goes beside
+// the sheets with "-key" added to the name ("sheet.pdf", "sheet-key.pdf"). OK writes the files,
 // with a progress dialog when it takes more than a moment; a failure is reported in an error
 // box and the dialog stays open, cancelling the progress writes nothing. The choices of the
 // last OK are kept in the settings (where there are any) and offered at the next opening, the
@@ -29,7 +31,8 @@ class WorksheetDialog : public QDialog {
     explicit WorksheetDialog(ProgramSettings* settings, QWidget* parent = nullptr);
 
     WorksheetOptions ChosenOptions() const;
-    // The file name as typed, with ".pdf" added to a name without an extension.
+    WorksheetForm ChosenForm() const;
+    // The file name as typed, with the form's extension added to a name without one.
     QString ChosenPath() const;
     // Where a key of its own goes: the sheets' file name with "-key" before its extension.
     QString KeyPath() const;
@@ -42,6 +45,7 @@ class WorksheetDialog : public QDialog {
     QCheckBox* MapBox = nullptr;  // each problem's map beside its diagram
     QSpinBox* StudentsBox = nullptr;
     QComboBox* KeyBox = nullptr;
+    QComboBox* FormBox = nullptr;
     QLineEdit* FileEdit = nullptr;
     QPushButton* BrowseButton = nullptr;
     QDialogButtonBox* Buttons = nullptr;
@@ -52,6 +56,7 @@ class WorksheetDialog : public QDialog {
 
   private:
     void Browse();
+    void FollowForm();
     bool WriteSheet();
     void TakeKeptChoices();
     void KeepChoices() const;

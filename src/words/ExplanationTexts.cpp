@@ -4,6 +4,7 @@
 #include "words/MapFormTexts.h"
 #include "words/Numbers.h"
 #include "words/ObliqueTexts.h"
+#include "words/ValleyTexts.h"
 
 namespace korvalen::words {
 
@@ -269,7 +270,11 @@ std::string PlotCurrentName(const TextLanguage& l) {
 
 std::vector<std::string> ExplanationTexts::Lines() const {
     std::vector<std::string> lines = Settings;
-    lines.insert(lines.end(), {Relation, Width, Measured});
+    for (const std::string* part : {&RuleOfVs, &Relation, &Width, &Measured}) {
+        if (!part->empty()) {
+            lines.push_back(*part);
+        }
+    }
     lines.insert(lines.end(), Apparent.begin(), Apparent.end());
     if (!Perpendicular.empty()) {
         lines.push_back(Perpendicular);
@@ -281,6 +286,9 @@ std::vector<std::string> ExplanationTexts::Lines() const {
 }
 
 ExplanationTexts ExplanationTextsOf(const TextLanguage& l, const Explanation& e) {
+    if (e.Valley) {
+        return ValleyExplanationTextsOf(l, e);
+    }
     if (e.StrikeTurned) {
         return ObliqueExplanationTextsOf(l, e);
     }

@@ -66,6 +66,8 @@ std::string PlotCurrentName(const TextLanguage& l);
 // agreement where the width is finite) and the special cases.
 struct ExplanationTexts {
     std::vector<std::string> Settings;
+    // On a valley, the case of the rule of Vs with its reason; empty on a plane.
+    std::string RuleOfVs;
     std::string Relation;
     std::string Width;
     std::string Measured;
@@ -77,7 +79,8 @@ struct ExplanationTexts {
     std::vector<std::string> MapWidth;
     std::vector<std::string> SpecialCases;
 
-    // Every line in that order.
+    // Every line in that order, the rule of Vs after the settings; a part left empty (a
+    // valley's width that has no single value) is no line.
     std::vector<std::string> Lines() const;
 };
 ExplanationTexts ExplanationTextsOf(const TextLanguage& l, const teaching::Explanation& e);

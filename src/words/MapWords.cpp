@@ -12,6 +12,13 @@ MapLanguage MapLanguageOf(const TextLanguage& language) {
         language.Tr("GroundMap", "h = %1", "the front edge's map length between the contacts");
     map.HeightDifference = language.Tr("GroundMap", "\u0394z = %1",
                                        "the contacts' difference in elevation on the front edge");
+    map.MapLengthVaries = language.Tr("GroundMap", "h varies",
+                                      "the front edge's map length across a valley where the "
+                                      "outcrop meets the edge in more than one stretch");
+    map.HeightDifferenceVaries =
+        language.Tr("GroundMap", "\u0394z varies",
+                    "the contacts' difference in elevation on a valley's front edge where the "
+                    "outcrop meets the edge in more than one stretch");
     map.DecimalSeparator = language.DecimalSeparator;
     return map;
 }
@@ -26,6 +33,10 @@ MapPanelWords MapPanelWordsOf(const TextLanguage& language) {
 
 std::string MapValuesText(const TextLanguage& language, const model::GroundMap& map) {
     const auto& crossings = map.frontEdge.crossings;
+    if (!crossings && !map.frontEdge.scattered.empty()) {
+        const MapLanguage painted = MapLanguageOf(language);
+        return painted.MapLengthVaries + ", " + painted.HeightDifferenceVaries;
+    }
     if (!crossings) {
         return std::string(language.Tr("GroundMap", "The bed does not cross the front edge.",
                                        "the map's values as text, the bed missing the front edge"));

@@ -21,8 +21,9 @@ struct MapPanelWords {
 MapPanelWords MapPanelWordsOf(const TextLanguage& language);
 
 // The map's values as text, for a reader: "h = 93.97, Δz = 34.20" as the map writes them under
-// its front edge where both contacts cross it, otherwise a sentence saying that the bed does
-// not.
+// its front edge where both contacts cross it, "h varies, Δz varies" where the outcrop meets a
+// valley's front edge in more than one stretch, otherwise a sentence saying that the bed does
+// not cross it.
 std::string MapValuesText(const TextLanguage& language, const model::GroundMap& map);
 
 }  // namespace korvalen::words

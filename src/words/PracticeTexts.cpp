@@ -19,8 +19,6 @@ std::string ScoreText(const TextLanguage& l, std::int64_t right, std::int64_t co
                 {std::to_string(right), std::to_string(counted)});
 }
 
-namespace {
-
 std::string_view CountedBeforeText(const TextLanguage& l, teaching::Outcome counted) {
     switch (counted) {
         case teaching::Outcome::Right:
@@ -37,8 +35,6 @@ std::string_view CountedBeforeText(const TextLanguage& l, teaching::Outcome coun
                 "The score counts this problem as not right: its solution was shown before an "
                 "answer.");
 }
-
-}  // namespace
 
 std::string VerdictText(const TextLanguage& l, const teaching::AnswerCheck& check,
                         std::string_view typed, std::optional<teaching::Outcome> countedBefore) {

@@ -23,6 +23,8 @@ std::string ScoreText(const TextLanguage& l, std::int64_t right, std::int64_t co
 std::string VerdictText(const TextLanguage& l, const teaching::AnswerCheck& check,
                         std::string_view typed,
                         std::optional<teaching::Outcome> countedBefore = std::nullopt);
+// What the score keeps of a problem counted before, by an earlier answer or its solution shown.
+std::string_view CountedBeforeText(const TextLanguage& l, teaching::Outcome counted);
 // A problem's result in the round's summary: "right", "wrong", "solution shown", "not
 // answered".
 std::string OutcomeText(const TextLanguage& l, teaching::Outcome o);

@@ -24,6 +24,12 @@ std::string StatementText(const TextLanguage& l, const teaching::Problem& p) {
         return TurnedProblemText(l, p);
     }
     const teaching::Setting& s = p.Settings;
+    if (p.Find == teaching::ProblemKind::Predict) {
+        return Fill(l.Tr("TeachingTexts",
+                         "Ground slope \u03B1 = %1, dip \u03B4 = %2. Where do the bed's contacts "
+                         "cross the front edge of the ground? Mark both crossings."),
+                    {SlopeValueText(l, s), DipValueText(l, s)});
+    }
     if (p.Find == teaching::ProblemKind::OutcropWidth) {
         return Fill(
             l.Tr("TeachingTexts",
@@ -216,6 +222,8 @@ std::string FindText(const TextLanguage& l, std::optional<teaching::ProblemKind>
             return std::string(l.Tr("TeachingTexts", "Find the true dip"));
         case teaching::ProblemKind::ObliqueThickness:
             return std::string(l.Tr("TeachingTexts", "Find the thickness, strike oblique"));
+        case teaching::ProblemKind::Predict:
+            return std::string(l.Tr("TeachingTexts", "Predict the outcrop, then see"));
         case teaching::ProblemKind::MapWidth:
             break;
     }

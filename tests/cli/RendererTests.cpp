@@ -397,6 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"SeedBeyond32Bits",
                     {"--worksheet", "3", "--seed", "4294967296", "--out", "@/out.bmp"}},
         RefusedCall{"UnknownKind", {"--worksheet", "3", "--kind", "depth", "--out", "@/out.bmp"}},
+        RefusedCall{"PredictionOnAWorksheet",
+                    {"--worksheet", "3", "--kind", "predict", "--out", "@/a.pdf"}},
         RefusedCall{"UnknownDifficulty",
                     {"--worksheet", "3", "--difficulty", "hard", "--out", "@/out.bmp"}},
         RefusedCall{"KeyAndNoKey",

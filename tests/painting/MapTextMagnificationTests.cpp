@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0x46819dfc9f28fdceULL},
         KeptCase{"LevelBed", {20, East, 0, East, 50}, 300, 300, false, 0xd5a403ec97641e14ULL},
         KeptCase{"Valley", Valley({0, East, 30, East, 50}, 25, 10, ValleyFalls::South), 400, 400,
-                 false, 0xa51fd400405f44c6ULL},
+                 false, 0x02fb35491779e66aULL},
         KeptCase{"Givens", {20, East, 45, East, 50}, 400, 280, true, 0x56f7d5a06e9944ebULL}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 

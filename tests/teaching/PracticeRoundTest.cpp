@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TeachingPrinters.h"
+
+#include <cmath>
 #include "geometry/Direction.h"
 #include "geometry/NumberText.h"
 #include "teaching/PracticeRound.h"
@@ -49,6 +51,44 @@ TEST(PracticeRound, ScoresEachProblemOnceByItsFirstJudgedAnswer) {
     EXPECT_EQ(round.Check(std::to_string(*round.Current().Answer)).Result, Verdict::Right);
     EXPECT_EQ(round.Right(), 1);
     EXPECT_EQ(round.Counted(), 3);
+}
+
+// A prediction counts as a typed answer does: the first judged guess, the solution shown
+// first not right; the record keeps the guess and its misses.
+TEST(PracticeRound, CountsAPredictionByItsFirstGuess) {
+    PracticeRound round(3, {Difficulty::Mixed, false, {}, ProblemKind::Predict}, 3);
+    ASSERT_EQ(round.Current().Find, ProblemKind::Predict);
+    EXPECT_FALSE(round.CheckPrediction(NAN, 10.0).has_value());
+    EXPECT_EQ(round.Counted(), 0);
+    const auto wrong = round.CheckPrediction(0.0, 1.0);
+    ASSERT_TRUE(wrong.has_value());
+    EXPECT_FALSE(wrong->Right);
+    const double near = wrong->Truth.Near;
+    const double far = wrong->Truth.Far;
+    EXPECT_TRUE(round.CheckPrediction(far, near)->Right);  // judged, but too late
+    EXPECT_EQ(round.Right(), 0);
+    EXPECT_EQ(round.Counted(), 1);
+    const ProblemRecord& first = round.Records().back();
+    EXPECT_EQ(first.Result, Outcome::Wrong);
+    EXPECT_EQ(first.Answer, "0.00 1.00");
+    ASSERT_TRUE(first.Prediction.has_value());
+    EXPECT_DOUBLE_EQ(first.Prediction->NearMiss, -near);
+    EXPECT_DOUBLE_EQ(first.Prediction->GuessFar(), 1.0);
+
+    round.Next();
+    round.RevealSolution();
+    EXPECT_TRUE(round.CheckPrediction(0.0, 0.0).has_value());  // judged, not counted
+    EXPECT_EQ(round.Records().back().Result, Outcome::SolutionShown);
+    EXPECT_FALSE(round.Records().back().Prediction.has_value());
+    EXPECT_EQ(round.Right(), 0);
+    EXPECT_EQ(round.Counted(), 2);
+    const std::string csv = RoundCsv(3, round.Options(), 3, round.Records());
+    EXPECT_NE(csv.find(",predict,"), std::string::npos);
+    EXPECT_NE(csv.find(",0.00 1.00,wrong,"), std::string::npos);
+
+    PracticeRound typed(3, kOrdinary);
+    EXPECT_FALSE(typed.CheckPrediction(10.0, 20.0).has_value());
+    EXPECT_EQ(typed.Counted(), 0);
 }
 
 TEST(PracticeRound, NoFiniteWidthIsRightOnlyForAParallelBed) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSpinBox>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -18,6 +20,7 @@
 #include "teaching/WidthPlot.h"
 #include "ui/AzimuthDial.h"
 #include "ui/ExplanationWindow.h"
+#include "ui/GroundDialog.h"
 #include "ui/WidthPlotView.h"
 
 namespace korvalen::testing {
@@ -263,6 +266,37 @@ TEST_F(ExplanationWindowTest, TextsAreSelectableNamedAndCopied) {
     window.CopyButton->click();
     EXPECT_EQ(QApplication::clipboard()->text(), window.AllText());
     EXPECT_TRUE(window.AllText().contains(window.MapWidthLabel->text()));
+}
+
+TEST_F(ExplanationWindowTest, NamesTheRuleOfVsCaseOfTheValleyTheGroundDialogSets) {
+    ExplanationWindow& window = OpenWithCtrlE();
+    SetThroughControls(0, East, 10, East);
+    EXPECT_FALSE(window.RuleOfVsLabel->isVisibleTo(&window));
+    form->Ground1->trigger();
+    Settle();
+    GroundDialog& dialog = *form->Ground();
+    dialog.SideSlopeBox->setValue(20);
+    dialog.GradientBox->setValue(10);
+    dialog.FallsBox->setCurrentIndex(1);
+    dialog.ValleyBox->setChecked(true);
+    Settle();
+    ASSERT_TRUE(State().Valley.has_value());
+    // The bed dips east, across a valley falling south: its apparent dip along the floor is 0,
+    // across it gentler than the sides.
+    EXPECT_TRUE(window.RuleOfVsLabel->isVisibleTo(&window));
+    EXPECT_TRUE(window.RuleOfVsLabel->text().startsWith(
+        QStringLiteral("Rule of Vs: the bed dips downstream more gently than the floor falls")));
+    EXPECT_TRUE(window.RelationLabel->text().contains(QStringLiteral("no single value")));
+    EXPECT_FALSE(window.WidthLabel->isVisibleTo(&window));
+    EXPECT_FALSE(window.MapWidthLabel->isVisibleTo(&window));
+    EXPECT_TRUE(window.AllText().contains(window.RuleOfVsLabel->text()));
+    EXPECT_TRUE(window.SettingsLabel->text().startsWith(QStringLiteral("Ground: a valley")));
+
+    dialog.ValleyBox->setChecked(false);
+    Settle();
+    EXPECT_FALSE(window.RuleOfVsLabel->isVisibleTo(&window));
+    EXPECT_TRUE(window.WidthLabel->isVisibleTo(&window));
+    EXPECT_TRUE(window.SettingsLabel->text().startsWith(QStringLiteral("Ground slope")));
 }
 
 TEST_F(ExplanationWindowTest, HiddenWindowCatchesUpWhenShownAgain) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "WindowFixture.h"
+#include "sheets/HtmlWorksheet.h"
 #include "sheets/TeachingTexts.h"
 #include "sheets/Worksheet.h"
 #include "support/SheetReading.h"
@@ -74,6 +76,41 @@ TEST_F(WorksheetDialogTest, WritesTheSheetAndSaysWhere) {
     // The main window kept its own diagram.
     EXPECT_EQ(teaching::CurrentSetting(State()), teaching::Setting{});
     EXPECT_EQ(DifferingPixels(Picture(), Fresh()), 0);
+}
+
+// The web page form writes the page korvalen-render writes, under the page's extension, and is
+// offered again at the next opening.
+TEST_F(WorksheetDialogTest, WritesTheWebPageFormAndKeepsTheChoice) {
+    const QString typed = workDir.filePath(QStringLiteral("class 3b"));
+    WhenModal<WorksheetDialog>([typed](WorksheetDialog* dialog) {
+        dialog->CountBox->setValue(2);
+        dialog->SeedBox->setValue(5);
+        dialog->FormBox->setCurrentIndex(
+            dialog->FormBox->findData(static_cast<int>(WorksheetForm::Html)));
+        EXPECT_EQ(dialog->FileEdit->text(), QStringLiteral("worksheet.html"));
+        dialog->FileEdit->setText(typed);
+        WhenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+        dialog->Buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    form->Worksheet1->trigger();
+    Settle();
+    QFile page(typed + QStringLiteral(".html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    WorksheetOptions options;
+    options.Problems = 2;
+    options.Seed = 5;
+    const auto expected = MakeHtmlWorksheetFiles(options);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(page.readAll(), expected->Sheets);
+
+    WorksheetForm offered = WorksheetForm::Pdf;
+    WhenModal<WorksheetDialog>([&offered](WorksheetDialog* dialog) {
+        offered = dialog->ChosenForm();
+        dialog->reject();
+    });
+    form->Worksheet1->trigger();
+    Settle();
+    EXPECT_EQ(offered, WorksheetForm::Html);
 }
 
 TEST_F(WorksheetDialogTest, AnUnwritableFileIsReportedAndTheDialogStays) {

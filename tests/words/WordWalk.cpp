@@ -11,6 +11,7 @@
 #include "words/ExplanationTexts.h"
 #include "words/MapFormTexts.h"
 #include "words/PracticeTexts.h"
+#include "words/PredictionTexts.h"
 #include "words/ProblemLabels.h"
 #include "words/ProblemTexts.h"
 #include "words/TurnedProblemTexts.h"
@@ -47,6 +48,16 @@ const teaching::Setting kSettings[] = {
     {20, East, 90, East, 50, 0},
     {0, East, 40, East, 50, 180},
     {90, West, 40, West, 50, 200},
+    // Valleys: every case of the rule of Vs, level sides with one width and a level floor.
+    {0, East, 30, East, 50, 0, GroundValley{20, 10, ValleyFalls::South}},
+    {0, East, 30, East, 50, 180, GroundValley{20, 10, ValleyFalls::South}},
+    {0, East, 5, East, 50, 180, GroundValley{20, 10, ValleyFalls::South}},
+    {0, East, 10, East, 50, 180, GroundValley{20, 10, ValleyFalls::South}},
+    {0, East, 0, East, 50, std::nullopt, GroundValley{20, 10, ValleyFalls::North}},
+    {0, East, 0, East, 50, std::nullopt, GroundValley{20, 0, ValleyFalls::North}},
+    {0, East, 90, East, 50, std::nullopt, GroundValley{20, 10, ValleyFalls::North}},
+    {0, East, 40, East, 50, std::nullopt, GroundValley{20, 10, ValleyFalls::North}},
+    {0, East, 30, East, 50, 0, GroundValley{0, 10, ValleyFalls::North}},
 };
 
 void ExplanationTexts(const TextLanguage& l, std::vector<std::string>& texts) {
@@ -146,6 +157,20 @@ void PracticeTexts(const TextLanguage& l, std::vector<std::string>& texts) {
          {Outcome::Right, Outcome::Wrong, Outcome::SolutionShown, Outcome::NotAnswered}) {
         texts.push_back(OutcomeText(l, o));
     }
+    teaching::PredictionScore score;
+    score.Truth = {100.0, 160.0};
+    score.NearMiss = -3.0;
+    score.FarMiss = 0.5;
+    score.Tolerance = 1.2;
+    texts.push_back(PredictionHowText(l));
+    for (const bool right : {false, true}) {
+        score.Right = right;
+        texts.push_back(PredictionVerdictText(l, score));
+        texts.push_back(PredictionVerdictText(l, score, Outcome::Wrong));
+    }
+    texts.push_back(PredictionMissTag(l, -3.0, -5.0));
+    Add(texts, PredictionReasonTexts(
+                   l, teaching::Explain({20, Direction::East, 40, Direction::West, 50}), score));
     texts.push_back(RoundText(l, 4711, 3));
     texts.push_back(RoundText(l, 4711, 3, 10));
     texts.push_back(ScoreText(l, 2, 3));

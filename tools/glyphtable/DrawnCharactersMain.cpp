@@ -31,6 +31,7 @@
 #include "teaching/Problems.h"
 #include "words/Catalogue.h"
 #include "words/MapWords.h"
+#include "words/PredictionTexts.h"
 #include "words/ProblemLabels.h"
 #include "words/TextLanguage.h"
 
@@ -135,6 +136,9 @@ void TextsOfProblems(const words::TextLanguage& language, Characters& tags, Char
             }
         }
     }
+    // A prediction's misses beside its markers, every digit among them.
+    Collect(legends, words::PredictionMissTag(language, -123.45, 67.89));
+    Collect(legends, words::PredictionMissTag(language, 0.06, 100.0));
 }
 
 // The texts of the map, in the map's words; its whole numbers hold every digit.

@@ -10,6 +10,8 @@ const KorvalenPage = (() => {
     let drawing = null;
     let texts = null; // what the controls show, from the scene
     let pressed = false;
+    // A prediction's marker is held by the pointer (see KorvalenPractice.marker).
+    let markerHeld = false;
     let started = false;
 
     function translateStatic() {
@@ -101,11 +103,15 @@ const KorvalenPage = (() => {
         slider.min = String(texts.sliderMinimum);
         slider.max = String(texts.sliderMaximum);
         // While a problem is shown its setting takes no input.
-        for (const id of ['slider', 'thickness-line', 'width-line']) {
+        for (const id of ['slider', 'thickness-line', 'width-line', 'ground-open']) {
             $(id).disabled = texts.settingLocked;
         }
         for (const radio of document.querySelectorAll('#controls input[type="radio"]')) {
             radio.disabled = texts.settingLocked;
+        }
+        // Nor does its ground: the ground dialog goes, and would cover the practice panel.
+        if (texts.settingLocked) {
+            KorvalenGround.close();
         }
         if (Number(slider.value) !== texts.position) {
             slider.value = String(texts.position);
@@ -239,11 +245,25 @@ const KorvalenPage = (() => {
 
     function pointerMove(event) {
         const p = drawing.drawingPoint(event);
+        if (markerHeld) {
+            KorvalenPractice.marker('drag', p.x, p.y);
+            return;
+        }
         m._kv_move(p.x, p.y);
         showTexts();
     }
 
     function pointerDown(event) {
+        // A prediction's press (mouse, pen or touch) takes the nearer marker, which follows.
+        if (event.button === 0 && event.isPrimary && KorvalenPractice.predicting()) {
+            event.preventDefault();
+            $('drawing').setPointerCapture(event.pointerId);
+            $('drawing').focus({ preventScroll: true });
+            markerHeld = true;
+            const p = drawing.drawingPoint(event);
+            KorvalenPractice.marker('press', p.x, p.y);
+            return;
+        }
         if (event.button !== 0 || KorvalenPractice.running() || !event.isPrimary) {
             return;
         }
@@ -259,6 +279,7 @@ const KorvalenPage = (() => {
 
     // The release, or the browser taking the touch for a pinch or a scroll.
     function pointerUp() {
+        markerHeld = false;
         if (!pressed) {
             return;
         }
@@ -300,6 +321,7 @@ const KorvalenPage = (() => {
         const s = session.setting;
         m._kv_show_settings(s.slope, s.slopeDirection.charCodeAt(0), s.dip, s.dipDirection.charCodeAt(0), s.trueThickness,
             KorvalenSession.azimuthOf(s));
+        KorvalenGround.restore(s.valley);
         m._kv_target(s.target);
         refresh();
         if (session.explaining) {
@@ -399,6 +421,7 @@ const KorvalenPage = (() => {
         canvas.addEventListener('pointerup', pointerUp);
         canvas.addEventListener('pointercancel', pointerUp);
         canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+        canvas.addEventListener('keydown', (event) => KorvalenPractice.markerKey(event));
 
         $('save-png').addEventListener('click', savePng);
         $('terms-open').addEventListener('click', KorvalenTeaching.openTerms);
@@ -431,6 +454,7 @@ const KorvalenPage = (() => {
         KorvalenPractice.attach(m, pageFunctions);
         KorvalenAzimuth.attach(m, pageFunctions);
         KorvalenMap.attach(m, pageFunctions);
+        KorvalenGround.attach(m, pageFunctions);
         wire();
         showTexts();
         started = true;

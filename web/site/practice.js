@@ -13,7 +13,10 @@ const KorvalenPractice = (() => {
     let m = null;
     let page = null;
     // While practice runs: the setting from before, the problem shown, the round's choices and
-    // the steps taken in it: ['check', typed], ['no-finite'], ['solution'], ['new'].
+    // the steps taken in it: ['check', typed], ['no-finite'], ['solution'], ['new'], and for a
+    // prediction ['markers', first, second, chosen] (where the markers were left) and
+    // ['check-prediction']. A prediction's markers and the misses of its check are kept with
+    // the problem (round.markers, round.tags) to draw them again on a drawing made anew.
     let round = null;
     let wired = false;
 
@@ -45,7 +48,8 @@ const KorvalenPractice = (() => {
         $('practice-find').addEventListener('change', () => startRound());
         $('practice-special').addEventListener('change', () => startRound());
         $('practice-form').addEventListener('submit', (event) => event.preventDefault());
-        $('practice-check').addEventListener('click', () => take(['check', $('practice-answer').value]));
+        $('practice-check').addEventListener('click', () => take(
+            round.problem.predict ? ['check-prediction'] : ['check', $('practice-answer').value]));
         $('practice-answer').addEventListener('keydown', (event) => {
             if (event.key === 'Enter') {
                 event.preventDefault();
@@ -112,6 +116,23 @@ const KorvalenPractice = (() => {
         const [kind, typed] = step;
         if (kind === 'check') {
             showVerdict(page.withText(typed, (at) => K().json(m._kv_practice_check(at))), typed, focus);
+        } else if (kind === 'markers') {
+            // Replaces the last markers' step of the problem: only where they were left counts.
+            round.markers = { first: step[1], second: step[2], chosen: step[3] };
+            m._kv_place_markers(step[1], step[2], step[3]);
+            page.refresh();
+            const last = round.steps[round.steps.length - 1];
+            if (last && last[0] === 'markers') {
+                round.steps.pop();
+            }
+        } else if (kind === 'check-prediction') {
+            const check = K().json(m._kv_practice_check_prediction());
+            if (check.verdict !== 'invalid') {
+                round.tags = [check.nearTag, check.farTag];
+                page.withTexts(round.tags, (pointers) => m._kv_reveal_prediction(...pointers));
+                page.refresh();
+            }
+            showVerdict(check, '', focus);
         } else if (kind === 'no-finite') {
             showVerdict(K().json(m._kv_practice_check_no_finite()), '', focus);
         } else if (kind === 'solution') {
@@ -131,16 +152,75 @@ const KorvalenPractice = (() => {
         m._kv_show_settings(p.slope, p.slopeDirection.charCodeAt(0), p.dip, p.dipDirection.charCodeAt(0), p.thickness, p.dipAzimuth);
         m._kv_paint();
         const labels = p.labels;
-        page.withTexts([labels.widthTag, labels.thicknessTag, labels.legend.join('\n'),
-            labels.dipTag, labels.symbolDip],
-            (pointers) => m._kv_label_problem(...pointers));
+        if (p.predict) {
+            // The markers instead of the labels, where they were left, and the check's misses.
+            page.withText(labels.legend.join('\n'), (at) => m._kv_start_prediction(at));
+            if (round.markers) {
+                m._kv_place_markers(round.markers.first, round.markers.second, round.markers.chosen);
+            }
+            if (round.tags) {
+                page.withTexts(round.tags, (pointers) => m._kv_reveal_prediction(...pointers));
+            }
+        } else {
+            page.withTexts([labels.widthTag, labels.thicknessTag, labels.legend.join('\n'),
+                labels.dipTag, labels.symbolDip],
+                (pointers) => m._kv_label_problem(...pointers));
+        }
         page.refresh();
+    }
+
+    // The drawing takes the keys and the pointer while a prediction is asked and not checked.
+    function predicting() {
+        if (!round || !round.problem || !round.problem.predict) {
+            return false;
+        }
+        const markers = K().json(m._kv_markers());
+        return markers !== null && !markers.revealed;
+    }
+
+    // A marker's step (see DiagramScene): a press or a drag at a drawing pixel, a key's step of
+    // pixels to the right, or the switch; then where the markers are is kept.
+    function marker(kind, a = 0, b = 0) {
+        if (kind === 'press') {
+            m._kv_press_marker(a, b);
+        } else if (kind === 'drag') {
+            m._kv_drag_marker(a, b);
+        } else if (kind === 'step') {
+            m._kv_step_marker(a);
+        } else {
+            m._kv_switch_marker();
+        }
+        page.refresh();
+        const at = K().json(m._kv_markers());
+        take(['markers', at.first, at.second, at.chosen], false);
+    }
+
+    // The arrow keys move the chosen marker, by ten with Shift; Space chooses the other.
+    function markerKey(event) {
+        if (!predicting()) {
+            return;
+        }
+        const step = event.shiftKey ? 10 : 1;
+        if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+            event.preventDefault();
+            marker('step', event.key === 'ArrowLeft' ? -step : step);
+        } else if (event.key === ' ') {
+            event.preventDefault();
+            marker('switch');
+        }
     }
 
     function showProblem(focus) {
         round.problem = readProblem();
+        round.markers = null;
+        round.tags = null;
         const p = round.problem;
         drawProblem();
+        // A prediction is answered on the drawing, which takes the focus for its keys.
+        $('practice-answer-row').hidden = p.predict;
+        $('practice-no-finite').hidden = p.predict || !round.choices.special;
+        $('drawing').tabIndex = p.predict ? 0 : -1;
+        $('drawing').classList.toggle('predicting', p.predict);
         $('practice-round').textContent = p.round;
         $('practice-problem').textContent = p.statement;
         $('practice-tolerance').textContent = p.tolerance;
@@ -149,7 +229,7 @@ const KorvalenPractice = (() => {
         $('practice-solution').hidden = true;
         showScore(p);
         if (focus) {
-            $('practice-answer').focus({ preventScroll: true });
+            (p.predict ? $('drawing') : $('practice-answer')).focus({ preventScroll: true });
         }
     }
 
@@ -168,6 +248,12 @@ const KorvalenPractice = (() => {
 
     function showSolution() {
         m._kv_practice_reveal();
+        // The true outcrop of a prediction shown before any guess, without misses.
+        if (round.problem.predict && !round.tags) {
+            round.tags = ['', ''];
+            page.withTexts(round.tags, (pointers) => m._kv_reveal_prediction(...pointers));
+            page.refresh();
+        }
         const p = readProblem();
         const solution = $('practice-solution');
         K().showLines(solution, p.solution);
@@ -233,10 +319,14 @@ const KorvalenPractice = (() => {
         }
         const b = round.before;
         round = null;
+        $('drawing').tabIndex = -1;
+        $('drawing').classList.remove('predicting');
+        $('practice-answer-row').hidden = false;
         setLocked(false);
         m._kv_clear_problem();
         m._kv_show_settings(b.slope, b.slopeDirection.charCodeAt(0), b.dip, b.dipDirection.charCodeAt(0), b.trueThickness,
             KorvalenSession.azimuthOf(b));
+        KorvalenGround.restore(b.valley);
         m._kv_target(b.target);
         page.arrange();
         page.refresh();
@@ -253,6 +343,11 @@ const KorvalenPractice = (() => {
         open,
         close,
         running: () => round !== null,
+        predicting,
+        marker,
+        markerKey,
+        // A prediction's markers as the module gives them (see kv_markers), or null.
+        markers: () => (m ? K().json(m._kv_markers()) : null),
         // The setting closing practice gives back, or null.
         settingBefore: () => (round ? round.before : null),
         problem: () => (round ? round.problem : null),

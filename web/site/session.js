@@ -1,9 +1,9 @@
-// What survives a reload of the page: the setting (its dip azimuth too) and what the slider
-// sets, the language chosen in the address, whether the explanation or the map is open, and a running
-// practice round (its choices, the setting from before it and the steps taken in it). Kept in
-// the tab's session storage; a stored value that is not exactly what the page writes is
-// ignored and dropped. A setting kept before the page had the azimuth, or a session before it
-// had the map, is read as it was.
+// What survives a reload of the page: the setting (its dip azimuth and its ground too) and
+// what the slider sets, the language chosen in the address, whether the explanation or the map
+// is open, and a running practice round (its choices, the setting from before it and the steps
+// taken in it). Kept in the tab's session storage; a stored value that is not exactly what the
+// page writes is ignored and dropped. A setting kept before the page had the azimuth or the
+// ground, or a session before it had the map, is read as it was.
 'use strict';
 
 const KorvalenSession = (() => {
@@ -22,7 +22,14 @@ const KorvalenSession = (() => {
         return isObject(s) && isInteger(s.slope, 0, 90) && isDirection(s.slopeDirection)
             && isInteger(s.dip, 0, 90) && isDirection(s.dipDirection)
             && isInteger(s.trueThickness, -2147483648, 2147483647) && isInteger(s.target, 0, 1)
-            && (s.dipAzimuth === undefined || isInteger(s.dipAzimuth, 0, 359));
+            && (s.dipAzimuth === undefined || isInteger(s.dipAzimuth, 0, 359))
+            && (s.valley === undefined || isValley(s.valley));
+    }
+
+    // A valley as the ground dialog sets it, within its limits.
+    function isValley(v) {
+        return isObject(v) && isInteger(v.sideSlope, 0, 60) && isInteger(v.gradient, 0, 45)
+            && (v.falls === 'N' || v.falls === 'S');
     }
 
     function isStep(step) {
@@ -32,7 +39,12 @@ const KorvalenSession = (() => {
         if (step[0] === 'check') {
             return step.length === 2 && isText(step[1]);
         }
-        return step.length === 1 && ['no-finite', 'solution', 'new'].includes(step[0]);
+        // A prediction's markers: two distances along the front edge and the chosen one.
+        if (step[0] === 'markers') {
+            return step.length === 4 && Number.isFinite(step[1]) && Number.isFinite(step[2])
+                && (step[3] === 0 || step[3] === 1);
+        }
+        return step.length === 1 && ['no-finite', 'solution', 'new', 'check-prediction'].includes(step[0]);
     }
 
     function isRound(r) {
@@ -99,6 +111,9 @@ const KorvalenSession = (() => {
             slope: texts.slope, slopeDirection: texts.slopeDirection, dip: texts.dip,
             dipDirection: texts.dipDirection, trueThickness: texts.trueThickness, target: texts.target,
             dipAzimuth: texts.dipAzimuth,
+            valley: texts.valleySlope >= 0
+                ? { sideSlope: texts.valleySlope, gradient: texts.valleyGradient, falls: texts.valleyFalls }
+                : undefined,
         };
     }
 

@@ -16,11 +16,9 @@ const KorvalenTeaching = (() => {
 
     const json = (pointer) => JSON.parse(m.UTF8ToString(pointer));
 
-    function explain(s) {
-        return JSON.parse(m.ccall('kv_explain', 'string',
-            ['number', 'number', 'number', 'number', 'number', 'number', 'number'],
-            [s.slope, s.slopeDirection.charCodeAt(0), s.dip, s.dipDirection.charCodeAt(0),
-                s.trueThickness, m._kv_width(), m._kv_height()]));
+    // The explanation of the setting the scene shows, its azimuth and ground included.
+    function explainShown() {
+        return JSON.parse(m.UTF8ToString(m._kv_explain_shown()));
     }
 
     // Each text a paragraph of its own.
@@ -35,13 +33,13 @@ const KorvalenTeaching = (() => {
     let shownKey = '';
     function showExplanation() {
         const t = page.texts();
-        const key = [t.slope, t.slopeDirection, t.dip, t.dipDirection, t.trueThickness,
-            m._kv_width(), m._kv_height()].join(' ');
+        const key = [t.slope, t.slopeDirection, t.dip, t.dipDirection, t.trueThickness, t.dipAzimuth,
+            t.valleySlope, t.valleyGradient, t.valleyFalls, m._kv_width(), m._kv_height()].join(' ');
         if (key === shownKey) {
             return;
         }
         shownKey = key;
-        showLines($('explanation-lines'), explain(t).lines);
+        showLines($('explanation-lines'), explainShown().lines);
     }
 
     // ---- the value lines and the drawing's description --------------------------------

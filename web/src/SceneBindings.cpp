@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "geometry/DipAzimuth.h"
+#include "geometry/GroundValley.h"
+#include "model/ObliqueView.h"
+#include "model/ValleyDiagram.h"
 #include "render/Canvas.h"
 #include "render/GlyphTable.h"
 #include "scene/DiagramScene.h"
@@ -67,6 +70,17 @@ int RefusalCode(const std::optional<EntryRefusal>& refusal) {
             break;
     }
     return 2;
+}
+
+// The lines of a text separated by "\n".
+std::vector<std::string> LinesOf(std::string_view all) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        lines.emplace_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -141,6 +155,24 @@ EMSCRIPTEN_KEEPALIVE void kv_direction(int direction) {
 EMSCRIPTEN_KEEPALIVE void kv_dip_azimuth(int azimuth) {
     Keep(Scene().SetDipAzimuth(azimuth));
 }
+// The ground: the plane of the slope (valley 0) or a valley of the given side slope and floor
+// gradient in whole degrees, its floor falling north ('N') or south ('S'). 1 where it is taken;
+// 0 for a valley the block cannot show from its view, which leaves the ground as it was.
+EMSCRIPTEN_KEEPALIVE int kv_ground(int valley, int sideSlope, int gradient, int falls) {
+    std::optional<korvalen::GroundValley> ground;
+    if (valley != 0) {
+        ground = korvalen::GroundValley{
+            sideSlope, gradient,
+            falls == 'S' ? korvalen::ValleyFalls::South : korvalen::ValleyFalls::North};
+        if (korvalen::model::FitOfValley(korvalen::model::BoxOf(korvalen::model::BlockPixels{}),
+                                         korvalen::model::BlockPixels{},
+                                         *ground) != korvalen::model::ValleyFit::Fits) {
+            return 0;
+        }
+    }
+    Keep(Scene().SetGround(ground));
+    return 1;
+}
 EMSCRIPTEN_KEEPALIVE int kv_type_thickness(const char* text) {
     const int code = RefusalCode(Scene().TypeThickness(text));
     Keep(Scene().Paint());
@@ -184,14 +216,48 @@ EMSCRIPTEN_KEEPALIVE void kv_show_settings(int slope, int slopeDirection, int di
 EMSCRIPTEN_KEEPALIVE void kv_label_problem(const char* widthTag, const char* thicknessTag,
                                            const char* legend, const char* dipTag,
                                            const char* symbolDip) {
-    std::vector<std::string> lines;
-    const std::string_view all(legend);
-    for (std::size_t start = 0; start <= all.size();) {
-        const std::size_t end = std::min(all.find('\n', start), all.size());
-        lines.emplace_back(all.substr(start, end - start));
-        start = end + 1;
+    Keep(Scene().ShowProblemLabels(widthTag, thicknessTag, LinesOf(legend), dipTag, symbolDip));
+}
+
+// Predict, then see: the prediction asked with the legend's lines (separated by "\n"), the
+// markers pressed, dragged, stepped by keys (pixels to the right as the picture shows them),
+// switched and put back where they were, and the check's misses (see DiagramScene.h).
+EMSCRIPTEN_KEEPALIVE void kv_start_prediction(const char* legend) {
+    Keep(Scene().StartPrediction(LinesOf(legend)));
+}
+EMSCRIPTEN_KEEPALIVE void kv_press_marker(int x, int y) {
+    Keep(Scene().PressMarker(x, y));
+}
+EMSCRIPTEN_KEEPALIVE void kv_drag_marker(int x, int y) {
+    Keep(Scene().DragMarker(x, y));
+}
+EMSCRIPTEN_KEEPALIVE void kv_step_marker(int pixels) {
+    Keep(Scene().StepMarker(pixels));
+}
+EMSCRIPTEN_KEEPALIVE void kv_switch_marker() {
+    Keep(Scene().SwitchMarker());
+}
+EMSCRIPTEN_KEEPALIVE void kv_place_markers(double first, double second, int chosen) {
+    Keep(Scene().PlaceMarkers({first, second}, chosen));
+}
+EMSCRIPTEN_KEEPALIVE void kv_reveal_prediction(const char* nearTag, const char* farTag) {
+    Keep(Scene().RevealPrediction(nearTag, farTag));
+}
+// The markers as JSON, {"first": a, "second": b, "chosen": 0, "revealed": false} (distances
+// along the front edge), or "null" while no prediction is asked.
+EMSCRIPTEN_KEEPALIVE const char* kv_markers() {
+    const std::optional<DiagramScene::MarkerState> markers = Scene().Markers();
+    if (!markers) {
+        Page().Json = "null";
+        return Page().Json.c_str();
     }
-    Keep(Scene().ShowProblemLabels(widthTag, thicknessTag, lines, dipTag, symbolDip));
+    korvalen::web::JsonObject json;
+    json.Number("first", markers->Along[0]);
+    json.Number("second", markers->Along[1]);
+    json.Number("chosen", markers->Chosen);
+    json.Flag("revealed", markers->Revealed);
+    Page().Json = json.Finish();
+    return Page().Json.c_str();
 }
 EMSCRIPTEN_KEEPALIVE void kv_clear_problem() {
     Keep(Scene().ClearProblemLabels());
@@ -274,6 +340,14 @@ EMSCRIPTEN_KEEPALIVE const char* kv_texts() {
     json.Text("dipDirection", korvalen::web::LetterOf(state.DipDirection));
     json.Number("trueThickness", state.TrueThickness);
     json.Number("outcropWidth", state.OutcropWidth);
+    // The ground: a valley's side slope, floor gradient and the way its floor falls ("N" or
+    // "S"); a side slope of -1 for the plane.
+    const std::optional<korvalen::GroundValley> valley = Scene().Setting().Valley;
+    json.Number("valleySlope", valley ? valley->SideSlope : -1);
+    json.Number("valleyGradient", valley ? valley->FloorGradient : 0);
+    json.Text("valleyFalls",
+              std::string(1, korvalen::ValleyFallsLetter(valley ? valley->Falls
+                                                                : korvalen::ValleyFalls::North)));
     Page().Json = json.Finish();
     return Page().Json.c_str();
 }

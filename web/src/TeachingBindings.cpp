@@ -18,11 +18,13 @@
 #include "web/src/JsonText.h"
 #include "web/src/PageDirection.h"
 #include "web/src/PageLanguage.h"
+#include "web/src/PageScene.h"
 #include "words/Catalogue.h"
 #include "words/DiagramWords.h"
 #include "words/ExplanationTexts.h"
 #include "words/Numbers.h"
 #include "words/PracticeTexts.h"
+#include "words/PredictionTexts.h"
 #include "words/ProblemLabels.h"
 #include "words/ProblemTexts.h"
 
@@ -211,6 +213,16 @@ EMSCRIPTEN_KEEPALIVE const char* kv_explain(int slope, int slopeDirection, int d
     return Finish(json);
 }
 
+// The explanation of the setting the page shows, its dip azimuth and its ground included, for
+// the scene's drawing size.
+EMSCRIPTEN_KEEPALIVE const char* kv_explain_shown() {
+    const korvalen::DiagramScene& scene = korvalen::web::PageScene();
+    JsonObject json;
+    ExplanationFields(
+        json, Explain(CurrentSetting(scene.State()), ImageSize{scene.Width(), scene.Height()}));
+    return Finish(json);
+}
+
 // The drawing described in one line, for screen readers.
 EMSCRIPTEN_KEEPALIVE const char* kv_drawing_summary(int slope, int slopeDirection, int dip,
                                                     int dipDirection, int thickness,
@@ -235,8 +247,8 @@ EMSCRIPTEN_KEEPALIVE const char* kv_refusal_text(int refusal, const char* typed)
 }
 
 // The choices of a round as the practice window offers them: the difficulties and the kinds
-// of problem (every kind of the table; -1 for either), each with its value and text, and the
-// tolerance's sentence.
+// of problem (every kind of the table; -1 for either), each with
+// its value and text, and the tolerance's sentence.
 EMSCRIPTEN_KEEPALIVE const char* kv_practice_choices() {
     std::vector<std::string> levels;
     for (const Difficulty level : {Difficulty::Mixed, Difficulty::LevelGround,
@@ -286,19 +298,25 @@ EMSCRIPTEN_KEEPALIVE const char* kv_practice_problem(int width, int height) {
     // The dip azimuth of a problem on a turned strike; -1 where the strike runs into the block.
     json.Number("dipAzimuth", p.Settings.DipAzimuth.value_or(-1));
     json.Text("find", KindRow(p.Find).Key);
+    // A prediction is answered by the markers on the drawing, not by a typed number.
+    const bool predict = KindRow(p.Find).MarkedOnDrawing;
+    json.Flag("predict", predict);
     json.Number("seed", round.Seed());
     json.Number("number", round.Number());
     json.Flag("revealed", round.SolutionRevealed());
     json.Text("statement", words::ProblemText(L(), p));
     // Lengths or angles, as the round asks for.
-    json.Text("tolerance", words::ToleranceText(L(), round.Options().Find));
+    json.Text("tolerance", predict ? words::ToleranceText(L()) + " " + words::PredictionHowText(L())
+                                   : words::ToleranceText(L(), round.Options().Find));
     json.Text("round", words::RoundText(L(), round.Seed(), round.Number(), round.Length()));
     json.Text("score", words::ScoreText(L(), round.Right(), round.Counted()));
     json.Raw("labels", labelsJson.Finish());
     json.Text("widthLine", words::ProblemWidthLine(L(), p));
     json.Text("thicknessLine", words::ProblemThicknessLine(L(), p));
+    const Explanation e = Explain(p.Settings, ImageSize{width, height});
     json.Texts("solution",
-               words::WorkedSolutionTexts(L(), p, Explain(p.Settings, ImageSize{width, height})));
+               predict ? words::PredictionReasonTexts(L(), e, round.Records().back().Prediction)
+                       : words::WorkedSolutionTexts(L(), p, e));
     return Finish(json);
 }
 
@@ -312,6 +330,30 @@ EMSCRIPTEN_KEEPALIVE const char* kv_practice_check_no_finite() {
     PracticeRound& round = *Page().Round;
     const bool counted = round.CurrentCounted();
     return CheckJson(round.CheckNoFinite(), "", counted);
+}
+// The check of the markers on the page's drawing as a prediction: the verdict with the misses,
+// and each miss as the drawing writes it beside its marker (for kv_reveal_prediction).
+EMSCRIPTEN_KEEPALIVE const char* kv_practice_check_prediction() {
+    PracticeRound& round = *Page().Round;
+    const bool counted = round.CurrentCounted();
+    std::optional<Outcome> countedBefore;
+    if (counted) {
+        countedBefore = round.Records().back().Result;
+    }
+    const std::optional<korvalen::DiagramScene::MarkerState> markers =
+        korvalen::web::PageScene().Markers();
+    const std::optional<korvalen::teaching::PredictionScore> score =
+        markers ? round.CheckPrediction(markers->Along[0], markers->Along[1]) : std::nullopt;
+    JsonObject json;
+    if (!score) {
+        json.Text("verdict", "invalid");
+        return Finish(json);
+    }
+    json.Text("verdict", score->Right ? "right" : "wrong");
+    json.Text("text", words::PredictionVerdictText(L(), *score, countedBefore));
+    json.Text("nearTag", words::PredictionMissTag(L(), score->NearMiss, score->NearPercent));
+    json.Text("farTag", words::PredictionMissTag(L(), score->FarMiss, score->FarPercent));
+    return Finish(json);
 }
 EMSCRIPTEN_KEEPALIVE void kv_practice_reveal() {
     Page().Round->RevealSolution();

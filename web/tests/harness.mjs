@@ -151,7 +151,7 @@ export async function controlTexts(page) {
     });
 }
 
-// korvalen-render's arguments for a figure.
+// korvalen-render's arguments for a figure; `valley` ({ side, gradient, falls }) its ground.
 export function renderArguments(figure, width, height) {
     const args = ['--size', `${width}x${height}`, '--slope', String(figure.slope ?? 0),
         '--slope-dir', figure.slopeDir || 'R', '--dip', String(figure.dip ?? 90),
@@ -163,6 +163,11 @@ export function renderArguments(figure, width, height) {
     }
     if (figure.steps) {
         args.push('--steps', figure.steps.join(','));
+    }
+    if (figure.valley) {
+        const v = figure.valley;
+        args.push('--ground', 'valley', '--valley-slope', String(v.side), '--valley-gradient', String(v.gradient),
+            '--valley-falls', v.falls || 'N');
     }
     if (figure.press) {
         args.push('--press', figure.press.join(','));

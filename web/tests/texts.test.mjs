@@ -152,7 +152,7 @@ for (const lang of ['en', 'de']) {
             });
             await page.click('#practice-close');
             assert.deepEqual(offered, desktop.choices);
-            assert.equal(offered.kinds.length, 8);
+            assert.equal(offered.kinds.length, 9);
         });
 
         for (const [i, round] of rounds.entries()) {
