@@ -5,9 +5,11 @@
 
 #include "geometry/DiagramConstruction.h"
 #include "geometry/DiagramState.h"
+#include "model/GroundMap.h"
 #include "render/Canvas.h"
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
+#include "render/MapPainter.h"
 #include "scene/DiagramScene.h"
 
 namespace korvalen {
@@ -49,6 +51,44 @@ void BM_DipStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DipStep)->Apply(Sizes);
+
+// The drawing's sizes with the map panel's side in device pixels beside them: 45 % of the
+// screen's height, from 240 to 400 logical pixels, so 400 on the screen that an 800 x 640
+// drawing is typical of, and on a 3840 x 2160 screen 800 device pixels at scale 2 (400 at
+// scale 1).
+void SizesWithMap(benchmark::internal::Benchmark* bench) {
+    bench->Args({800, 640, 400})
+        ->Args({3840, 2160, 400})
+        ->Args({3840, 2160, 800})
+        ->Unit(benchmark::kMicrosecond);
+}
+
+// A slider step with the map panel open: the scene's step, then the map of the new setting
+// built and painted on the panel's surface, which is kept from step to step.
+void MapStep(benchmark::State& state, SliderTarget target, int from) {
+    PaintedScene painted(state, target);
+    const auto side = static_cast<std::int32_t>(state.range(2));
+    const PatternBitmap hatch = LoadHatchPattern();
+    Canvas map(side, side);
+    int position = from;
+    for (auto _ : state) {
+        position = position == from ? from + 1 : from;
+        benchmark::DoNotOptimize(painted.scene.SetSliderPosition(position));
+        const DiagramSettings setting = CurrentSettings(painted.scene.State());
+        PaintMap(model::MapOf(setting, side, side), MapLanguage{}, hatch, map, side, side);
+        benchmark::DoNotOptimize(map.Pixels());
+    }
+}
+
+void BM_SlopeStepWithMap(benchmark::State& state) {
+    MapStep(state, SliderTarget::Slope, 20);
+}
+BENCHMARK(BM_SlopeStepWithMap)->Apply(SizesWithMap);
+
+void BM_DipStepWithMap(benchmark::State& state) {
+    MapStep(state, SliderTarget::Dip, 45);
+}
+BENCHMARK(BM_DipStepWithMap)->Apply(SizesWithMap);
 
 // One step of the dip azimuth, 120 to 121 and back: the strike turned, the bed from the model
 // in three dimensions, the same setting otherwise.

@@ -19,8 +19,10 @@
 
 namespace korvalen {
 
-QImage DrawMap(const DiagramSettings& settings, std::int32_t width, std::int32_t height) {
-    const model::GroundMap map = model::MapOf(settings, width, height);
+QImage DrawMap(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
+               std::int32_t textMagnification) {
+    const model::GroundMap map =
+        model::MapOf(settings, width, height, model::kContourInterval, textMagnification);
     Canvas canvas;
     // The renderer writes English with ".", as its other texts.
     PaintMap(map, words::MapLanguageOf(words::TextLanguage{}), LoadHatchPattern(), canvas, width,
@@ -46,7 +48,8 @@ DrawnFigure DrawFigure(const RenderOptions& options, std::shared_ptr<PixelStore>
             teaching::Explain(teaching::CurrentSetting(state), {options.Width, options.Height}));
     }
     if (options.MapFile) {
-        figure.Map = DrawMap(CurrentSettings(state), options.MapWidth, options.MapHeight);
+        figure.Map =
+            DrawMap(CurrentSettings(state), options.MapWidth, options.MapHeight, options.MapScale);
     }
     // The picture outlives the scene: it takes the scene's pixels.
     figure.Drawing = TakeSurfaceImage(scene.Surface(), std::move(store));

@@ -33,7 +33,8 @@ struct DrawnFigure {
 DrawnFigure DrawFigure(const RenderOptions& options, std::shared_ptr<PixelStore> store = nullptr);
 
 // The map of the setting's ground surface at width x height, in the renderer's English.
-QImage DrawMap(const DiagramSettings& settings, std::int32_t width, std::int32_t height);
+QImage DrawMap(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
+               std::int32_t textMagnification = 1);
 
 // DrawFigure, then the drawing written to the options' output file and the map to their map
 // file, when they name them.

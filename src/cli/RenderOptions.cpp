@@ -268,6 +268,18 @@ const std::vector<OptionRule>& Rules() {
                  s.options.MapHeight = size->second;
                  return std::nullopt;
              }},
+            {"--map-scale", "N",
+             "the map's texts N times as large, each glyph pixel an N x N square, as on a screen "
+             "of N device pixels a logical one (1 to 4, default 1)",
+             false,
+             [](ParseState& s, const std::string& v) -> Outcome {
+                 const auto scale = ParseInRange(v, 1, 4);
+                 if (!scale) {
+                     return Refuse("--map-scale must be a whole number from 1 to 4", v);
+                 }
+                 s.options.MapScale = *scale;
+                 return std::nullopt;
+             }},
             {"--json", nullptr, "print the construction and the window's texts as JSON", false,
              [](ParseState& s, const std::string&) -> Outcome {
                  s.options.Json = true;
@@ -465,9 +477,11 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     if (auto problem = CheckGround(state)) {
         return *problem;
     }
-    if (!state.options.MapFile &&
-        std::find(state.seen.begin(), state.seen.end(), "--map-size") != state.seen.end()) {
-        return std::string("--map-size belongs to --map");
+    for (const char* option : {"--map-size", "--map-scale"}) {
+        if (!state.options.MapFile &&
+            std::find(state.seen.begin(), state.seen.end(), option) != state.seen.end()) {
+            return std::string(option) + " belongs to --map";
+        }
     }
     if (auto problem = CheckTogether(state.options, state.thicknessGiven, source)) {
         return *problem;

@@ -16,11 +16,12 @@ namespace korvalen {
 // of a batch (RenderOptionsHelp lists the options): the figure and what to write of it.
 struct RenderOptions : FigureRequest {
     std::optional<std::string> OutFile;
-    // The map of the final setting's ground surface (--map FILE, --map-size WxH), written
-    // beside the drawing or instead of it.
+    // The map of the final setting's ground surface (--map FILE, --map-size WxH, its texts
+    // magnified --map-scale N times), written beside the drawing or instead of it.
     std::optional<std::string> MapFile;
     std::int32_t MapWidth = 400;
     std::int32_t MapHeight = 400;
+    std::int32_t MapScale = 1;
     bool Json = false;
     bool Explain = false;  // the explanation of the final setting as JSON
     // A PDF worksheet of problems with its answer key instead of a figure (--worksheet with

@@ -15,13 +15,14 @@ namespace {
 
 // The map's layout in map pixels: the margin round it, the band above the plan that holds the
 // north arrow (its letter, then the arrow) and the band below it that holds the front edge's
-// values and, under them, the scale bar.
+// values and, under them, the scale bar. The parts that hold texts are for texts of
+// magnification 1 and grow with the magnification.
 constexpr double kMargin = 8.0;
 constexpr double kLetterHeight = 14.0;
 constexpr double kArrowLength = 18.0;
-constexpr double kTopBand = kLetterHeight + kArrowLength + 4.0;
 constexpr double kBottomBand = 50.0;
 constexpr double kScaleBarFromBottom = 12.0;
+constexpr std::int32_t kMostMagnification = 4;
 // The scale bar is the longest of 1, 2 and 5 times a power of ten that is at most this part of
 // the block's width.
 constexpr double kScaleBarShare = 0.3;
@@ -212,6 +213,14 @@ double ScaleBarLength(double width) {
 
 }  // namespace
 
+std::int32_t MapTextMagnification(double devicePixelRatio) {
+    if (!(devicePixelRatio >= 1.0)) {
+        return 1;
+    }
+    return static_cast<std::int32_t>(
+        std::min<long>(std::lround(devicePixelRatio), kMostMagnification));
+}
+
 MapPixel ToMap(const MapFrame& frame, PlanPoint p) {
     return {frame.left + frame.scale * p.x, frame.bottom - frame.scale * p.y};
 }
@@ -219,23 +228,28 @@ MapPixel ToMap(const MapFrame& frame, PlanPoint p) {
 std::int32_t MapHeightForWidth(std::int32_t width) {
     const Box box = BoxOf(BlockPixels{});
     const double roomX = std::max(static_cast<double>(width) - 2.0 * kMargin, 1.0);
-    return static_cast<std::int32_t>(
-        std::ceil(roomX / box.width * box.depth + 2.0 * kMargin + kTopBand + kBottomBand));
+    return static_cast<std::int32_t>(std::ceil(roomX / box.width * box.depth + 2.0 * kMargin +
+                                               kLetterHeight + kArrowLength + 4.0 + kBottomBand));
 }
 
 GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, std::int32_t width,
-                     std::int32_t height, double contourInterval) {
+                     std::int32_t height, double contourInterval, std::int32_t textMagnification) {
     GroundMap map;
     map.width = width;
     map.height = height;
     map.contourInterval = contourInterval;
+    map.textMagnification = std::clamp(textMagnification, 1, kMostMagnification);
+    const double m = map.textMagnification;
+    const double letterHeight = kLetterHeight * m;
+    const double topBand = letterHeight + kArrowLength + 4.0;
+    const double bottomBand = kBottomBand * m;
     const Box& box = model.box;
     const double roomX = std::max(static_cast<double>(width) - 2.0 * kMargin, 1.0);
     const double roomY =
-        std::max(static_cast<double>(height) - 2.0 * kMargin - kTopBand - kBottomBand, 1.0);
+        std::max(static_cast<double>(height) - 2.0 * kMargin - topBand - bottomBand, 1.0);
     map.frame.scale = std::min(roomX / box.width, roomY / box.depth);
     map.frame.left = kMargin + (roomX - map.frame.scale * box.width) / 2.0;
-    map.frame.bottom = kMargin + kTopBand + (roomY + map.frame.scale * box.depth) / 2.0;
+    map.frame.bottom = kMargin + topBand + (roomY + map.frame.scale * box.depth) / 2.0;
 
     if (!model.beds.empty()) {
         const Bed& bed = model.beds.front();
@@ -259,16 +273,16 @@ GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, 
     }
 
     const double right = static_cast<double>(width) - kMargin - kArrowLength / 2.0;
-    map.north = {{right, kMargin + kTopBand - 4.0}, {right, kMargin + kLetterHeight}};
+    map.north = {{right, kMargin + topBand - 4.0}, {right, kMargin + letterHeight}};
     map.scaleBar.length = ScaleBarLength(box.width);
     map.scaleBar.pixels = map.scaleBar.length * map.frame.scale;
     map.scaleBar.start = {map.frame.left,
-                          static_cast<double>(height) - kMargin - kScaleBarFromBottom};
+                          static_cast<double>(height) - kMargin - kScaleBarFromBottom * m};
     return map;
 }
 
 GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
-                double contourInterval) {
+                double contourInterval, std::int32_t textMagnification) {
     // The bed's place follows today's construction, whose pixels do not depend on the
     // drawing's size but for where the block's frame lies; the drawing of the renderer's
     // default size stands for every size.
@@ -279,7 +293,7 @@ GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_
         const ValleyDiagramModel placed = ValleyModelOf(valley, kDrawingWidth, kDrawingHeight);
         GroundMap map =
             MapOfModel(placed.model, settings.Dip, placed.model.beds.front().azimuthDegrees, width,
-                       height, contourInterval);
+                       height, contourInterval, textMagnification);
         const PlanPoint front{placed.valley.floorX, 0.0};
         const PlanPoint back{placed.valley.floorX, placed.model.box.depth};
         map.floor = placed.valley.floorFalls == FloorFalls::North ? FloorOnMap{front, back, {}}
@@ -293,7 +307,8 @@ GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_
     DiagramState today;
     ConstructDiagram(today, settings, kDrawingWidth, kDrawingHeight);
     const DiagramModel placed = ModelOfDiagram(today, settings, kDrawingWidth, kDrawingHeight);
-    return MapOfModel(placed.model, settings.Dip, placed.azimuth, width, height, contourInterval);
+    return MapOfModel(placed.model, settings.Dip, placed.azimuth, width, height, contourInterval,
+                      textMagnification);
 }
 
 }  // namespace korvalen::model

@@ -134,13 +134,22 @@ struct GroundMap {
     std::optional<FloorOnMap> floor;  // a valley's; none on a plane
     NorthArrow north;
     ScaleBar scaleBar;
+    // Each pixel of the map's texts drawn as a square this many map pixels wide, for a map
+    // shown with as many device pixels a logical one; the bands that hold the texts above and
+    // below the plan grow with them, the lines and symbols keep their pixels.
+    std::int32_t textMagnification = 1;
 };
+
+// The texts' magnification of a map shown at `devicePixelRatio` device pixels a logical pixel:
+// the nearest whole number, from 1 to 4, so that a glyph pixel covers about one logical pixel.
+std::int32_t MapTextMagnification(double devicePixelRatio);
 
 // The interval of the map's contours, in world units of height.
 inline constexpr double kContourInterval = 25.0;
 
 // The least height of a map `width` pixels wide whose frame fits the plan of today's block to
-// the map's width (a lower map narrows the plan to fit its height).
+// the map's width, its texts at magnification 1 (a lower map narrows the plan to fit its
+// height).
 std::int32_t MapHeightForWidth(std::int32_t width);
 
 // The map of a block with its ground and its first bed, dipping `dip` whole degrees towards
@@ -148,12 +157,13 @@ std::int32_t MapHeightForWidth(std::int32_t width);
 // room for the texts: above it the north arrow, below it the front edge's values and the scale
 // bar.
 GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, std::int32_t width,
-                     std::int32_t height, double contourInterval = kContourInterval);
+                     std::int32_t height, double contourInterval = kContourInterval,
+                     std::int32_t textMagnification = 1);
 
 // The map of the setting's block: the bed exactly the one the block diagram draws (see
 // DiagramModel.h), today's at dips due east and west; on a valley the valley's two sides, each
 // a piece, the bed placed in it (ValleyDiagram.h) and the floor's line.
 GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
-                double contourInterval = kContourInterval);
+                double contourInterval = kContourInterval, std::int32_t textMagnification = 1);
 
 }  // namespace korvalen::model

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "render/Canvas.h"
@@ -105,23 +106,53 @@ const Strike* FindStrike(const Table& table, const FontDescription& font) {
     return nullptr;
 }
 
+// One face's characters and kerning pairs, looked up by hashing instead of walking the
+// table's lists: every paint measures and lays out its texts, several times a slider step.
+// Where the table lists a character or a pair twice, the first counts, as a walk finds it.
+struct FaceLookup {
+    std::unordered_map<char32_t, int> Index;
+    std::unordered_map<std::uint64_t, std::int32_t> Kerns;
+};
+
+std::uint64_t PairKey(char32_t a, char32_t b) {
+    return (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint64_t>(b);
+}
+
+std::vector<FaceLookup> LookupsOf(const Table& table) {
+    std::vector<FaceLookup> lookups(static_cast<std::size_t>(table.FaceCount));
+    for (int f = 0; f < table.FaceCount; ++f) {
+        const Face& face = table.Faces[f];
+        FaceLookup& lookup = lookups[static_cast<std::size_t>(f)];
+        for (int i = 0; i < face.CharCount; ++i) {
+            lookup.Index.emplace(table.Chars[face.FirstChar + i], i);
+        }
+        for (int k = face.FirstKern; k < face.FirstKern + face.KernCount; ++k) {
+            lookup.Kerns.emplace(PairKey(table.Kerns[k].First, table.Kerns[k].Second),
+                                 table.Kerns[k].Adjust);
+        }
+    }
+    return lookups;
+}
+
+// The lookup of a face of the table (there is one table, TheTable()).
+const FaceLookup& LookupOf(const Table& table, const Face& face) {
+    static const std::vector<FaceLookup> lookups = LookupsOf(table);
+    return lookups[static_cast<std::size_t>(&face - table.Faces)];
+}
+
 std::optional<int> CharIndex(const Table& table, const Face& face, char32_t c) {
-    const char32_t* first = table.Chars + face.FirstChar;
-    const char32_t* last = first + face.CharCount;
-    const char32_t* found = std::find(first, last, c);
-    if (found == last) {
+    const FaceLookup& lookup = LookupOf(table, face);
+    const auto found = lookup.Index.find(c);
+    if (found == lookup.Index.end()) {
         return std::nullopt;
     }
-    return static_cast<int>(found - first);
+    return found->second;
 }
 
 std::int32_t Kerning(const Table& table, const Face& face, char32_t a, char32_t b) {
-    for (int k = face.FirstKern; k < face.FirstKern + face.KernCount; ++k) {
-        if (table.Kerns[k].First == a && table.Kerns[k].Second == b) {
-            return table.Kerns[k].Adjust;
-        }
-    }
-    return 0;
+    const FaceLookup& lookup = LookupOf(table, face);
+    const auto found = lookup.Kerns.find(PairKey(a, b));
+    return found == lookup.Kerns.end() ? 0 : found->second;
 }
 
 // The pen position of every character along the baseline (64ths of a pixel), its index in the

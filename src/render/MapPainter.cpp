@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/Numeric.h"
@@ -33,9 +34,11 @@ constexpr double kHeadHalfWidth = 4.0;
 constexpr double kFloorHeadAt = 0.85;
 constexpr double kFloorHeadLength = 12.0;
 constexpr double kFloorHeadHalfWidth = 6.0;
-// The gap between the front edge and its values, and between the two values.
+// The gap between the front edge and its values, and between the two values, and between the
+// scale bar and its length, for texts of magnification 1 (they grow with the texts).
 constexpr std::int32_t kBelowEdge = 6;
 constexpr std::int32_t kBetweenValues = 12;
+constexpr std::int32_t kBesideScaleBar = 4;
 
 TPoint Pixel(MapPixel p) {
     return {RoundToInt(p.x), RoundToInt(p.y)};
@@ -62,18 +65,31 @@ std::vector<TPoint> Pixels(const GroundMap& map, const std::vector<PlanPoint>& c
     return points;
 }
 
-// The texts of the map, each kept clear of those placed before it and inside the map.
+// The texts of the map, each kept clear of those placed before it and inside the map, drawn
+// `magnification` times as large as the face's pixels.
 class MapTexts {
   public:
-    MapTexts(Canvas& canvas, std::int32_t width, std::int32_t height)
-        : canvas_(canvas), width_(width), height_(height) {
+    MapTexts(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t magnification)
+        : canvas_(canvas), width_(width), height_(height), magnification_(magnification) {
         FontDescription font;
         font.PointSize = kPointSize;
+        font.Magnification = magnification;
         canvas_.SetFont(font);
         canvas_.SetBrushStyle(BrushStyle::bsClear);
     }
 
-    TPoint Extent(const std::string& text) const { return canvas_.TextExtent(text); }
+    // A gap between texts, grown with them.
+    std::int32_t Gap(std::int32_t pixels) const { return pixels * magnification_; }
+
+    // Measured once a text: a map measures each before it writes it.
+    TPoint Extent(const std::string& text) {
+        for (const auto& [measured, extent] : extents_) {
+            if (measured == text) {
+                return extent;
+            }
+        }
+        return extents_.emplace_back(text, canvas_.TextExtent(text)).second;
+    }
 
     // Writes the text with its top-left corner at (x, y), moved inside the map, unless it
     // would cover a text written before (or a place kept free) and `always` is false.
@@ -106,7 +122,9 @@ class MapTexts {
     Canvas& canvas_;
     std::int32_t width_;
     std::int32_t height_;
+    std::int32_t magnification_;
     std::vector<Box> boxes_;
+    std::vector<std::pair<std::string, TPoint>> extents_;
 };
 
 void PaintContours(const GroundMap& map, Canvas& canvas) {
@@ -195,16 +213,17 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
                                : language.HeightDifferenceVaries;
     const auto [first, last] = std::minmax_element(marks.begin(), marks.end(),
                                                    [](TPoint a, TPoint b) { return a.X < b.X; });
-    const std::int32_t total = texts.Extent(h).X + kBetweenValues + texts.Extent(dz).X;
+    const std::int32_t between = texts.Gap(kBetweenValues);
+    const std::int32_t total = texts.Extent(h).X + between + texts.Extent(dz).X;
     const std::int32_t left = (first->X + last->X) / 2 - total / 2;
     std::int32_t lowest = first->Y;
     for (const TPoint& p : marks) {
         lowest = std::max(lowest, p.Y);
     }
-    const std::int32_t top = lowest + kMark + kBelowEdge;
+    const std::int32_t top = lowest + kMark + texts.Gap(kBelowEdge);
     canvas.SetFontColor(clTraverseBlue);
     texts.Write(left, top, h, true);
-    texts.Write(left + texts.Extent(h).X + kBetweenValues, top, dz, true);
+    texts.Write(left + texts.Extent(h).X + between, top, dz, true);
     canvas.SetFontColor(clBlack);
 }
 
@@ -292,7 +311,7 @@ void PaintScaleBar(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
     }
     const std::string text = WholeUnitsWords(map.scaleBar.length);
     const TPoint extent = texts.Extent(text);
-    texts.Write(end.X + 4, end.Y - extent.Y / 2 - kMark / 2, text, true);
+    texts.Write(end.X + texts.Gap(kBesideScaleBar), end.Y - extent.Y / 2 - kMark / 2, text, true);
 }
 
 }  // namespace
@@ -318,7 +337,7 @@ void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBi
         PaintTraces(map, canvas);
     }
     PaintOutline(map, canvas);
-    MapTexts texts(canvas, width, height);
+    MapTexts texts(canvas, width, height, std::max(1, map.textMagnification));
     if (shows.FloorFall) {
         PaintFloorFall(map, canvas, texts);
     }

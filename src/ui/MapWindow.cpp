@@ -71,12 +71,16 @@ void MapWindow::Refresh() {
     // The map in device pixels, shown at MapSide() logical ones.
     const double ratio = devicePixelRatioF();
     const int side = static_cast<int>(std::lround(side_ * ratio));
-    if (lastShown_ == setting && lastSide_ == side) {
+    // Its texts as large as the window's other texts: each glyph pixel about a logical pixel.
+    const std::int32_t magnification = model::MapTextMagnification(ratio);
+    if (lastShown_ == setting && lastSide_ == side && lastMagnification_ == magnification) {
         return;
     }
     lastShown_ = setting;
     lastSide_ = side;
-    const model::GroundMap map = model::MapOf(setting, side, side);
+    lastMagnification_ = magnification;
+    const model::GroundMap map =
+        model::MapOf(setting, side, side, model::kContourInterval, magnification);
     const words::TextLanguage language = InterfaceTextLanguage();
     PaintMap(map, words::MapLanguageOf(language), hatch_, canvas_, side, side,
              givens_ ? &*givens_ : nullptr);

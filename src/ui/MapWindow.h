@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -53,6 +54,7 @@ class MapWindow : public QWidget {
     std::optional<DiagramSettings> lastShown_;
     std::optional<MapGivens> givens_;
     int lastSide_ = 0;
+    std::int32_t lastMagnification_ = 0;
     int side_ = 400;
     PatternBitmap hatch_;
     Canvas canvas_;

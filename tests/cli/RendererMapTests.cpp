@@ -99,6 +99,28 @@ TEST(RendererMap, DipAzimuthsOfEastAndWestGiveTheLettersMap) {
     }
 }
 
+// --map-scale 1 is the map as ever, byte for byte; --map-scale 2 writes the texts larger on a
+// map of the same size.
+TEST(RendererMap, MapScaleMagnifiesTheTextsOnly) {
+    QTemporaryDir dir;
+    std::vector<QImage> maps;
+    for (const char* scale : {"", "1", "2"}) {
+        const QString png = dir.filePath(QStringLiteral("scale%1.png").arg(maps.size()));
+        QStringList arguments{QStringLiteral("--slope"), QStringLiteral("20"),
+                              QStringLiteral("--dip"),   QStringLiteral("40"),
+                              QStringLiteral("--map"),   png};
+        if (*scale != '\0') {
+            arguments << QStringLiteral("--map-scale") << QString::fromUtf8(scale);
+        }
+        const RenderResult result = Render(arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        maps.push_back(QImage(png).convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_EQ(maps[0], maps[1]);
+    EXPECT_EQ(maps[2].size(), maps[0].size());
+    EXPECT_NE(maps[2], maps[0]);
+}
+
 // A batch line takes --map and --map-size: its map equals a separate run's.
 TEST(RendererMap, BatchLinesWriteTheSameMapsAsSeparateRuns) {
     QTemporaryDir dir;

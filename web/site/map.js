@@ -1,6 +1,7 @@
 // The map of the ground surface in its panel beside or below the drawing: painted by the
 // module for the scene's setting at the panel's size in device pixels, each map pixel one
-// device pixel, its values as text beside it for a reader. Shown instead of the explanation
+// device pixel, its texts magnified for the device pixel ratio, its values as text beside it
+// for a reader. Shown instead of the explanation
 // (one panel at a time shares the room with the drawing) and hidden while practice runs.
 'use strict';
 
@@ -67,7 +68,7 @@ const KorvalenMap = (() => {
             context = null;
         }
         place(canvas, size);
-        const painted = m._kv_map_paint(size.width, size.height) === 1;
+        const painted = m._kv_map_paint(size.width, size.height, size.ratio) === 1;
         if (!painted && context) {
             return;
         }

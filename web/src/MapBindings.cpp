@@ -27,8 +27,9 @@ namespace words = korvalen::words;
 struct MapPage {
     korvalen::Canvas Canvas;
     std::optional<korvalen::PatternBitmap> Hatch;  // loaded on the first paint
-    // What the map shows now: the setting and the size it was painted for.
+    // What the map shows now: the setting, the size and the magnification it was painted for.
     std::optional<korvalen::DiagramSettings> Shown;
+    std::int32_t Magnification = 0;
     std::vector<std::uint32_t> Rgba;
     std::string Values;
     std::string Json;
@@ -43,19 +44,23 @@ MapPage& Map() {
 
 extern "C" {
 
-// The map of the scene's current setting at width x height map pixels: 1 where it was
-// painted again, 0 where the setting and the size are those it already shows.
-EMSCRIPTEN_KEEPALIVE int kv_map_paint(int width, int height) {
+// The map of the scene's current setting at width x height map pixels, shown at
+// `devicePixelRatio` of them a CSS pixel (its texts magnified to match): 1 where it was
+// painted again, 0 where the setting, the size and the magnification are those it already shows.
+EMSCRIPTEN_KEEPALIVE int kv_map_paint(int width, int height, double devicePixelRatio) {
     MapPage& page = Map();
     const korvalen::DiagramSettings setting =
         korvalen::CurrentSettings(korvalen::web::PageScene().State());
-    if (page.Shown == setting && page.Canvas.Width() == width && page.Canvas.Height() == height) {
+    const std::int32_t magnification = korvalen::model::MapTextMagnification(devicePixelRatio);
+    if (page.Shown == setting && page.Canvas.Width() == width && page.Canvas.Height() == height &&
+        page.Magnification == magnification) {
         return 0;
     }
     if (!page.Hatch) {
         page.Hatch = korvalen::LoadHatchPattern();
     }
-    const korvalen::model::GroundMap map = korvalen::model::MapOf(setting, width, height);
+    const korvalen::model::GroundMap map = korvalen::model::MapOf(
+        setting, width, height, korvalen::model::kContourInterval, magnification);
     const words::TextLanguage& language = korvalen::web::PageTextLanguage();
     korvalen::PaintMap(map, words::MapLanguageOf(language), *page.Hatch, page.Canvas, width,
                        height);
@@ -65,6 +70,7 @@ EMSCRIPTEN_KEEPALIVE int kv_map_paint(int width, int height) {
     korvalen::web::SwapRedAndBlue(page.Canvas.Pixels(), page.Rgba.data(), count);
     page.Values = words::MapValuesText(language, map);
     page.Shown = setting;
+    page.Magnification = magnification;
     return 1;
 }
 

@@ -71,7 +71,7 @@ describe('a valley on the page equals the desktop renderer', () => {
                     const shown = await canvasPixels(page);
                     assert.equal(pictureDifference(shown, desktopFigure(desktop, shown.width, shown.height, folder)), null);
                     const map = await canvasPixels(page, 'map');
-                    assert.equal(pictureDifference(map, desktopMap(desktop, map.width, map.height, folder)), null);
+                    assert.equal(pictureDifference(map, desktopMap(desktop, map.width, map.height, folder, viewport.ratio ?? 1)), null);
                     assert.deepEqual(page.errors, []);
                 } finally {
                     await page.close();

@@ -183,12 +183,12 @@ export function desktopFigure(figure, width, height, folder) {
     return { ...readBmp(readFileSync(bmp)), texts: JSON.parse(json).texts };
 }
 
-// The desktop renderer's map of a figure's final setting at width x height map pixels, as
-// RGBA bytes top-down.
-export function desktopMap(figure, width, height, folder) {
+// The desktop renderer's map of a figure's final setting at width x height map pixels, its
+// texts magnified `scale` times, as RGBA bytes top-down.
+export function desktopMap(figure, width, height, folder, scale = 1) {
     const bmp = join(folder, 'map.bmp');
     execFileSync(render, [...renderArguments(figure, 800, 640), '--out', join(folder, 'figure.bmp'),
-        '--map', bmp, '--map-size', `${width}x${height}`],
+        '--map', bmp, '--map-size', `${width}x${height}`, '--map-scale', String(scale)],
     { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8' } });
     return readBmp(readFileSync(bmp));
 }

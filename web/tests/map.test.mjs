@@ -57,7 +57,7 @@ describe('the map equals the desktop renderer', () => {
                     const css = await page.$eval('#map', (c) => c.getBoundingClientRect().width * window.devicePixelRatio);
                     assert.ok(Math.abs(css - shown.width) < 0.01, `${shown.width} map pixels over ${css} device pixels`);
                     const desktop = desktopMap({ ...figure, dipDir: figure.azimuth === undefined ? figure.dipDir : String(figure.azimuth) },
-                        shown.width, shown.height, folder);
+                        shown.width, shown.height, folder, viewport.ratio ?? 1);
                     assert.equal(pictureDifference(shown, desktop), null);
                     assert.deepEqual(page.errors, []);
                 } finally {
