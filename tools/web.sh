@@ -58,7 +58,20 @@ done < "$here/translations/languages.txt"
 cp "$here/resources/icons/korvalen.svg" "$site/favicon.svg"
 cp "$here/resources/icons/korvalen-48.png" "$site/favicon.png"
 node "$here/web/tools/favicon.mjs" "$here/resources/icons/korvalen-48.png" "$site/favicon.ico"
-echo "Site: $site ($(du -sk "$site" | cut -f1) KB, WebAssembly $(stat -c %s "$site/korvalen.wasm") bytes)"
+# The home-screen icons the manifest names (tools/make-icons.sh renders them).
+cp "$here/resources/icons/korvalen-192.png" "$site/icon-192.png"
+cp "$here/resources/icons/korvalen-512.png" "$site/icon-512.png"
+cp "$here/resources/icons/korvalen-maskable-512.png" "$site/icon-maskable-512.png"
+# What the page says, in every language, where it is opened as a file and cannot load its
+# module.
+"$here/build/web/tools/korvalen-serve-notice" "$site/serve-words.js"
+# The service worker's list of the site's files under the program's version, then every
+# compressible file also as brotli and gzip, for the servers that send those.
+version=$(sed -n 's/^project(Korvalen VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+node "$here/web/tools/offline.mjs" "$site" "$version"
+node "$here/web/tools/compress.mjs" "$site"
+echo "Site: $site ($(du -sk --exclude='*.br' --exclude='*.gz' "$site" | cut -f1) KB, WebAssembly" \
+    "$(stat -c %s "$site/korvalen.wasm") bytes, brotli $(stat -c %s "$site/korvalen.wasm.br") bytes)"
 
 case "$mode" in
     build) ;;

@@ -417,6 +417,10 @@ const KorvalenPage = (() => {
     }
 
     async function start() {
+        // Opened as a file, the page only says how to serve it (file-notice.js).
+        if (KorvalenFileNotice.opened) {
+            return;
+        }
         m = await KorvalenModule();
         // The language first: the scene made below speaks it.
         L.load(m);
