@@ -33,7 +33,8 @@ export NODE_PATH=/usr/share/nodejs
 web="$here/build-web"
 # The glyph table and the catalogues' data are made by the desktop build's tools, which the
 # browser build cannot run.
-glyphs="$here/build/src/render/generated/GlyphTable.cpp"
+# The module's table leaves the labels' turned glyphs out; the page fetches them as a file.
+glyphs="$here/build/src/render/generated/GlyphTableApart.cpp"
 catalogues="$here/build/src/words/generated/CatalogueData.cpp"
 emcmake cmake -S "$here" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DKORVALEN_BUILD_TESTS=OFF -DKORVALEN_GLYPH_TABLE="$glyphs" \
@@ -45,6 +46,7 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$here"/web/site/* "$site/"
 cp "$web/web/korvalen.js" "$web/web/korvalen.wasm" "$site/"
+cp "$here/build/src/render/generated/glyphs-turned.bin" "$site/"
 # The terms document in English and in every language of translations/languages.txt (the
 # texts' translations are compiled into the module).
 "$here/build/web/tools/korvalen-terms-html" "$here/resources/RES2/DATA.rtf" \

@@ -465,6 +465,7 @@ const KorvalenPage = (() => {
         module: () => m,
         drawing: () => drawing,
         texts: () => texts,
+        pressed: () => pressed,
         refresh,
     };
 })();

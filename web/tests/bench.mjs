@@ -109,10 +109,11 @@ const middle = byReady[Math.floor((byReady.length - 1) / 2)];
 console.log(`First load, CPU x ${slowNetwork.cpuRate}, ${slowNetwork.downloadThroughput * 8 / 1e6} Mbit/s down, `
     + `${slowNetwork.uploadThroughput * 8 / 1e3} kbit/s up, ${slowNetwork.latency} ms latency, no cache, `
     + `${slow.length} loads:`);
-console.log('| page ready (median) | fastest | slowest | transferred until ready | requests |');
-console.log('|---|---|---|---|---|');
+console.log('| page ready (median) | fastest | slowest | transferred until ready | requests | turned glyphs in | transferred by then |');
+console.log('|---|---|---|---|---|---|---|');
 console.log(`| ${(middle.ready / 1000).toFixed(2)} s | ${(byReady[0].ready / 1000).toFixed(2)} s | `
-    + `${(byReady[byReady.length - 1].ready / 1000).toFixed(2)} s | ${(middle.bytes / 1024).toFixed(1)} KB | ${middle.files} |`);
+    + `${(byReady[byReady.length - 1].ready / 1000).toFixed(2)} s | ${(middle.bytes / 1024).toFixed(1)} KB | ${middle.files} | `
+    + `${(middle.glyphs / 1000).toFixed(2)} s | ${(middle.glyphBytes / 1024).toFixed(1)} KB |`);
 const averages = (l) => l.map((v) => v.toFixed(2)).join(' ');
 console.log(`Load average before ${averages(loadBefore)}, after ${averages(loadavg())}`);
 const wasm = statSync(join(site, 'korvalen.wasm')).size;

@@ -50,7 +50,7 @@ describe('with no network', () => {
         assert.equal(kept.names.length, 1);
         assert.match(kept.names[0], new RegExp(`^korvalen-${version.replace('.', '\\.')}-[0-9a-f]{12}$`));
         for (const file of ['/', '/index.html', '/korvalen.wasm', '/korvalen.js', '/page.js', '/korvalen.css',
-            '/manifest.webmanifest', '/icon-192.png', ...languages.flatMap((code) =>
+            '/manifest.webmanifest', '/icon-192.png', '/glyphs-turned.bin', ...languages.flatMap((code) =>
                 [`/terms.${code}.html`, `/terms.${code}.css`])]) {
             assert.ok(kept.files.includes(file), `${file} not kept`);
         }
@@ -73,7 +73,7 @@ describe('with no network', () => {
             const answered = [];
             page.on('response', (response) => answered.push([response.url(), response.fromServiceWorker()]));
             await page.reload({ waitUntil: 'load' });
-            await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+            await page.waitForSelector('body[data-ready="true"][data-glyphs="true"]', { timeout: 10000 });
             assert.equal(await page.evaluate(() => document.documentElement.lang), code);
             assert.equal(pictureDifference(await canvasPixels(page), online), null);
 

@@ -133,7 +133,7 @@ describe('security', () => {
 
     test('the site holds no code made from text', () => {
         for (const file of ['korvalen.js', 'page.js', 'practice.js', 'teaching.js', 'drawing.js', 'session.js',
-            'arrangement.js', 'language.js', 'file-notice.js', 'serve-words.js', 'install.js', 'sw.js']) {
+            'arrangement.js', 'language.js', 'file-notice.js', 'serve-words.js', 'glyphs.js', 'install.js', 'sw.js']) {
             const code = readFileSync(join(site, file), 'utf8');
             assert.doesNotMatch(code, /\beval\s*\(|new\s+Function\s*\(|setTimeout\s*\(\s*['"`]/, file);
         }

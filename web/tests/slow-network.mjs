@@ -3,7 +3,8 @@
 // cache. Ready is the page's own mark `korvalen-ready` (the first picture drawn into the
 // canvas and every control wired), counted from the start of the navigation; the bytes are
 // what came over the network until then (the sum of every finished request's encoded length,
-// headers included, as Chromium counts them). Each load runs in a browser context of its own,
+// headers included, as Chromium counts them). Then the time and bytes until the labels' turned
+// glyphs, which the page fetches once it is ready, have arrived. Each load runs in a browser context of its own,
 // so that neither the cache nor a service worker of an earlier load helps it.
 export const slowNetwork = {
     cpuRate: 4,
@@ -37,9 +38,13 @@ export async function slowFirstLoad(session, { query = '?lang=en', width = 1024,
         await page.waitForSelector('body[data-ready="true"]', { timeout: 60000 });
         const ready = await page.evaluate(() => performance.getEntriesByName('korvalen-ready')[0].startTime);
         const atReady = bytes;
+        const requests = files.size;
+        await page.waitForSelector('body[data-glyphs="true"]', { timeout: 60000 });
+        const glyphs = await page.evaluate(() => performance.getEntriesByName('korvalen-glyphs')[0].startTime);
+        const atGlyphs = bytes;
         await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
         await page.close();
-        return { ready, bytes: atReady, files: files.size };
+        return { ready, bytes: atReady, files: requests, glyphs, glyphBytes: atGlyphs };
     } finally {
         await context.close();
     }
