@@ -1,12 +1,15 @@
 // The page with no network after its first visit (its service worker keeps the site), the
-// manifest that makes it a web app, and the page opened as a file, which cannot start and
-// says how to serve it.
+// labels' turned glyphs that come after the page is ready, the manifest that makes it a web
+// app, and the page opened as a file, which cannot start and says how to serve it.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { canvasPixels, openBrowser, openPage, pictureDifference, site } from './harness.mjs';
+import {
+    canvasPixels, desktopFigure, drawFigure, openBrowser, openPage, pictureDifference, pressOnDrawing, site,
+} from './harness.mjs';
 
 const root = join(import.meta.dirname, '..', '..');
 const version = /^project\(Korvalen VERSION ([0-9.]+)/m.exec(readFileSync(join(root, 'CMakeLists.txt'), 'utf8'))[1];
@@ -14,10 +17,15 @@ const languages = ['en', ...readFileSync(join(root, 'translations', 'languages.t
     .map((line) => line.trim()).filter((line) => line && !line.startsWith('#'))];
 
 let session;
+let folder;
 before(async () => {
     session = await openBrowser();
+    folder = mkdtempSync(join(tmpdir(), 'korvalen-offline-test-'));
 });
-after(() => session.close());
+after(async () => {
+    await session.close();
+    rmSync(folder, { recursive: true, force: true });
+});
 
 // Once the worker keeps the site and answers the page's requests.
 async function workerReady(page) {
@@ -95,6 +103,58 @@ describe('with no network', () => {
             await page.close();
         });
     }
+});
+
+describe('the labels\' turned glyphs', () => {
+    test('come after the page is ready; a label held before draws no text, one held after the desktop\'s', async () => {
+        const page = await session.browser.newPage();
+        await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error.message));
+        await page.setRequestInterception(true);
+        let held = null;
+        page.on('request', (request) => {
+            if (request.url().endsWith('/glyphs-turned.bin')) {
+                held = request;
+            } else {
+                request.continue();
+            }
+        });
+        try {
+            await page.goto(`${session.base}?size=800x640&lang=en`, { waitUntil: 'load' });
+            await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+            await page.waitForFunction(() => performance.getEntriesByName('korvalen-ready').length === 1);
+            // A bed turned to a dip azimuth of 120 (two pages up from east): its held labels
+            // are written along the front edge, turned.
+            const figure = { slope: 20, dip: 50 };
+            await drawFigure(page, figure);
+            await page.focus('#azimuth');
+            await page.keyboard.press('PageUp');
+            await page.keyboard.press('PageUp');
+            assert.equal(await page.$eval('#azimuth', (element) => element.value), '120');
+            assert.ok(held, 'the glyphs were not asked for once the page was ready');
+            assert.equal(await page.evaluate(() => document.body.dataset.glyphs), undefined);
+
+            const plain = await canvasPixels(page);
+            const desktop = desktopFigure({ ...figure, dipDir: '120', press: [400, 420] }, 800, 640, folder);
+            await pressOnDrawing(page, 400, 420);
+            const early = await canvasPixels(page);
+            assert.notEqual(pictureDifference(early, plain), null);
+            assert.notEqual(pictureDifference(early, desktop), null);
+            await page.mouse.up();
+            assert.equal(pictureDifference(await canvasPixels(page), plain), null);
+
+            await held.continue();
+            await page.waitForSelector('body[data-glyphs="true"]', { timeout: 10000 });
+            assert.equal(pictureDifference(await canvasPixels(page), plain), null);
+            await pressOnDrawing(page, 400, 420);
+            assert.equal(pictureDifference(await canvasPixels(page), desktop), null);
+            await page.mouse.up();
+            assert.deepEqual(errors, []);
+        } finally {
+            await page.close();
+        }
+    });
 });
 
 describe('web app', () => {
