@@ -107,7 +107,9 @@ describe('with no network', () => {
 
 describe('the labels\' turned glyphs', () => {
     test('come after the page is ready; a label held before draws no text, one held after the desktop\'s', async () => {
-        const page = await session.browser.newPage();
+        // A context of its own: no worker of the tests before answers the page from its cache.
+        const context = await session.browser.createBrowserContext();
+        const page = await context.newPage();
         await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
         const errors = [];
         page.on('pageerror', (error) => errors.push(error.message));
@@ -152,7 +154,7 @@ describe('the labels\' turned glyphs', () => {
             await page.mouse.up();
             assert.deepEqual(errors, []);
         } finally {
-            await page.close();
+            await context.close();
         }
     });
 });
