@@ -4,8 +4,10 @@
 #   tools/web.sh --port 9000     the same on another port
 #   tools/web.sh --build-only    build the folder, serve nothing
 #   tools/web.sh --test          build, then run the browser tests in headless Chromium
-#   tools/web.sh --bench         build, then time slider steps in the browser and natively
-# Any web server can serve build-web/site as it is. The first run installs the WebAssembly
+#   tools/web.sh --bench         build, then time slider steps in the browser and natively,
+#                                and the first load under a poor network's throttling
+# Any web server can serve build-web/site as it is; one that sends the .br and .gz files
+# beside each file (README: serving it from a school's web server) sends a third as much. The first run installs the WebAssembly
 # toolchain, Node.js and Chromium (tools/install-deps.sh --web) and builds the desktop
 # program, whose build-time tool turns the terms document into HTML.
 set -euo pipefail
