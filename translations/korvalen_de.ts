@@ -376,6 +376,24 @@
     </message>
 </context>
 <context>
+    <name>ServeWords</name>
+    <message>
+        <source>Korvalen must be opened from a web server</source>
+        <comment>the page&apos;s heading where it was opened as a file</comment>
+        <translation>Korvalen muss über einen Webserver geöffnet werden</translation>
+    </message>
+    <message>
+        <source>This page was opened as a file. A browser loads the program behind it and the terms document only from a web server, so its controls are hidden here.</source>
+        <comment>why the page opened as a file shows no controls</comment>
+        <translation>Diese Seite wurde als Datei geöffnet. Ein Browser lädt das Programm dahinter und die Erläuterung der Begriffe nur von einem Webserver, deshalb sind ihre Bedienelemente hier ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Serve the page&apos;s folder and open its address: run %1 in the folder and open %2, or, in the program&apos;s sources, run %3 and open %4.</source>
+        <comment>%1 and %3 are commands, %2 and %4 addresses</comment>
+        <translation>Stellen Sie den Ordner der Seite bereit und öffnen Sie seine Adresse: Führen Sie %1 im Ordner aus und öffnen Sie %2, oder führen Sie in den Quellen des Programms %3 aus und öffnen Sie %4.</translation>
+    </message>
+</context>
+<context>
     <name>TeachingTexts</name>
     <message>
         <source>Ask for</source>

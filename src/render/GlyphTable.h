@@ -54,6 +54,8 @@ struct Strike {
 //   GlyphCount bytes each of Left + 128, Top + 128, Width and Height, strike by strike in the
 //   table's order, then the glyphs' bits character by character, each character's strikes in
 //   turn (a glyph sits next to its neighbours at the next degree, which packs best).
+// Deflated is null for a face the build kept apart from the table (the page's turned face,
+// which it fetches once it has shown itself): GiveApartGlyphs hands its stream over.
 struct PackedGlyphs {
     int FirstGlyph;  // the face's first glyph in the numbering of Strike::FirstGlyph
     int GlyphCount;
@@ -95,7 +97,14 @@ class FaceGlyphs {
     std::size_t bitsStart_ = 0;
 };
 
+// The face's glyphs, unpacked on first use. A face kept apart whose stream has not been
+// given yet has no glyphs (its text draws nothing) until it is.
 const FaceGlyphs& GlyphsOfFace(int face);
+
+// The deflated stream of a face the table kept apart, as the build wrote it beside the table.
+// False, and nothing kept, where the face is not one kept apart, is given already, or the
+// stream does not unpack to its glyphs.
+bool GiveApartGlyphs(int face, std::vector<std::uint8_t> deflated);
 
 // The characters of the UTF-8 text that the canvas cannot draw in the font, in the text's
 // order: those its strike (the face at the font's turn) does not hold, or every character

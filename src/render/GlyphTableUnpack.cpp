@@ -1,6 +1,7 @@
 // The glyph table's bitmaps unpacked from the form the build stores them in, a face at a time
 // as text first needs it: upright text needs only its small faces, and the many turns of the
-// labels' face wait until a label is drawn.
+// labels' face wait until a label is drawn. A face the table keeps apart (the page's turned
+// face) is unpacked from the stream given for it, once it has been given.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,13 +16,46 @@
 
 namespace korvalen::glyphs {
 
+namespace {
+
+// The streams of the faces kept apart, as they are given; each is given once and kept for
+// the program's life, as the table's own data is.
+struct ApartStreams {
+    std::mutex Lock;
+    std::vector<std::vector<std::uint8_t>> Streams;
+};
+
+ApartStreams& Apart() {
+    static ApartStreams apart;
+    return apart;
+}
+
+// The face's deflated stream: the table's, or the one given for a face kept apart (empty
+// until it is).
+std::span<const std::uint8_t> StreamOf(const Table& table, int face) {
+    const PackedGlyphs& packed = table.Glyphs[face];
+    if (packed.Deflated != nullptr) {
+        return {packed.Deflated, packed.DeflatedSize};
+    }
+    ApartStreams& apart = Apart();
+    const std::lock_guard lock(apart.Lock);
+    const auto at = static_cast<std::size_t>(face);
+    return at < apart.Streams.size() ? std::span<const std::uint8_t>(apart.Streams[at])
+                                     : std::span<const std::uint8_t>();
+}
+
+}  // namespace
+
 FaceGlyphs::FaceGlyphs(const Table& table, int face) {
     if (face < 0 || face >= table.FaceCount) {
         return;
     }
     const PackedGlyphs& packed = table.Glyphs[face];
-    std::optional<std::vector<std::uint8_t>> unpacked =
-        Inflate({packed.Deflated, packed.DeflatedSize}, packed.UnpackedSize);
+    const std::span<const std::uint8_t> stream = StreamOf(table, face);
+    if (stream.empty()) {
+        return;
+    }
+    std::optional<std::vector<std::uint8_t>> unpacked = Inflate(stream, packed.UnpackedSize);
     const auto count = static_cast<std::size_t>(packed.GlyphCount);
     if (!unpacked || unpacked->size() < 4 * count) {
         return;
@@ -84,9 +118,34 @@ const FaceGlyphs& GlyphsOfFace(int face) {
     if (face < 0 || face >= table.FaceCount) {
         return none;
     }
+    // A face kept apart waits for its stream, unpacked on the first use after it is given.
+    if (StreamOf(table, face).empty()) {
+        return none;
+    }
     Slot& slot = slots[static_cast<std::size_t>(face)];
     std::call_once(slot.Once, [&] { slot.Glyphs.emplace(table, face); });
     return *slot.Glyphs;
+}
+
+bool GiveApartGlyphs(int face, std::vector<std::uint8_t> deflated) {
+    const Table& table = TheTable();
+    if (face < 0 || face >= table.FaceCount || table.Glyphs[face].Deflated != nullptr ||
+        deflated.size() != table.Glyphs[face].DeflatedSize || !StreamOf(table, face).empty()) {
+        return false;
+    }
+    const std::optional<std::vector<std::uint8_t>> check =
+        Inflate(deflated, table.Glyphs[face].UnpackedSize);
+    if (!check) {
+        return false;
+    }
+    ApartStreams& apart = Apart();
+    const std::lock_guard lock(apart.Lock);
+    const auto at = static_cast<std::size_t>(face);
+    if (apart.Streams.size() <= at) {
+        apart.Streams.resize(at + 1);
+    }
+    apart.Streams[at] = std::move(deflated);
+    return true;
 }
 
 }  // namespace korvalen::glyphs

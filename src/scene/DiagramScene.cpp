@@ -197,6 +197,14 @@ SceneUpdate DiagramScene::Paint() {
     return p.Update();
 }
 
+SceneUpdate DiagramScene::PaintAgain() {
+    Parts& p = *parts_;
+    if (p.painted) {
+        p.PaintWhole();
+    }
+    return p.Update();
+}
+
 void DiagramScene::PrepareSetting(const DiagramSettings& setting, SliderTarget target) {
     // What the steps store: the slider's angles within its range.
     Parts& p = *parts_;

@@ -126,6 +126,9 @@ class DiagramScene {
     // Shows the picture: paints it where it is not yet painted (the first showing, a setting
     // put in without a paint).
     SceneUpdate Paint();
+    // Paints the whole picture again where it has been painted: for the texts of a face of
+    // glyphs that came after it was (the page's turned labels).
+    SceneUpdate PaintAgain();
     // Puts a whole setting in at once, as the user's steps would leave it just before a typed
     // value: the slider setting `target` at its angle, the direction group on that angle's
     // direction. Nothing is drawn until the next step or Paint.

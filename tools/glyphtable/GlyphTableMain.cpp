@@ -1,9 +1,9 @@
-// korvalen-glyph-table <output.cpp> <drawn-characters.txt>: renders every glyph the drawing
-// writes, in the faces the desktop resolves ("MS Sans Serif" through the look-alike fonts) and
-// at every turn the labels take, and writes them with their advances and kerning as a C++
-// table. The canvas stamps text from that table, so figures need no font machinery when they
-// are drawn. Besides a fixed repertoire (printable ASCII, and upright Latin-1 and a few
-// symbols), the faces hold every character that korvalen-drawn-characters found in the
+// korvalen-glyph-table <output.cpp> <drawn-characters.txt> [<apart.cpp> <turned.bin>]: renders
+// every glyph the drawing writes, in the faces the desktop resolves ("MS Sans Serif" through
+// the look-alike fonts) and at every turn the labels take, and writes them with their advances
+// and kerning as a C++ table. The canvas stamps text from that table, so figures need no font
+// machinery when they are drawn. Besides a fixed repertoire (printable ASCII, and upright Latin-1
+// and a few symbols), the faces hold every character that korvalen-drawn-characters found in the
 // texts the drawing writes in every language: the upright ones in the upright faces, those
 // of the turned labels in the turned face. A character that no face draws stops the build.
 //
@@ -13,7 +13,11 @@
 // and stored relative to that rounded position.
 //
 // The glyphs are stored deflated face by face, in the order GlyphTable.h gives (a character's
-// turns one after the other), which keeps the table a fifth of its size.
+// turns one after the other), which keeps the table a fifth of its size. With the two further
+// outputs it also writes the table with the turned face's glyphs left out (`apart.cpp`, for the
+// page's module) and those glyphs' deflated stream as a file of its own (`turned.bin`), which
+// the page fetches once it has drawn its first picture: they are most of the table, and only
+// a label held on the bed needs them.
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
@@ -220,8 +224,10 @@ PackedFace PackFace(const std::vector<std::vector<RenderedGlyph>>& strikes) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: korvalen-glyph-table <output.cpp> <drawn-characters.txt>\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr,
+                     "usage: korvalen-glyph-table <output.cpp> <drawn-characters.txt> "
+                     "[<output-apart.cpp> <turned-glyphs.bin>]\n");
         return 2;
     }
     korvalen::RegisterLookAlikeFonts();
@@ -394,50 +400,90 @@ int main(int argc, char** argv) {
         QFile::remove(QString::fromLocal8Bit(argv[1]));
         return 1;
     }
+    // The table whole, and, where asked, the table with the turned face's glyphs kept apart
+    // in a file of their own (for the page, which fetches them once it has shown itself).
+    const bool apart = argc == 5;
+    std::vector<std::uint8_t> apartBytes;
     QString deflatedText;
+    QString apartDeflatedText;
     QString packedText;
+    QString apartPackedText;
     int firstGlyph = 0;
     for (std::size_t f = 0; f < rendered.size(); ++f) {
         const PackedFace packed = PackFace(rendered[f]);
         const std::vector<std::uint8_t> deflated(packed.Deflated.begin(), packed.Deflated.end());
         const int count = static_cast<int>(rendered[f].size() * rendered[f].front().size());
-        deflatedText +=
+        const QString array =
             QStringLiteral("const char kDeflated%1[] =\n    %2;\n").arg(f).arg(CppString(deflated));
-        packedText += QStringLiteral(
-                          "    {%1, %2, reinterpret_cast<const std::uint8_t*>(kDeflated%3), %4, "
-                          "%5},\n")
-                          .arg(firstGlyph)
-                          .arg(count)
-                          .arg(f)
-                          .arg(deflated.size())
-                          .arg(packed.Size);
+        const QString entry =
+            QStringLiteral(
+                "    {%1, %2, reinterpret_cast<const std::uint8_t*>(kDeflated%3), "
+                "%4, %5},\n")
+                .arg(firstGlyph)
+                .arg(count)
+                .arg(f)
+                .arg(deflated.size())
+                .arg(packed.Size);
+        deflatedText += array;
+        packedText += entry;
+        if (rendered[f].size() > 1) {
+            apartBytes = deflated;
+            apartPackedText += QStringLiteral("    {%1, %2, nullptr, %3, %4},\n")
+                                   .arg(firstGlyph)
+                                   .arg(count)
+                                   .arg(deflated.size())
+                                   .arg(packed.Size);
+        } else {
+            apartDeflatedText += array;
+            apartPackedText += entry;
+        }
         firstGlyph += count;
     }
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        std::fprintf(stderr, "korvalen-glyph-table: cannot write %s\n", argv[1]);
+    const auto writeTable = [&](const char* path, const QString& arrays, const QString& packs) {
+        QFile file(QString::fromLocal8Bit(path));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            std::fprintf(stderr, "korvalen-glyph-table: cannot write %s\n", path);
+            return false;
+        }
+        QTextStream out(&file);
+        out << "// Generated by korvalen-glyph-table at build time; do not edit.\n"
+            << "#include \"render/GlyphTable.h\"\n\n"
+            << "namespace korvalen::glyphs {\n\n"
+            << "namespace {\n"
+            << "const char32_t kChars[] = {" << charsText << "};\n"
+            << "const std::int32_t kAdvances[] = {" << advancesText << "};\n"
+            << "const KernPair kKerns[] = {" << kernsText << "{0, 0, 0}};\n"
+            << "const Face kFaces[] = {\n"
+            << faces << "};\n"
+            << "const Strike kStrikes[] = {\n"
+            << strikes << "};\n"
+            << arrays << "const PackedGlyphs kGlyphs[] = {\n"
+            << packs << "};\n"
+            << "}  // namespace\n\n"
+            << "const Table& TheTable() {\n"
+            << "    static const Table table{kChars, kAdvances, kKerns, " << kernCount
+            << ", kFaces, " << requests.size() << ", kStrikes, " << strikes.count(QLatin1Char('\n'))
+            << ", kGlyphs};\n"
+            << "    return table;\n"
+            << "}\n\n"
+            << "}  // namespace korvalen::glyphs\n";
+        return true;
+    };
+    if (!writeTable(argv[1], deflatedText, packedText)) {
         return 1;
     }
-    QTextStream out(&file);
-    out << "// Generated by korvalen-glyph-table at build time; do not edit.\n"
-        << "#include \"render/GlyphTable.h\"\n\n"
-        << "namespace korvalen::glyphs {\n\n"
-        << "namespace {\n"
-        << "const char32_t kChars[] = {" << charsText << "};\n"
-        << "const std::int32_t kAdvances[] = {" << advancesText << "};\n"
-        << "const KernPair kKerns[] = {" << kernsText << "{0, 0, 0}};\n"
-        << "const Face kFaces[] = {\n"
-        << faces << "};\n"
-        << "const Strike kStrikes[] = {\n"
-        << strikes << "};\n"
-        << deflatedText << "const PackedGlyphs kGlyphs[] = {\n"
-        << packedText << "};\n"
-        << "}  // namespace\n\n"
-        << "const Table& TheTable() {\n"
-        << "    static const Table table{kChars, kAdvances, kKerns, " << kernCount << ", kFaces, "
-        << requests.size() << ", kStrikes, " << strikes.count(QLatin1Char('\n')) << ", kGlyphs};\n"
-        << "    return table;\n"
-        << "}\n\n"
-        << "}  // namespace korvalen::glyphs\n";
+    if (apart) {
+        if (!writeTable(argv[3], apartDeflatedText, apartPackedText)) {
+            return 1;
+        }
+        QFile bytes(QString::fromLocal8Bit(argv[4]));
+        if (!bytes.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            bytes.write(reinterpret_cast<const char*>(apartBytes.data()),
+                        static_cast<qsizetype>(apartBytes.size())) !=
+                static_cast<qint64>(apartBytes.size())) {
+            std::fprintf(stderr, "korvalen-glyph-table: cannot write %s\n", argv[4]);
+            return 1;
+        }
+    }
     return 0;
 }

@@ -483,6 +483,10 @@ const KorvalenPage = (() => {
     }
 
     async function start() {
+        // Opened as a file, the page only says how to serve it (file-notice.js).
+        if (KorvalenFileNotice.opened) {
+            return;
+        }
         m = await KorvalenModule();
         // The language first: the scene made below speaks it.
         L.load(m);
@@ -528,6 +532,7 @@ const KorvalenPage = (() => {
         module: () => m,
         drawing: () => drawing,
         texts: () => texts,
+        pressed: () => pressed,
         refresh,
     };
 })();

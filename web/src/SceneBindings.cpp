@@ -113,6 +113,30 @@ EMSCRIPTEN_KEEPALIVE void kv_prepare_glyphs() {
     }
 }
 
+// The face the module's glyph table keeps apart (the labels' turned face), whose stream the
+// page fetches once it is ready; -1 where the table holds every face.
+EMSCRIPTEN_KEEPALIVE int kv_apart_glyph_face() {
+    const korvalen::glyphs::Table& table = korvalen::glyphs::TheTable();
+    for (int face = 0; face < table.FaceCount; ++face) {
+        if (table.Glyphs[face].Deflated == nullptr) {
+            return face;
+        }
+    }
+    return -1;
+}
+
+// Hands the module that face's stream, `size` bytes at `bytes` in its memory (the page frees
+// them after); 1 where they are its glyphs.
+EMSCRIPTEN_KEEPALIVE int kv_give_apart_glyphs(int face, const std::uint8_t* bytes, int size) {
+    if (bytes == nullptr || size <= 0) {
+        return 0;
+    }
+    return korvalen::glyphs::GiveApartGlyphs(
+               face, std::vector<std::uint8_t>(bytes, bytes + static_cast<std::size_t>(size)))
+               ? 1
+               : 0;
+}
+
 // The labels' width and thickness texts drawn `magnification` times as large from the next
 // labelling on, for a drawing shown reduced.
 EMSCRIPTEN_KEEPALIVE void kv_set_tag_magnification(int magnification) {
@@ -207,6 +231,10 @@ EMSCRIPTEN_KEEPALIVE void kv_resize(int width, int height) {
 }
 EMSCRIPTEN_KEEPALIVE void kv_paint() {
     Keep(Scene().Paint());
+}
+// The whole picture painted again, once the labels' turned glyphs have arrived.
+EMSCRIPTEN_KEEPALIVE void kv_paint_again() {
+    Keep(Scene().PaintAgain());
 }
 // `azimuth` is the bed's dip azimuth, 0 to 359, or -1 where the dip direction alone gives it.
 EMSCRIPTEN_KEEPALIVE void kv_show_settings(int slope, int slopeDirection, int dip, int dipDirection,

@@ -1,7 +1,10 @@
 // The browser's slider step against the native one, in one run: at 800 x 640 and 1920 x 1080,
 // 200 steps of the slope each (the scene's step, its paint and the copy of the changed
 // rectangles to the canvas), median and 95th percentile; the page's time to be ready from
-// 127.0.0.1 and the size of the site's WebAssembly. Prints a table; not a test.
+// 127.0.0.1 and the size of the site's WebAssembly; then the page's first load under a poor
+// network's throttling (slow-network.mjs), several loads (KORVALEN_BENCH_LOADS, 5 unless
+// given), their median time to be ready and the bytes transferred. Prints tables; not a test.
+// KORVALEN_BENCH=load runs only the loads.
 //
 // On a machine that others share, a step now and then waits for the processor, which shows
 // in the 95th percentile of both the page and the native step. So each size runs several
@@ -14,6 +17,7 @@ import { loadavg } from 'node:os';
 import { join } from 'node:path';
 
 import { openBrowser, openPage, site } from './harness.mjs';
+import { slowFirstLoad, slowNetwork } from './slow-network.mjs';
 
 const steps = 200;
 const rounds = Math.max(1, Number(process.env.KORVALEN_BENCH_ROUNDS || 3));
@@ -40,11 +44,14 @@ function bestRound(roundTimes) {
 }
 
 const loadBefore = loadavg();
+const loads = Math.max(1, Number(process.env.KORVALEN_BENCH_LOADS || 5));
+const onlyLoads = process.env.KORVALEN_BENCH === 'load';
 
 const session = await openBrowser();
 const rows = [];
+const slow = [];
 try {
-    for (const [width, height] of sizes) {
+    for (const [width, height] of onlyLoads ? [] : sizes) {
         const page = await openPage(session, {
             width: width + 400, height: height + 120, query: `?size=${width}x${height}&lang=en`,
         });
@@ -78,22 +85,37 @@ try {
         }
         rows.push({ width, height, browser, native: nativeTimes, ready });
     }
+    for (let load = 0; load < loads; ++load) {
+        slow.push(await slowFirstLoad(session));
+    }
 } finally {
     await session.close();
 }
 
 const ms = (v) => (v === undefined || v === null ? '-' : v.toFixed(3));
 const others = (q) => (q && q.all.length > 1 ? ` (${q.all.map((v) => v.toFixed(2)).join(', ')})` : '');
-console.log(`${steps} steps a round, best of ${rounds} rounds`);
-console.log('| drawing | browser median | browser p95 | native median | native p95 | p95 ratio | page ready |');
-console.log('|---|---|---|---|---|---|---|');
-for (const r of rows) {
-    const ratio = r.native ? (r.browser.p95 / r.native.p95).toFixed(1) : '-';
-    console.log(`| ${r.width} x ${r.height} | ${ms(r.browser.median)} ms | ${ms(r.browser.p95)} ms${others(r.browser)} | `
-        + `${ms(r.native?.median)} ms | ${ms(r.native?.p95)} ms${others(r.native)} | ${ratio}x | ${ms(r.ready)} ms |`);
+if (!onlyLoads) {
+    console.log(`${steps} steps a round, best of ${rounds} rounds`);
+    console.log('| drawing | browser median | browser p95 | native median | native p95 | p95 ratio | page ready |');
+    console.log('|---|---|---|---|---|---|---|');
+    for (const r of rows) {
+        const ratio = r.native ? (r.browser.p95 / r.native.p95).toFixed(1) : '-';
+        console.log(`| ${r.width} x ${r.height} | ${ms(r.browser.median)} ms | ${ms(r.browser.p95)} ms${others(r.browser)} | `
+            + `${ms(r.native?.median)} ms | ${ms(r.native?.p95)} ms${others(r.native)} | ${ratio}x | ${ms(r.ready)} ms |`);
+    }
 }
-const loads = (l) => l.map((v) => v.toFixed(2)).join(' ');
-console.log(`Load average before ${loads(loadBefore)}, after ${loads(loadavg())}`);
+const byReady = [...slow].sort((a, b) => a.ready - b.ready);
+const middle = byReady[Math.floor((byReady.length - 1) / 2)];
+console.log(`First load, CPU x ${slowNetwork.cpuRate}, ${slowNetwork.downloadThroughput * 8 / 1e6} Mbit/s down, `
+    + `${slowNetwork.uploadThroughput * 8 / 1e3} kbit/s up, ${slowNetwork.latency} ms latency, no cache, `
+    + `${slow.length} loads:`);
+console.log('| page ready (median) | fastest | slowest | transferred until ready | requests | turned glyphs in | transferred by then |');
+console.log('|---|---|---|---|---|---|---|');
+console.log(`| ${(middle.ready / 1000).toFixed(2)} s | ${(byReady[0].ready / 1000).toFixed(2)} s | `
+    + `${(byReady[byReady.length - 1].ready / 1000).toFixed(2)} s | ${(middle.bytes / 1024).toFixed(1)} KB | ${middle.files} | `
+    + `${(middle.glyphs / 1000).toFixed(2)} s | ${(middle.glyphBytes / 1024).toFixed(1)} KB |`);
+const averages = (l) => l.map((v) => v.toFixed(2)).join(' ');
+console.log(`Load average before ${averages(loadBefore)}, after ${averages(loadavg())}`);
 const wasm = statSync(join(site, 'korvalen.wasm')).size;
 const js = statSync(join(site, 'korvalen.js')).size;
 console.log(`WebAssembly ${(wasm / 1024).toFixed(1)} KB, its loader ${(js / 1024).toFixed(1)} KB`);

@@ -37,7 +37,8 @@ export async function openBrowser() {
 }
 
 // A new page at the given viewport (CSS pixels, `ratio` device pixels to each; `mobile` a
-// touch screen that scales the page), the site loaded with the query given, ready to use.
+// touch screen that scales the page), the site loaded with the query given, ready to use and
+// with the labels' turned glyphs, which it fetches once it is ready.
 // The page keeps what went wrong: script errors, files the server did not give, and what
 // the Content-Security-Policy refused.
 export async function openPage(session, { width = 1366, height = 768, ratio = 1, mobile = false, query = '' } = {}) {
@@ -62,14 +63,14 @@ export async function openPage(session, { width = 1366, height = 768, ratio = 1,
     });
     page.errors = errors;
     await page.goto(session.base + query, { waitUntil: 'load' });
-    await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+    await page.waitForSelector('body[data-ready="true"][data-glyphs="true"]', { timeout: 10000 });
     return page;
 }
 
 // The page loaded again, as the browser's reload does, and ready.
 export async function reloadPage(page) {
     await page.reload({ waitUntil: 'load' });
-    await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+    await page.waitForSelector('body[data-ready="true"][data-glyphs="true"]', { timeout: 10000 });
 }
 
 // The steps korvalen-render takes for a figure, on the page's own controls: what the slider
