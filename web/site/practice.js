@@ -245,7 +245,6 @@ const KorvalenPractice = (() => {
         // A quiz's questions take numbers: a kind marked on the drawing makes none.
         $('practice-quiz').disabled = p.predict;
         $('practice-no-finite').hidden = p.predict || !round.choices.special;
-        $('drawing').tabIndex = p.predict ? 0 : -1;
         $('drawing').classList.toggle('predicting', p.predict);
         $('practice-round').textContent = p.round;
         $('practice-problem').textContent = p.statement;
@@ -345,7 +344,6 @@ const KorvalenPractice = (() => {
         }
         const b = round.before;
         round = null;
-        $('drawing').tabIndex = -1;
         $('drawing').classList.remove('predicting');
         $('practice-answer-row').hidden = false;
         setLocked(false);
