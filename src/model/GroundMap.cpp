@@ -178,7 +178,10 @@ MapTraverse TraverseAcrossPieces(const Box& box, const std::vector<GroundPiece>&
         const Vec3 b = upper.front();
         traverse.crossings = MapTraverse::Crossings{
             Plan(a), Plan(b), std::hypot(b.x - a.x, b.y - a.y), std::abs(b.z - a.z)};
-    } else if (!lower.empty() && !upper.empty()) {
+    } else if ((!lower.empty() && !upper.empty()) ||
+               (edges.size() > 1 && (!lower.empty() || !upper.empty()))) {
+        // The outcrop meets the edge in more than one stretch, or (across a valley) in one
+        // that runs past an end of the edge: no single h and Δz, each crossing marked.
         for (const std::vector<Vec3>* contact : {&lower, &upper}) {
             for (const Vec3& at : *contact) {
                 traverse.scattered.push_back(Plan(at));

@@ -72,8 +72,9 @@ struct MapTraverse {
     std::optional<Crossings> crossings;
     // Across a valley's two sides: the edge's point on the floor, where it bends.
     std::optional<PlanPoint> bend;
-    // Where both contacts cross the edge and one of them more than once: every crossing, west to
-    // east (crossings is then none, and h and dz vary).
+    // Where both contacts cross the edge and one of them more than once, or across a valley
+    // where only one contact crosses it: every crossing, west to east (crossings is then none,
+    // and h and dz vary).
     std::vector<PlanPoint> scattered;
 };
 

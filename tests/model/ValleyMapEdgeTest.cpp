@@ -156,8 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeRow{30, 120, 15, kSouth, EdgeRow::Single},
         // A V whose arms both reach the front edge: four crossings.
         EdgeRow{5, 180, 10, kSouth, EdgeRow::Varies},
-        // One contact's V across the edge, the other off it.
-        EdgeRow{30, 0, 50, kSouth, EdgeRow::None}, EdgeRow{0, 90, 50, kSouth, EdgeRow::None}));
+        // One contact's V across the edge, the other off it: the outcrop meets the edge in a
+        // stretch from each crossing to an end of the edge, h and Δz vary.
+        EdgeRow{30, 0, 50, kSouth, EdgeRow::Varies}, EdgeRow{0, 90, 50, kSouth, EdgeRow::Varies}));
 
 }  // namespace
 }  // namespace korvalen::model
