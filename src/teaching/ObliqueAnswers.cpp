@@ -1,6 +1,7 @@
 #include "teaching/ObliqueAnswers.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "teaching/Attitude.h"
@@ -13,11 +14,17 @@ namespace {
 // Differences beyond the edge by less than this are the binary rounding of decimal numbers.
 constexpr double kEdgeSlack = 1e-9;
 
-// A verdict number written with the given decimals, as a count of units of its last decimal.
+// A verdict number written with the given decimals, as a count of units of its last decimal;
+// a number too long to count (a typed angle of many digits) counts as the most there is,
+// which no tolerance reaches.
 long long ShownUnits(double value, int decimals) {
+    constexpr long long kMost = std::numeric_limits<long long>::max();
     long long units = 0;
     for (const char c : VerdictNumberText(value, decimals)) {
         if (c >= '0' && c <= '9') {
+            if (units > (kMost - (c - '0')) / 10) {
+                return kMost;
+            }
             units = units * 10 + (c - '0');
         }
     }
