@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Width of Outcrop : %1</source>
-        <translation>Anchura de afloramiento: %1</translation>
+        <translation>Anchura de aflor.: %1</translation>
     </message>
     <message>
         <source>Set Dip Direction</source>
@@ -1505,6 +1505,11 @@
     <message>
         <source>Save as PNG</source>
         <translation>Guardar como PNG</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>the menu&apos;s choice of the page&apos;s language</comment>
+        <translation>Idioma</translation>
     </message>
 </context>
 </TS>

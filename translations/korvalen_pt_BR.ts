@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Width of Outcrop : %1</source>
-        <translation>Largura de afloramento: %1</translation>
+        <translation>Largura de aflor.: %1</translation>
     </message>
     <message>
         <source>Set Dip Direction</source>
@@ -1505,6 +1505,11 @@
     <message>
         <source>Save as PNG</source>
         <translation>Salvar como PNG</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>the menu&apos;s choice of the page&apos;s language</comment>
+        <translation>Idioma</translation>
     </message>
 </context>
 </TS>

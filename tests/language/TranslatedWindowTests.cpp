@@ -203,13 +203,13 @@ const ValueLines kValueLines[] = {
      "Ausstrichbreite: 50,00", "Ausstrichbreite: 80,00",
      "Im Blockbild gemessen: 80,00 (Konstruktion in ganzen Pixeln: +0,00)"},
     {Language::Spanish, "Pendiente: 0", "Pendiente del terreno – 0", "Espesor real: 50",
-     "Anchura de afloramiento: 50,00", "Anchura de afloramiento: 80,00",
+     "Anchura de aflor.: 50,00", "Anchura de aflor.: 80,00",
      "Medida en el bloque diagrama: 80,00 (construcción en píxeles enteros: +0,00)"},
     {Language::French, "Pente\u00A0: 0", "Pente du terrain – 0", "Épaisseur réelle\u00A0: 50",
-     "Largeur d'affleurement\u00A0: 50,00", "Largeur d'affleurement\u00A0: 80,00",
+     "Largeur d'affl.\u00A0: 50,00", "Largeur d'affl.\u00A0: 80,00",
      "Mesurée sur le bloc-diagramme\u00A0: 80,00 (construction en pixels entiers\u00A0: +0,00)"},
     {Language::BrazilianPortuguese, "Declividade: 0", "Declividade do terreno – 0",
-     "Espessura verdadeira: 50", "Largura de afloramento: 50,00", "Largura de afloramento: 80,00",
+     "Espessura verdadeira: 50", "Largura de aflor.: 50,00", "Largura de aflor.: 80,00",
      "Medida no bloco-diagrama: 80,00 (construção em pixels inteiros: +0,00)"},
 };
 
