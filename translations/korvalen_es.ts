@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>: sin %1 = 0, no finite width</source>
-        <translation>: sen %1 = 0, sin anchura finita</translation>
+        <translation>: sin %1 = 0, sin anchura finita</translation>
     </message>
     <message>
         <source>Measured on the diagram: %1</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>From the map, with the relation&apos;s width w = %4: h = w · cos α = %1 and Δz = w · sin α = %2, so %3, as the slope form gives.</source>
-        <translation>Desde el mapa, con la anchura de la relación w = %4: h = w · cos α = %1 y Δz = w · sen α = %2, así que %3, como da la forma de la pendiente.</translation>
+        <translation>Desde el mapa, con la anchura de la relación w = %4: h = w · cos α = %1 y Δz = w · sin α = %2, así que %3, como da la forma de la pendiente.</translation>
     </message>
     <message>
         <source>Slope form: w = √(h² + Δz²) = %1, t = w · %2 = %3, the same.</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Check by the map form: Δz = w · sin α = %1, %2.</source>
-        <translation>Comprobación por la forma del mapa: Δz = w · sen α = %1, %2.</translation>
+        <translation>Comprobación por la forma del mapa: Δz = w · sin α = %1, %2.</translation>
     </message>
     <message>
         <source>Find the true thickness from a map</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>A horizontal bed: its vertical thickness equals its true thickness. On sloping ground the diagram draws its outcrop as a band across the slope, w = t / sin α wide.</source>
-        <translation>Una capa horizontal: su espesor vertical es igual a su espesor real. En terreno inclinado el bloque diagrama dibuja su afloramiento como una franja a lo ancho de la pendiente, de anchura w = t / sen α.</translation>
+        <translation>Una capa horizontal: su espesor vertical es igual a su espesor real. En terreno inclinado el bloque diagrama dibuja su afloramiento como una franja a lo ancho de la pendiente, de anchura w = t / sin α.</translation>
     </message>
     <message>
         <source>Ground slope α = %1, dip δ = %2. On the map the outcrop is h = %3 wide, and its contacts lie Δz = %4 apart in height. Find the true thickness t.</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Along the front edge: t = w · |sin δ · cos α · sin β%1cos δ · sin α|</source>
-        <translation>A lo largo de la arista frontal: t = w · |sen δ · cos α · sen β%1cos δ · sen α|</translation>
+        <translation>A lo largo de la arista frontal: t = w · |sin δ · cos α · sin β%1cos δ · sin α|</translation>
     </message>
     <message>
         <source> = ∞: the front edge runs along the strike</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>At right angles to the contacts: w⊥ = %1 / sin θ = %2 / sin %3 = %4, θ the angle between bed and ground; no traverse is shorter</source>
-        <translation>Perpendicular a los contactos: w⊥ = %1 / sen θ = %2 / sen %3 = %4, θ el ángulo entre la capa y el terreno; ningún perfil es más corto</translation>
+        <translation>Perpendicular a los contactos: w⊥ = %1 / sin θ = %2 / sin %3 = %4, θ el ángulo entre la capa y el terreno; ningún perfil es más corto</translation>
     </message>
     <message>
         <source>A vertical bed: it shows its whole dip on every face that does not run along its strike, and it has no vertical thickness.</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>tan δa = tan δ · sin β, β the angle between the strike and the face</source>
-        <translation>tan δa = tan δ · sen β, β el ángulo entre el rumbo y la cara</translation>
+        <translation>tan δa = tan δ · sin β, β el ángulo entre el rumbo y la cara</translation>
     </message>
     <message>
         <source>tan δ = √(tan² δa front + tan² δa side): the two faces are vertical sections at right angles</source>

@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>: sin %1 = 0, no finite width</source>
-        <translation>: sen %1 = 0, sem largura finita</translation>
+        <translation>: sin %1 = 0, sem largura finita</translation>
     </message>
     <message>
         <source>Measured on the diagram: %1</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>From the map, with the relation&apos;s width w = %4: h = w · cos α = %1 and Δz = w · sin α = %2, so %3, as the slope form gives.</source>
-        <translation>Pelo mapa, com a largura da relação w = %4: h = w · cos α = %1 e Δz = w · sen α = %2, portanto %3, como dá a forma da declividade.</translation>
+        <translation>Pelo mapa, com a largura da relação w = %4: h = w · cos α = %1 e Δz = w · sin α = %2, portanto %3, como dá a forma da declividade.</translation>
     </message>
     <message>
         <source>Slope form: w = √(h² + Δz²) = %1, t = w · %2 = %3, the same.</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Check by the map form: Δz = w · sin α = %1, %2.</source>
-        <translation>Verificação pela forma do mapa: Δz = w · sen α = %1, %2.</translation>
+        <translation>Verificação pela forma do mapa: Δz = w · sin α = %1, %2.</translation>
     </message>
     <message>
         <source>Find the true thickness from a map</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>A horizontal bed: its vertical thickness equals its true thickness. On sloping ground the diagram draws its outcrop as a band across the slope, w = t / sin α wide.</source>
-        <translation>Uma camada horizontal: sua espessura vertical é igual à espessura verdadeira. Em terreno inclinado o bloco-diagrama desenha seu afloramento como uma faixa através da encosta, de largura w = t / sen α.</translation>
+        <translation>Uma camada horizontal: sua espessura vertical é igual à espessura verdadeira. Em terreno inclinado o bloco-diagrama desenha seu afloramento como uma faixa através da encosta, de largura w = t / sin α.</translation>
     </message>
     <message>
         <source>Ground slope α = %1, dip δ = %2. On the map the outcrop is h = %3 wide, and its contacts lie Δz = %4 apart in height. Find the true thickness t.</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Along the front edge: t = w · |sin δ · cos α · sin β%1cos δ · sin α|</source>
-        <translation>Ao longo da aresta frontal: t = w · |sen δ · cos α · sen β%1cos δ · sen α|</translation>
+        <translation>Ao longo da aresta frontal: t = w · |sin δ · cos α · sin β%1cos δ · sin α|</translation>
     </message>
     <message>
         <source> = ∞: the front edge runs along the strike</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>At right angles to the contacts: w⊥ = %1 / sin θ = %2 / sin %3 = %4, θ the angle between bed and ground; no traverse is shorter</source>
-        <translation>Perpendicular aos contatos: w⊥ = %1 / sen θ = %2 / sen %3 = %4, θ o ângulo entre a camada e o terreno; nenhum perfil é mais curto</translation>
+        <translation>Perpendicular aos contatos: w⊥ = %1 / sin θ = %2 / sin %3 = %4, θ o ângulo entre a camada e o terreno; nenhum perfil é mais curto</translation>
     </message>
     <message>
         <source>A vertical bed: it shows its whole dip on every face that does not run along its strike, and it has no vertical thickness.</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>%1: tan δa = tan δ · %2 = tan %3 · %4, δa = %5</source>
-        <translation>%1: tg δa = tg δ · %2 = tg %3 · %4, δa = %5</translation>
+        <translation>%1: tan δa = tan δ · %2 = tan %3 · %4, δa = %5</translation>
     </message>
     <message>
         <source>Dip azimuth (degrees)</source>
@@ -693,11 +693,11 @@
     </message>
     <message>
         <source>tan δa = tan δ · sin β, β the angle between the strike and the face</source>
-        <translation>tg δa = tg δ · sen β, β o ângulo entre a direção e a face</translation>
+        <translation>tan δa = tan δ · sin β, β o ângulo entre a direção e a face</translation>
     </message>
     <message>
         <source>tan δ = √(tan² δa front + tan² δa side): the two faces are vertical sections at right angles</source>
-        <translation>tg δ = √(tg² δa frontal + tg² δa lateral): as duas faces são seções verticais perpendiculares entre si</translation>
+        <translation>tan δ = √(tg² δa frontal + tg² δa lateral): as duas faces são seções verticais perpendiculares entre si</translation>
     </message>
     <message>
         <source>Ground slope α = %1, strike %2 by the right-hand rule, true dip δ = %3 (strike/dip %4). Find the apparent dip δa of the bed&apos;s trace on the front face, which runs west–east.</source>
