@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QStringList>
 #include <functional>
 
 #include "TextWalk.h"
@@ -58,6 +59,15 @@ inline void UseLanguage(Language language) {
         RemoveTranslations();
         QLocale::setDefault(QLocale::c());
     }
+}
+
+// Words that a language writes as English does, which are translated all the same.
+inline QStringList SameAsEnglish(Language language) {
+    if (language == Language::French) {
+        return {QStringLiteral("Angle"), QStringLiteral("Relation"), QStringLiteral("Question"),
+                QStringLiteral("Score"), QStringLiteral("Verdict")};
+    }
+    return {};
 }
 
 // The program's windows, fresh from start-up, built again in the language a test asks for.

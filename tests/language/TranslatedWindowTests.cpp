@@ -62,15 +62,6 @@ class GermanWindows : public LanguageWindowTest {
 // The same windows in each translated language.
 class WindowsInLanguage : public GermanWindows, public ::testing::WithParamInterface<Language> {};
 
-// Words that a language writes as English does, which are translated all the same.
-QStringList SameAsEnglish(Language language) {
-    if (language == Language::French) {
-        return {QStringLiteral("Angle"), QStringLiteral("Relation"), QStringLiteral("Question"),
-                QStringLiteral("Score"), QStringLiteral("Verdict")};
-    }
-    return {};
-}
-
 TEST_P(WindowsInLanguage, MainWindowHasNoEnglishTextLeft) {
     ExpectEveryTextTranslated(
         [this](ShownTexts& texts) {
