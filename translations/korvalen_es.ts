@@ -477,11 +477,11 @@
     </message>
     <message>
         <source>Slope and dip the same way</source>
-        <translation>Pendiente y buzamiento en el mismo sentido</translation>
+        <translation>Buzamiento a favor de la pendiente</translation>
     </message>
     <message>
         <source>Slope and dip opposite ways</source>
-        <translation>Pendiente y buzamiento en sentidos opuestos</translation>
+        <translation>Buzamiento en contra de la pendiente</translation>
     </message>
     <message>
         <source>Mixed</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Find the true thickness from a map</source>
-        <translation>Hallar el espesor real a partir de un mapa</translation>
+        <translation>Hallar el espesor real en un mapa</translation>
     </message>
     <message>
         <source>Find the width on a map</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>Show so&amp;lution</source>
-        <translation>Mostrar so&amp;lución</translation>
+        <translation>&amp;Ver solución</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
-        <translation>Nue&amp;vo problema</translation>
+        <translation>N&amp;uevo problema</translation>
     </message>
     <message>
         <source>Worked solution</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>Incl&amp;ude special cases</source>
-        <translation>Incl&amp;uir casos especiales</translation>
+        <translation>Inc&amp;luir casos especiales</translation>
     </message>
     <message>
         <source>See&amp;d:</source>

@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Find the true thickness from a map</source>
-        <translation>Trouver l&apos;épaisseur réelle d&apos;après une carte</translation>
+        <translation>Trouver l&apos;épaisseur réelle sur carte</translation>
     </message>
     <message>
         <source>Find the width on a map</source>
@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>Show so&amp;lution</source>
-        <translation>&amp;Montrer la solution</translation>
+        <translation>Voir la &amp;solution</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>Pro&amp;blems in the round:</source>
-        <translation>Problème&amp;s de la série&#xa0;:</translation>
+        <translation>Problè&amp;mes de la série&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Your answer:</source>

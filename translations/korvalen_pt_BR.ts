@@ -477,11 +477,11 @@
     </message>
     <message>
         <source>Slope and dip the same way</source>
-        <translation>Declividade e mergulho para o mesmo lado</translation>
+        <translation>Mergulho a favor da declividade</translation>
     </message>
     <message>
         <source>Slope and dip opposite ways</source>
-        <translation>Declividade e mergulho para lados opostos</translation>
+        <translation>Mergulho contra a declividade</translation>
     </message>
     <message>
         <source>Mixed</source>
@@ -489,11 +489,11 @@
     </message>
     <message>
         <source>Find the outcrop width</source>
-        <translation>Encontrar a largura de afloramento</translation>
+        <translation>Calcular a largura de afloramento</translation>
     </message>
     <message>
         <source>Find the true thickness</source>
-        <translation>Encontrar a espessura verdadeira</translation>
+        <translation>Calcular a espessura verdadeira</translation>
     </message>
     <message>
         <source>Map form, same direction: t = %1</source>
@@ -521,11 +521,11 @@
     </message>
     <message>
         <source>Find the true thickness from a map</source>
-        <translation>Encontrar a espessura verdadeira a partir de um mapa</translation>
+        <translation>Calcular a espessura pelo mapa</translation>
     </message>
     <message>
         <source>Find the width on a map</source>
-        <translation>Encontrar a largura em um mapa</translation>
+        <translation>Calcular a largura no mapa</translation>
     </message>
     <message>
         <source>A horizontal bed: its vertical thickness equals its true thickness. On sloping ground the diagram draws its outcrop as a band across the slope, w = t / sin α wide.</source>
@@ -641,15 +641,15 @@
     </message>
     <message>
         <source>Find the apparent dip</source>
-        <translation>Encontrar o mergulho aparente</translation>
+        <translation>Calcular o mergulho aparente</translation>
     </message>
     <message>
         <source>Find the true dip</source>
-        <translation>Encontrar o mergulho verdadeiro</translation>
+        <translation>Calcular o mergulho verdadeiro</translation>
     </message>
     <message>
         <source>Find the thickness, strike oblique</source>
-        <translation>Encontrar a espessura, direção oblíqua</translation>
+        <translation>Calcular a espessura, direção oblíqua</translation>
     </message>
     <message>
         <source>On the front face the trace dips %1.</source>
@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>Show so&amp;lution</source>
-        <translation>M&amp;ostrar solução</translation>
+        <translation>Ver s&amp;olução</translation>
     </message>
     <message>
         <source>&amp;New problem</source>
