@@ -1965,5 +1965,10 @@
         <source>Save as PNG</source>
         <translation>Als PNG speichern</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <comment>the menu&apos;s choice of the page&apos;s language</comment>
+        <translation>Sprache</translation>
+    </message>
 </context>
 </TS>

@@ -4,19 +4,28 @@ namespace korvalen {
 
 namespace {
 
-QLocale::Language& RecordedLanguage() {
-    static QLocale::Language language = QLocale::English;
-    return language;
+struct RecordedLanguage {
+    QLocale::Language Language = QLocale::English;
+    QString Code;
+};
+
+RecordedLanguage& Recorded() {
+    static RecordedLanguage recorded;
+    return recorded;
 }
 
 }  // namespace
 
-void SetInterfaceLanguage(QLocale::Language language) {
-    RecordedLanguage() = language;
+void SetInterfaceLanguage(QLocale::Language language, const QString& code) {
+    Recorded() = {language, language == QLocale::English ? QString() : code};
 }
 
 QLocale::Language InterfaceLanguage() {
-    return RecordedLanguage();
+    return Recorded().Language;
+}
+
+QString InterfaceLanguageCode() {
+    return Recorded().Code;
 }
 
 QChar LocaleDecimalSeparator() {
@@ -35,7 +44,7 @@ words::TextLanguage InterfaceTextLanguage() {
     words::TextLanguage language;
     if (InterfaceLanguage() != QLocale::English) {
         const words::Catalogue* catalogue =
-            words::FindCatalogue(QLocale::languageToCode(InterfaceLanguage()).toStdString());
+            words::FindCatalogue(InterfaceLanguageCode().toStdString());
         if (catalogue != nullptr) {
             language.Words = catalogue;
         }

@@ -17,9 +17,12 @@
 // depend on the locale.
 namespace korvalen {
 
-// Records the language of the installed translation (QLocale::English when none is).
-void SetInterfaceLanguage(QLocale::Language language);
+// Records the language of the installed translation (QLocale::English when none is) and the
+// code its catalogue goes by ("de", "pt_BR"; empty for English), which names the catalogue of
+// the teaching texts and the terms document.
+void SetInterfaceLanguage(QLocale::Language language, const QString& code = {});
 QLocale::Language InterfaceLanguage();
+QString InterfaceLanguageCode();
 
 // The decimal separator of the regional settings (the default locale) when it is one ASCII
 // character, else ".": the one typed values are read with, besides ".".

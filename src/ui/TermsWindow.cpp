@@ -25,14 +25,14 @@ constexpr int kClientWidth = 729;
 constexpr int kClientHeight = 383;
 constexpr int kEditMargin = 3;
 
-// The terms document in the language of the windows' texts where there is one ("DATA_de"),
+// The terms document in the language of the windows' texts where there is one ("DATA_de",
+// "DATA_pt_BR"),
 // otherwise the English one ("DATA").
 std::optional<QByteArray> TermsDocument() {
     const QString type = QStringLiteral("RES2");
     const QString name = QStringLiteral("DATA");
     if (InterfaceLanguage() != QLocale::English) {
-        const QString translated =
-            name + QLatin1Char('_') + QLocale::languageToCode(InterfaceLanguage());
+        const QString translated = name + QLatin1Char('_') + InterfaceLanguageCode();
         if (auto document = FindEmbeddedResource(type, translated)) {
             return document;
         }

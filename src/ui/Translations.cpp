@@ -1,6 +1,7 @@
 #include "ui/Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -36,6 +37,13 @@ std::unique_ptr<QTranslator> Load(const QString& base, const QString& name, cons
     return translator;
 }
 
+// The code of the catalogue a translation was loaded from: ":/i18n/korvalen_pt_BR.qm" gives
+// "pt_BR".
+QString CatalogueCode(const QTranslator& translator) {
+    const QString base = QFileInfo(translator.filePath()).completeBaseName();
+    return base.mid(base.indexOf(QLatin1Char('_')) + 1);
+}
+
 }  // namespace
 
 QLocale::Language InstallTranslations(const QLocale& locale) {
@@ -59,7 +67,7 @@ QLocale::Language InstallTranslations(const QLocale& locale) {
         installed.Program = std::move(program);
         QCoreApplication::installTranslator(installed.Program.get());
         const QLocale::Language language = QLocale(installed.Program->language()).language();
-        SetInterfaceLanguage(language);
+        SetInterfaceLanguage(language, CatalogueCode(*installed.Program));
         return language;
     }
     return QLocale::English;

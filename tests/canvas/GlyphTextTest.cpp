@@ -119,9 +119,15 @@ TEST_P(TurnedLabel, EqualsThePainterAtEveryTurn) {
 }
 
 const Label kLabels[] = {
-    {"WidthTag", 10, "OW 117.05"},    {"ThicknessTag", 10, " TT  50"},
-    {"AskedThickness", 10, " TT ?"},  {"GermanTags", 10, "AB 57,74 WM"},
-    {"Negative", 10, "OW -3.25"},     {"Infinite", 10, "OW INF"},
+    {"WidthTag", 10, "OW 117.05"},
+    {"ThicknessTag", 10, " TT  50"},
+    {"AskedThickness", 10, " TT ?"},
+    {"GermanTags", 10, "AB 57,74 WM"},
+    {"SpanishTags", 10, "AA 57,74 ER"},
+    {"FrenchTags", 10, "LA 57,74 \u00C9R"},
+    {"PortugueseTags", 10, "LA 57,74 EV"},
+    {"Negative", 10, "OW -3.25"},
+    {"Infinite", 10, "OW INF"},
     {"Letters", 10, "HHHH far away"},
 };
 
@@ -129,6 +135,9 @@ const Label kLabels[] = {
 const Label kUprightOnly[] = {
     {"LegendLine", 10, "Ground slope 20° towards the right (east)"},
     {"GermanLegend", 10, "Einfallen 45° nach links (Westen) ä ö ü ß"},
+    {"SpanishLegend", 10, "Buzamiento 45° hacia la izquierda (oeste) á é í ó ú ñ"},
+    {"FrenchLegend", 10, "Face avant\u00A0: PA 45° vers l'ouest é è ê à ç ô « »"},
+    {"PortugueseLegend", 10, "Mergulho 45° para a esquerda (oeste) ã õ ç â ê"},
     {"DefaultSize", 8, "far away WWWW AVAVA Tj"},
 };
 

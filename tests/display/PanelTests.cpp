@@ -383,7 +383,14 @@ TEST_P(PracticePanel, TheGivensOnTheDrawingAreReadable) {
     }
 }
 
-class PracticeInEveryLanguage : public PanelTest, public ::testing::WithParamInterface<bool> {
+// A language by its regional settings ("" for English) and its name in the test's name.
+struct PanelLanguage {
+    const char* locale;
+    const char* name;
+};
+
+class PracticeInEveryLanguage : public PanelTest,
+                                public ::testing::WithParamInterface<PanelLanguage> {
   protected:
     void TearDown() override {
         PanelTest::TearDown();
@@ -392,12 +399,12 @@ class PracticeInEveryLanguage : public PanelTest, public ::testing::WithParamInt
     }
 };
 
-// On either screen and in either language the practice panel needs no scrolling sideways,
+// On either screen and in every language the practice panel needs no scrolling sideways,
 // and the score and Close stay in view below whatever the panel scrolls.
 TEST_P(PracticeInEveryLanguage, ScoreAndCloseInViewAndNoSidewaysScrolling) {
-    if (GetParam()) {
+    if (*GetParam().locale != '\0') {
         windows.reset();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
         InstallTranslations(QLocale());
         windows = CreateApplicationWindows();
         form = windows->MainWindow.get();
@@ -424,7 +431,11 @@ TEST_P(PracticeInEveryLanguage, ScoreAndCloseInViewAndNoSidewaysScrolling) {
                                      static_cast<const QWidget*>(practice.CloseButton)}) {
             ASSERT_TRUE(shown->isVisible());
             EXPECT_TRUE(OnScreen(panel).contains(OnScreen(*shown)));
-            EXPECT_TRUE(Screen().contains(OnScreen(*shown)));
+            EXPECT_TRUE(Screen().contains(OnScreen(*shown)))
+                << "shown at " << OnScreen(*shown).x() << "," << OnScreen(*shown).y() << " "
+                << OnScreen(*shown).width() << "x" << OnScreen(*shown).height() << ", window "
+                << form->frameGeometry().width() << "x" << form->frameGeometry().height()
+                << " on a screen of " << Screen().width() << "x" << Screen().height();
             EXPECT_GE(shown->width(), shown->minimumSizeHint().width());
         }
         practice.NewProblemButton->click();
@@ -432,10 +443,13 @@ TEST_P(PracticeInEveryLanguage, ScoreAndCloseInViewAndNoSidewaysScrolling) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PracticeInEveryLanguage, ::testing::Bool(),
-                         [](const auto& param_info) {
-                             return param_info.param ? "German" : "English";
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, PracticeInEveryLanguage,
+                         ::testing::Values(PanelLanguage{"", "English"},
+                                           PanelLanguage{"de_DE", "German"},
+                                           PanelLanguage{"es_ES", "Spanish"},
+                                           PanelLanguage{"fr_FR", "French"},
+                                           PanelLanguage{"pt_BR", "BrazilianPortuguese"}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PracticePanel, ::testing::Values(1, 2, 3, 4711),
                          [](const auto& param_info) {

@@ -1,6 +1,6 @@
-// Alt and a letter, in English and in German: in every window of the program and in every
-// state it is walked through (panels open and closed, a problem answered, its solution shown),
-// no two controls in view share a letter, and no control that carries one has lost it; and
+// Alt and a letter, in every language the windows speak: in every window of the program and in
+// every state it is walked through (panels open and closed, a problem answered, its solution
+// shown), no two controls in view share a letter, and no control that carries one has lost it; and
 // while a round is open nothing quits the program without a question.
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -296,11 +296,8 @@ TEST_P(Accelerators, QuittingWithWorkOpenAsksFirst) {
     EXPECT_FALSE(form->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Accelerators,
-                         ::testing::Values(Language::English, Language::German),
-                         [](const auto& param_info) {
-                             return param_info.param == Language::German ? "German" : "English";
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, Accelerators, ::testing::ValuesIn(kLanguages),
+                         [](const auto& param_info) { return LanguageName(param_info.param); });
 
 }  // namespace
 }  // namespace korvalen::testing

@@ -1,4 +1,5 @@
-// The sentences and value texts that the windows build from numbers, in German.
+// The sentences and value texts that the windows build from numbers, in every translated
+// language, and German's own numbers and words.
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPrinter>
@@ -27,15 +28,28 @@ using teaching::SpecialCase;
 // Builds the texts of one case, each under a name.
 using TextBuilder = std::function<ShownTexts()>;
 
-// The texts in English and in German, and every German one that stayed English.
+// The texts in English and in each translated language, and every translated one that stayed
+// English, named with its language.
 QStringList UntranslatedTexts(const TextBuilder& build) {
     UseLanguage(Language::English);
     const ShownTexts english = build();
-    UseLanguage(Language::German);
-    const ShownTexts german = build();
-    UseLanguage(Language::English);
     EXPECT_FALSE(english.empty());
-    return Untranslated(english, german);
+    QStringList untranslated;
+    for (const Language language : kLanguages) {
+        if (language == Language::English) {
+            continue;
+        }
+        UseLanguage(language);
+        const ShownTexts translated = build();
+        for (const QString& found : Untranslated(english, translated)) {
+            if (!SameAsEnglish(language).contains(found.section(QStringLiteral(": "), -1))) {
+                untranslated << QString::fromLatin1(LanguageName(language)) + QLatin1Char(' ') +
+                                    found;
+            }
+        }
+    }
+    UseLanguage(Language::English);
+    return untranslated;
 }
 
 struct SettingCase {

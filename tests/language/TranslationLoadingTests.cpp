@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "sheets/InterfaceLanguage.h"
-#include "ui/Translations.h"
 #include "support/RenderProcess.h"
+#include "ui/Translations.h"
 
 namespace korvalen {
 namespace {
@@ -45,6 +45,11 @@ TEST_F(TranslationLoading, LangOfTheEnvironmentGivesGerman) {
 struct LocaleCase {
     const char* locale;
     QLocale::Language expected;
+    // The catalogue's code, and its translation of "Set Dip Direction"; empty for English.
+    const char* code;
+    const char* dipDirection;
+    // The separator its region writes decimals with, which translated texts take.
+    char separator;
 };
 
 void PrintTo(const LocaleCase& c, std::ostream* os) {
@@ -60,20 +65,33 @@ TEST_P(LocaleChoosesLanguage, InstallsTheTranslationOrKeepsEnglish) {
     QLocale::setDefault(locale);
     EXPECT_EQ(InstallTranslations(locale), c.expected);
     EXPECT_EQ(InterfaceLanguage(), c.expected);
-    const bool german = c.expected == QLocale::German;
+    EXPECT_EQ(InterfaceLanguageCode(), QString::fromLatin1(c.code));
+    const bool translated = c.expected != QLocale::English;
     EXPECT_EQ(QCoreApplication::translate("DiagramTexts", "Set Dip Direction"),
-              german ? QString::fromUtf8("Fallrichtung wählen") : QString("Set Dip Direction"));
+              translated ? QString::fromUtf8(c.dipDirection) : QString("Set Dip Direction"));
     // Numbers follow the regional settings only once the texts are translated.
     EXPECT_EQ(ShownNumber(QStringLiteral("57.74")),
-              german ? locale.toString(57.74, 'f', 2) : QString("57.74"));
+              QStringLiteral("57") + QLatin1Char(c.separator) + QStringLiteral("74"));
+    EXPECT_EQ(InterfaceTextLanguage().DecimalSeparator, c.separator);
 }
 
+// Brazilian Portuguese is the language of Brazil's settings only: Portugal's keep English
+// rather than take another region's words.
 INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleChoosesLanguage,
-    ::testing::Values(LocaleCase{"de_DE", QLocale::German}, LocaleCase{"de_AT", QLocale::German},
-                      LocaleCase{"de_CH", QLocale::German}, LocaleCase{"en_US", QLocale::English},
-                      LocaleCase{"en_GB", QLocale::English}, LocaleCase{"fr_FR", QLocale::English},
-                      LocaleCase{"C", QLocale::English}),
+    ::testing::Values(
+        LocaleCase{"de_DE", QLocale::German, "de", "Fallrichtung wählen", ','},
+        LocaleCase{"de_AT", QLocale::German, "de", "Fallrichtung wählen", ','},
+        LocaleCase{"de_CH", QLocale::German, "de", "Fallrichtung wählen", '.'},
+        LocaleCase{"es_ES", QLocale::Spanish, "es", "Elegir la dirección de buzamiento", ','},
+        LocaleCase{"es_MX", QLocale::Spanish, "es", "Elegir la dirección de buzamiento", '.'},
+        LocaleCase{"fr_FR", QLocale::French, "fr", "Choisir le sens du pendage", ','},
+        LocaleCase{"fr_CA", QLocale::French, "fr", "Choisir le sens du pendage", ','},
+        LocaleCase{"pt_BR", QLocale::Portuguese, "pt_BR", "Escolher o sentido do mergulho", ','},
+        LocaleCase{"pt_PT", QLocale::English, "", "", '.'},
+        LocaleCase{"en_US", QLocale::English, "", "", '.'},
+        LocaleCase{"en_GB", QLocale::English, "", "", '.'},
+        LocaleCase{"C", QLocale::English, "", "", '.'}),
     [](const ::testing::TestParamInfo<LocaleCase>& param) {
         return std::string(param.param.locale);
     });

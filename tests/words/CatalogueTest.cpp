@@ -48,6 +48,19 @@ TEST(Catalogues, EnglishFirstThenEveryListedLanguageOnce) {
     EXPECT_EQ(EnglishCatalogue().DecimalSeparator(), '.');
 }
 
+// Spanish, French and Brazilian Portuguese write decimals with a comma; Brazilian Portuguese
+// goes by its region's code, and no bare "pt" stands in for it.
+TEST(Catalogues, EachLanguageHasItsRegionsSeparator) {
+    for (const char* code : {"de", "es", "fr", "pt_BR"}) {
+        const Catalogue* catalogue = FindCatalogue(code);
+        ASSERT_NE(catalogue, nullptr) << code;
+        EXPECT_EQ(catalogue->DecimalSeparator(), ',') << code;
+        EXPECT_FALSE(catalogue->Name().empty()) << code;
+    }
+    EXPECT_EQ(FindCatalogue("pt"), nullptr);
+    EXPECT_EQ(FindCatalogue("pt_PT"), nullptr);
+}
+
 TEST(Catalogue, FindsATextWithItsCommentOrWithout) {
     static constexpr Message messages[] = {
         {"A", "Dip %1", "", "Einfallen %1"},

@@ -89,6 +89,47 @@ TEST(DrawnLetters, AreDrawnAlongTheBedAndInTheLegend) {
     EXPECT_NE(upright, Labelled(level, withoutLegend));
 }
 
+// The tags along the bed and the legend in each language the program speaks, in the
+// abbreviations its geologists write, with the decimal comma.
+struct LanguageTags {
+    const char* code;
+    const char* askedWidth;
+    const char* givenThickness;
+    const char* givenWidth;
+    const char* legend;
+};
+
+void PrintTo(const LanguageTags& tags, std::ostream* out) {
+    *out << tags.code;
+}
+
+class DrawnTags : public ::testing::TestWithParam<LanguageTags> {};
+
+TEST_P(DrawnTags, SpeakTheLanguage) {
+    const Catalogue* catalogue = FindCatalogue(GetParam().code);
+    ASSERT_NE(catalogue, nullptr);
+    const TextLanguage language = LanguageOf(*catalogue);
+    teaching::Problem p = WidthAsked({20, East, 45, East, 50});
+    const ProblemLabels widthAsked = ProblemLabelsOf(language, p);
+    EXPECT_EQ(widthAsked.WidthTag, GetParam().askedWidth);
+    EXPECT_EQ(widthAsked.ThicknessTag, GetParam().givenThickness);
+    ASSERT_FALSE(widthAsked.Legend.empty());
+    EXPECT_EQ(widthAsked.Legend.front(), GetParam().legend);
+    p.Find = teaching::ProblemKind::TrueThickness;
+    p.Given = 57.74;
+    EXPECT_EQ(ProblemLabelsOf(language, p).WidthTag, GetParam().givenWidth);
+}
+
+const LanguageTags kLanguageTags[] = {
+    {"de", "AB ?", " WM  50", "AB 57,74", "Geländeneigung 20° nach rechts (Osten)"},
+    {"es", "AA ?", " ER  50", "AA 57,74", "Pendiente del terreno 20° hacia la derecha (este)"},
+    {"fr", "LA ?", " ÉR  50", "LA 57,74", "Pente du terrain 20° vers la droite (est)"},
+    {"pt_BR", "LA ?", " EV  50", "LA 57,74", "Declividade do terreno 20° para a direita (leste)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DrawnTags, ::testing::ValuesIn(kLanguageTags),
+                         [](const auto& param_info) { return std::string(param_info.param.code); });
+
 // Every character of the labels and legends of every language, the tests' included, is in
 // the table's faces at every turn the labels take.
 TEST(DrawnLetters, EveryLanguagesLabelsAreInTheTable) {

@@ -64,6 +64,30 @@ void ReadMessage(QXmlStreamReader& xml, const std::string& context, std::vector<
     }
 }
 
+// The language's own name as a list of languages shows it, first letter capital: a language
+// of no region by its name alone ("Español", where the toolkit names Spain's "español de
+// España"), one of a region with the region ("Português (Brasil)").
+QString NameOf(const QLocale& locale, bool ofRegion) {
+    QString name = locale.nativeLanguageName();
+    const QString territory = locale.nativeTerritoryName();
+    if (ofRegion) {
+        if (!name.contains(territory)) {
+            name += QStringLiteral(" (%1)").arg(territory);
+        }
+    } else {
+        for (const QString& suffix : {QStringLiteral(" de ") + territory,
+                                      QStringLiteral(" (") + territory + QLatin1Char(')')}) {
+            if (name.endsWith(suffix)) {
+                name.chop(suffix.size());
+            }
+        }
+    }
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    return name;
+}
+
 Language ReadCatalogue(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -78,7 +102,7 @@ Language ReadCatalogue(const QString& path) {
         Fail(QStringLiteral("%1 is not a translation catalogue").arg(path));
     }
     const QLocale locale(xml.attributes().value(QStringLiteral("language")).toString());
-    language.Name = locale.nativeLanguageName().toStdString();
+    language.Name = NameOf(locale, language.Code.find('_') != std::string::npos).toStdString();
     const QString point = locale.decimalPoint();
     // One plain character, as a number's text holds it; "." for any other.
     if (point.size() == 1 && point.front().isPunct() && point.front().unicode() < 0x80 &&

@@ -63,6 +63,16 @@ const KorvalenArrangement = (() => {
         return { scale: layout.scale, panelSize };
     }
 
+    // Whether the control column beside the drawing holds its parts in its height: a language
+    // whose captions wrap can need more than a low screen has, and the controls then stand
+    // above the drawing instead.
+    function columnFits(candidate) {
+        const controls = document.getElementById('controls');
+        const setting = document.getElementById('setting-controls');
+        return candidate.controls !== 'side'
+            || (controls.scrollHeight <= controls.clientHeight + 1 && setting.scrollHeight <= setting.clientHeight + 1);
+    }
+
     // Arranges the page for the panel shown (null, 'explanation', 'practice' or 'map');
     // `layoutOf(width, height)` gives the drawing's layout for a room of that size.
     function arrange(panel, layoutOf, settled = () => {}) {
@@ -74,8 +84,8 @@ const KorvalenArrangement = (() => {
         const tried = panel ? candidates : candidates.filter((c) => c.panel === 'side');
         let best = null;
         for (const candidate of tried) {
-            const result = { candidate, ...measure(work, candidate, sizes, layoutOf) };
-            if (!best || result.scale > best.scale + 1e-9) {
+            const result = { candidate, ...measure(work, candidate, sizes, layoutOf), fits: columnFits(candidate) };
+            if (!best || (result.fits && !best.fits) || (result.fits === best.fits && result.scale > best.scale + 1e-9)) {
                 best = result;
             }
         }

@@ -32,6 +32,31 @@ const KorvalenPage = (() => {
         $('drawing').title = pressWords.keys;
         $('thickness-line').title = L.tr('TForm1', 'Click to change TT');
         $('width-line').title = L.tr('TForm1', 'Click to change outcrop width');
+        showLanguages();
+    }
+
+    // The menu's language choice: each language by its own name, in its own language.
+    function showLanguages() {
+        const choice = $('language-choice');
+        choice.setAttribute('aria-label', L.tr('web', 'Language'));
+        choice.title = L.tr('web', 'Language');
+        choice.replaceChildren(...L.languages().map((language) => {
+            const option = document.createElement('option');
+            option.value = language.code;
+            option.lang = L.tagFor(language.code);
+            option.textContent = language.name;
+            option.selected = language.code === L.code;
+            return option;
+        }));
+    }
+
+    // A language chosen in the menu is kept for the next visits; the page then starts again
+    // in it, its setting, panels and round kept as through any reload.
+    function chooseLanguage() {
+        if (L.choose($('language-choice').value)) {
+            save();
+            window.location.reload();
+        }
     }
 
     // Each status panel as wide as the longest text it shows in the language, so that no text
@@ -471,12 +496,15 @@ const KorvalenPage = (() => {
         $('explain-open').addEventListener('click', KorvalenTeaching.toggleExplanation);
         $('map-open').addEventListener('click', KorvalenMap.toggle);
         $('practice-open').addEventListener('click', () => KorvalenPractice.open());
+        $('language-choice').addEventListener('change', chooseLanguage);
         document.addEventListener('keydown', shortcutKey);
         window.addEventListener('resize', arrange);
         // The menu, the controls and the status bar change their height with their texts
         // (a value line that wraps, a language's longer words): the page is arranged again.
+        // The value lines grow inside the column without changing its size, and may leave the
+        // column too little room for the rest.
         const rearrange = new ResizeObserver(() => arrange());
-        for (const part of [document.querySelector('.menu'), $('controls'), $('status')]) {
+        for (const part of [document.querySelector('.menu'), $('controls'), $('value-panel'), $('status')]) {
             rearrange.observe(part);
         }
         new ResizeObserver(() => fitDrawing()).observe($('drawing-room'));

@@ -134,6 +134,7 @@ const char* CheckJson(const AnswerCheck& check, std::string_view typed, bool cou
 // catalogue's other texts.
 void PageOwnTexts(JsonObject& web) {
     web.Text("Save as PNG", L().Tr("web", "Save as PNG"));
+    web.Text("Language", L().Tr("web", "Language", "the menu's choice of the page's language"));
 }
 
 std::string ChoiceJson(int value, const std::string& text) {

@@ -148,7 +148,7 @@ function assertSound(s, what) {
 
 describe('every device', () => {
     for (const device of devices) {
-        for (const lang of ['en', 'de']) {
+        for (const lang of ['en', 'de', 'es', 'fr', 'pt-BR']) {
             test(`${device.name}, ${lang}`, async () => {
                 const page = await openPage(session, { ...device, query: `?lang=${lang}` });
                 try {

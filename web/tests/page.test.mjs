@@ -411,7 +411,8 @@ describe('verdicts', () => {
 describe('terms document', () => {
     // F1 opens the document converted from the same RTF, its formatting kept: the first term
     // red and bold, the formulae indented.
-    for (const [lang, term] of [['en', 'True Thickness'], ['de', 'Wahre Mächtigkeit']]) {
+    for (const [lang, term] of [['en', 'True Thickness'], ['de', 'Wahre Mächtigkeit'], ['es', 'Espesor real'],
+        ['fr', 'Épaisseur réelle'], ['pt-BR', 'Espessura verdadeira']]) {
         test(lang, async () => {
             const page = await openPage(session, { query: `?lang=${lang}` });
             try {

@@ -116,7 +116,7 @@ describe('a reload', () => {
             setting: { slope: 20, slopeDirection: 'R', dip: 50, dipDirection: 'R', trueThickness: 50, target: 0 },
             practice: { before: { slope: 0, slopeDirection: 'R', dip: 90, dipDirection: 'R', trueThickness: 50, target: 0 },
                 choices: { seed: 1, difficulty: 3, find: 2, special: false }, steps: [['jump']], answer: '' } })],
-        ['a language the page does not speak', JSON.stringify({ version: 1, language: 'fr', explaining: true, practice: null,
+        ['a language the page does not speak', JSON.stringify({ version: 1, language: 'it', explaining: true, practice: null,
             setting: { slope: 20, slopeDirection: 'R', dip: 50, dipDirection: 'R', trueThickness: 50, target: 0 } })],
     ];
     for (const [name, stored] of corrupt) {
@@ -243,4 +243,105 @@ describe('slider keys', () => {
             }
         });
     }
+});
+
+describe('the language', () => {
+    // A page whose browser prefers `languages`, loaded with `query`.
+    async function openPreferring(languages, query = '') {
+        const page = await session.browser.newPage();
+        page.errors = [];
+        page.on('pageerror', (error) => page.errors.push(error.message));
+        await page.evaluateOnNewDocument((preferred) => {
+            Object.defineProperty(navigator, 'languages', { get: () => preferred });
+            Object.defineProperty(navigator, 'language', { get: () => preferred[0] });
+        }, languages);
+        await page.goto(session.base + query, { waitUntil: 'load' });
+        await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+        return page;
+    }
+    const shownLanguage = (page) => page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        chosen: document.getElementById('language-choice').value,
+        explain: document.getElementById('explain-open').textContent,
+        width: document.getElementById('width-line').textContent,
+    }));
+    const forget = (page) => page.evaluate(() => window.localStorage.removeItem('korvalen.language'));
+
+    // The browser's preference, Brazil's Portuguese told apart from Portugal's; a region the
+    // program has no words of its own for takes the language's.
+    for (const [preferred, lang, explain] of [
+        [['es-MX', 'en'], 'es', 'Explicar'],
+        [['fr-CA'], 'fr', 'Expliquer'],
+        [['pt-BR', 'en'], 'pt-BR', 'Explicar'],
+        [['pt'], 'pt-BR', 'Explicar'],
+        [['pt-PT', 'en'], 'en', 'Explain'],
+        [['en-GB', 'de'], 'en', 'Explain'],
+    ]) {
+        test(`a browser preferring ${preferred.join(', ')}`, async () => {
+            const page = await openPreferring(preferred);
+            try {
+                const shown = await shownLanguage(page);
+                assert.equal(shown.lang, lang);
+                assert.equal(shown.explain, explain);
+                assert.equal(shown.chosen, lang.replace('-', '_'));
+                assert.deepEqual(page.errors, []);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
+    test('?lang=es speaks Spanish, with the decimal comma', async () => {
+        const page = await openPage(session, { query: '?lang=es' });
+        try {
+            const shown = await shownLanguage(page);
+            assert.equal(shown.lang, 'es');
+            assert.equal(shown.width, 'Anchura de aflor.: 50,00');
+            assert.equal(await page.$eval('#language-choice', (s) => s.getAttribute('aria-label')), 'Idioma');
+        } finally {
+            await page.close();
+        }
+    });
+
+    // The menu's choice is kept for the next visits; an address's ?lang= speaks for its own
+    // visit only.
+    test('chosen in the menu, kept for the next visit', async () => {
+        const page = await openPreferring(['en'], '?lang=de');
+        try {
+            const names = await page.$$eval('#language-choice option', (os) => os.map((o) => [o.value, o.lang, o.textContent]));
+            assert.deepEqual(names.map(([code]) => code), ['en', 'de', 'es', 'fr', 'pt_BR']);
+            assert.deepEqual(names.map(([, , name]) => name), ['English', 'Deutsch', 'Español', 'Français', 'Português (Brasil)']);
+            assert.deepEqual(names.find(([code]) => code === 'pt_BR'), ['pt_BR', 'pt-BR', 'Português (Brasil)']);
+            await drawFigure(page, { slope: 25, dip: 60, thickness: 70 });
+            const picture = await canvasPixels(page);
+            await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.select('#language-choice', 'fr')]);
+            await page.waitForSelector('body[data-ready="true"]');
+            assert.equal((await shownLanguage(page)).lang, 'fr');
+            assert.equal(new URL(page.url()).searchParams.get('lang'), null);
+            // The setting survives the change of language.
+            assert.equal(pictureDifference(await canvasPixels(page), picture), null);
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.close();
+        }
+        const next = await openPreferring(['en']);
+        try {
+            assert.equal((await shownLanguage(next)).lang, 'fr');
+        } finally {
+            await next.close();
+        }
+        const once = await openPreferring(['en'], '?lang=pt-BR');
+        try {
+            assert.equal((await shownLanguage(once)).lang, 'pt-BR');
+        } finally {
+            await once.close();
+        }
+        const later = await openPreferring(['en']);
+        try {
+            assert.equal((await shownLanguage(later)).lang, 'fr');
+            await forget(later);
+        } finally {
+            await later.close();
+        }
+    });
 });

@@ -1,4 +1,4 @@
-// The page's teaching texts against the desktop's windows, in English and in German: the
+// The page's teaching texts against the desktop's windows, in every language: the
 // explanation and the drawing's description for a table of settings that holds every
 // relation and special case, the practice panel's choices, and rounds of every kind of
 // problem with their statements, value lines, verdicts, worked solutions and scores.
@@ -108,7 +108,7 @@ after(async () => {
     rmSync(folder, { recursive: true, force: true });
 });
 
-for (const lang of ['en', 'de']) {
+for (const lang of ['en', 'de', 'es', 'fr', 'pt_BR']) {
     describe(`the desktop's teaching texts in ${lang}`, () => {
         let desktop;
         let page;
@@ -134,7 +134,11 @@ for (const lang of ['en', 'de']) {
         });
 
         test('the map form agrees where the outcrop has a finite width', () => {
-            const mapForm = { en: 'From the map, with the relation\'s width w = ', de: 'Aus der Karte, mit der Breite nach der Beziehung w = ' }[lang];
+            const mapForm = {
+                en: 'From the map, with the relation\'s width w = ', de: 'Aus der Karte, mit der Breite nach der Beziehung w = ',
+                es: 'Desde el mapa, con la anchura de la relación w = ', fr: 'D\'après la carte, avec la largeur de la relation w = ',
+                pt_BR: 'Pelo mapa, com a largura da relação w = ',
+            }[lang];
             const agreeing = (name) => desktop.settings[settings.findIndex((s) => s.name === name)]
                 .explanation.filter((line) => line.startsWith(mapForm)).length;
             assert.equal(agreeing('same way'), 1);

@@ -1,4 +1,6 @@
-// The windows in German: no text left in English, German numbers and messages.
+// The windows in every translated language: no text left in English, numbers with the
+// language's decimal comma, captions clear of their neighbours; German quoting and the terms
+// documents.
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <memory>
+#include <ostream>
+#include <span>
 #include <vector>
 
 #include "LanguageFixture.h"
@@ -56,7 +60,10 @@ class GermanWindows : public LanguageWindowTest {
     }
 };
 
-TEST_F(GermanWindows, MainWindowHasNoEnglishTextLeft) {
+// The same windows in each translated language.
+class WindowsInLanguage : public GermanWindows, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(WindowsInLanguage, MainWindowHasNoEnglishTextLeft) {
     ExpectEveryTextTranslated(
         [this](ShownTexts& texts) {
             CollectTexts(texts, form, QStringLiteral("slope"));
@@ -68,10 +75,11 @@ TEST_F(GermanWindows, MainWindowHasNoEnglishTextLeft) {
          QStringLiteral("Click to change TT"), QStringLiteral("Set Slope Direction"),
          QStringLiteral("Set Dip Direction"), QStringLiteral("Right(East)"),
          QStringLiteral("Width of Outcrop : 50.00"), QStringLiteral("Ground Slope - 0") + kDegree,
-         QStringLiteral("Sets the dip of the bed, 0 to 90 degrees")});
+         QStringLiteral("Sets the dip of the bed, 0 to 90 degrees")},
+        GetParam(), SameAsEnglish(GetParam()));
 }
 
-TEST_F(GermanWindows, EntryDialogAndItsErrorBoxesHaveNoEnglishTextLeft) {
+TEST_P(WindowsInLanguage, EntryDialogAndItsErrorBoxesHaveNoEnglishTextLeft) {
     ExpectEveryTextTranslated(
         [this](ShownTexts& texts) {
             EnterRefused(texts, 1, QStringLiteral("abc"));
@@ -80,10 +88,11 @@ TEST_F(GermanWindows, EntryDialogAndItsErrorBoxesHaveNoEnglishTextLeft) {
         },
         {QStringLiteral("Dialog"), QStringLiteral("Cancel"), QStringLiteral("True Thickness"),
          QStringLiteral("Width of Outcrop"), QStringLiteral("'abc' is not a valid integer value."),
-         QStringLiteral("'abc' is not a valid floating point value.")});
+         QStringLiteral("'abc' is not a valid floating point value.")},
+        GetParam(), SameAsEnglish(GetParam()));
 }
 
-TEST_F(GermanWindows, SaveDialogConfirmationAndFailureHaveNoEnglishTextLeft) {
+TEST_P(WindowsInLanguage, SaveDialogConfirmationAndFailureHaveNoEnglishTextLeft) {
     const QString saved = workDir.filePath(QStringLiteral("figure.bmp"));
     // Every write to this device fails as on a full disk.
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("prglogo.bmp")));
@@ -109,10 +118,11 @@ TEST_F(GermanWindows, SaveDialogConfirmationAndFailureHaveNoEnglishTextLeft) {
         },
         {QStringLiteral("BMP image (*.bmp)\nPNG image (*.png)"),
          QStringLiteral("Drawing saved as ") + saved,
-         QStringLiteral("Cannot write file \"prglogo.bmp\". No space left on device.")});
+         QStringLiteral("Cannot write file \"prglogo.bmp\". No space left on device.")},
+        GetParam(), SameAsEnglish(GetParam()));
 }
 
-TEST_F(GermanWindows, ExplanationAboutAndTermsWindowsHaveNoEnglishTextLeft) {
+TEST_P(WindowsInLanguage, ExplanationAboutAndTermsWindowsHaveNoEnglishTextLeft) {
     ExpectEveryTextTranslated(
         [this](ShownTexts& texts) {
             form->Explain1->trigger();
@@ -131,15 +141,34 @@ TEST_F(GermanWindows, ExplanationAboutAndTermsWindowsHaveNoEnglishTextLeft) {
         {QStringLiteral("Explanation"), QStringLiteral("Copy all texts"),
          QStringLiteral("Outcrop width against dip"), QStringLiteral("Relation"),
          QStringLiteral("Slope and dip point opposite ways"), QStringLiteral("About"),
-         QStringLiteral("Developer"), QStringLiteral("Explanation of Terms")});
+         QStringLiteral("Developer"), QStringLiteral("Explanation of Terms")},
+        GetParam(), SameAsEnglish(GetParam()));
 }
 
-TEST_F(GermanWindows, ValuesShowTheGermanDecimalCommaAndTypedCommasAreRead) {
-    Reopen(Language::German);
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Neigung: 0") + kDegree);
-    EXPECT_EQ(form->StatusPanelText(0), QString::fromUtf8("Geländeneigung – 0") + kDegree);
-    EXPECT_EQ(form->Label3->text(), QString::fromUtf8("Wahre Mächtigkeit: 50"));
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("Ausstrichbreite: 50,00"));
+// The value lines and the measured width as each language writes them, with its decimal comma.
+struct ValueLines {
+    Language language;
+    const char* slope;
+    const char* statusSlope;
+    const char* thickness;
+    const char* width;
+    const char* widthAfter;
+    const char* measured;
+};
+
+void PrintTo(const ValueLines& lines, std::ostream* out) {
+    *out << LanguageName(lines.language);
+}
+
+class ValuesInLanguage : public GermanWindows, public ::testing::WithParamInterface<ValueLines> {};
+
+TEST_P(ValuesInLanguage, ShowTheDecimalCommaAndTypedCommasAreRead) {
+    const ValueLines& v = GetParam();
+    Reopen(v.language);
+    EXPECT_EQ(form->Label1->text(), QString::fromUtf8(v.slope) + kDegree);
+    EXPECT_EQ(form->StatusPanelText(0), QString::fromUtf8(v.statusSlope) + kDegree);
+    EXPECT_EQ(form->Label3->text(), QString::fromUtf8(v.thickness));
+    EXPECT_EQ(form->Label2->text(), QString::fromUtf8(v.width));
     EXPECT_TRUE(form->Image1->accessibleDescription().endsWith(QStringLiteral("50,00")));
 
     QString shown;
@@ -155,11 +184,31 @@ TEST_F(GermanWindows, ValuesShowTheGermanDecimalCommaAndTypedCommasAreRead) {
 
     form->Explain1->trigger();
     Settle();
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("Ausstrichbreite: 80,00"));
-    EXPECT_TRUE(windows->Explanation->MeasuredLabel->text().startsWith(
-        QStringLiteral("Im Blockbild gemessen: 80,00 (Konstruktion in ganzen Pixeln: +0,00)")))
+    EXPECT_EQ(form->Label2->text(), QString::fromUtf8(v.widthAfter));
+    EXPECT_TRUE(
+        windows->Explanation->MeasuredLabel->text().startsWith(QString::fromUtf8(v.measured)))
         << windows->Explanation->MeasuredLabel->text().toStdString();
 }
+
+const ValueLines kValueLines[] = {
+    {Language::German, "Neigung: 0", "Geländeneigung – 0", "Wahre Mächtigkeit: 50",
+     "Ausstrichbreite: 50,00", "Ausstrichbreite: 80,00",
+     "Im Blockbild gemessen: 80,00 (Konstruktion in ganzen Pixeln: +0,00)"},
+    {Language::Spanish, "Pendiente: 0", "Pendiente del terreno – 0", "Espesor real: 50",
+     "Anchura de aflor.: 50,00", "Anchura de aflor.: 80,00",
+     "Medida en el bloque diagrama: 80,00 (construcción en píxeles enteros: +0,00)"},
+    {Language::French, "Pente\u00A0: 0", "Pente du terrain – 0", "Épaisseur réelle\u00A0: 50",
+     "Largeur d'affl.\u00A0: 50,00", "Largeur d'affl.\u00A0: 80,00",
+     "Mesurée sur le bloc-diagramme\u00A0: 80,00 (construction en pixels entiers\u00A0: +0,00)"},
+    {Language::BrazilianPortuguese, "Declividade: 0", "Declividade do terreno – 0",
+     "Espessura verdadeira: 50", "Largura de aflor.: 50,00", "Largura de aflor.: 80,00",
+     "Medida no bloco-diagrama: 80,00 (construção em pixels inteiros: +0,00)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ValuesInLanguage, ::testing::ValuesIn(kValueLines),
+                         [](const auto& param_info) {
+                             return LanguageName(param_info.param.language);
+                         });
 
 TEST_F(GermanWindows, MessagesQuoteInTheGermanWay) {
     Reopen(Language::German);
@@ -196,8 +245,8 @@ TEST_F(GermanWindows, MessagesQuoteInTheGermanWay) {
     EXPECT_EQ(cancelText, QStringLiteral("Abbrechen"));
 }
 
-TEST_F(GermanWindows, LongerGermanCaptionsKeepClearOfTheirNeighbours) {
-    Reopen(Language::German);
+TEST_P(WindowsInLanguage, LongerCaptionsKeepClearOfTheirNeighbours) {
+    Reopen(GetParam());
     // The angle labels stay left of the slider, in both states of "Set".
     for (const int target : {0, 1}) {
         form->RadioGroup2->ClickItem(target);
@@ -238,7 +287,7 @@ TEST_F(GermanWindows, LongerGermanCaptionsKeepClearOfTheirNeighbours) {
         EXPECT_EQ(at, QPoint(24, 33)) << target;
         EXPECT_FALSE(wrapped) << target;
     }
-    Reopen(Language::German);
+    Reopen(GetParam());
     // Every menu command keeps a mnemonic of its own.
     QSet<QChar> mnemonics;
     for (const QAction* action : form->menuBar()->actions()) {
@@ -287,11 +336,33 @@ std::unique_ptr<QTextDocument> TermsDocument(const char* name) {
     return document;
 }
 
-TEST(GermanTermsDocument, HasTheEnglishOnesParagraphsRunsAndFormatting) {
+// Each language's terms document and the start of its first paragraph.
+struct TermsCase {
+    Language language;
+    const char* document;
+    const char* first;
+};
+
+void PrintTo(const TermsCase& c, std::ostream* out) {
+    *out << c.document;
+}
+
+const TermsCase kTermsDocuments[] = {
+    {Language::English, "DATA", "True Thickness - "},
+    {Language::German, "DATA_de", "Wahre Mächtigkeit - "},
+    {Language::Spanish, "DATA_es", "Espesor real - "},
+    {Language::French, "DATA_fr", "Épaisseur réelle - "},
+    {Language::BrazilianPortuguese, "DATA_pt_BR", "Espessura verdadeira - "},
+};
+
+class TranslatedTermsDocument : public ::testing::TestWithParam<TermsCase> {};
+
+TEST_P(TranslatedTermsDocument, HasTheEnglishOnesParagraphsRunsAndFormatting) {
     const auto english = TermsDocument("DATA");
-    const auto german = TermsDocument("DATA_de");
-    // The English first definition is broken into two paragraphs in mid-sentence; the German
-    // one runs on in a single paragraph. Every other paragraph has its English counterpart.
+    const auto german = TermsDocument(GetParam().document);
+    // The English first definition is broken into two paragraphs in mid-sentence; the
+    // translated one runs on in a single paragraph. Every other paragraph has its English
+    // counterpart.
     ASSERT_EQ(german->blockCount(), english->blockCount() - 1);
     QTextBlock e = english->begin();
     QTextBlock g = german->begin();
@@ -310,6 +381,17 @@ TEST(GermanTermsDocument, HasTheEnglishOnesParagraphsRunsAndFormatting) {
             EXPECT_NE(germanRuns[i].text, englishRuns[i].text) << i;
         }
     }
+    EXPECT_TRUE(Paragraphs(*german).front().startsWith(QString::fromUtf8(GetParam().first)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedTermsDocument,
+                         ::testing::ValuesIn(std::span(kTermsDocuments).subspan(1)),
+                         [](const auto& param_info) {
+                             return LanguageName(param_info.param.language);
+                         });
+
+TEST(GermanTermsDocument, ReadsAsWritten) {
+    const auto german = TermsDocument("DATA_de");
     EXPECT_EQ(Paragraphs(*german).front(),
               QString::fromUtf8("Wahre Mächtigkeit - Abstand zwischen der oberen und der unteren "
                                 "Schichtgrenze eines tafelförmigen Gesteinskörpers, d. h. einer "
@@ -317,15 +399,12 @@ TEST(GermanTermsDocument, HasTheEnglishOnesParagraphsRunsAndFormatting) {
 }
 
 TEST_F(GermanWindows, TermsWindowShowsTheDocumentOfTheTextsLanguage) {
-    for (const Language language : {Language::German, Language::English}) {
-        Reopen(language);
+    for (const TermsCase& terms : kTermsDocuments) {
+        Reopen(terms.language);
         form->ermsExplained1->trigger();
         Settle();
         const QString first = Paragraphs(*windows->TermsWindow->RichEdit1->document()).front();
-        EXPECT_TRUE(first.startsWith(language == Language::German
-                                         ? QString::fromUtf8("Wahre Mächtigkeit - ")
-                                         : QStringLiteral("True Thickness - ")))
-            << first.toStdString();
+        EXPECT_TRUE(first.startsWith(QString::fromUtf8(terms.first))) << first.toStdString();
         // The whole document in view at the size the window opens with: nothing below the
         // box's lower edge, no scrolling needed.
         const QTextEdit& edit = *windows->TermsWindow->RichEdit1;
@@ -336,7 +415,7 @@ TEST_F(GermanWindows, TermsWindowShowsTheDocumentOfTheTextsLanguage) {
     }
 }
 
-TEST_F(GermanWindows, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
+TEST_P(WindowsInLanguage, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
     ExpectEveryTextTranslated(
         [this](ShownTexts& texts) {
             form->Practice1->trigger();
@@ -367,7 +446,8 @@ TEST_F(GermanWindows, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
         {QStringLiteral("C&heck"), QStringLiteral("Show so&lution"), QStringLiteral("Practice"),
          QStringLiteral("&Worksheet..."), QStringLiteral("&Browse..."),
          QStringLiteral("Score: 0 right of 1"), QStringLiteral("Incl&ude special cases"),
-         QStringLiteral("Include spe&cial cases")});
+         QStringLiteral("Include spe&cial cases")},
+        GetParam(), SameAsEnglish(GetParam()));
 }
 
 TEST_F(GermanWindows, QuizDialogHasNoEnglishTextLeft) {
@@ -384,6 +464,10 @@ TEST_F(GermanWindows, QuizDialogHasNoEnglishTextLeft) {
          QStringLiteral("Number of questions"), QStringLiteral("&Browse..."),
          QStringLiteral("Include spe&cial cases")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowsInLanguage,
+                         ::testing::ValuesIn(std::span(kLanguages).subspan(1)),
+                         [](const auto& param_info) { return LanguageName(param_info.param); });
 
 }  // namespace
 }  // namespace korvalen::testing
