@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "model/GroundMap.h"
+#include "scene/FigureRequest.h"
 #include "sheets/InterfaceLanguage.h"
 #include "sheets/TeachingTexts.h"
 #include "sheets/ValleySheet.h"
@@ -43,11 +45,10 @@ void SheetWriter::LayOutKey() {
             KeyEntry entry;
             entry.Heading = KeyHeading(sheet.Student, static_cast<int>(i) + 1);
             entry.Lines = ValleyKeyLines(p).join(QLatin1Char('\n'));
-            entry.Figures = {DrawValleyBlock(p), DrawValleyMap(p, kValleyMapWidth, true)};
-            double figures = 0.0;
-            for (const QImage& figure : entry.Figures) {
-                figures = std::max(figures, static_cast<double>(figure.height()) * kKeyFigureScale);
-            }
+            entry.Valley = &p;
+            const double figures =
+                std::max(FigureRequest{}.Height, model::MapHeightForWidth(kValleyMapWidth)) *
+                static_cast<double>(kKeyFigureScale);
             entry.Height = pdf_.TextHeight(heading, entry.Heading) +
                            pdf_.TextHeight(text, entry.Lines) + Units(kGapMm) + figures;
             Place(entry, top, page);
@@ -103,7 +104,11 @@ void SheetWriter::DrawKey(bool alone) {
         const double y = pdf_.DrawText(heading, entry.Top, entry.Heading);
         double left = 0.0;
         const double figuresTop = pdf_.DrawText(text, y, entry.Lines) + Units(kGapMm);
-        for (const QImage& figure : entry.Figures) {
+        if (entry.Valley == nullptr) {
+            continue;
+        }
+        for (const QImage& figure : {DrawValleyBlock(*entry.Valley),
+                                     DrawValleyMap(*entry.Valley, kValleyMapWidth, true)}) {
             const QRect place(static_cast<int>(left), static_cast<int>(figuresTop),
                               figure.width() * kKeyFigureScale, figure.height() * kKeyFigureScale);
             pdf_.DrawFigure(place, figure);

@@ -63,7 +63,9 @@ struct StudentSheet {
 struct KeyEntry {
     QString Heading;
     QString Lines;
-    std::vector<QImage> Figures;  // side by side below the lines
+    // A valley problem's entry: the problem, whose block and map are drawn side by side below
+    // the lines as its page is drawn (a class set's key would not hold every figure at once).
+    const teaching::ValleyProblem* Valley = nullptr;
     double Height = 0.0;
     int Page = 0;  // counted from the key's first page
     double Top = 0.0;
