@@ -33,6 +33,9 @@ struct TurnedBed {
     // The upper contact's trace across the hidden back face, drawn dotted; empty where it
     // does not cross it below the ground.
     std::vector<TPoint> HiddenTrace;
+    // Across a valley, where the trace leaves the back face between its two sides (it runs
+    // above the floor's notch): its part under the east side, drawn the same way.
+    std::vector<TPoint> HiddenTraceEast;
     // Where the contacts cross the ground's front edge, west first, where both cross it
     // between its ends: the outcrop width along the front edge is measured between them.
     std::optional<LineSeg> FrontEdgeWidth;

@@ -183,20 +183,29 @@ void DrawBed(const ValleyDiagramModel& placed, TurnedBed& turned) {
     turned.OnSide = faces[2];
     turned.MoreFaces.assign(faces.begin() + 3, faces.end());
 
-    std::vector<Vec3> hidden;
+    // The hidden trace under each side, west to east; one line where the two meet at the floor.
+    std::vector<std::vector<Vec3>> hidden;
     std::vector<Vec3> front;
     for (const GroundPiece& piece : ground.pieces) {
-        for (const Vec3& end :
-             TraceAcross(FaceBelowGround(BackFace(box), piece), bed.UpperContact())) {
-            hidden.push_back(end);
+        const std::vector<Vec3> under =
+            WestToEast(TraceAcross(FaceBelowGround(BackFace(box), piece), bed.UpperContact()));
+        if (under.size() >= 2) {
+            if (!hidden.empty() && Norm(under.front() - hidden.back().back()) <= kOnTrace) {
+                hidden.back().push_back(under.back());
+            } else {
+                hidden.push_back(under);
+            }
         }
         for (const Vec3& end :
              TraceAcross(FaceBelowGround(FrontFace(box), piece), bed.LowerContact())) {
             front.push_back(end);
         }
     }
-    for (const Vec3& end : WestToEast(hidden)) {
-        turned.HiddenTrace.push_back(ToPixel(view, end));
+    for (std::size_t i = 0; i < hidden.size() && i < 2; ++i) {
+        std::vector<TPoint>& trace = i == 0 ? turned.HiddenTrace : turned.HiddenTraceEast;
+        for (const Vec3& end : hidden[i]) {
+            trace.push_back(ToPixel(view, end));
+        }
     }
     const std::vector<Vec3> trace = WestToEast(front);
     if (trace.size() >= 2) {

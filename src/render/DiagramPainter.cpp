@@ -146,8 +146,10 @@ void AddTurnedBed(const TurnedBed& bed, FigureMaker& figures) {
         }
         i = same;
     }
-    if (bed.HiddenTrace.size() >= 2) {
-        figures.Stroke(bed.HiddenTrace, clRed, PenStyle::psDot);
+    for (const std::vector<TPoint>* trace : {&bed.HiddenTrace, &bed.HiddenTraceEast}) {
+        if (trace->size() >= 2) {
+            figures.Stroke(*trace, clRed, PenStyle::psDot);
+        }
     }
     // The strike-and-dip symbol: the long line along the strike, the tick towards the dip.
     const auto segment = [](const LineSeg& s) {
