@@ -4,7 +4,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -90,16 +89,8 @@ void MapWindow::Refresh() {
     MapLabel->setPixmap(pixmap);
     // In words: the problem's givens where it shows them, else the map's own values, as the
     // page writes them.
-    QString values = ToQString(words::MapValuesText(language, map));
-    if (givens_) {
-        QStringList given;
-        for (const std::string& text : {givens_->MapLength, givens_->HeightDifference}) {
-            if (!text.empty()) {
-                given << ToQString(text);
-            }
-        }
-        values = given.join(QStringLiteral(", "));
-    }
+    const QString values =
+        ToQString(givens_ ? words::MapGivensText(*givens_) : words::MapValuesText(language, map));
     ValuesLabel->setText(values);
     MapLabel->setAccessibleDescription(values);
 }

@@ -47,4 +47,14 @@ std::string MapValuesText(const TextLanguage& language, const model::GroundMap& 
            Fill(painted.HeightDifference, {TwoDecimals(language, crossings->heightDifference)});
 }
 
+std::string MapGivensText(const MapGivens& givens) {
+    std::string text;
+    for (const std::string* given : {&givens.MapLength, &givens.HeightDifference}) {
+        if (!given->empty()) {
+            text += (text.empty() ? "" : ", ") + *given;
+        }
+    }
+    return text;
+}
+
 }  // namespace korvalen::words

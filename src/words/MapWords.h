@@ -26,4 +26,8 @@ MapPanelWords MapPanelWordsOf(const TextLanguage& language);
 // not cross it.
 std::string MapValuesText(const TextLanguage& language, const model::GroundMap& map);
 
+// A problem's givens on the map as text, for a reader: the front edge's texts as the map
+// writes them, "h = 119.09, Δz = 80.33" or "h = ?", each one left out where it is empty.
+std::string MapGivensText(const MapGivens& givens);
+
 }  // namespace korvalen::words

@@ -1,14 +1,18 @@
 // The map panel: Ctrl+M opens and closes it; it shows the pixels korvalen-render --map draws for
 // the same setting and follows every step; a problem closes it and the end of the problems gives
-// it back.
+// it back; a problem read from a map shows its givens on it, the pixels korvalen-problem-map
+// paints for the page's tests.
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "SettingSteps.h"
 #include "geometry/DipAzimuth.h"
 #include "geometry/Direction.h"
+#include "model/GroundMap.h"
 #include "support/RenderProcess.h"
 #include "ui/AzimuthDial.h"
 #include "ui/MapWindow.h"
@@ -106,6 +110,35 @@ TEST_F(MapWindowTest, AMapProblemShowsItsGivensOnTheMap) {
     Settle();
     EXPECT_FALSE(Map().isVisible());
     EXPECT_FALSE(form->Map1->isEnabled());
+}
+
+// The map of a round's problem read from a map, as practice shows it, is the one the page's
+// tests take for the desktop's: korvalen-problem-map's for the same seed and kind.
+TEST_F(MapWindowTest, APracticeMapProblemsMapIsTheProblemMapToolsPicture) {
+    PressCtrlM();
+    form->Practice1->trigger();
+    Settle();
+    PracticeWindow& practice = *form->Practice();
+    practice.FindBox->setCurrentIndex(
+        practice.FindBox->findData(static_cast<int>(teaching::ProblemKind::ThicknessFromMap)));
+    practice.SeedBox->setValue(4711);
+    Settle();
+    ASSERT_TRUE(Map().isVisible());
+    const QImage shown = Map().Picture().convertToFormat(QImage::Format_RGB32);
+    const RenderResult painted =
+        RunProgram(QStringLiteral(KORVALEN_PROBLEM_MAP_PATH),
+                   {QString::number(shown.width()), QString::number(shown.height()),
+                    QString::number(model::MapTextMagnification(Map().devicePixelRatioF())),
+                    QStringLiteral("4711"), QStringLiteral("map-thickness")});
+    ASSERT_EQ(painted.exitCode, 0) << painted.err.toStdString();
+    QImage tool;
+    ASSERT_TRUE(tool.loadFromData(painted.out, "PPM"));
+    EXPECT_EQ(DifferingPixels(shown, tool.convertToFormat(QImage::Format_RGB32)), 0);
+    // The header's comment: the givens in words, as the window writes them.
+    const QList<QByteArray> header = painted.out.split('\n');
+    ASSERT_GT(header.size(), 1);
+    EXPECT_EQ(QString::fromUtf8(header[1].mid(2)), Map().ValuesLabel->text());
+    EXPECT_TRUE(Map().ValuesLabel->text().startsWith(QStringLiteral("h = ")));
 }
 
 }  // namespace

@@ -13,11 +13,15 @@ const KorvalenArrangement = (() => {
         explanation: { side: [280, 480], below: [160, Infinity] },
         practice: { side: [300, 480], below: [210, Infinity] },
         map: { side: [280, 480], below: [180, Infinity] },
+        // A problem read from a map: its map beside the practice panel (or below it), each
+        // panel as large as practice's alone would be at least.
+        'practice-map': { side: [300, 480], below: [210, Infinity], count: 2 },
     };
     const lowPanelSizes = {
         explanation: { side: [240, 480], below: [160, Infinity] },
         practice: { side: [280, 480], below: [210, Infinity] },
         map: { side: [240, 480], below: [160, Infinity] },
+        'practice-map': { side: [280, 480], below: [210, Infinity], count: 2 },
     };
     // Below this height the control column draws its parts closer together.
     const lowHeight = 480;
@@ -47,11 +51,13 @@ const KorvalenArrangement = (() => {
             return { scale: layoutOf(room.clientWidth, room.clientHeight).scale, panelSize: 0 };
         }
         const [least, most] = sizes[candidate.panel];
+        // Two panels side by side (or one above the other) each take the panel's size.
+        const count = sizes.count || 1;
         apply(candidate, least);
         const width = work.clientWidth;
         const height = work.clientHeight;
         const across = candidate.panel === 'side';
-        const layout = across ? layoutOf(width - least, height) : layoutOf(width, height - least);
+        const layout = across ? layoutOf(width - count * least, height) : layoutOf(width, height - count * least);
         // The drawing keeps what it needs at its scale (the least drawing at full size); the
         // panel takes the rest, as much as it may.
         const full = layout.fillsRoom;
@@ -59,7 +65,7 @@ const KorvalenArrangement = (() => {
             ? (full ? KorvalenDrawing.leastWidth : Math.ceil(layout.width * layout.scale))
             : (full ? KorvalenDrawing.leastHeight : Math.ceil(layout.height * layout.scale));
         const room = across ? width : height;
-        const panelSize = Math.max(least, Math.min(most, room - needed));
+        const panelSize = Math.max(least, Math.min(most, Math.floor((room - needed) / count)));
         return { scale: layout.scale, panelSize };
     }
 
@@ -73,7 +79,8 @@ const KorvalenArrangement = (() => {
             || (controls.scrollHeight <= controls.clientHeight + 1 && setting.scrollHeight <= setting.clientHeight + 1);
     }
 
-    // Arranges the page for the panel shown (null, 'explanation', 'practice' or 'map');
+    // Arranges the page for the panel shown (null, 'explanation', 'practice', 'map', or
+    // 'practice-map' for both of those);
     // `layoutOf(width, height)` gives the drawing's layout for a room of that size.
     function arrange(panel, layoutOf, settled = () => {}) {
         settle = settled;

@@ -2,7 +2,9 @@
 // module for the scene's setting at the panel's size in device pixels, each map pixel one
 // device pixel, its texts magnified for the device pixel ratio, its values as text beside it
 // for a reader. Shown instead of the explanation
-// (one panel at a time shares the room with the drawing) and hidden while practice runs.
+// (one panel at a time shares the room with the drawing). While practice runs it is hidden,
+// but for a problem read from a map: that one's map can be shown beside the practice panel,
+// its front edge carrying the problem's givens; the map outside practice waits for its end.
 'use strict';
 
 const KorvalenMap = (() => {
@@ -14,8 +16,19 @@ const KorvalenMap = (() => {
 
     let m = null;
     let page = null;
+    // The map outside practice; while practice runs, whether a problem read from a map has its
+    // map shown.
     let shown = false;
+    let practiceShown = false;
+    // The problem shown is read from a map: its map carries its givens and may be shown.
+    let givens = false;
     let context = null;
+
+    // Whether the map is in sight now: outside practice as the user left it, during practice
+    // only for a problem read from a map.
+    function visible() {
+        return KorvalenPractice.running() ? givens && practiceShown : shown;
+    }
 
     function translate() {
         const words = JSON.parse(m.UTF8ToString(m._kv_map_words()));
@@ -57,7 +70,7 @@ const KorvalenMap = (() => {
 
     // The map of the scene's setting now, painted again where the setting or the size changed.
     function sceneChanged() {
-        if (!shown || KorvalenPractice.running()) {
+        if (!visible()) {
             return;
         }
         const canvas = $('map');
@@ -79,26 +92,60 @@ const KorvalenMap = (() => {
         $('map-values').textContent = m.UTF8ToString(m._kv_map_values());
     }
 
-    // Shows the map beside the drawing, or hides it; the explanation, which shares its place,
-    // closes as it opens. While practice runs the map keeps its place for afterwards but
-    // stays hidden.
-    function setShown(on) {
-        shown = on;
-        if (on && KorvalenTeaching.explaining()) {
-            KorvalenTeaching.setExplaining(false);
-        }
-        $('map-panel').hidden = !shown || KorvalenPractice.running();
-        $('map-open').setAttribute('aria-pressed', String(shown));
+    // The panel, the menu entry and the map as `visible()` has them.
+    function update() {
+        const running = KorvalenPractice.running();
+        $('map-panel').hidden = !visible();
+        $('map-open').disabled = running && !givens;
+        $('map-open').setAttribute('aria-pressed', String(running ? givens && practiceShown : shown));
         context = null;
         page.arrange();
         sceneChanged();
+    }
+
+    // Shows the map beside the drawing, or hides it; the explanation, which shares its place,
+    // closes as it opens. While practice runs this is the map of a problem read from a map,
+    // and the explanation, which practice keeps closed, stays as it was for afterwards.
+    function setShown(on) {
+        if (KorvalenPractice.running()) {
+            practiceShown = on;
+        } else {
+            shown = on;
+            if (on && KorvalenTeaching.explaining()) {
+                KorvalenTeaching.setExplaining(false);
+            }
+        }
+        update();
         page.save();
     }
 
     function toggle() {
         if (!KorvalenPractice.running()) {
             setShown(!shown);
+        } else if (givens) {
+            setShown(!practiceShown);
         }
+    }
+
+    // Practice starts: a problem read from a map shows its map where the map was shown before.
+    function practiceStarted() {
+        practiceShown = shown;
+        givens = false;
+        update();
+    }
+
+    // The practice round's problem shown: read from a map, its map carries its givens and may
+    // be shown; any other problem's map is hidden, as its values would give the answer away.
+    function problemShown() {
+        givens = m._kv_map_givens(1) === 1;
+        update();
+    }
+
+    // Practice ends: the map shows its own values again, as it was before practice.
+    function practiceEnded() {
+        m._kv_map_givens(0);
+        givens = false;
+        update();
     }
 
     return {
@@ -110,6 +157,14 @@ const KorvalenMap = (() => {
         sceneChanged,
         setShown,
         toggle,
+        practiceStarted,
+        problemShown,
+        practiceEnded,
+        // The map outside practice, as the page keeps it.
         shown: () => shown,
+        // Whether the map is in sight now (see visible()), and during practice whether a
+        // problem read from a map has it shown.
+        visible,
+        practiceShown: () => practiceShown,
     };
 })();

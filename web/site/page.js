@@ -170,7 +170,8 @@ const KorvalenPage = (() => {
 
     function shownPanel() {
         if (KorvalenPractice.running()) {
-            return 'practice';
+            // A problem read from a map can have its map beside the practice panel.
+            return KorvalenMap.visible() ? 'practice-map' : 'practice';
         }
         if (KorvalenTeaching.explaining()) {
             return 'explanation';
@@ -426,7 +427,8 @@ const KorvalenPage = (() => {
 
     // The menu's shortcuts, in every state: the browser never takes them (reload, help, save
     // page). Behind a dialog they wait, as the window's do behind its dialogs; during practice
-    // Practice brings the panel forward and Explain and Map are off.
+    // Practice brings the panel forward, Explain is off and Map is off but for a problem read
+    // from a map.
     const shortcuts = {
         f1: 'terms-open', 'Ctrl+s': 'save-png', 'Ctrl+e': 'explain-open', 'Ctrl+r': 'practice-open',
         'Ctrl+m': 'map-open',

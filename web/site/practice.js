@@ -239,6 +239,9 @@ const KorvalenPractice = (() => {
         round.markers = null;
         round.tags = null;
         const p = round.problem;
+        // A problem read from a map has its givens on the map, which takes its place beside
+        // the panel before the problem is drawn at the drawing's size.
+        KorvalenMap.problemShown();
         drawProblem();
         // A prediction is answered on the drawing, which takes the focus for its keys.
         $('practice-answer-row').hidden = p.predict;
@@ -298,9 +301,6 @@ const KorvalenPractice = (() => {
         $('practice-open').setAttribute('aria-pressed', String(locked));
         $('practice-panel').hidden = !locked;
         $('explanation').hidden = locked || !K().explaining();
-        // The map's values would give a problem's answer away.
-        $('map-open').disabled = locked;
-        $('map-panel').hidden = locked || !KorvalenMap.shown();
     }
 
     // Opens the panel with a new round, or brings the open panel forward. `saved` is a round
@@ -322,6 +322,7 @@ const KorvalenPractice = (() => {
             $('practice-seed').value = String(1 + Math.floor(Math.random() * 99999));
         }
         setLocked(true);
+        KorvalenMap.practiceStarted();
         // The panel takes its place first, so that the problem is drawn at the drawing's size.
         page.arrange();
         if (saved) {
@@ -330,6 +331,9 @@ const KorvalenPractice = (() => {
                 take(step, false);
             }
             $('practice-answer').value = saved.answer;
+            if (saved.map !== undefined) {
+                KorvalenMap.setShown(Boolean(saved.map));
+            }
             $('practice-answer').focus({ preventScroll: true });
         } else {
             startRound();
@@ -352,6 +356,7 @@ const KorvalenPractice = (() => {
             KorvalenSession.azimuthOf(b));
         KorvalenGround.restore(b.valley);
         m._kv_target(b.target);
+        KorvalenMap.practiceEnded();
         page.arrange();
         page.refresh();
         K().sceneChanged();
@@ -386,7 +391,7 @@ const KorvalenPractice = (() => {
         // What a reloaded page needs to take up the round again, or null.
         saved: () => (round && round.choices ? {
             before: round.before, choices: round.choices, steps: round.steps,
-            answer: $('practice-answer').value,
+            answer: $('practice-answer').value, map: KorvalenMap.practiceShown(),
         } : null),
     };
 })();

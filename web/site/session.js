@@ -1,9 +1,9 @@
 // What survives a reload of the page: the setting (its dip azimuth and its ground too) and
 // what the slider sets, the language chosen in the address, whether the explanation or the map
-// is open, and a running practice round (its choices, the setting from before it and the steps
-// taken in it). Kept in the tab's session storage; a stored value that is not exactly what the
+// is open, and a running practice round (its choices, the setting from before it, the steps
+// taken in it and whether a problem read from a map has its map shown). Kept in the tab's session storage; a stored value that is not exactly what the
 // page writes is ignored and dropped. A setting kept before the page had the azimuth or the
-// ground, or a session before it had the map, is read as it was.
+// ground, or a session or round before it had the map, is read as it was.
 'use strict';
 
 const KorvalenSession = (() => {
@@ -56,7 +56,7 @@ const KorvalenSession = (() => {
             && isInteger(c.seed, 0, 2147483647) && isInteger(c.difficulty, 0, 3)
             && isInteger(c.find, -1, 99) && isFlag(c.special)
             && Array.isArray(r.steps) && r.steps.length <= mostSteps && r.steps.every(isStep)
-            && isText(r.answer);
+            && isText(r.answer) && (r.map === undefined || isFlag(r.map));
     }
 
     function isSession(s) {

@@ -1,6 +1,7 @@
 // The page's entry points into the map of the ground surface: the map of the scene's current
 // setting painted at the size the page asks for, in the page's language, its pixels handed
-// over in the canvas's byte order as the drawing's are, and its words and values as text.
+// over in the canvas's byte order as the drawing's are, and its words and values as text;
+// during practice, a problem read from a map has its givens on it.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "web/src/JsonText.h"
 #include "web/src/PageLanguage.h"
 #include "web/src/PagePixels.h"
+#include "web/src/PagePractice.h"
 #include "web/src/PageScene.h"
 #include "words/MapWords.h"
 
@@ -29,6 +31,10 @@ struct MapPage {
     std::optional<korvalen::PatternBitmap> Hatch;  // loaded on the first paint
     // What the map shows now: the setting, the size and the magnification it was painted for.
     std::optional<korvalen::DiagramSettings> Shown;
+    // A practice problem read from a map: the texts its front edge carries instead of the
+    // map's own values.
+    std::optional<korvalen::MapGivens> Givens;
+    std::optional<korvalen::MapGivens> ShownGivens;
     std::int32_t Magnification = 0;
     std::vector<std::uint32_t> Rgba;
     std::string Values;
@@ -52,8 +58,8 @@ EMSCRIPTEN_KEEPALIVE int kv_map_paint(int width, int height, double devicePixelR
     const korvalen::DiagramSettings setting =
         korvalen::CurrentSettings(korvalen::web::PageScene().State());
     const std::int32_t magnification = korvalen::model::MapTextMagnification(devicePixelRatio);
-    if (page.Shown == setting && page.Canvas.Width() == width && page.Canvas.Height() == height &&
-        page.Magnification == magnification) {
+    if (page.Shown == setting && page.ShownGivens == page.Givens && page.Canvas.Width() == width &&
+        page.Canvas.Height() == height && page.Magnification == magnification) {
         return 0;
     }
     if (!page.Hatch) {
@@ -62,16 +68,28 @@ EMSCRIPTEN_KEEPALIVE int kv_map_paint(int width, int height, double devicePixelR
     const korvalen::model::GroundMap map = korvalen::model::MapOf(
         setting, width, height, korvalen::model::kContourInterval, magnification);
     const words::TextLanguage& language = korvalen::web::PageTextLanguage();
-    korvalen::PaintMap(map, words::MapLanguageOf(language), *page.Hatch, page.Canvas, width,
-                       height);
+    korvalen::PaintMap(map, words::MapLanguageOf(language), *page.Hatch, page.Canvas, width, height,
+                       page.Givens ? &*page.Givens : nullptr);
     const std::size_t count = static_cast<std::size_t>(page.Canvas.Width()) *
                               static_cast<std::size_t>(page.Canvas.Height());
     page.Rgba.resize(count);
     korvalen::web::SwapRedAndBlue(page.Canvas.Pixels(), page.Rgba.data(), count);
-    page.Values = words::MapValuesText(language, map);
+    page.Values =
+        page.Givens ? words::MapGivensText(*page.Givens) : words::MapValuesText(language, map);
     page.Shown = setting;
+    page.ShownGivens = page.Givens;
     page.Magnification = magnification;
     return 1;
+}
+
+// With `on` 1, the map carries the givens of the practice round's problem on its front edge
+// (and says them as its values) where the problem is read from a map: 1 where it is, 0 for
+// any other problem, whose map the page keeps hidden. With `on` 0 the map shows its own
+// values again. The next kv_map_paint paints what changed.
+EMSCRIPTEN_KEEPALIVE int kv_map_givens(int on) {
+    MapPage& page = Map();
+    page.Givens = on != 0 ? korvalen::web::PracticeMapGivens() : std::nullopt;
+    return page.Givens ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int kv_map_width() {

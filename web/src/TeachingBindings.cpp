@@ -18,6 +18,7 @@
 #include "web/src/JsonText.h"
 #include "web/src/PageDirection.h"
 #include "web/src/PageLanguage.h"
+#include "web/src/PagePractice.h"
 #include "web/src/PageScene.h"
 #include "words/Catalogue.h"
 #include "words/DiagramWords.h"
@@ -150,6 +151,13 @@ namespace korvalen::web {
 
 const words::TextLanguage& PageTextLanguage() {
     return L();
+}
+
+std::optional<MapGivens> PracticeMapGivens() {
+    if (!Page().Round) {
+        return std::nullopt;
+    }
+    return words::ProblemLabelsOf(L(), Page().Round->Current()).Map;
 }
 
 }  // namespace korvalen::web

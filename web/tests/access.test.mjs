@@ -48,6 +48,8 @@ describe('axe-core finds no WCAG 2.1 AA violation', () => {
         { name: 'the explanation open', open: '#explain-open', shown: '#explanation' },
         { name: 'practice open', open: '#practice-open', shown: '#practice-panel' },
         { name: 'the map open', open: '#map-open', shown: '#map-panel' },
+        // A problem read from a map (the practice menu's third kind), its map beside practice.
+        { name: 'a map problem\'s map beside practice', open: '#practice-open', shown: '#practice-panel', find: 2, then: '#map-open', thenShown: '#map-panel' },
         { name: 'the terms open', open: '#terms-open', shown: '#terms-dialog[open] #terms-document' },
     ];
     for (const lang of ['en', 'de']) {
@@ -58,6 +60,14 @@ describe('axe-core finds no WCAG 2.1 AA violation', () => {
                     if (state.open) {
                         await page.click(state.open);
                         await page.waitForSelector(`${state.shown}:not([hidden])`);
+                    }
+                    if (state.then) {
+                        await page.$eval('#practice-find', (choice, kind) => {
+                            choice.value = String(kind);
+                            choice.dispatchEvent(new Event('change'));
+                        }, state.find);
+                        await page.click(state.then);
+                        await page.waitForSelector(`${state.thenShown}:not([hidden])`);
                     }
                     assert.deepEqual(await violations(page), []);
                     assert.deepEqual(page.errors, []);

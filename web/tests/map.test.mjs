@@ -1,6 +1,8 @@
 // The map panel: its map equals korvalen-render's --map of the same setting pixel for pixel,
 // follows the page's steps, reads out its values, and opens, closes and stays through a reload.
+// During practice a problem read from a map shows its givens on it, as the desktop's map does.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -129,8 +131,8 @@ describe('the map panel', () => {
             await page.keyboard.up('Control');
             assert.equal((await mapShown(page)).hidden, false);
             assert.equal(await page.$eval('#explanation', (e) => e.hidden), true);
-            // Practice hides it and gives it back.
-            await page.click('#practice-open');
+            // Practice hides it (but for a problem read from a map) and gives it back.
+            assert.equal(await practise(page, outcropWidth, seed), 'width');
             assert.equal((await mapShown(page)).hidden, true);
             assert.equal(await page.$eval('#map-open', (b) => b.disabled), true);
             await page.click('#practice-close');
@@ -139,6 +141,122 @@ describe('the map panel', () => {
             assert.equal((await mapShown(page)).hidden, true);
             await reloadPage(page);
             assert.equal((await mapShown(page)).hidden, true);
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.close();
+        }
+    });
+});
+
+// The desktop's map of the first problem of a round of `kind` from `seed` with its givens on the
+// front edge (korvalen-problem-map, a binary PPM), as RGBA bytes, and its values in words.
+function desktopProblemMap(width, height, scale, seed, kind) {
+    const ppm = execFileSync(process.env.KORVALEN_PROBLEM_MAP,
+        [String(width), String(height), String(scale), String(seed), kind], { maxBuffer: 256 * 1024 * 1024 });
+    const comment = ppm.indexOf('\n') + 1;
+    const values = ppm.subarray(comment + 2, ppm.indexOf('\n', comment)).toString('utf8');
+    const header = ppm.indexOf('255\n', comment) + 4;
+    const data = Buffer.alloc(width * height * 4);
+    for (let i = 0; i < width * height; ++i) {
+        data[i * 4] = ppm[header + i * 3];
+        data[i * 4 + 1] = ppm[header + i * 3 + 1];
+        data[i * 4 + 2] = ppm[header + i * 3 + 2];
+        data[i * 4 + 3] = 255;
+    }
+    return { width, height, data, values };
+}
+
+// A round of one kind (its value in the practice menu: the kind's place in the table) from a
+// seed, practice opened first where it is not.
+async function practise(page, find, seed) {
+    if (await page.$eval('#practice-panel', (p) => p.hidden)) {
+        await page.click('#practice-open');
+    }
+    await page.evaluate((kind, s) => {
+        const choice = document.getElementById('practice-find');
+        choice.value = String(kind);
+        choice.dispatchEvent(new Event('change'));
+        const box = document.getElementById('practice-seed');
+        box.value = String(s);
+        box.dispatchEvent(new Event('change'));
+    }, find, seed);
+    return page.evaluate(() => KorvalenPractice.problem().find);
+}
+
+async function pressCtrlM(page) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyM');
+    await page.keyboard.up('Control');
+}
+
+const mapThickness = 2;
+const outcropWidth = 0;
+const seed = 4711;
+
+describe('the map during practice', () => {
+    for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844, ratio: 3, mobile: true }]) {
+        test(`a map problem's givens on its map as the desktop shows them, ${viewport.width} x ${viewport.height}`, async () => {
+            const page = await openPage(session, { ...viewport, query: '?lang=en' });
+            try {
+                assert.equal(await practise(page, mapThickness, seed), 'map-thickness');
+                // Closed before practice, it stays closed until asked for.
+                assert.equal((await mapShown(page)).hidden, true);
+                assert.equal(await page.$eval('#map-open', (b) => b.disabled), false);
+                await pressCtrlM(page);
+                const open = await mapShown(page);
+                assert.equal(open.hidden, false);
+                assert.equal(open.pressed, 'true');
+                // Beside the practice panel, the explanation still closed.
+                assert.equal(await page.$eval('#practice-panel', (p) => p.hidden), false);
+                assert.equal(await page.$eval('#explanation', (e) => e.hidden), true);
+                const shown = await canvasPixels(page, 'map');
+                const desktop = desktopProblemMap(shown.width, shown.height, viewport.ratio ?? 1, seed, 'map-thickness');
+                assert.equal(pictureDifference(shown, desktop), null);
+                assert.match(desktop.values, /^h = \d+\.\d\d, \u0394z = \d+\.\d\d$/);
+                assert.equal(open.values, desktop.values);
+                // Not the map's own values, which the problem asks for.
+                const own = desktopMap(await page.evaluate(() => {
+                    const p = KorvalenPractice.problem();
+                    return { slope: p.slope, slopeDir: p.slopeDirection, dip: p.dip, dipDir: p.dipDirection, thickness: p.thickness };
+                }), shown.width, shown.height, folder, viewport.ratio ?? 1);
+                assert.notEqual(pictureDifference(shown, own), null);
+                assert.deepEqual(page.errors, []);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
+    test('another kind keeps the map hidden, and closing practice gives it back as it was', async () => {
+        const page = await openPage(session, { query: '?lang=en' });
+        try {
+            await drawFigure(page, { slope: 20, dip: 50 });
+            await page.click('#map-open');
+            const before = await canvasPixels(page, 'map');
+            const beforeValues = (await mapShown(page)).values;
+            // Shown before practice, a map problem's map is shown at once, with its givens.
+            assert.equal(await practise(page, mapThickness, seed), 'map-thickness');
+            assert.equal((await mapShown(page)).hidden, false);
+            assert.equal((await mapShown(page)).values, desktopProblemMap(300, 210, 1, seed, 'map-thickness').values);
+            // A width problem's map would give its answer away: hidden, and Ctrl+M does nothing.
+            assert.equal(await practise(page, outcropWidth, seed), 'width');
+            assert.equal((await mapShown(page)).hidden, true);
+            assert.equal(await page.$eval('#map-open', (b) => b.disabled), true);
+            await pressCtrlM(page);
+            assert.equal((await mapShown(page)).hidden, true);
+            // Back to a map problem, the map put away there: it stays away through a reload.
+            await practise(page, mapThickness, seed);
+            await page.click('#map-open');
+            assert.equal((await mapShown(page)).hidden, true);
+            await reloadPage(page);
+            assert.equal(await page.evaluate(() => KorvalenPractice.problem().find), 'map-thickness');
+            assert.equal((await mapShown(page)).hidden, true);
+            await page.click('#practice-close');
+            const after = await mapShown(page);
+            assert.equal(after.hidden, false);
+            assert.equal(after.pressed, 'true');
+            assert.equal(after.values, beforeValues);
+            assert.equal(pictureDifference(await canvasPixels(page, 'map'), before), null);
             assert.deepEqual(page.errors, []);
         } finally {
             await page.close();

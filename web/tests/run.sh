@@ -19,6 +19,7 @@ export KORVALEN_SCENE_STEPS="$build/web/tools/korvalen-scene-steps"
 export KORVALEN_SLIDER_KEYS="$build/web/tools/korvalen-slider-keys"
 export KORVALEN_TEACHING_TEXTS="$build/web/tools/korvalen-teaching-texts"
 export KORVALEN_PREDICTION_FIGURE="$build/web/tools/korvalen-prediction-figure"
+export KORVALEN_PROBLEM_MAP="$build/web/tools/korvalen-problem-map"
 cd "$here/web/tests"
 if [ "${3:-}" = "--bench" ]; then
     exec node bench.mjs
