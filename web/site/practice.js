@@ -86,9 +86,32 @@ const KorvalenPractice = (() => {
         };
     }
 
+    // The port of zlib the quiz's figures are deflated with, fetched the first time a quiz is
+    // made rather than with the page, which it would slow on a poor network.
+    let pakoLoading = null;
+    function loadPako() {
+        if (globalThis.pako) {
+            return Promise.resolve();
+        }
+        if (!pakoLoading) {
+            pakoLoading = new Promise((resolve, reject) => {
+                const script = document.createElement('script');
+                script.src = 'pako_deflate.min.js';
+                script.onload = () => resolve();
+                script.onerror = () => {
+                    pakoLoading = null;
+                    reject(new Error('pako_deflate.min.js did not load'));
+                };
+                document.head.append(script);
+            });
+        }
+        return pakoLoading;
+    }
+
     // The quiz for a learning platform of the panel's choices, made by the module as
     // korvalen-render --quiz makes it in the page's language, as a download.
-    function quizBytes() {
+    async function quizBytes() {
+        await loadPako();
         const c = choices();
         const count = Math.max(1, Math.min(200, Math.trunc(Number($('practice-quiz-count').value) || 30)));
         const size = m._kv_quiz(count, c.seed, c.difficulty, c.special ? 1 : 0, c.find);
@@ -96,8 +119,8 @@ const KorvalenPractice = (() => {
         return { seed: c.seed, bytes: m.HEAPU8.slice(at, at + size) };
     }
 
-    function downloadQuiz() {
-        const quiz = quizBytes();
+    async function downloadQuiz() {
+        const quiz = await quizBytes();
         if (quiz.bytes.length === 0) {
             return;
         }

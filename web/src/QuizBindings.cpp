@@ -1,7 +1,7 @@
 // The page's quiz for a learning platform: the file korvalen-render --quiz writes for the same
 // choices and language, made in the module (the document by the words room, each figure drawn
 // by a scene of its own and encoded by the plain PNG encoder), for the page to download. The
-// figures' rows are deflated by the page's port of zlib (pako, loaded before the module),
+// figures' rows are deflated by the page's port of zlib (pako, fetched before the first quiz),
 // which writes zlib's own bytes.
 #include <emscripten/emscripten.h>
 

@@ -41,7 +41,7 @@ describe('the quiz for a learning platform', () => {
             try {
                 await page.click('#practice-open');
                 await page.waitForSelector('#practice-panel:not([hidden])');
-                const bytes = await page.evaluate((choice) => {
+                const bytes = await page.evaluate(async (choice) => {
                     const set = (id, value) => {
                         const element = document.getElementById(id);
                         element.value = String(value);
@@ -54,7 +54,7 @@ describe('the quiz for a learning platform', () => {
                     special.checked = choice.special;
                     special.dispatchEvent(new Event('change'));
                     document.getElementById('practice-quiz-count').value = String(choice.count);
-                    return Array.from(KorvalenPractice.quizBytes().bytes);
+                    return Array.from((await KorvalenPractice.quizBytes()).bytes);
                 }, c);
                 assert.equal(bytes.length, expected.length);
                 assert.ok(Buffer.from(bytes).equals(expected), 'the bytes differ');
