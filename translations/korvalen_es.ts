@@ -246,7 +246,7 @@
     <name>PageAccessTexts</name>
     <message>
         <source>Press and hold L, Enter or Space to label the bed at its middle with its outcrop width and true thickness; letting go takes the labels away.</source>
-        <translation>Mantén pulsada L, Intro o Espacio para rotular la capa en su centro con su anchura de afloramiento y su espesor real; al soltar, los rótulos desaparecen.</translation>
+        <translation>Mantén pulsada la tecla L, Intro o Espacio para rotular la capa en su centro con su anchura de afloramiento y su espesor real; al soltarla, los rótulos desaparecen.</translation>
     </message>
     <message>
         <source>The bed is labelled with its outcrop width and true thickness.</source>

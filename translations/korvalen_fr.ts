@@ -246,7 +246,7 @@
     <name>PageAccessTexts</name>
     <message>
         <source>Press and hold L, Enter or Space to label the bed at its middle with its outcrop width and true thickness; letting go takes the labels away.</source>
-        <translation>Maintenez L, Entrée ou Espace enfoncée pour étiqueter la couche en son milieu avec sa largeur d&apos;affleurement et son épaisseur réelle&#xa0;; au relâchement, les étiquettes disparaissent.</translation>
+        <translation>Maintenez la touche L, Entrée ou Espace enfoncée pour étiqueter la couche en son milieu avec sa largeur d&apos;affleurement et son épaisseur réelle&#xa0;; dès qu&apos;elle est relâchée, les étiquettes disparaissent.</translation>
     </message>
     <message>
         <source>The bed is labelled with its outcrop width and true thickness.</source>

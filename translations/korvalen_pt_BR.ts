@@ -246,7 +246,7 @@
     <name>PageAccessTexts</name>
     <message>
         <source>Press and hold L, Enter or Space to label the bed at its middle with its outcrop width and true thickness; letting go takes the labels away.</source>
-        <translation>Mantenha L, Enter ou Espaço pressionado para rotular a camada no meio com a largura de afloramento e a espessura verdadeira; ao soltar, os rótulos somem.</translation>
+        <translation>Mantenha pressionada a tecla L, Enter ou Espaço para rotular a camada no meio com a largura de afloramento e a espessura verdadeira; ao soltá-la, os rótulos somem.</translation>
     </message>
     <message>
         <source>The bed is labelled with its outcrop width and true thickness.</source>
