@@ -123,21 +123,21 @@
     <message>
         <source>Block diagram: %1</source>
         <comment>a worksheet figure&apos;s text for screen readers, %1 its givens</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloque diagrama: %1</translation>
     </message>
     <message>
         <source>%1: the valley&apos;s contours, the strike-and-dip symbol, an arrow down the floor and the bed&apos;s outcrop</source>
         <comment>%1 the map&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: las curvas de nivel del valle, el símbolo de rumbo y buzamiento, una flecha que baja por el fondo y el afloramiento de la capa</translation>
     </message>
     <message>
         <source>%1: the valley&apos;s contours, the strike-and-dip symbol and an arrow down the floor</source>
         <comment>%1 the map&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: las curvas de nivel del valle, el símbolo de rumbo y buzamiento y una flecha que baja por el fondo</translation>
     </message>
     <message>
         <source>Block diagram of the valley with the bed&apos;s outcrop drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque diagrama del valle con el afloramiento de la capa dibujado</translation>
     </message>
 </context>
 <context>
@@ -234,31 +234,31 @@
     <message>
         <source>h varies</source>
         <comment>the front edge&apos;s map length across a valley where the outcrop meets the edge in more than one stretch</comment>
-        <translation type="unfinished"></translation>
+        <translation>h variable</translation>
     </message>
     <message>
         <source>Δz varies</source>
         <comment>the contacts&apos; difference in elevation on a valley&apos;s front edge where the outcrop meets the edge in more than one stretch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Δz variable</translation>
     </message>
 </context>
 <context>
     <name>PageAccessTexts</name>
     <message>
         <source>Press and hold L, Enter or Space to label the bed at its middle with its outcrop width and true thickness; letting go takes the labels away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén pulsada la tecla L, Intro o Espacio para rotular la capa en su centro con su anchura de afloramiento y su espesor real; al soltarla, los rótulos desaparecen.</translation>
     </message>
     <message>
         <source>The bed is labelled with its outcrop width and true thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capa está rotulada con su anchura de afloramiento y su espesor real.</translation>
     </message>
     <message>
         <source>The labels are taken away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los rótulos se han quitado.</translation>
     </message>
     <message>
         <source>The drawing shows no bed to label.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo no muestra ninguna capa que rotular.</translation>
     </message>
 </context>
 <context>
@@ -305,74 +305,74 @@
     </message>
     <message>
         <source>Drag the two markers along the front edge to where the bed&apos;s contacts cross it, then check. The arrow keys move the chosen marker (with Shift by 10 pixels), Space chooses the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra los dos marcadores a lo largo de la arista frontal hasta donde la cortan los contactos de la capa y luego comprueba. Las flechas mueven el marcador elegido (con Mayús, 10 píxeles) y Espacio elige el otro.</translation>
     </message>
     <message>
         <source>near crossing off by %1 px (%2 %), far crossing off by %3 px (%4 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>intersección cercana desviada %1 px (%2 %), intersección lejana desviada %3 px (%4 %)</translation>
     </message>
     <message>
         <source>Right: %1; each counts within %2 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcta: %1; cada una cuenta hasta %2 px.</translation>
     </message>
     <message>
         <source>Wrong: %1; each counts within %2 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecta: %1; cada una cuenta hasta %2 px.</translation>
     </message>
     <message>
         <source>%1 px (%2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px (%2 %)</translation>
     </message>
     <message>
         <source>Carried up from the section at the dip, the bed&apos;s contacts meet the ground&apos;s front edge where the outcrop begins and ends; they lie the outcrop width apart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prolongados hacia arriba desde la sección según el buzamiento, los contactos de la capa llegan a la arista frontal del terreno donde el afloramiento empieza y termina; están separados por la anchura de afloramiento:</translation>
     </message>
     <message>
         <source>On the block the contacts cross the edge %1 px apart, your markers were %2 px apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el bloque los contactos cortan la arista a %1 px uno del otro; tus marcadores estaban a %2 px.</translation>
     </message>
 </context>
 <context>
     <name>Quiz</name>
     <message>
         <source>outcrop width</source>
-        <translation type="unfinished"></translation>
+        <translation>anchura de afloramiento</translation>
     </message>
     <message>
         <source>true thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>espesor real</translation>
     </message>
     <message>
         <source>true thickness from a map</source>
-        <translation type="unfinished"></translation>
+        <translation>espesor real en un mapa</translation>
     </message>
     <message>
         <source>width on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>anchura en un mapa</translation>
     </message>
     <message>
         <source>apparent dip</source>
-        <translation type="unfinished"></translation>
+        <translation>buzamiento aparente</translation>
     </message>
     <message>
         <source>true dip</source>
-        <translation type="unfinished"></translation>
+        <translation>buzamiento real</translation>
     </message>
     <message>
         <source>predicted outcrop</source>
-        <translation type="unfinished"></translation>
+        <translation>afloramiento predicho</translation>
     </message>
     <message>
         <source>thickness, strike oblique</source>
-        <translation type="unfinished"></translation>
+        <translation>espesor, rumbo oblicuo</translation>
     </message>
     <message>
         <source>Korvalen %1/%2 – %3 (seed %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen %1/%2 – %3 (semilla %4)</translation>
     </message>
     <message>
         <source>Block diagram of the problem: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque diagrama del problema: %1</translation>
     </message>
 </context>
 <context>
@@ -380,17 +380,17 @@
     <message>
         <source>Korvalen must be opened from a web server</source>
         <comment>the page&apos;s heading where it was opened as a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen debe abrirse desde un servidor web</translation>
     </message>
     <message>
         <source>This page was opened as a file. A browser loads the program behind it and the terms document only from a web server, so its controls are hidden here.</source>
         <comment>why the page opened as a file shows no controls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esta página se abrió como archivo. Un navegador solo carga el programa que hay detrás y la explicación de términos desde un servidor web, por eso aquí sus controles están ocultos.</translation>
     </message>
     <message>
         <source>Serve the page&apos;s folder and open its address: run %1 in the folder and open %2, or, in the program&apos;s sources, run %3 and open %4.</source>
         <comment>%1 and %3 are commands, %2 and %4 addresses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sirve la carpeta de la página y abre su dirección: ejecuta %1 en la carpeta y abre %2 o, en las fuentes del programa, ejecuta %3 y abre %4.</translation>
     </message>
 </context>
 <context>
@@ -853,191 +853,191 @@
     </message>
     <message>
         <source>Ground slope α = %1, dip δ = %2. Where do the bed&apos;s contacts cross the front edge of the ground? Mark both crossings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente del terreno α = %1, buzamiento δ = %2. ¿Dónde cortan los contactos de la capa la arista frontal del terreno? Marca las dos intersecciones.</translation>
     </message>
     <message>
         <source>Predict the outcrop, then see</source>
-        <translation type="unfinished"></translation>
+        <translation>Predecir el afloramiento y luego verlo</translation>
     </message>
     <message>
         <source>towards the north</source>
         <comment>the valley&apos;s floor falls</comment>
-        <translation type="unfinished"></translation>
+        <translation>hacia el norte</translation>
     </message>
     <message>
         <source>towards the south</source>
         <comment>the valley&apos;s floor falls</comment>
-        <translation type="unfinished"></translation>
+        <translation>hacia el sur</translation>
     </message>
     <message>
         <source>In which direction does the outcrop V?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Hacia dónde apunta la V del afloramiento?</translation>
     </message>
     <message>
         <source>The map shows a valley running south–north: its floor falls %1 %2, its sides rise at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mapa muestra un valle que va de sur a norte: su fondo baja %1 %2 y sus laderas suben con %3.</translation>
     </message>
     <message>
         <source>A horizontal bed crosses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo cruza una capa horizontal.</translation>
     </message>
     <message>
         <source>A bed of dip/dip direction %1 crosses it (the strike-and-dip symbol).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo cruza una capa de buzamiento/dirección de buzamiento %1 (el símbolo de rumbo y buzamiento).</translation>
     </message>
     <message>
         <source>upstream</source>
         <comment>the outcrop&apos;s V points</comment>
-        <translation type="unfinished"></translation>
+        <translation>aguas arriba</translation>
     </message>
     <message>
         <source>downstream</source>
         <comment>the outcrop&apos;s V points</comment>
-        <translation type="unfinished"></translation>
+        <translation>aguas abajo</translation>
     </message>
     <message>
         <source>along the valley</source>
         <comment>the outcrop runs</comment>
-        <translation type="unfinished"></translation>
+        <translation>a lo largo del valle</translation>
     </message>
     <message>
         <source>straight</source>
         <comment>the outcrop runs</comment>
-        <translation type="unfinished"></translation>
+        <translation>recto</translation>
     </message>
     <message>
         <source>no V: crosses obliquely</source>
-        <translation type="unfinished"></translation>
+        <translation>sin V: cruza en oblicuo</translation>
     </message>
     <message>
         <source>The outcrop Vs upstream.</source>
-        <translation type="unfinished"></translation>
+        <translation>El afloramiento forma una V aguas arriba.</translation>
     </message>
     <message>
         <source>The outcrop Vs downstream.</source>
-        <translation type="unfinished"></translation>
+        <translation>El afloramiento forma una V aguas abajo.</translation>
     </message>
     <message>
         <source>The outcrop runs along the valley.</source>
-        <translation type="unfinished"></translation>
+        <translation>El afloramiento va a lo largo del valle.</translation>
     </message>
     <message>
         <source>The outcrop runs straight.</source>
-        <translation type="unfinished"></translation>
+        <translation>El afloramiento va recto.</translation>
     </message>
     <message>
         <source>The outcrop makes no V: it crosses the valley obliquely.</source>
-        <translation type="unfinished"></translation>
+        <translation>El afloramiento no forma ninguna V: cruza el valle en oblicuo.</translation>
     </message>
     <message>
         <source>The bed is horizontal: its outcrop follows the contours, which V upstream.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capa es horizontal: su afloramiento sigue las curvas de nivel, que forman una V aguas arriba.</translation>
     </message>
     <message>
         <source>The bed is vertical: its outcrop is its strike line, straight on the map whatever the floor&apos;s fall.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capa es vertical: su afloramiento es su línea de rumbo, recta en el mapa sea cual sea la bajada del fondo.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° downstream, as steeply as the floor falls (%2°): it runs parallel to the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lo largo del fondo la capa buza %1° aguas abajo, tanto como baja el fondo (%2°): es paralela al fondo.</translation>
     </message>
     <message>
         <source>Across the valley the bed dips %1°, more steeply than the sides rise (%2°): the outcrop crosses the valley obliquely, one arm up it and one down.</source>
-        <translation type="unfinished"></translation>
+        <translation>A través del valle la capa buza %1°, más de lo que suben las laderas (%2°): el afloramiento cruza el valle en oblicuo, con un brazo aguas arriba y otro aguas abajo.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° downstream, more steeply than the floor falls (%2°): the floor meets it farther downstream than the sides do.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lo largo del fondo la capa buza %1° aguas abajo, más de lo que baja el fondo (%2°): el fondo la encuentra más aguas abajo que las laderas.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° upstream, against the floor&apos;s fall of %2°: the floor meets it farther upstream than the sides do.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lo largo del fondo la capa buza %1° aguas arriba, en contra de la bajada del fondo de %2°: el fondo la encuentra más aguas arriba que las laderas.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° downstream, more gently than the floor falls (%2°): the floor meets it farther upstream than the sides do.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lo largo del fondo la capa buza %1° aguas abajo, menos de lo que baja el fondo (%2°): el fondo la encuentra más aguas arriba que las laderas.</translation>
     </message>
     <message>
         <source>north</source>
         <comment>a compass point</comment>
-        <translation type="unfinished"></translation>
+        <translation>norte</translation>
     </message>
     <message>
         <source>south</source>
         <comment>a compass point</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <source>Rule of Vs: a horizontal bed follows the contours, which run along a level floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de las V: una capa horizontal sigue las curvas de nivel, que van a lo largo de un fondo llano.</translation>
     </message>
     <message>
         <source>Rule of Vs: a horizontal bed follows the contours, so its outcrop Vs upstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de las V: una capa horizontal sigue las curvas de nivel, así que su afloramiento forma una V aguas arriba (hacia el %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips upstream, so its outcrop Vs upstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de las V: la capa buza aguas arriba, así que su afloramiento forma una V aguas arriba (hacia el %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream more gently than the floor falls, so its outcrop Vs upstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de las V: la capa buza aguas abajo menos de lo que baja el fondo, así que su afloramiento forma una V aguas arriba (hacia el %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream more steeply than the floor falls, so its outcrop Vs downstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de las V: la capa buza aguas abajo más de lo que baja el fondo, así que su afloramiento forma una V aguas abajo (hacia el %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream as steeply as the floor falls, so its outcrop runs along the valley.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de las V: la capa buza aguas abajo tanto como baja el fondo, así que su afloramiento va a lo largo del valle.</translation>
     </message>
     <message>
         <source>Rule of Vs: a vertical bed&apos;s outcrop runs straight across the valley.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de las V: el afloramiento de una capa vertical cruza el valle en línea recta.</translation>
     </message>
     <message>
         <source>Rule of Vs: the outcrop makes no V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de las V: el afloramiento no forma ninguna V.</translation>
     </message>
     <message>
         <source>Its contacts are vertical planes, which any ground cuts along their strike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus contactos son planos verticales, que cualquier terreno corta según su rumbo.</translation>
     </message>
     <message>
         <source>Across the valley its apparent dip is %1, no gentler than the sides&apos; slope of %2: the outcrop crosses the valley obliquely, one arm up the valley and one down.</source>
-        <translation type="unfinished"></translation>
+        <translation>A través del valle su buzamiento aparente es %1, no menor que la pendiente de las laderas de %2: el afloramiento cruza el valle en oblicuo, con un brazo aguas arriba y otro aguas abajo.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip, %1, equals the floor&apos;s gradient: the bed is parallel to the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lo largo del fondo su buzamiento aparente, %1, es igual a la pendiente del fondo: la capa es paralela al fondo.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1 downstream, steeper than the floor&apos;s gradient of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lo largo del fondo su buzamiento aparente es %1 aguas abajo, mayor que la pendiente del fondo de %2.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1 upstream, against the floor&apos;s fall of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lo largo del fondo su buzamiento aparente es %1 aguas arriba, en contra de la bajada del fondo de %2.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1, gentler than the floor&apos;s gradient of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lo largo del fondo su buzamiento aparente es %1, menor que la pendiente del fondo de %2.</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor level</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: un valle, laderas con pendiente %1, fondo llano</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the north (into the block)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: un valle, laderas con pendiente %1, fondo que baja %2 hacia el norte (hacia dentro del bloque)</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the south (towards the viewer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: un valle, laderas con pendiente %1, fondo que baja %2 hacia el sur (hacia el observador)</translation>
     </message>
     <message>
         <source>The front edge bends at the valley&apos;s floor: the outcrop width along it has no single value, and no relation of a plane ground gives one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La arista frontal se quiebra en el fondo del valle: la anchura de afloramiento a lo largo de ella no tiene un valor único, y ninguna relación de un terreno plano lo da.</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1112,7 @@
     </message>
     <message>
         <source>The rule of Vs</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla de las V</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>Rule of Vs</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de las V</translation>
     </message>
 </context>
 <context>
@@ -1383,95 +1383,95 @@
     <name>korvalen::QuizDialog</name>
     <message>
         <source>Quiz for a learning platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionario para una plataforma de aprendizaje</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished">Semilla</translation>
+        <translation>Semilla</translation>
     </message>
     <message>
         <source>The same seed and choices give the same quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>La misma semilla y las mismas opciones dan el mismo cuestionario</translation>
     </message>
     <message>
         <source>Include spe&amp;cial cases</source>
-        <translation type="unfinished">&amp;Incluir casos especiales</translation>
+        <translation>&amp;Incluir casos especiales</translation>
     </message>
     <message>
         <source>Include special cases</source>
-        <translation type="unfinished">Incluir casos especiales</translation>
+        <translation>Incluir casos especiales</translation>
     </message>
     <message>
         <source>quiz.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>cuestionario.xml</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished">Nombre de archivo</translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished">&amp;Examinar...</translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>Browse for the file name</source>
-        <translation type="unfinished">Buscar el nombre de archivo</translation>
+        <translation>Buscar el nombre de archivo</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas:</translation>
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation type="unfinished">&amp;Semilla:</translation>
+        <translation>&amp;Semilla:</translation>
     </message>
     <message>
         <source>As&amp;k for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué &amp;calcular:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished">&amp;Dificultad:</translation>
+        <translation>&amp;Dificultad:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished">&amp;Archivo:</translation>
+        <translation>&amp;Archivo:</translation>
     </message>
     <message>
         <source>Save quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cuestionario</translation>
     </message>
     <message>
         <source>Moodle XML question bank (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de preguntas Moodle XML (*.xml)</translation>
     </message>
     <message>
         <source>Type or choose the name of the quiz&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe o elige el nombre del archivo del cuestionario</translation>
     </message>
     <message>
         <source>Drawing the problems...</source>
-        <translation type="unfinished">Dibujando los problemas...</translation>
+        <translation>Dibujando los problemas...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Drawing problem %1 of %2...</source>
-        <translation type="unfinished">Dibujando el problema %1 de %2...</translation>
+        <translation>Dibujando el problema %1 de %2...</translation>
     </message>
     <message>
         <source>The quiz could not be made; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer el cuestionario; no se escribió nada.</translation>
     </message>
     <message>
         <source>Quiz saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionario guardado como %1</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1664,7 @@
     </message>
     <message>
         <source>&amp;Save as BMP</source>
-        <translation>&amp;Guardar como BMP</translation>
+        <translation>&amp;Guardar BMP</translation>
     </message>
     <message>
         <source>&amp;Terms Explained</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation>C&amp;opiar imagen</translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1748,7 +1748,7 @@
     </message>
     <message>
         <source>Map &amp;view</source>
-        <translation>Vista de &amp;mapa</translation>
+        <translation>&amp;Mapa</translation>
     </message>
     <message>
         <source>&amp;Ground...</source>
@@ -1756,7 +1756,7 @@
     </message>
     <message>
         <source>&amp;Quiz for a learning platform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionario &amp;web...</translation>
     </message>
 </context>
 <context>
@@ -1936,27 +1936,27 @@
     </message>
     <message>
         <source>Form of the worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de la hoja de ejercicios</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Accessible web page (HTML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web accesible (HTML)</translation>
     </message>
     <message>
         <source>For screen readers: each figure described in words; prints like the PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Para lectores de pantalla: cada figura descrita con palabras; se imprime como el PDF</translation>
     </message>
     <message>
         <source>Fo&amp;rm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fo&amp;rmato:</translation>
     </message>
     <message>
         <source>Web page (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web (*.html *.htm)</translation>
     </message>
 </context>
 <context>

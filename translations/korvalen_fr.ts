@@ -123,21 +123,21 @@
     <message>
         <source>Block diagram: %1</source>
         <comment>a worksheet figure&apos;s text for screen readers, %1 its givens</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloc-diagramme&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: the valley&apos;s contours, the strike-and-dip symbol, an arrow down the floor and the bed&apos;s outcrop</source>
         <comment>%1 the map&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les courbes de niveau de la vallée, le symbole de direction et pendage, une flèche qui descend le long du fond et l&apos;affleurement de la couche</translation>
     </message>
     <message>
         <source>%1: the valley&apos;s contours, the strike-and-dip symbol and an arrow down the floor</source>
         <comment>%1 the map&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les courbes de niveau de la vallée, le symbole de direction et pendage et une flèche qui descend le long du fond</translation>
     </message>
     <message>
         <source>Block diagram of the valley with the bed&apos;s outcrop drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc-diagramme de la vallée avec l&apos;affleurement de la couche tracé</translation>
     </message>
 </context>
 <context>
@@ -234,31 +234,31 @@
     <message>
         <source>h varies</source>
         <comment>the front edge&apos;s map length across a valley where the outcrop meets the edge in more than one stretch</comment>
-        <translation type="unfinished"></translation>
+        <translation>h variable</translation>
     </message>
     <message>
         <source>Δz varies</source>
         <comment>the contacts&apos; difference in elevation on a valley&apos;s front edge where the outcrop meets the edge in more than one stretch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Δz variable</translation>
     </message>
 </context>
 <context>
     <name>PageAccessTexts</name>
     <message>
         <source>Press and hold L, Enter or Space to label the bed at its middle with its outcrop width and true thickness; letting go takes the labels away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez la touche L, Entrée ou Espace enfoncée pour étiqueter la couche en son milieu avec sa largeur d&apos;affleurement et son épaisseur réelle&#xa0;; dès qu&apos;elle est relâchée, les étiquettes disparaissent.</translation>
     </message>
     <message>
         <source>The bed is labelled with its outcrop width and true thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couche est étiquetée avec sa largeur d&apos;affleurement et son épaisseur réelle.</translation>
     </message>
     <message>
         <source>The labels are taken away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étiquettes sont retirées.</translation>
     </message>
     <message>
         <source>The drawing shows no bed to label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dessin ne montre aucune couche à étiqueter.</translation>
     </message>
 </context>
 <context>
@@ -305,74 +305,74 @@
     </message>
     <message>
         <source>Drag the two markers along the front edge to where the bed&apos;s contacts cross it, then check. The arrow keys move the chosen marker (with Shift by 10 pixels), Space chooses the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser les deux repères le long de l&apos;arête avant jusqu&apos;aux points où les contacts de la couche la coupent, puis vérifiez. Les flèches déplacent le repère choisi (de 10 pixels avec Maj), Espace choisit l&apos;autre.</translation>
     </message>
     <message>
         <source>near crossing off by %1 px (%2 %), far crossing off by %3 px (%4 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>intersection proche décalée de %1 px (%2 %), intersection éloignée décalée de %3 px (%4 %)</translation>
     </message>
     <message>
         <source>Right: %1; each counts within %2 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste&#xa0;: %1&#xa0;; chacune compte jusqu&apos;à %2 px.</translation>
     </message>
     <message>
         <source>Wrong: %1; each counts within %2 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausse&#xa0;: %1&#xa0;; chacune compte jusqu&apos;à %2 px.</translation>
     </message>
     <message>
         <source>%1 px (%2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px (%2 %)</translation>
     </message>
     <message>
         <source>Carried up from the section at the dip, the bed&apos;s contacts meet the ground&apos;s front edge where the outcrop begins and ends; they lie the outcrop width apart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prolongés vers le haut depuis la coupe selon le pendage, les contacts de la couche atteignent l&apos;arête avant du terrain là où l&apos;affleurement commence et finit&#xa0;; ils sont écartés de la largeur d&apos;affleurement&#xa0;:</translation>
     </message>
     <message>
         <source>On the block the contacts cross the edge %1 px apart, your markers were %2 px apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le bloc, les contacts coupent l&apos;arête à %1 px l&apos;un de l&apos;autre, vos repères étaient à %2 px l&apos;un de l&apos;autre.</translation>
     </message>
 </context>
 <context>
     <name>Quiz</name>
     <message>
         <source>outcrop width</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur d&apos;affleurement</translation>
     </message>
     <message>
         <source>true thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>épaisseur réelle</translation>
     </message>
     <message>
         <source>true thickness from a map</source>
-        <translation type="unfinished"></translation>
+        <translation>épaisseur réelle sur carte</translation>
     </message>
     <message>
         <source>width on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur sur une carte</translation>
     </message>
     <message>
         <source>apparent dip</source>
-        <translation type="unfinished"></translation>
+        <translation>pendage apparent</translation>
     </message>
     <message>
         <source>true dip</source>
-        <translation type="unfinished"></translation>
+        <translation>pendage réel</translation>
     </message>
     <message>
         <source>predicted outcrop</source>
-        <translation type="unfinished"></translation>
+        <translation>affleurement prédit</translation>
     </message>
     <message>
         <source>thickness, strike oblique</source>
-        <translation type="unfinished"></translation>
+        <translation>épaisseur, direction oblique</translation>
     </message>
     <message>
         <source>Korvalen %1/%2 – %3 (seed %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen %1/%2 – %3 (graine %4)</translation>
     </message>
     <message>
         <source>Block diagram of the problem: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc-diagramme du problème&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -380,17 +380,17 @@
     <message>
         <source>Korvalen must be opened from a web server</source>
         <comment>the page&apos;s heading where it was opened as a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen doit être ouvert depuis un serveur web</translation>
     </message>
     <message>
         <source>This page was opened as a file. A browser loads the program behind it and the terms document only from a web server, so its controls are hidden here.</source>
         <comment>why the page opened as a file shows no controls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cette page a été ouverte comme fichier. Un navigateur ne charge le programme qui la fait fonctionner et l&apos;explication des termes que depuis un serveur web, ses commandes sont donc masquées ici.</translation>
     </message>
     <message>
         <source>Serve the page&apos;s folder and open its address: run %1 in the folder and open %2, or, in the program&apos;s sources, run %3 and open %4.</source>
         <comment>%1 and %3 are commands, %2 and %4 addresses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Servez le dossier de la page et ouvrez son adresse&#xa0;: exécutez %1 dans le dossier et ouvrez %2, ou, dans les sources du programme, exécutez %3 et ouvrez %4.</translation>
     </message>
 </context>
 <context>
@@ -853,191 +853,191 @@
     </message>
     <message>
         <source>Ground slope α = %1, dip δ = %2. Where do the bed&apos;s contacts cross the front edge of the ground? Mark both crossings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente du terrain α = %1, pendage δ = %2. Où les contacts de la couche coupent-ils l&apos;arête avant du terrain&#xa0;? Marquez les deux intersections.</translation>
     </message>
     <message>
         <source>Predict the outcrop, then see</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédire l&apos;affleurement, puis le voir</translation>
     </message>
     <message>
         <source>towards the north</source>
         <comment>the valley&apos;s floor falls</comment>
-        <translation type="unfinished"></translation>
+        <translation>vers le nord</translation>
     </message>
     <message>
         <source>towards the south</source>
         <comment>the valley&apos;s floor falls</comment>
-        <translation type="unfinished"></translation>
+        <translation>vers le sud</translation>
     </message>
     <message>
         <source>In which direction does the outcrop V?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans quel sens pointe le V de l&apos;affleurement&#xa0;?</translation>
     </message>
     <message>
         <source>The map shows a valley running south–north: its floor falls %1 %2, its sides rise at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte montre une vallée orientée sud–nord&#xa0;: son fond descend de %1 %2, ses versants montent de %3.</translation>
     </message>
     <message>
         <source>A horizontal bed crosses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une couche horizontale la traverse.</translation>
     </message>
     <message>
         <source>A bed of dip/dip direction %1 crosses it (the strike-and-dip symbol).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une couche de pendage/sens du pendage %1 la traverse (le symbole de direction et pendage).</translation>
     </message>
     <message>
         <source>upstream</source>
         <comment>the outcrop&apos;s V points</comment>
-        <translation type="unfinished"></translation>
+        <translation>vers l&apos;amont</translation>
     </message>
     <message>
         <source>downstream</source>
         <comment>the outcrop&apos;s V points</comment>
-        <translation type="unfinished"></translation>
+        <translation>vers l&apos;aval</translation>
     </message>
     <message>
         <source>along the valley</source>
         <comment>the outcrop runs</comment>
-        <translation type="unfinished"></translation>
+        <translation>le long de la vallée</translation>
     </message>
     <message>
         <source>straight</source>
         <comment>the outcrop runs</comment>
-        <translation type="unfinished"></translation>
+        <translation>droit</translation>
     </message>
     <message>
         <source>no V: crosses obliquely</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de V&#xa0;: traverse en biais</translation>
     </message>
     <message>
         <source>The outcrop Vs upstream.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affleurement forme un V vers l&apos;amont.</translation>
     </message>
     <message>
         <source>The outcrop Vs downstream.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affleurement forme un V vers l&apos;aval.</translation>
     </message>
     <message>
         <source>The outcrop runs along the valley.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affleurement suit la vallée.</translation>
     </message>
     <message>
         <source>The outcrop runs straight.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affleurement est droit.</translation>
     </message>
     <message>
         <source>The outcrop makes no V: it crosses the valley obliquely.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affleurement ne forme pas de V&#xa0;: il traverse la vallée en biais.</translation>
     </message>
     <message>
         <source>The bed is horizontal: its outcrop follows the contours, which V upstream.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couche est horizontale&#xa0;: son affleurement suit les courbes de niveau, qui forment un V vers l&apos;amont.</translation>
     </message>
     <message>
         <source>The bed is vertical: its outcrop is its strike line, straight on the map whatever the floor&apos;s fall.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couche est verticale&#xa0;: son affleurement est sa ligne de direction, droite sur la carte quelle que soit la pente du fond.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° downstream, as steeply as the floor falls (%2°): it runs parallel to the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le long du fond, la couche plonge de %1° vers l&apos;aval, aussi fort que descend le fond (%2°)&#xa0;: elle est parallèle au fond.</translation>
     </message>
     <message>
         <source>Across the valley the bed dips %1°, more steeply than the sides rise (%2°): the outcrop crosses the valley obliquely, one arm up it and one down.</source>
-        <translation type="unfinished"></translation>
+        <translation>En travers de la vallée, la couche plonge de %1°, plus fort que ne montent les versants (%2°)&#xa0;: l&apos;affleurement traverse la vallée en biais, une branche vers l&apos;amont et l&apos;autre vers l&apos;aval.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° downstream, more steeply than the floor falls (%2°): the floor meets it farther downstream than the sides do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le long du fond, la couche plonge de %1° vers l&apos;aval, plus fort que ne descend le fond (%2°)&#xa0;: le fond la rencontre plus loin vers l&apos;aval que les versants.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° upstream, against the floor&apos;s fall of %2°: the floor meets it farther upstream than the sides do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le long du fond, la couche plonge de %1° vers l&apos;amont, à l&apos;inverse de la pente du fond de %2°&#xa0;: le fond la rencontre plus loin vers l&apos;amont que les versants.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° downstream, more gently than the floor falls (%2°): the floor meets it farther upstream than the sides do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le long du fond, la couche plonge de %1° vers l&apos;aval, moins fort que ne descend le fond (%2°)&#xa0;: le fond la rencontre plus loin vers l&apos;amont que les versants.</translation>
     </message>
     <message>
         <source>north</source>
         <comment>a compass point</comment>
-        <translation type="unfinished"></translation>
+        <translation>nord</translation>
     </message>
     <message>
         <source>south</source>
         <comment>a compass point</comment>
-        <translation type="unfinished"></translation>
+        <translation>sud</translation>
     </message>
     <message>
         <source>Rule of Vs: a horizontal bed follows the contours, which run along a level floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle des V&#xa0;: une couche horizontale suit les courbes de niveau, qui longent un fond plat.</translation>
     </message>
     <message>
         <source>Rule of Vs: a horizontal bed follows the contours, so its outcrop Vs upstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle des V&#xa0;: une couche horizontale suit les courbes de niveau, son affleurement forme donc un V vers l&apos;amont (vers le %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips upstream, so its outcrop Vs upstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle des V&#xa0;: la couche plonge vers l&apos;amont, son affleurement forme donc un V vers l&apos;amont (vers le %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream more gently than the floor falls, so its outcrop Vs upstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle des V&#xa0;: la couche plonge vers l&apos;aval moins fort que ne descend le fond, son affleurement forme donc un V vers l&apos;amont (vers le %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream more steeply than the floor falls, so its outcrop Vs downstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle des V&#xa0;: la couche plonge vers l&apos;aval plus fort que ne descend le fond, son affleurement forme donc un V vers l&apos;aval (vers le %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream as steeply as the floor falls, so its outcrop runs along the valley.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle des V&#xa0;: la couche plonge vers l&apos;aval aussi fort que descend le fond, son affleurement suit donc la vallée.</translation>
     </message>
     <message>
         <source>Rule of Vs: a vertical bed&apos;s outcrop runs straight across the valley.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle des V&#xa0;: l&apos;affleurement d&apos;une couche verticale traverse la vallée en ligne droite.</translation>
     </message>
     <message>
         <source>Rule of Vs: the outcrop makes no V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle des V&#xa0;: l&apos;affleurement ne forme pas de V.</translation>
     </message>
     <message>
         <source>Its contacts are vertical planes, which any ground cuts along their strike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses contacts sont des plans verticaux, que tout terrain coupe selon leur direction.</translation>
     </message>
     <message>
         <source>Across the valley its apparent dip is %1, no gentler than the sides&apos; slope of %2: the outcrop crosses the valley obliquely, one arm up the valley and one down.</source>
-        <translation type="unfinished"></translation>
+        <translation>En travers de la vallée, son pendage apparent est de %1, pas plus faible que la pente des versants de %2&#xa0;: l&apos;affleurement traverse la vallée en biais, une branche vers l&apos;amont et l&apos;autre vers l&apos;aval.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip, %1, equals the floor&apos;s gradient: the bed is parallel to the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le long du fond, son pendage apparent, %1, est égal à la pente du fond&#xa0;: la couche est parallèle au fond.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1 downstream, steeper than the floor&apos;s gradient of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le long du fond, son pendage apparent est de %1 vers l&apos;aval, plus fort que la pente du fond de %2.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1 upstream, against the floor&apos;s fall of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le long du fond, son pendage apparent est de %1 vers l&apos;amont, à l&apos;inverse de la pente du fond de %2.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1, gentler than the floor&apos;s gradient of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le long du fond, son pendage apparent est de %1, plus faible que la pente du fond de %2.</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor level</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrain&#xa0;: une vallée, versants en pente de %1, fond plat</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the north (into the block)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrain&#xa0;: une vallée, versants en pente de %1, fond descendant de %2 vers le nord (dans le bloc)</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the south (towards the viewer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrain&#xa0;: une vallée, versants en pente de %1, fond descendant de %2 vers le sud (vers l&apos;observateur)</translation>
     </message>
     <message>
         <source>The front edge bends at the valley&apos;s floor: the outcrop width along it has no single value, and no relation of a plane ground gives one.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;arête avant se brise au fond de la vallée&#xa0;: la largeur d&apos;affleurement le long de celle-ci n&apos;a pas de valeur unique, et aucune relation d&apos;un terrain plan n&apos;en donne une.</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1112,7 @@
     </message>
     <message>
         <source>The rule of Vs</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle des V</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>Rule of Vs</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle des V</translation>
     </message>
 </context>
 <context>
@@ -1383,95 +1383,95 @@
     <name>korvalen::QuizDialog</name>
     <message>
         <source>Quiz for a learning platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Test pour une plateforme d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished">Graine</translation>
+        <translation>Graine</translation>
     </message>
     <message>
         <source>The same seed and choices give the same quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>La même graine et les mêmes choix donnent le même test</translation>
     </message>
     <message>
         <source>Include spe&amp;cial cases</source>
-        <translation type="unfinished">&amp;Inclure les cas particuliers</translation>
+        <translation>&amp;Inclure les cas particuliers</translation>
     </message>
     <message>
         <source>Include special cases</source>
-        <translation type="unfinished">Inclure les cas particuliers</translation>
+        <translation>Inclure les cas particuliers</translation>
     </message>
     <message>
         <source>quiz.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>test.xml</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished">Nom du fichier</translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished">&amp;Parcourir...</translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>Browse for the file name</source>
-        <translation type="unfinished">Rechercher le nom du fichier</translation>
+        <translation>Rechercher le nom du fichier</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions&#xa0;:</translation>
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation type="unfinished">&amp;Graine&#xa0;:</translation>
+        <translation>&amp;Graine&#xa0;:</translation>
     </message>
     <message>
         <source>As&amp;k for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type de problème&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished">&amp;Difficulté&#xa0;:</translation>
+        <translation>&amp;Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished">&amp;Fichier&#xa0;:</translation>
+        <translation>&amp;Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Save quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le test</translation>
     </message>
     <message>
         <source>Moodle XML question bank (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque de questions Moodle XML (*.xml)</translation>
     </message>
     <message>
         <source>Type or choose the name of the quiz&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ou choisissez le nom du fichier du test</translation>
     </message>
     <message>
         <source>Drawing the problems...</source>
-        <translation type="unfinished">Dessin des problèmes...</translation>
+        <translation>Dessin des problèmes...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Drawing problem %1 of %2...</source>
-        <translation type="unfinished">Dessin du problème %1 sur %2...</translation>
+        <translation>Dessin du problème %1 sur %2...</translation>
     </message>
     <message>
         <source>The quiz could not be made; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test n&apos;a pas pu être fait&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Quiz saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test enregistré sous %1</translation>
     </message>
 </context>
 <context>
@@ -1664,11 +1664,11 @@
     </message>
     <message>
         <source>&amp;Save as BMP</source>
-        <translation>Enregistrer en &amp;BMP</translation>
+        <translation>Exporter en &amp;BMP</translation>
     </message>
     <message>
         <source>&amp;Terms Explained</source>
-        <translation>Te&amp;rmes expliqués</translation>
+        <translation>Glossai&amp;re</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -1696,7 +1696,7 @@
     </message>
     <message>
         <source>P&amp;ractice</source>
-        <translation>&amp;Entraînement</translation>
+        <translation>S&apos;&amp;entraîner</translation>
     </message>
     <message>
         <source>&amp;Worksheet...</source>
@@ -1756,7 +1756,7 @@
     </message>
     <message>
         <source>&amp;Quiz for a learning platform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;web...</translation>
     </message>
 </context>
 <context>
@@ -1936,27 +1936,27 @@
     </message>
     <message>
         <source>Form of the worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de la fiche d&apos;exercices</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Accessible web page (HTML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web accessible (HTML)</translation>
     </message>
     <message>
         <source>For screen readers: each figure described in words; prints like the PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les lecteurs d&apos;écran&#xa0;: chaque figure décrite en mots&#xa0;; s&apos;imprime comme le PDF</translation>
     </message>
     <message>
         <source>Fo&amp;rm:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormat&#xa0;:</translation>
     </message>
     <message>
         <source>Web page (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web (*.html *.htm)</translation>
     </message>
 </context>
 <context>

@@ -123,21 +123,21 @@
     <message>
         <source>Block diagram: %1</source>
         <comment>a worksheet figure&apos;s text for screen readers, %1 its givens</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloco-diagrama: %1</translation>
     </message>
     <message>
         <source>%1: the valley&apos;s contours, the strike-and-dip symbol, an arrow down the floor and the bed&apos;s outcrop</source>
         <comment>%1 the map&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: as curvas de nível do vale, o símbolo de direção e mergulho, uma seta descendo pelo fundo e o afloramento da camada</translation>
     </message>
     <message>
         <source>%1: the valley&apos;s contours, the strike-and-dip symbol and an arrow down the floor</source>
         <comment>%1 the map&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: as curvas de nível do vale, o símbolo de direção e mergulho e uma seta descendo pelo fundo</translation>
     </message>
     <message>
         <source>Block diagram of the valley with the bed&apos;s outcrop drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco-diagrama do vale com o afloramento da camada desenhado</translation>
     </message>
 </context>
 <context>
@@ -234,31 +234,31 @@
     <message>
         <source>h varies</source>
         <comment>the front edge&apos;s map length across a valley where the outcrop meets the edge in more than one stretch</comment>
-        <translation type="unfinished"></translation>
+        <translation>h variável</translation>
     </message>
     <message>
         <source>Δz varies</source>
         <comment>the contacts&apos; difference in elevation on a valley&apos;s front edge where the outcrop meets the edge in more than one stretch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Δz variável</translation>
     </message>
 </context>
 <context>
     <name>PageAccessTexts</name>
     <message>
         <source>Press and hold L, Enter or Space to label the bed at its middle with its outcrop width and true thickness; letting go takes the labels away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha pressionada a tecla L, Enter ou Espaço para rotular a camada no meio com a largura de afloramento e a espessura verdadeira; ao soltá-la, os rótulos somem.</translation>
     </message>
     <message>
         <source>The bed is labelled with its outcrop width and true thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada está rotulada com a largura de afloramento e a espessura verdadeira.</translation>
     </message>
     <message>
         <source>The labels are taken away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os rótulos foram removidos.</translation>
     </message>
     <message>
         <source>The drawing shows no bed to label.</source>
-        <translation type="unfinished"></translation>
+        <translation>O desenho não mostra nenhuma camada para rotular.</translation>
     </message>
 </context>
 <context>
@@ -305,74 +305,74 @@
     </message>
     <message>
         <source>Drag the two markers along the front edge to where the bed&apos;s contacts cross it, then check. The arrow keys move the chosen marker (with Shift by 10 pixels), Space chooses the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste os dois marcadores ao longo da aresta frontal até onde os contatos da camada a cortam e depois verifique. As setas movem o marcador escolhido (com Shift, 10 pixels), Espaço escolhe o outro.</translation>
     </message>
     <message>
         <source>near crossing off by %1 px (%2 %), far crossing off by %3 px (%4 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>interseção próxima desviada em %1 px (%2 %), interseção distante desviada em %3 px (%4 %)</translation>
     </message>
     <message>
         <source>Right: %1; each counts within %2 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certa: %1; cada uma conta até %2 px.</translation>
     </message>
     <message>
         <source>Wrong: %1; each counts within %2 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errada: %1; cada uma conta até %2 px.</translation>
     </message>
     <message>
         <source>%1 px (%2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px (%2 %)</translation>
     </message>
     <message>
         <source>Carried up from the section at the dip, the bed&apos;s contacts meet the ground&apos;s front edge where the outcrop begins and ends; they lie the outcrop width apart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prolongados para cima a partir da seção segundo o mergulho, os contatos da camada encontram a aresta frontal do terreno onde o afloramento começa e termina; eles estão afastados pela largura de afloramento:</translation>
     </message>
     <message>
         <source>On the block the contacts cross the edge %1 px apart, your markers were %2 px apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>No bloco os contatos cortam a aresta a %1 px um do outro; seus marcadores estavam a %2 px.</translation>
     </message>
 </context>
 <context>
     <name>Quiz</name>
     <message>
         <source>outcrop width</source>
-        <translation type="unfinished"></translation>
+        <translation>largura de afloramento</translation>
     </message>
     <message>
         <source>true thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>espessura verdadeira</translation>
     </message>
     <message>
         <source>true thickness from a map</source>
-        <translation type="unfinished"></translation>
+        <translation>espessura verdadeira pelo mapa</translation>
     </message>
     <message>
         <source>width on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>largura no mapa</translation>
     </message>
     <message>
         <source>apparent dip</source>
-        <translation type="unfinished"></translation>
+        <translation>mergulho aparente</translation>
     </message>
     <message>
         <source>true dip</source>
-        <translation type="unfinished"></translation>
+        <translation>mergulho verdadeiro</translation>
     </message>
     <message>
         <source>predicted outcrop</source>
-        <translation type="unfinished"></translation>
+        <translation>afloramento previsto</translation>
     </message>
     <message>
         <source>thickness, strike oblique</source>
-        <translation type="unfinished"></translation>
+        <translation>espessura, direção oblíqua</translation>
     </message>
     <message>
         <source>Korvalen %1/%2 – %3 (seed %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalen %1/%2 – %3 (semente %4)</translation>
     </message>
     <message>
         <source>Block diagram of the problem: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco-diagrama do problema: %1</translation>
     </message>
 </context>
 <context>
@@ -380,17 +380,17 @@
     <message>
         <source>Korvalen must be opened from a web server</source>
         <comment>the page&apos;s heading where it was opened as a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>O Korvalen deve ser aberto a partir de um servidor web</translation>
     </message>
     <message>
         <source>This page was opened as a file. A browser loads the program behind it and the terms document only from a web server, so its controls are hidden here.</source>
         <comment>why the page opened as a file shows no controls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esta página foi aberta como arquivo. Um navegador só carrega o programa por trás dela e a explicação dos termos a partir de um servidor web, por isso seus controles estão ocultos aqui.</translation>
     </message>
     <message>
         <source>Serve the page&apos;s folder and open its address: run %1 in the folder and open %2, or, in the program&apos;s sources, run %3 and open %4.</source>
         <comment>%1 and %3 are commands, %2 and %4 addresses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sirva a pasta da página e abra o endereço: execute %1 na pasta e abra %2 ou, no código-fonte do programa, execute %3 e abra %4.</translation>
     </message>
 </context>
 <context>
@@ -853,191 +853,191 @@
     </message>
     <message>
         <source>Ground slope α = %1, dip δ = %2. Where do the bed&apos;s contacts cross the front edge of the ground? Mark both crossings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declividade do terreno α = %1, mergulho δ = %2. Onde os contatos da camada cortam a aresta frontal do terreno? Marque as duas interseções.</translation>
     </message>
     <message>
         <source>Predict the outcrop, then see</source>
-        <translation type="unfinished"></translation>
+        <translation>Prever o afloramento e depois vê-lo</translation>
     </message>
     <message>
         <source>towards the north</source>
         <comment>the valley&apos;s floor falls</comment>
-        <translation type="unfinished"></translation>
+        <translation>para o norte</translation>
     </message>
     <message>
         <source>towards the south</source>
         <comment>the valley&apos;s floor falls</comment>
-        <translation type="unfinished"></translation>
+        <translation>para o sul</translation>
     </message>
     <message>
         <source>In which direction does the outcrop V?</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que lado aponta o V do afloramento?</translation>
     </message>
     <message>
         <source>The map shows a valley running south–north: its floor falls %1 %2, its sides rise at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mapa mostra um vale que vai de sul a norte: seu fundo desce %1 %2 e suas encostas sobem %3.</translation>
     </message>
     <message>
         <source>A horizontal bed crosses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma camada horizontal o atravessa.</translation>
     </message>
     <message>
         <source>A bed of dip/dip direction %1 crosses it (the strike-and-dip symbol).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma camada de mergulho/sentido do mergulho %1 o atravessa (o símbolo de direção e mergulho).</translation>
     </message>
     <message>
         <source>upstream</source>
         <comment>the outcrop&apos;s V points</comment>
-        <translation type="unfinished"></translation>
+        <translation>a montante</translation>
     </message>
     <message>
         <source>downstream</source>
         <comment>the outcrop&apos;s V points</comment>
-        <translation type="unfinished"></translation>
+        <translation>a jusante</translation>
     </message>
     <message>
         <source>along the valley</source>
         <comment>the outcrop runs</comment>
-        <translation type="unfinished"></translation>
+        <translation>ao longo do vale</translation>
     </message>
     <message>
         <source>straight</source>
         <comment>the outcrop runs</comment>
-        <translation type="unfinished"></translation>
+        <translation>reto</translation>
     </message>
     <message>
         <source>no V: crosses obliquely</source>
-        <translation type="unfinished"></translation>
+        <translation>sem V: atravessa obliquamente</translation>
     </message>
     <message>
         <source>The outcrop Vs upstream.</source>
-        <translation type="unfinished"></translation>
+        <translation>O afloramento forma um V a montante.</translation>
     </message>
     <message>
         <source>The outcrop Vs downstream.</source>
-        <translation type="unfinished"></translation>
+        <translation>O afloramento forma um V a jusante.</translation>
     </message>
     <message>
         <source>The outcrop runs along the valley.</source>
-        <translation type="unfinished"></translation>
+        <translation>O afloramento segue ao longo do vale.</translation>
     </message>
     <message>
         <source>The outcrop runs straight.</source>
-        <translation type="unfinished"></translation>
+        <translation>O afloramento segue reto.</translation>
     </message>
     <message>
         <source>The outcrop makes no V: it crosses the valley obliquely.</source>
-        <translation type="unfinished"></translation>
+        <translation>O afloramento não forma V: atravessa o vale obliquamente.</translation>
     </message>
     <message>
         <source>The bed is horizontal: its outcrop follows the contours, which V upstream.</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada é horizontal: seu afloramento segue as curvas de nível, que formam um V a montante.</translation>
     </message>
     <message>
         <source>The bed is vertical: its outcrop is its strike line, straight on the map whatever the floor&apos;s fall.</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada é vertical: seu afloramento é sua linha de direção, reta no mapa qualquer que seja a descida do fundo.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° downstream, as steeply as the floor falls (%2°): it runs parallel to the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo do fundo a camada mergulha %1° a jusante, tanto quanto o fundo desce (%2°): ela é paralela ao fundo.</translation>
     </message>
     <message>
         <source>Across the valley the bed dips %1°, more steeply than the sides rise (%2°): the outcrop crosses the valley obliquely, one arm up it and one down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversalmente ao vale a camada mergulha %1°, mais do que as encostas sobem (%2°): o afloramento atravessa o vale obliquamente, um braço a montante e outro a jusante.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° downstream, more steeply than the floor falls (%2°): the floor meets it farther downstream than the sides do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo do fundo a camada mergulha %1° a jusante, mais do que o fundo desce (%2°): o fundo a encontra mais a jusante do que as encostas.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° upstream, against the floor&apos;s fall of %2°: the floor meets it farther upstream than the sides do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo do fundo a camada mergulha %1° a montante, contra a descida do fundo de %2°: o fundo a encontra mais a montante do que as encostas.</translation>
     </message>
     <message>
         <source>Along the floor the bed dips %1° downstream, more gently than the floor falls (%2°): the floor meets it farther upstream than the sides do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo do fundo a camada mergulha %1° a jusante, menos do que o fundo desce (%2°): o fundo a encontra mais a montante do que as encostas.</translation>
     </message>
     <message>
         <source>north</source>
         <comment>a compass point</comment>
-        <translation type="unfinished"></translation>
+        <translation>norte</translation>
     </message>
     <message>
         <source>south</source>
         <comment>a compass point</comment>
-        <translation type="unfinished"></translation>
+        <translation>sul</translation>
     </message>
     <message>
         <source>Rule of Vs: a horizontal bed follows the contours, which run along a level floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos Vs: uma camada horizontal segue as curvas de nível, que acompanham um fundo plano.</translation>
     </message>
     <message>
         <source>Rule of Vs: a horizontal bed follows the contours, so its outcrop Vs upstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos Vs: uma camada horizontal segue as curvas de nível, por isso seu afloramento forma um V a montante (para o %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips upstream, so its outcrop Vs upstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos Vs: a camada mergulha a montante, por isso seu afloramento forma um V a montante (para o %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream more gently than the floor falls, so its outcrop Vs upstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos Vs: a camada mergulha a jusante menos do que o fundo desce, por isso seu afloramento forma um V a montante (para o %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream more steeply than the floor falls, so its outcrop Vs downstream (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos Vs: a camada mergulha a jusante mais do que o fundo desce, por isso seu afloramento forma um V a jusante (para o %1).</translation>
     </message>
     <message>
         <source>Rule of Vs: the bed dips downstream as steeply as the floor falls, so its outcrop runs along the valley.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos Vs: a camada mergulha a jusante tanto quanto o fundo desce, por isso seu afloramento segue ao longo do vale.</translation>
     </message>
     <message>
         <source>Rule of Vs: a vertical bed&apos;s outcrop runs straight across the valley.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos Vs: o afloramento de uma camada vertical atravessa o vale em linha reta.</translation>
     </message>
     <message>
         <source>Rule of Vs: the outcrop makes no V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos Vs: o afloramento não forma V.</translation>
     </message>
     <message>
         <source>Its contacts are vertical planes, which any ground cuts along their strike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus contatos são planos verticais, que qualquer terreno corta ao longo da direção deles.</translation>
     </message>
     <message>
         <source>Across the valley its apparent dip is %1, no gentler than the sides&apos; slope of %2: the outcrop crosses the valley obliquely, one arm up the valley and one down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversalmente ao vale seu mergulho aparente é %1, não menor que a declividade das encostas de %2: o afloramento atravessa o vale obliquamente, um braço a montante e outro a jusante.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip, %1, equals the floor&apos;s gradient: the bed is parallel to the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo do fundo seu mergulho aparente, %1, é igual à declividade do fundo: a camada é paralela ao fundo.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1 downstream, steeper than the floor&apos;s gradient of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo do fundo seu mergulho aparente é %1 a jusante, maior que a declividade do fundo de %2.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1 upstream, against the floor&apos;s fall of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo do fundo seu mergulho aparente é %1 a montante, contra a descida do fundo de %2.</translation>
     </message>
     <message>
         <source>Along the floor its apparent dip is %1, gentler than the floor&apos;s gradient of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo do fundo seu mergulho aparente é %1, menor que a declividade do fundo de %2.</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor level</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: um vale, encostas com declividade %1, fundo plano</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the north (into the block)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: um vale, encostas com declividade %1, fundo descendo %2 para o norte (para dentro do bloco)</translation>
     </message>
     <message>
         <source>Ground: a valley, its sides sloping %1, its floor falling %2 towards the south (towards the viewer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: um vale, encostas com declividade %1, fundo descendo %2 para o sul (para o observador)</translation>
     </message>
     <message>
         <source>The front edge bends at the valley&apos;s floor: the outcrop width along it has no single value, and no relation of a plane ground gives one.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aresta frontal se dobra no fundo do vale: a largura de afloramento ao longo dela não tem um valor único, e nenhuma relação do terreno sem vale o fornece.</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1112,7 @@
     </message>
     <message>
         <source>The rule of Vs</source>
-        <translation type="unfinished"></translation>
+        <translation>A regra dos Vs</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>Rule of Vs</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos Vs</translation>
     </message>
 </context>
 <context>
@@ -1383,95 +1383,95 @@
     <name>korvalen::QuizDialog</name>
     <message>
         <source>Quiz for a learning platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Questionário para uma plataforma de aprendizagem</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de questões</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished">Semente</translation>
+        <translation>Semente</translation>
     </message>
     <message>
         <source>The same seed and choices give the same quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>A mesma semente e as mesmas opções dão o mesmo questionário</translation>
     </message>
     <message>
         <source>Include spe&amp;cial cases</source>
-        <translation type="unfinished">Incluir casos &amp;especiais</translation>
+        <translation>Incluir casos &amp;especiais</translation>
     </message>
     <message>
         <source>Include special cases</source>
-        <translation type="unfinished">Incluir casos especiais</translation>
+        <translation>Incluir casos especiais</translation>
     </message>
     <message>
         <source>quiz.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>questionario.xml</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished">Nome do arquivo</translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished">&amp;Procurar...</translation>
+        <translation>&amp;Procurar...</translation>
     </message>
     <message>
         <source>Browse for the file name</source>
-        <translation type="unfinished">Procurar o nome do arquivo</translation>
+        <translation>Procurar o nome do arquivo</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questões:</translation>
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation type="unfinished">&amp;Semente:</translation>
+        <translation>&amp;Semente:</translation>
     </message>
     <message>
         <source>As&amp;k for:</source>
-        <translation type="unfinished"></translation>
+        <translation>O que &amp;calcular:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished">&amp;Dificuldade:</translation>
+        <translation>&amp;Dificuldade:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished">A&amp;rquivo:</translation>
+        <translation>A&amp;rquivo:</translation>
     </message>
     <message>
         <source>Save quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar questionário</translation>
     </message>
     <message>
         <source>Moodle XML question bank (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de questões Moodle XML (*.xml)</translation>
     </message>
     <message>
         <source>Type or choose the name of the quiz&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite ou escolha o nome do arquivo do questionário</translation>
     </message>
     <message>
         <source>Drawing the problems...</source>
-        <translation type="unfinished">Desenhando os problemas...</translation>
+        <translation>Desenhando os problemas...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Drawing problem %1 of %2...</source>
-        <translation type="unfinished">Desenhando o problema %1 de %2...</translation>
+        <translation>Desenhando o problema %1 de %2...</translation>
     </message>
     <message>
         <source>The quiz could not be made; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer o questionário; nada foi gravado.</translation>
     </message>
     <message>
         <source>Quiz saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questionário salvo como %1</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1664,7 @@
     </message>
     <message>
         <source>&amp;Save as BMP</source>
-        <translation>Salvar como &amp;BMP</translation>
+        <translation>Salvar &amp;BMP</translation>
     </message>
     <message>
         <source>&amp;Terms Explained</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation>&amp;Copiar imagem</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1748,7 +1748,7 @@
     </message>
     <message>
         <source>Map &amp;view</source>
-        <translation>Vista de &amp;mapa</translation>
+        <translation>&amp;Mapa</translation>
     </message>
     <message>
         <source>&amp;Ground...</source>
@@ -1756,7 +1756,7 @@
     </message>
     <message>
         <source>&amp;Quiz for a learning platform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Questionário &amp;web...</translation>
     </message>
 </context>
 <context>
@@ -1936,27 +1936,27 @@
     </message>
     <message>
         <source>Form of the worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato da folha de exercícios</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Accessible web page (HTML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web acessível (HTML)</translation>
     </message>
     <message>
         <source>For screen readers: each figure described in words; prints like the PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Para leitores de tela: cada figura descrita em palavras; imprime como o PDF</translation>
     </message>
     <message>
         <source>Fo&amp;rm:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>Web page (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web (*.html *.htm)</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@ namespace korvalen::options {
 
 namespace {
 
-// "en, de": the codes of the languages the program speaks.
+// "en, de, es, fr, pt_BR": the codes of the languages the program speaks.
 std::string LanguageCodes() {
     std::string codes;
     for (const words::Catalogue* catalogue : words::Catalogues()) {
@@ -41,7 +41,10 @@ std::vector<OptionRule> QuizRules() {
              s.quizQuestions = *count;
              return std::nullopt;
          }},
-        {"--lang", "CODE", "the quiz's language by its code: en (the default) or de", true,
+        {"--lang", "CODE",
+         "the quiz's language by its code: en (the default) or a translation's (de, es, fr, "
+         "pt_BR)",
+         true,
          [](ParseState& s, const std::string& v) -> Outcome {
              if (words::FindCatalogue(v) == nullptr) {
                  return Refuse("--lang must be the code of a language the program speaks (" +

@@ -10,10 +10,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 #include <map>
 
@@ -125,6 +128,19 @@ inline void AddWidget(ShownTexts& texts, const QWidget* widget, const QString& w
     }
 }
 
+// True for the menu of the menu bar's overflow button: the toolkit refills it only when some
+// command does not fit, so it keeps the commands of the last such layout (the window's first,
+// narrow one among them) however wide the bar is now. The bar's own actions give those texts.
+inline bool MenuBarOverflow(const QWidget* widget) {
+    const auto* bar = qobject_cast<const QMenuBar*>(widget->parentWidget());
+    if (bar == nullptr) {
+        return false;
+    }
+    const auto* more = bar->findChild<const QToolButton*>(QStringLiteral("qt_menubar_ext_button"),
+                                                          Qt::FindDirectChildrenOnly);
+    return more != nullptr && more->menu() == widget;
+}
+
 }  // namespace detail
 
 // The texts of `window` and of every widget in it, hidden ones included, each under
@@ -133,7 +149,7 @@ inline void AddWidget(ShownTexts& texts, const QWidget* widget, const QString& w
 inline void CollectTexts(ShownTexts& texts, const QWidget* window, const QString& prefix) {
     detail::AddWidget(texts, window, prefix);
     for (const QWidget* child : window->findChildren<QWidget*>()) {
-        if (!detail::InsideToolkitDialog(child, window)) {
+        if (!detail::InsideToolkitDialog(child, window) && !detail::MenuBarOverflow(child)) {
             detail::AddWidget(texts, child,
                               prefix + QLatin1Char('/') + detail::PathOf(child, window));
         }

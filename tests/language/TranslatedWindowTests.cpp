@@ -288,6 +288,13 @@ TEST_P(WindowsInLanguage, LongerCaptionsKeepClearOfTheirNeighbours) {
         EXPECT_FALSE(wrapped) << target;
     }
     Reopen(GetParam());
+    // Every menu command stands in the bar itself, none pushed into its overflow menu.
+    const QMenuBar& bar = *form->menuBar();
+    for (QAction* action : bar.actions()) {
+        EXPECT_TRUE(bar.rect().contains(bar.actionGeometry(action)))
+            << action->text().toStdString() << " ends at " << bar.actionGeometry(action).right()
+            << " in a bar " << bar.width() << " wide";
+    }
     // Every menu command keeps a mnemonic of its own.
     QSet<QChar> mnemonics;
     for (const QAction* action : form->menuBar()->actions()) {
@@ -450,7 +457,7 @@ TEST_P(WindowsInLanguage, PracticeAndWorksheetDialogHaveNoEnglishTextLeft) {
         GetParam(), SameAsEnglish(GetParam()));
 }
 
-TEST_F(GermanWindows, QuizDialogHasNoEnglishTextLeft) {
+TEST_P(WindowsInLanguage, QuizDialogHasNoEnglishTextLeft) {
     ExpectEveryTextTranslated(
         [this](ShownTexts& texts) {
             WhenModal<QuizDialog>([&texts](QuizDialog* dialog) {
@@ -462,7 +469,8 @@ TEST_F(GermanWindows, QuizDialogHasNoEnglishTextLeft) {
         },
         {QStringLiteral("Quiz for a learning platform"), QStringLiteral("&Questions:"),
          QStringLiteral("Number of questions"), QStringLiteral("&Browse..."),
-         QStringLiteral("Include spe&cial cases")});
+         QStringLiteral("Include spe&cial cases")},
+        GetParam(), SameAsEnglish(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowsInLanguage,

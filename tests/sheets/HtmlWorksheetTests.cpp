@@ -294,7 +294,7 @@ TEST(HtmlWorksheet, AKeyInTheOtherFormIsRefused) {
 // character as it is, and the page still well formed.
 TEST(HtmlWorksheet, GermanSheetKeepsItsLanguageAndCharacters) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    SetInterfaceLanguage(QLocale::German);
+    SetInterfaceLanguage(QLocale::German, QStringLiteral("de"));
     WorksheetOptions options;
     options.Problems = 2;
     options.Seed = 4;

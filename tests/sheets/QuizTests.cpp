@@ -475,7 +475,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--quiz", "3", "--worksheet", "3", "--out", "q.xml"},
                 "give either --worksheet or --quiz, not both"},
         Refusal{{"--quiz", "3", "--lang", "xx", "--out", "q.xml"},
-                "--lang must be the code of a language the program speaks (en, de), not 'xx'"},
+                "--lang must be the code of a language the program speaks (en, de, es, fr, pt_BR), "
+                "not 'xx'"},
         Refusal{{"--lang", "de", "--out", "q.png"}, "--lang belongs to --quiz"},
         Refusal{{"--seed", "3", "--out", "q.png"}, "--seed belongs to --worksheet or --quiz"},
         Refusal{{"--students", "3", "--out", "q.png"}, "--students belongs to --worksheet"}));
