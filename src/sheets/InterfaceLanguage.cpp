@@ -17,7 +17,11 @@ RecordedLanguage& Recorded() {
 }  // namespace
 
 void SetInterfaceLanguage(QLocale::Language language, const QString& code) {
-    Recorded() = {language, language == QLocale::English ? QString() : code};
+    // Without a catalogue's code a language's own (its two letters, "de") finds its catalogue,
+    // so that its texts do not fall back to English unseen.
+    const QString own =
+        code.isEmpty() ? QLocale(language).name().section(QLatin1Char('_'), 0, 0) : code;
+    Recorded() = {language, language == QLocale::English ? QString() : own};
 }
 
 QLocale::Language InterfaceLanguage() {

@@ -18,8 +18,8 @@
 namespace korvalen {
 
 // Records the language of the installed translation (QLocale::English when none is) and the
-// code its catalogue goes by ("de", "pt_BR"; empty for English), which names the catalogue of
-// the teaching texts and the terms document.
+// code its catalogue goes by ("de", "pt_BR"; empty for English; without one, the language's
+// own two letters), which names the catalogue of the teaching texts and the terms document.
 void SetInterfaceLanguage(QLocale::Language language, const QString& code = {});
 QLocale::Language InterfaceLanguage();
 QString InterfaceLanguageCode();
