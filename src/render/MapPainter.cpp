@@ -221,7 +221,8 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, MapSurfac
 // The strike line across the dip, the tick down the dip (both ways for a vertical bed) and the
 // dip beyond the tick; a level bed's cross, with no number. Beside a valley's floor where
 // the floor's arrow is drawn.
-void PaintStrikeSymbol(const GroundMap& map, MapSurface& canvas, MapTexts& texts, bool besideFloor) {
+void PaintStrikeSymbol(const GroundMap& map, MapSurface& canvas, MapTexts& texts,
+                       bool besideFloor) {
     if (!map.symbol) {
         return;
     }
@@ -238,7 +239,7 @@ void PaintStrikeSymbol(const GroundMap& map, MapSurface& canvas, MapTexts& texts
     const double dx = std::sin(a);
     const double dy = -std::cos(a);
     canvas.Line(offset(dy * kStrikeHalfLength, -dx * kStrikeHalfLength),
-         offset(-dy * kStrikeHalfLength, dx * kStrikeHalfLength), clBlack);
+                offset(-dy * kStrikeHalfLength, dx * kStrikeHalfLength), clBlack);
     canvas.Line(Pixel(at), offset(dx * kTickLength, dy * kTickLength), clBlack);
     if (map.symbol->dip == 90) {
         canvas.Line(Pixel(at), offset(-dx * kTickLength, -dy * kTickLength), clBlack);

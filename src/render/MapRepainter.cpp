@@ -29,8 +29,8 @@ bool SameGround(const GroundMap& a, const GroundMap& b) {
         const model::MapPiece& p = a.pieces[i];
         const model::MapPiece& q = b.pieces[i];
         if (p.outline != q.outline ||
-            !std::equal(p.contours.begin(), p.contours.end(), q.contours.begin(),
-                        q.contours.end(), [](const model::Contour& c, const model::Contour& d) {
+            !std::equal(p.contours.begin(), p.contours.end(), q.contours.begin(), q.contours.end(),
+                        [](const model::Contour& c, const model::Contour& d) {
                             return c.elevation == d.elevation && c.line.from == d.line.from &&
                                    c.line.to == d.line.to;
                         })) {
@@ -43,8 +43,8 @@ bool SameGround(const GroundMap& a, const GroundMap& b) {
         return false;
     }
     if (a.floor.has_value() != b.floor.has_value() ||
-        (a.floor && (a.floor->upstream != b.floor->upstream ||
-                     a.floor->downstream != b.floor->downstream))) {
+        (a.floor &&
+         (a.floor->upstream != b.floor->upstream || a.floor->downstream != b.floor->downstream))) {
         return false;
     }
     return SamePixel(a.north.tail, b.north.tail) && SamePixel(a.north.tip, b.north.tip) &&
@@ -100,12 +100,16 @@ SurfaceRect MapRepainter::Paint(const GroundMap& map, const MapLanguage& languag
                                 std::int32_t height, const MapGivens* givens,
                                 const MapShows& shows) {
     const SurfaceRect whole{0, 0, width, height};
+    if (extentsMagnification_ != map.textMagnification) {
+        extents_.clear();
+        extentsMagnification_ = map.textMagnification;
+    }
     if (canvas.Width() != width || canvas.Height() != height ||
         !SameExceptBed(map, language, hatch, canvas, givens, shows)) {
         if (canvas.Width() != width || canvas.Height() != height) {
             canvas.Resize(width, height);
         }
-        MapSurface surface(canvas, &canvas);
+        MapSurface surface(canvas, &canvas, {0, 0}, &extents_);
         PaintMapFigures(map, language, hatch, surface, width, height, givens, shows);
         shown_ = Shown{map,
                        language,
@@ -119,7 +123,7 @@ SurfaceRect MapRepainter::Paint(const GroundMap& map, const MapLanguage& languag
         return whole;
     }
     // Where the new bed's figures and labels go, found without drawing.
-    MapSurface plan(canvas, nullptr);
+    MapSurface plan(canvas, nullptr, {0, 0}, &extents_);
     PaintMapFigures(map, language, hatch, plan, width, height, givens, shows);
     SurfaceRect changed = Intersected(
         ChangedBetween(shown_->BedBoxes, plan.BedBoxes(), shown_->LabelBoxes, plan.LabelBoxes()),
@@ -136,7 +140,7 @@ SurfaceRect MapRepainter::Paint(const GroundMap& map, const MapLanguage& languag
     const std::int32_t top = DownTo(changed.Y, hatch.Height);
     changed = {left, top, changed.Right() - left, changed.Bottom() - top};
     window_.Resize(changed.Width, changed.Height);
-    MapSurface part(canvas, &window_, {changed.X, changed.Y});
+    MapSurface part(canvas, &window_, {changed.X, changed.Y}, &extents_);
     PaintMapFigures(map, language, hatch, part, width, height, givens, shows);
     Canvas::SavedPixels pixels{changed, window_.TakePixels()};
     canvas.Restore(pixels);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/PatternBitmap.h"
@@ -50,6 +52,9 @@ class MapRepainter {
 
     std::optional<Shown> shown_;
     Canvas window_;  // the window of the map painted again
+    // The texts' sizes at the magnification they were measured for.
+    std::unordered_map<std::string, TPoint> extents_;
+    std::int32_t extentsMagnification_ = 0;
 };
 
 }  // namespace korvalen

@@ -27,17 +27,19 @@ SurfaceRect BoxAround(std::span<const TPoint> points) {
 
 }  // namespace
 
-MapSurface::MapSurface(Canvas& measure, Canvas* target, TPoint origin)
-    : measure_(measure), target_(target), origin_(origin) {
+MapSurface::MapSurface(Canvas& measure, Canvas* target, TPoint origin, Extents* extents)
+    : measure_(measure), target_(target), origin_(origin), extents_(extents) {
     measure_.SetMirrored(false);
 }
 
-void MapSurface::Note(const SurfaceRect& box) {
+bool MapSurface::Note(const SurfaceRect& box) {
     if (part_ == Part::Bed) {
         bed_.push_back(box);
     } else if (part_ == Part::ContourLabel) {
         labels_.push_back(box);
     }
+    return target_ != nullptr &&
+           !Intersected(box, {origin_.X, origin_.Y, target_->Width(), target_->Height()}).Empty();
 }
 
 void MapSurface::Clear(std::int32_t width, std::int32_t height) {
@@ -54,8 +56,7 @@ void MapSurface::Clear(std::int32_t width, std::int32_t height) {
 
 void MapSurface::Line(TPoint from, TPoint to, TColor color) {
     const TPoint ends[] = {from, to};
-    Note(BoxAround(ends));
-    if (target_ == nullptr) {
+    if (!Note(BoxAround(ends))) {
         return;
     }
     const TPoint a = Moved(from);
@@ -68,8 +69,7 @@ void MapSurface::Line(TPoint from, TPoint to, TColor color) {
 }
 
 void MapSurface::Polygon(std::span<const TPoint> points, const PatternBitmap* pattern) {
-    Note(BoxAround(points));
-    if (target_ == nullptr) {
+    if (!Note(BoxAround(points))) {
         return;
     }
     if (pattern != nullptr) {
@@ -102,15 +102,23 @@ void MapSurface::SetFontColor(TColor color) {
 }
 
 TPoint MapSurface::TextExtent(std::string_view text) const {
-    return measure_.TextExtent(text);
+    // A surface without area measures nothing, which is not kept.
+    if (extents_ == nullptr || measure_.Width() == 0 || measure_.Height() == 0) {
+        return measure_.TextExtent(text);
+    }
+    const std::string key(text);
+    if (const auto found = extents_->find(key); found != extents_->end()) {
+        return found->second;
+    }
+    return extents_->emplace(key, measure_.TextExtent(text)).first->second;
 }
 
 void MapSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-    // The text's box with a margin that grows with the glyphs' pixels, for any overhang.
-    const std::int32_t grown = 3 * std::max(1, measure_.Font().Magnification);
-    const SurfaceRect box = measure_.TextBox(x, y, text);
-    Note({box.X - grown, box.Y - grown, box.Width + 2 * grown, box.Height + 2 * grown});
-    if (target_ != nullptr) {
+    // The text's box (the canvas's TextBox: 3 pixels out on every side) with a further margin
+    // that grows with the glyphs' pixels, for any overhang.
+    const std::int32_t margin = 3 + 3 * std::max(1, measure_.Font().Magnification);
+    const TPoint extent = TextExtent(text);
+    if (Note({x - margin, y - margin, extent.X + 2 * margin, extent.Y + 2 * margin})) {
         const TPoint at = Moved({x, y});
         target_->TextOut(at.X, at.Y, text);
     }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/PatternBitmap.h"
@@ -24,9 +26,13 @@ struct MapShows;
 // went.
 class MapSurface {
   public:
-    // `measure` gives the texts' sizes and boxes (it holds the whole map, in the same font);
-    // `target` is drawn on, or nothing is drawn where it is null.
-    MapSurface(Canvas& measure, Canvas* target, TPoint origin = {0, 0});
+    // The texts' sizes measured in one font, kept from paint to paint.
+    using Extents = std::unordered_map<std::string, TPoint>;
+
+    // `measure` gives the texts' sizes (it holds the whole map, in the same font), which
+    // `extents` keeps where given; `target` is drawn on, or nothing is drawn where it is null.
+    // On a window, a figure whose pixels all lie outside it is left out.
+    MapSurface(Canvas& measure, Canvas* target, TPoint origin = {0, 0}, Extents* extents = nullptr);
 
     // What the following figures belong to.
     enum class Part { Ground, Bed, ContourLabel };
@@ -46,12 +52,14 @@ class MapSurface {
     const std::vector<SurfaceRect>& LabelBoxes() const { return labels_; }
 
   private:
-    void Note(const SurfaceRect& box);
+    // Notes the figure's box; whether the figure reaches the target at all.
+    bool Note(const SurfaceRect& box);
     TPoint Moved(TPoint p) const { return {p.X - origin_.X, p.Y - origin_.Y}; }
 
     Canvas& measure_;
     Canvas* target_;
     TPoint origin_;
+    Extents* extents_;
     Part part_ = Part::Ground;
     std::vector<SurfaceRect> bed_;
     std::vector<SurfaceRect> labels_;

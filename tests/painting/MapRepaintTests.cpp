@@ -30,21 +30,22 @@ struct Step {
 
 DiagramSettings Stepped(DiagramSettings s, Step step) {
     switch (step.change) {
-    case Change::Slope:
-        s.Slope = step.value;
-        break;
-    case Change::Dip:
-        s.Dip = step.value;
-        break;
-    case Change::Azimuth:
-        s = WithDipAzimuth(s, step.value);
-        break;
-    case Change::Thickness:
-        s.Thickness = step.value;
-        break;
-    case Change::Valley:
-        s = WithValley(s, GroundValley{step.value, step.value == 0 ? 0 : 4, ValleyFalls::North});
-        break;
+        case Change::Slope:
+            s.Slope = step.value;
+            break;
+        case Change::Dip:
+            s.Dip = step.value;
+            break;
+        case Change::Azimuth:
+            s = WithDipAzimuth(s, step.value);
+            break;
+        case Change::Thickness:
+            s.Thickness = step.value;
+            break;
+        case Change::Valley:
+            s = WithValley(s,
+                           GroundValley{step.value, step.value == 0 ? 0 : 4, ValleyFalls::North});
+            break;
     }
     return s;
 }
@@ -137,8 +138,7 @@ TEST_P(MapRepaint, EveryStepIsTheFreshMapByteForByte) {
         ASSERT_EQ(canvas.Height(), fresh.Height());
         const std::size_t bytes = static_cast<std::size_t>(side) * side * sizeof(std::uint32_t);
         ASSERT_EQ(std::memcmp(canvas.Pixels(), fresh.Pixels(), bytes), 0)
-            << "after step " << i << " (dip " << setting.Dip << ", slope " << setting.Slope
-            << ")";
+            << "after step " << i << " (dip " << setting.Dip << ", slope " << setting.Slope << ")";
     }
 }
 
