@@ -10,6 +10,7 @@
 #include "render/DiagramPainter.h"
 #include "render/HatchPattern.h"
 #include "render/MapPainter.h"
+#include "render/MapRepainter.h"
 #include "scene/DiagramScene.h"
 
 namespace korvalen {
@@ -64,18 +65,24 @@ void SizesWithMap(benchmark::internal::Benchmark* bench) {
 }
 
 // A slider step with the map panel open: the scene's step, then the map of the new setting
-// built and painted on the panel's surface, which is kept from step to step.
+// built from the diagram the scene has just constructed and painted on the panel's surface,
+// which is kept from step to step, as the panel paints it (a step that changes only the bed
+// paints only the window the bed covers).
 void MapStep(benchmark::State& state, SliderTarget target, int from) {
     PaintedScene painted(state, target);
     const auto side = static_cast<std::int32_t>(state.range(2));
     const PatternBitmap hatch = LoadHatchPattern();
     Canvas map(side, side);
+    MapRepainter repainter;
     int position = from;
     for (auto _ : state) {
         position = position == from ? from + 1 : from;
         benchmark::DoNotOptimize(painted.scene.SetSliderPosition(position));
         const DiagramSettings setting = CurrentSettings(painted.scene.State());
-        PaintMap(model::MapOf(setting, side, side), MapLanguage{}, hatch, map, side, side);
+        const model::GroundMap drawn =
+            model::MapOfDrawn(painted.scene.State(), setting, painted.scene.Width(),
+                              painted.scene.Height(), side, side);
+        repainter.Paint(drawn, MapLanguage{}, hatch, map, side, side);
         benchmark::DoNotOptimize(map.Pixels());
     }
 }

@@ -314,4 +314,19 @@ GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_
                       textMagnification);
 }
 
+GroundMap MapOfDrawn(const DiagramState& drawn, const DiagramSettings& settings,
+                     std::int32_t drawingWidth, std::int32_t drawingHeight, std::int32_t width,
+                     std::int32_t height, double contourInterval, std::int32_t textMagnification) {
+    // A valley's or a turned bed's drawing is not today's construction, which the map needs.
+    if (WithValley(settings, settings.Valley).Valley ||
+        !(StrikeIntoBlock(settings) || settings.Dip == 0)) {
+        return MapOf(settings, width, height, contourInterval, textMagnification);
+    }
+    // Today's construction is the same at every drawing size but for where the block's frame
+    // lies, and the model takes only differences of its whole pixels.
+    const DiagramModel placed = ModelOfDiagram(drawn, settings, drawingWidth, drawingHeight);
+    return MapOfModel(placed.model, settings.Dip, placed.azimuth, width, height, contourInterval,
+                      textMagnification);
+}
+
 }  // namespace korvalen::model

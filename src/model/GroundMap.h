@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/DiagramConstruction.h"
+#include "geometry/DiagramState.h"
 #include "model/BlockModel.h"
 
 // The map of the block's ground surface in plan: the block's top seen from above, x east to
@@ -166,5 +167,14 @@ GroundMap MapOfModel(const BlockModel& model, std::int32_t dip, double azimuth, 
 // a piece, the bed placed in it (ValleyDiagram.h) and the floor's line.
 GroundMap MapOf(const DiagramSettings& settings, std::int32_t width, std::int32_t height,
                 double contourInterval = kContourInterval, std::int32_t textMagnification = 1);
+
+// The same map, taken from the diagram `drawn` of the setting that the scene has just
+// constructed (ConstructAnyDiagram at drawingWidth x drawingHeight) where that is today's
+// construction (the strike into the block or a level bed, on a plane), instead of
+// constructing today's diagram again; the map is MapOf's, exactly, at every drawing size.
+GroundMap MapOfDrawn(const DiagramState& drawn, const DiagramSettings& settings,
+                     std::int32_t drawingWidth, std::int32_t drawingHeight, std::int32_t width,
+                     std::int32_t height, double contourInterval = kContourInterval,
+                     std::int32_t textMagnification = 1);
 
 }  // namespace korvalen::model

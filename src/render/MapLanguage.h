@@ -14,6 +14,7 @@ struct MapLanguage {
     std::string MapLengthVaries = "h varies";
     std::string HeightDifferenceVaries = "\u0394z varies";
     char DecimalSeparator = '.';  // of the numbers shown
+    friend bool operator==(const MapLanguage&, const MapLanguage&) = default;
 };
 
 // What a problem read from a map writes on the front edge instead of the map's own values:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/Numeric.h"
+#include "render/MapSurface.h"
 #include "render/MapWords.h"
 
 namespace korvalen {
@@ -48,14 +49,6 @@ TPoint At(const GroundMap& map, PlanPoint p) {
     return Pixel(model::ToMap(map.frame, p));
 }
 
-void Line(Canvas& canvas, TPoint from, TPoint to, TColor color) {
-    canvas.SetPenColor(color);
-    canvas.MoveTo(from.X, from.Y);
-    canvas.LineTo(to.X, to.Y);
-    // The pen leaves a line's last pixel out; the map's lines end where they are meant to.
-    canvas.SetPixel(to.X, to.Y, color);
-}
-
 std::vector<TPoint> Pixels(const GroundMap& map, const std::vector<PlanPoint>& corners) {
     std::vector<TPoint> points;
     points.reserve(corners.size());
@@ -69,13 +62,13 @@ std::vector<TPoint> Pixels(const GroundMap& map, const std::vector<PlanPoint>& c
 // `magnification` times as large as the face's pixels.
 class MapTexts {
   public:
-    MapTexts(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t magnification)
+    MapTexts(MapSurface& canvas, std::int32_t width, std::int32_t height,
+             std::int32_t magnification)
         : canvas_(canvas), width_(width), height_(height), magnification_(magnification) {
         FontDescription font;
         font.PointSize = kPointSize;
         font.Magnification = magnification;
         canvas_.SetFont(font);
-        canvas_.SetBrushStyle(BrushStyle::bsClear);
     }
 
     // A gap between texts, grown with them.
@@ -119,7 +112,7 @@ class MapTexts {
             return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
         }
     };
-    Canvas& canvas_;
+    MapSurface& canvas_;
     std::int32_t width_;
     std::int32_t height_;
     std::int32_t magnification_;
@@ -127,10 +120,10 @@ class MapTexts {
     std::vector<std::pair<std::string, TPoint>> extents_;
 };
 
-void PaintContours(const GroundMap& map, Canvas& canvas) {
+void PaintContours(const GroundMap& map, MapSurface& canvas) {
     for (const model::MapPiece& piece : map.pieces) {
         for (const model::Contour& contour : piece.contours) {
-            Line(canvas, At(map, contour.line.from), At(map, contour.line.to), clContourBrown);
+            canvas.Line(At(map, contour.line.from), At(map, contour.line.to), clContourBrown);
         }
     }
 }
@@ -150,37 +143,33 @@ void LabelContours(const GroundMap& map, MapTexts& texts) {
     }
 }
 
-void PaintOutcrop(const GroundMap& map, const PatternBitmap& hatch, Canvas& canvas) {
+void PaintOutcrop(const GroundMap& map, const PatternBitmap& hatch, MapSurface& canvas) {
     for (const model::MapPiece& piece : map.pieces) {
         if (piece.outcrop.size() >= 3) {
-            canvas.SetPenColor(clHatchGrey);
-            canvas.SetBrushPattern(&hatch);
-            canvas.Polygon(Pixels(map, piece.outcrop));
+            canvas.Polygon(Pixels(map, piece.outcrop), &hatch);
         }
     }
 }
 
-void PaintTraces(const GroundMap& map, Canvas& canvas) {
+void PaintTraces(const GroundMap& map, MapSurface& canvas) {
     for (const model::MapPiece& piece : map.pieces) {
         for (const model::ContactTrace& trace : piece.traces) {
-            Line(canvas, At(map, trace.line.from), At(map, trace.line.to), clRed);
+            canvas.Line(At(map, trace.line.from), At(map, trace.line.to), clRed);
         }
     }
 }
 
-void PaintOutline(const GroundMap& map, Canvas& canvas) {
-    canvas.SetBrushStyle(BrushStyle::bsClear);
-    canvas.SetPenColor(clBlack);
+void PaintOutline(const GroundMap& map, MapSurface& canvas) {
     for (const model::MapPiece& piece : map.pieces) {
         if (piece.outline.size() >= 2) {
-            canvas.Polygon(Pixels(map, piece.outline));
+            canvas.Polygon(Pixels(map, piece.outline), nullptr);
         }
     }
 }
 
 // The front edge in blue, a mark across it at each contact's crossing, and below the
 // crossings' middle the map length and the elevation difference between them.
-void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& canvas,
+void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, MapSurface& canvas,
                     MapTexts& texts, const MapGivens* givens, bool crossings) {
     const model::MapTraverse& edge = map.frontEdge;
     if (!edge.exists || edge.west == edge.east) {
@@ -188,7 +177,9 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
     }
     const TPoint west = At(map, edge.west);
     const TPoint east = At(map, edge.east);
-    Line(canvas, west, east, clTraverseBlue);
+    canvas.Line(west, east, clTraverseBlue);
+    // The rest follows the bed.
+    canvas.Begin(MapSurface::Part::Bed);
     std::vector<TPoint> marks;
     if (edge.crossings) {
         marks = {At(map, edge.crossings->lower), At(map, edge.crossings->upper)};
@@ -201,7 +192,7 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
         return;
     }
     for (const TPoint& p : marks) {
-        Line(canvas, {p.X, p.Y - kMark}, {p.X, p.Y + kMark}, clTraverseBlue);
+        canvas.Line({p.X, p.Y - kMark}, {p.X, p.Y + kMark}, clTraverseBlue);
     }
     const bool single = edge.crossings.has_value();
     const std::string h = givens != nullptr ? givens->MapLength
@@ -230,7 +221,8 @@ void PaintFrontEdge(const GroundMap& map, const MapLanguage& language, Canvas& c
 // The strike line across the dip, the tick down the dip (both ways for a vertical bed) and the
 // dip beyond the tick; a level bed's cross, with no number. Beside a valley's floor where
 // the floor's arrow is drawn.
-void PaintStrikeSymbol(const GroundMap& map, Canvas& canvas, MapTexts& texts, bool besideFloor) {
+void PaintStrikeSymbol(const GroundMap& map, MapSurface& canvas, MapTexts& texts,
+                       bool besideFloor) {
     if (!map.symbol) {
         return;
     }
@@ -238,19 +230,19 @@ void PaintStrikeSymbol(const GroundMap& map, Canvas& canvas, MapTexts& texts, bo
         model::ToMap(map.frame, besideFloor && map.floor ? map.floor->symbolAside : map.symbol->at);
     const auto offset = [&](double dx, double dy) { return Pixel({at.x + dx, at.y + dy}); };
     if (map.symbol->dip == 0) {
-        Line(canvas, offset(-kLevelArm, 0.0), offset(kLevelArm, 0.0), clBlack);
-        Line(canvas, offset(0.0, -kLevelArm), offset(0.0, kLevelArm), clBlack);
+        canvas.Line(offset(-kLevelArm, 0.0), offset(kLevelArm, 0.0), clBlack);
+        canvas.Line(offset(0.0, -kLevelArm), offset(0.0, kLevelArm), clBlack);
         return;
     }
     // Down the dip on the map: north is up, so the azimuth A points to (sin A, -cos A).
     const double a = map.symbol->dipAzimuth * 3.14159265358979323846 / 180.0;
     const double dx = std::sin(a);
     const double dy = -std::cos(a);
-    Line(canvas, offset(dy * kStrikeHalfLength, -dx * kStrikeHalfLength),
-         offset(-dy * kStrikeHalfLength, dx * kStrikeHalfLength), clBlack);
-    Line(canvas, Pixel(at), offset(dx * kTickLength, dy * kTickLength), clBlack);
+    canvas.Line(offset(dy * kStrikeHalfLength, -dx * kStrikeHalfLength),
+                offset(-dy * kStrikeHalfLength, dx * kStrikeHalfLength), clBlack);
+    canvas.Line(Pixel(at), offset(dx * kTickLength, dy * kTickLength), clBlack);
     if (map.symbol->dip == 90) {
-        Line(canvas, Pixel(at), offset(-dx * kTickLength, -dy * kTickLength), clBlack);
+        canvas.Line(Pixel(at), offset(-dx * kTickLength, -dy * kTickLength), clBlack);
     }
     const std::string text = std::to_string(map.symbol->dip);
     const TPoint extent = texts.Extent(text);
@@ -262,13 +254,13 @@ void PaintStrikeSymbol(const GroundMap& map, Canvas& canvas, MapTexts& texts, bo
 // The stream down the valley's floor: a blue line along the floor and an arrowhead pointing
 // downstream near its lower end, away from the strike-and-dip symbol, which sits near the
 // floor's middle; the texts written later keep clear of the head.
-void PaintFloorFall(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
+void PaintFloorFall(const GroundMap& map, MapSurface& canvas, MapTexts& texts) {
     if (!map.floor) {
         return;
     }
     const MapPixel up = model::ToMap(map.frame, map.floor->upstream);
     const MapPixel down = model::ToMap(map.frame, map.floor->downstream);
-    Line(canvas, Pixel(up), Pixel(down), clTraverseBlue);
+    canvas.Line(Pixel(up), Pixel(down), clTraverseBlue);
     const double length = std::hypot(down.x - up.x, down.y - up.y);
     if (length <= 0.0) {
         return;
@@ -281,33 +273,33 @@ void PaintFloorFall(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
         const TPoint barb =
             Pixel({tip.x - ux * kFloorHeadLength - uy * side * kFloorHeadHalfWidth,
                    tip.y - uy * kFloorHeadLength + ux * side * kFloorHeadHalfWidth});
-        Line(canvas, barb, Pixel(tip), clTraverseBlue);
+        canvas.Line(barb, Pixel(tip), clTraverseBlue);
         texts.KeepFree(barb, Pixel(tip));
     }
 }
 
-void PaintNorthArrow(const GroundMap& map, const MapLanguage& language, Canvas& canvas,
+void PaintNorthArrow(const GroundMap& map, const MapLanguage& language, MapSurface& canvas,
                      MapTexts& texts) {
     const TPoint tail = Pixel(map.north.tail);
     const TPoint tip = Pixel(map.north.tip);
-    Line(canvas, tail, tip, clBlack);
+    canvas.Line(tail, tip, clBlack);
     const auto head = [&](double side) {
         return Pixel({map.north.tip.x + side, map.north.tip.y + kHeadLength});
     };
-    Line(canvas, head(-kHeadHalfWidth), tip, clBlack);
-    Line(canvas, head(kHeadHalfWidth), tip, clBlack);
+    canvas.Line(head(-kHeadHalfWidth), tip, clBlack);
+    canvas.Line(head(kHeadHalfWidth), tip, clBlack);
     texts.KeepFree(head(-kHeadHalfWidth), tail);
     texts.KeepFree(head(kHeadHalfWidth), tail);
     const TPoint extent = texts.Extent(language.North);
     texts.Write(tip.X - extent.X / 2, tip.Y - extent.Y - 1, language.North, true);
 }
 
-void PaintScaleBar(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
+void PaintScaleBar(const GroundMap& map, MapSurface& canvas, MapTexts& texts) {
     const TPoint start = Pixel(map.scaleBar.start);
     const TPoint end = Pixel({map.scaleBar.start.x + map.scaleBar.pixels, map.scaleBar.start.y});
-    Line(canvas, start, end, clBlack);
+    canvas.Line(start, end, clBlack);
     for (const TPoint& p : {start, end}) {
-        Line(canvas, {p.X, p.Y - kMark}, {p.X, p.Y}, clBlack);
+        canvas.Line({p.X, p.Y - kMark}, {p.X, p.Y}, clBlack);
     }
     const std::string text = WholeUnitsWords(map.scaleBar.length);
     const TPoint extent = texts.Extent(text);
@@ -316,25 +308,22 @@ void PaintScaleBar(const GroundMap& map, Canvas& canvas, MapTexts& texts) {
 
 }  // namespace
 
-void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBitmap& hatch,
-              Canvas& canvas, std::int32_t width, std::int32_t height, const MapGivens* givens,
-              const MapShows& shows) {
-    if (canvas.Width() != width || canvas.Height() != height) {
-        canvas.Resize(width, height);
-    }
-    canvas.SetMirrored(false);
-    canvas.SetPenMode(PenMode::pmCopy);
-    canvas.SetPenStyle(PenStyle::psSolid);
-    canvas.SetPenColor(clWhite);
-    canvas.SetBrushColor(clWhite);
-    canvas.Rectangle(0, 0, width, height);
-
+void PaintMapFigures(const GroundMap& map, const MapLanguage& language, const PatternBitmap& hatch,
+                     MapSurface& canvas, std::int32_t width, std::int32_t height,
+                     const MapGivens* givens, const MapShows& shows) {
+    using Part = MapSurface::Part;
+    canvas.Begin(Part::Ground);
+    canvas.Clear(width, height);
     if (shows.Outcrop) {
+        canvas.Begin(Part::Bed);
         PaintOutcrop(map, hatch, canvas);
+        canvas.Begin(Part::Ground);
     }
     PaintContours(map, canvas);
     if (shows.Outcrop) {
+        canvas.Begin(Part::Bed);
         PaintTraces(map, canvas);
+        canvas.Begin(Part::Ground);
     }
     PaintOutline(map, canvas);
     MapTexts texts(canvas, width, height, std::max(1, map.textMagnification));
@@ -342,10 +331,24 @@ void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBi
         PaintFloorFall(map, canvas, texts);
     }
     PaintFrontEdge(map, language, canvas, texts, givens, shows.Outcrop);
+    canvas.Begin(Part::Bed);
     PaintStrikeSymbol(map, canvas, texts, shows.FloorFall);
+    canvas.Begin(Part::Ground);
     PaintNorthArrow(map, language, canvas, texts);
     PaintScaleBar(map, canvas, texts);
+    canvas.Begin(Part::ContourLabel);
     LabelContours(map, texts);
+    canvas.Begin(Part::Ground);
+}
+
+void PaintMap(const GroundMap& map, const MapLanguage& language, const PatternBitmap& hatch,
+              Canvas& canvas, std::int32_t width, std::int32_t height, const MapGivens* givens,
+              const MapShows& shows) {
+    if (canvas.Width() != width || canvas.Height() != height) {
+        canvas.Resize(width, height);
+    }
+    MapSurface surface(canvas, &canvas);
+    PaintMapFigures(map, language, hatch, surface, width, height, givens, shows);
 }
 
 }  // namespace korvalen

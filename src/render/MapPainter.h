@@ -20,6 +20,7 @@ inline constexpr TColor clTraverseBlue = RGB(0, 0, 255);
 struct MapShows {
     bool Outcrop = true;
     bool FloorFall = false;
+    friend bool operator==(const MapShows&, const MapShows&) = default;
 };
 
 // Paints the map on a canvas of width x height (the canvas takes that size first), in the

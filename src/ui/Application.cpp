@@ -56,8 +56,9 @@ std::unique_ptr<ApplicationWindows> CreateApplicationWindows() {
     main->AddPanel(main->ExplanationPanel);
     QObject::connect(main, &TForm1::DiagramChanged, explanation, &ExplanationWindow::Refresh);
     // The map of the ground surface, a panel of its own that follows the diagram likewise.
-    windows->Map =
-        std::make_unique<MapWindow>([main] { return teaching::CurrentSetting(main->State()); });
+    windows->Map = std::make_unique<MapWindow>([main] {
+        return MapWindow::Drawn{&main->State(), main->Surface().Width(), main->Surface().Height()};
+    });
     MapWindow* const map = windows->Map.get();
     main->MapPanel = new PanelDock(*map, QStringLiteral("MapPanel"), &windows->Settings, main);
     main->AddPanel(main->MapPanel);

@@ -12,14 +12,13 @@
 #include "files/SurfaceImage.h"
 #include "model/GroundMap.h"
 #include "render/HatchPattern.h"
-#include "render/MapPainter.h"
 #include "sheets/InterfaceLanguage.h"
 #include "ui/WindowPlacement.h"
 #include "words/MapWords.h"
 
 namespace korvalen {
 
-MapWindow::MapWindow(std::function<DiagramSettings()> source, QWidget* parent)
+MapWindow::MapWindow(std::function<Drawn()> source, QWidget* parent)
     : QWidget(parent), source_(std::move(source)), hatch_(LoadHatchPattern()) {
     setObjectName(QStringLiteral("MapWindow"));
     const words::MapPanelWords panel = words::MapPanelWordsOf(InterfaceTextLanguage());
@@ -66,7 +65,11 @@ void MapWindow::Refresh() {
     if (!isVisible() || !source_) {
         return;
     }
-    const DiagramSettings setting = source_();
+    const Drawn drawn = source_();
+    if (drawn.State == nullptr) {
+        return;
+    }
+    const DiagramSettings setting = CurrentSettings(*drawn.State);
     // The map in device pixels, shown at MapSide() logical ones.
     const double ratio = devicePixelRatioF();
     const int side = static_cast<int>(std::lround(side_ * ratio));
@@ -79,10 +82,11 @@ void MapWindow::Refresh() {
     lastSide_ = side;
     lastMagnification_ = magnification;
     const model::GroundMap map =
-        model::MapOf(setting, side, side, model::kContourInterval, magnification);
+        model::MapOfDrawn(*drawn.State, setting, drawn.Width, drawn.Height, side, side,
+                          model::kContourInterval, magnification);
     const words::TextLanguage language = InterfaceTextLanguage();
-    PaintMap(map, words::MapLanguageOf(language), hatch_, canvas_, side, side,
-             givens_ ? &*givens_ : nullptr);
+    painter_.Paint(map, words::MapLanguageOf(language), hatch_, canvas_, side, side,
+                   givens_ ? &*givens_ : nullptr);
     picture_ = SurfaceImage(canvas_).copy();
     QPixmap pixmap = QPixmap::fromImage(picture_);
     pixmap.setDevicePixelRatio(ratio);

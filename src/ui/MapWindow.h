@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "geometry/DiagramConstruction.h"
+#include "geometry/DiagramState.h"
 #include "geometry/PatternBitmap.h"
 #include "render/Canvas.h"
 #include "render/MapLanguage.h"
+#include "render/MapRepainter.h"
 
 class QLabel;
 class QShowEvent;
@@ -20,12 +22,19 @@ namespace korvalen {
 // window: contours with their elevations, the outcrop between its contacts, the strike-and-dip
 // symbol, the front edge with its map length and elevation difference, north arrow and scale
 // bar, drawn on the program's own canvas (the pixels korvalen-render --map writes). It follows
-// the diagram: Refresh() (run after every change of the diagram) reads the setting from its
+// the diagram: Refresh() (run after every change of the diagram) reads the diagram from its
 // source while the map is visible; hidden, it catches up when shown.
 class MapWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit MapWindow(std::function<DiagramSettings()> source, QWidget* parent = nullptr);
+    // The diagram the map follows, as drawn at its drawing's size (the map takes today's
+    // construction from it instead of constructing it again).
+    struct Drawn {
+        const DiagramState* State = nullptr;
+        std::int32_t Width = 0;
+        std::int32_t Height = 0;
+    };
+    explicit MapWindow(std::function<Drawn()> source, QWidget* parent = nullptr);
 
     // Shows the window without blocking the others and brings it to the front.
     void ShowWindow();
@@ -50,7 +59,7 @@ class MapWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    std::function<DiagramSettings()> source_;
+    std::function<Drawn()> source_;
     std::optional<DiagramSettings> lastShown_;
     std::optional<MapGivens> givens_;
     int lastSide_ = 0;
@@ -58,6 +67,7 @@ class MapWindow : public QWidget {
     int side_ = 400;
     PatternBitmap hatch_;
     Canvas canvas_;
+    MapRepainter painter_;  // paints only what a step changes
     QImage picture_;
 };
 

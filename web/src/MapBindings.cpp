@@ -15,6 +15,7 @@
 #include "render/Canvas.h"
 #include "render/HatchPattern.h"
 #include "render/MapPainter.h"
+#include "render/MapRepainter.h"
 #include "web/src/JsonText.h"
 #include "web/src/PageLanguage.h"
 #include "web/src/PagePixels.h"
@@ -28,6 +29,7 @@ namespace words = korvalen::words;
 
 struct MapPage {
     korvalen::Canvas Canvas;
+    korvalen::MapRepainter Painter;                // paints only what a step changes
     std::optional<korvalen::PatternBitmap> Hatch;  // loaded on the first paint
     // What the map shows now: the setting, the size and the magnification it was painted for.
     std::optional<korvalen::DiagramSettings> Shown;
@@ -55,8 +57,8 @@ extern "C" {
 // painted again, 0 where the setting, the size and the magnification are those it already shows.
 EMSCRIPTEN_KEEPALIVE int kv_map_paint(int width, int height, double devicePixelRatio) {
     MapPage& page = Map();
-    const korvalen::DiagramSettings setting =
-        korvalen::CurrentSettings(korvalen::web::PageScene().State());
+    const korvalen::DiagramScene& scene = korvalen::web::PageScene();
+    const korvalen::DiagramSettings setting = korvalen::CurrentSettings(scene.State());
     const std::int32_t magnification = korvalen::model::MapTextMagnification(devicePixelRatio);
     if (page.Shown == setting && page.ShownGivens == page.Givens && page.Canvas.Width() == width &&
         page.Canvas.Height() == height && page.Magnification == magnification) {
@@ -65,15 +67,28 @@ EMSCRIPTEN_KEEPALIVE int kv_map_paint(int width, int height, double devicePixelR
     if (!page.Hatch) {
         page.Hatch = korvalen::LoadHatchPattern();
     }
-    const korvalen::model::GroundMap map = korvalen::model::MapOf(
-        setting, width, height, korvalen::model::kContourInterval, magnification);
+    // From the diagram the scene has just constructed.
+    const korvalen::model::GroundMap map =
+        korvalen::model::MapOfDrawn(scene.State(), setting, scene.Width(), scene.Height(), width,
+                                    height, korvalen::model::kContourInterval, magnification);
     const words::TextLanguage& language = korvalen::web::PageTextLanguage();
-    korvalen::PaintMap(map, words::MapLanguageOf(language), *page.Hatch, page.Canvas, width, height,
-                       page.Givens ? &*page.Givens : nullptr);
+    const korvalen::SurfaceRect painted =
+        page.Painter.Paint(map, words::MapLanguageOf(language), *page.Hatch, page.Canvas, width,
+                           height, page.Givens ? &*page.Givens : nullptr);
     const std::size_t count = static_cast<std::size_t>(page.Canvas.Width()) *
                               static_cast<std::size_t>(page.Canvas.Height());
-    page.Rgba.resize(count);
-    korvalen::web::SwapRedAndBlue(page.Canvas.Pixels(), page.Rgba.data(), count);
+    if (page.Rgba.size() != count) {
+        page.Rgba.assign(count, 0);
+        korvalen::web::SwapRedAndBlue(page.Canvas.Pixels(), page.Rgba.data(), count);
+    } else {
+        // Only the rows of the painted rectangle, from its first column to its last.
+        for (std::int32_t y = painted.Y; y < painted.Bottom(); ++y) {
+            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                   static_cast<std::size_t>(painted.X);
+            korvalen::web::SwapRedAndBlue(page.Canvas.Pixels() + at, page.Rgba.data() + at,
+                                          static_cast<std::size_t>(painted.Width));
+        }
+    }
     page.Values =
         page.Givens ? words::MapGivensText(*page.Givens) : words::MapValuesText(language, map);
     page.Shown = setting;
