@@ -1,7 +1,6 @@
 #include "ui/MapWindow.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -26,19 +25,19 @@ MapWindow::MapWindow(std::function<Drawn()> source, QWidget* parent)
     // On its own (not docked) it never keeps the program running once the main window is
     // closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    MapLabel = new QLabel(this);
-    MapLabel->setObjectName(QStringLiteral("MapLabel"));
-    MapLabel->setAccessibleName(ToQString(panel.Name));
+    MapView = new SurfaceView(this);
+    MapView->setObjectName(QStringLiteral("MapView"));
+    MapView->setAccessibleName(ToQString(panel.Name));
     if (const QScreen* shown = screen(); shown != nullptr) {
         side_ = std::clamp(shown->availableGeometry().height() * 45 / 100, 240, 400);
     }
-    MapLabel->setFixedSize(side_, side_);
+    MapView->setFixedSize(side_, side_);
     ValuesLabel = new QLabel(this);
     ValuesLabel->setObjectName(QStringLiteral("ValuesLabel"));
     ValuesLabel->setWordWrap(true);
     ValuesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MapLabel);
+    layout->addWidget(MapView);
     layout->addWidget(ValuesLabel);
     layout->addStretch(1);
 }
@@ -85,18 +84,20 @@ void MapWindow::Refresh() {
         model::MapOfDrawn(*drawn.State, setting, drawn.Width, drawn.Height, side, side,
                           model::kContourInterval, magnification);
     const words::TextLanguage language = InterfaceTextLanguage();
-    painter_.Paint(map, words::MapLanguageOf(language), hatch_, canvas_, side, side,
-                   givens_ ? &*givens_ : nullptr);
-    picture_ = SurfaceImage(canvas_).copy();
-    QPixmap pixmap = QPixmap::fromImage(picture_);
-    pixmap.setDevicePixelRatio(ratio);
-    MapLabel->setPixmap(pixmap);
+    // Only what the paint changed is shown again, straight from the surface.
+    const SurfaceRect changed = painter_.Paint(map, words::MapLanguageOf(language), hatch_, canvas_,
+                                               side, side, givens_ ? &*givens_ : nullptr);
+    MapView->Show(&canvas_, ratio, changed);
     // In words: the problem's givens where it shows them, else the map's own values, as the
     // page writes them.
     const QString values =
         ToQString(givens_ ? words::MapGivensText(*givens_) : words::MapValuesText(language, map));
     ValuesLabel->setText(values);
-    MapLabel->setAccessibleDescription(values);
+    MapView->setAccessibleDescription(values);
+}
+
+QImage MapWindow::Picture() const {
+    return SurfaceImage(canvas_).copy();
 }
 
 }  // namespace korvalen

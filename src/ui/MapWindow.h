@@ -12,6 +12,7 @@
 #include "render/Canvas.h"
 #include "render/MapLanguage.h"
 #include "render/MapRepainter.h"
+#include "ui/SurfaceView.h"
 
 class QLabel;
 class QShowEvent;
@@ -50,10 +51,10 @@ class MapWindow : public QWidget {
     int MapSide() const { return side_; }
 
     // The map as drawn last, in device pixels.
-    const QImage& Picture() const { return picture_; }
+    QImage Picture() const;
 
-    QLabel* MapLabel = nullptr;     // the map's picture
-    QLabel* ValuesLabel = nullptr;  // the map in words
+    SurfaceView* MapView = nullptr;  // the map's picture, shown from the map's surface
+    QLabel* ValuesLabel = nullptr;   // the map in words
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -68,7 +69,6 @@ class MapWindow : public QWidget {
     PatternBitmap hatch_;
     Canvas canvas_;
     MapRepainter painter_;  // paints only what a step changes
-    QImage picture_;
 };
 
 }  // namespace korvalen

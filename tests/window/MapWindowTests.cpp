@@ -60,7 +60,12 @@ TEST_F(MapWindowTest, ShowsTheRenderersMapAndFollowsEveryStep) {
                               RenderedMap({"--slope", "20", "--dip", "40", "--dip-dir", "120"})),
               0);
     EXPECT_TRUE(Map().ValuesLabel->text().startsWith(QStringLiteral("h = ")));
-    EXPECT_EQ(Map().MapLabel->accessibleDescription(), Map().ValuesLabel->text());
+    EXPECT_EQ(Map().MapView->accessibleDescription(), Map().ValuesLabel->text());
+    // A dip step repaints a window of the map: the panel shows the whole map as it now stands.
+    SetThroughControls(20, East, 55, East);
+    QImage shown = Map().MapView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1.0);
+    EXPECT_EQ(DifferingPixels(shown, Map().Picture().convertToFormat(QImage::Format_RGB32)), 0);
     PressCtrlM();
     EXPECT_FALSE(Map().isVisible());
 }
