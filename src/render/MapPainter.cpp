@@ -38,6 +38,8 @@ constexpr double kFloorHeadHalfWidth = 6.0;
 // The gap between the front edge and its values, and between the two values, and between the
 // scale bar and its length, for texts of magnification 1 (they grow with the texts).
 constexpr std::int32_t kBelowEdge = 6;
+// The least gap between two contours' elevations side by side.
+constexpr std::int32_t kBetweenLabels = 4;
 constexpr std::int32_t kBetweenValues = 12;
 constexpr std::int32_t kBesideScaleBar = 4;
 
@@ -85,14 +87,17 @@ class MapTexts {
     }
 
     // Writes the text with its top-left corner at (x, y), moved inside the map, unless it
-    // would cover a text written before (or a place kept free) and `always` is false.
-    bool Write(std::int32_t x, std::int32_t y, const std::string& text, bool always) {
+    // would cover a text written before (or a place kept free), or come nearer to one
+    // sideways than `apart` pixels, and `always` is false.
+    bool Write(std::int32_t x, std::int32_t y, const std::string& text, bool always,
+               std::int32_t apart = 0) {
         const TPoint extent = Extent(text);
         x = std::clamp(x, 0, std::max(0, width_ - extent.X));
         y = std::clamp(y, 0, std::max(0, height_ - extent.Y));
         const Box box{x, y, x + extent.X, y + extent.Y};
+        const Box kept{box.left - apart, box.top, box.right + apart, box.bottom};
         if (!always && std::any_of(boxes_.begin(), boxes_.end(),
-                                   [&](const Box& other) { return box.Meets(other); })) {
+                                   [&](const Box& other) { return kept.Meets(other); })) {
             return false;
         }
         boxes_.push_back(box);
@@ -138,7 +143,9 @@ void LabelContours(const GroundMap& map, MapTexts& texts) {
             const TPoint at = At(map, north);
             const std::string text = WholeUnitsWords(contour.elevation);
             const TPoint extent = texts.Extent(text);
-            texts.Write(at.X - extent.X / 2, at.Y - extent.Y - 1, text, false);
+            // Side by side, elevations read apart only with a space between them.
+            texts.Write(at.X - extent.X / 2, at.Y - extent.Y - 1, text, false,
+                        texts.Gap(kBetweenLabels));
         }
     }
 }
